@@ -1,0 +1,34 @@
+# Thin wrapper over CMake: `make run` builds and starts the editor in charts/,
+# `make test` builds the sanitized test build and runs every test.
+BUILD      ?= build
+TEST_BUILD ?= build-test
+JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all build run test bench clean
+
+all: build
+
+build:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target marvelux
+
+run: build
+	@mkdir -p charts
+	@for f in data/*; do \
+	  [ -f "$$f" ] || continue; \
+	  [ -e "charts/$$(basename "$$f")" ] || cp "$$f" charts/; \
+	done
+	cd charts && ../$(BUILD)/marvelux
+
+test:
+	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMARVELUX_SANITIZE=ON -DMARVELUX_WERROR=ON >/dev/null
+	cmake --build $(TEST_BUILD) -j $(JOBS)
+	cd $(TEST_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+bench:
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DMARVELUX_BENCH=ON >/dev/null
+	cmake --build build-bench -j $(JOBS) --target marvelux_bench
+	./build-bench/marvelux_bench
+
+clean:
+	rm -rf $(BUILD) $(TEST_BUILD) build-bench

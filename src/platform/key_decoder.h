@@ -1,0 +1,43 @@
+// Turns the bytes a terminal sends into PC key codes. A pure function of the
+// bytes and the time they arrived: no terminal is needed to test it.
+//
+// Sequences come from a table (terminfo capabilities plus the xterm-style
+// forms every modern terminal sends). A lone Esc is given out once no further
+// byte has followed it within the escape delay.
+#pragma once
+#include <cstdint>
+
+enum { KEY_TABLE_MAX = 512, KEY_SEQ_MAX = 15, DECODER_BUF_MAX = 64 };
+
+struct key_sequence {
+    char bytes[KEY_SEQ_MAX + 1];  // NUL-terminated
+    int key;                      // key code it stands for
+};
+
+struct key_table {
+    key_sequence entries[KEY_TABLE_MAX];
+    int count;
+};
+
+// Looks up a terminfo string capability by name ("kf1", "kHOM5", ...);
+// returns null when the terminal has none.
+typedef const char* (*capability_lookup)(const char* name);
+
+// Build the table: the capabilities found through lookup (may be null), then
+// the xterm, VTE, tmux, screen, rxvt and Linux console forms not yet present.
+void build_key_table(key_table* table, capability_lookup lookup);
+
+struct key_decoder {
+    uint8_t buf[DECODER_BUF_MAX];
+    int len;
+    long last_byte_ms;   // arrival time of the newest byte in buf
+    int escape_delay_ms; // 25 unless the user sets ESCDELAY
+    int prefix;          // state of the second-way prefix (Ctrl-F ...)
+};
+
+void decoder_init(key_decoder* d, int escape_delay_ms);
+void decoder_feed(key_decoder* d, const uint8_t* bytes, int n, long now_ms);
+// Next complete key, or 0 when more bytes (or more time) are needed.
+int decoder_next(key_decoder* d, const key_table* table, long now_ms);
+// Milliseconds until a held Esc becomes a key by itself; -1 when nothing is held.
+long decoder_wait_ms(const key_decoder* d, const key_table* table, long now_ms);

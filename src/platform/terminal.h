@@ -1,0 +1,21 @@
+// The real terminal: ncursesw shows the emulated text screen, raw input bytes
+// go through the key decoder. Keyboard, clock and speaker devices for it.
+#pragma once
+#include <cstdio>
+#include "devices.h"
+
+// Take over the terminal. Returns 1 on success. On failure (not a terminal,
+// unknown terminal type) writes a clear message to message_out, leaves the
+// terminal untouched and returns 0.
+int terminal_start(FILE* message_out);
+// Same on given streams and terminal type (benchmarks present into a pipe or
+// /dev/null this way); no signal handlers are installed.
+int terminal_start_on(FILE* out, FILE* in, const char* term_type, FILE* message_out);
+// Give the terminal back as it was. Safe to call more than once.
+void terminal_stop();
+// Send the cells of text_screen that changed since the last call, and the cursor.
+void terminal_present();
+
+keyboard_device* terminal_keyboard();
+clock_device* terminal_clock();
+speaker_device* terminal_speaker();

@@ -1,0 +1,37 @@
+// The emulated PC text screen: 80 x 25 cells of (code-page-437 code, attribute),
+// the video mode, and the hardware cursor. Everything the program shows goes
+// into these cells; a presenter (terminal or test) looks at them afterwards.
+#pragma once
+#include <cstdint>
+
+enum { SCREEN_ROWS = 25, SCREEN_COLS = 80 };
+
+struct screen_cell {
+    uint8_t ch;
+    uint8_t attr;
+};
+
+struct text_screen_state {
+    screen_cell cells[SCREEN_ROWS][SCREEN_COLS];
+    int video_mode;        // 2, 3 or 7 on the machines we emulate
+    int cursor_row;        // hardware cursor
+    int cursor_col;
+    uint8_t cursor_start;  // scan lines; bit 5 of the start line hides the cursor
+    uint8_t cursor_end;
+};
+
+extern text_screen_state text_screen;
+
+// Back to a power-on screen: mode 3, all cells (space, 0x07), cursor at 0,0 shown.
+void text_screen_reset(int mode = 3);
+
+int bios_video_mode();
+void bios_set_video_mode(int mode);  // clears the screen as the BIOS does
+int bios_screen_columns();
+void bios_get_cursor_shape(uint8_t* start, uint8_t* end);
+void bios_set_cursor_shape(uint8_t start, uint8_t end);
+int bios_cursor_hidden();
+void bios_set_cursor_pos(int row, int col);
+uint8_t bios_read_char_at_cursor();
+// Video function 6: scroll the rectangle up by lines (0 = blank it) filling with attr.
+void bios_scroll_up(int lines, uint8_t attr, int top, int left, int bottom, int right);
