@@ -37,6 +37,10 @@ struct key_decoder {
 
 void decoder_init(key_decoder* d, int escape_delay_ms);
 void decoder_feed(key_decoder* d, const uint8_t* bytes, int n, long now_ms);
+// Bytes decoder_feed can take without dropping any. When more arrive than
+// fit, the oldest keys in buf are dropped whole, never half a sequence; so
+// read at most this many bytes before handing them over.
+int decoder_room(const key_decoder* d);
 // Next complete key, or 0 when more bytes (or more time) are needed.
 int decoder_next(key_decoder* d, const key_table* table, long now_ms);
 // Milliseconds until a held Esc becomes a key by itself; -1 when nothing is held.

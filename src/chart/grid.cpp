@@ -1,0 +1,214 @@
+// The chart grid and its cell-level routines: see grid.h.
+#include "grid.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "chart/view.h"
+#include "platform/window_kit.h"
+#include "ui/cursor.h"
+#include "ui/windows.h"
+
+uint8_t* chart_grid = nullptr;
+int chart_rows = GRID_MAX_ROWS;
+int chart_cols = GRID_MAX_COLS;
+int32_t grid_stride = GRID_MAX_COLS + 1;
+int32_t grid_row_count = GRID_MAX_ROWS + 1;
+row_span row_spans[GRID_MAX_ROWS + 1];
+
+static constexpr uint16_t make_class(uint8_t code) {
+    switch (code) {
+        case 0x00: case 0x20: case 0xFF: return 0x5000;
+        case 0xB3: return 0x1005; case 0xB4: return 0x100D; case 0xB5: return 0x1085;
+        case 0xB6: return 0x1058; case 0xB7: return 0x3048; case 0xB8: return 0x3084;
+        case 0xB9: return 0x10D0; case 0xBA: return 0x1050; case 0xBB: return 0x30C0;
+        case 0xBC: return 0x3090; case 0xBD: return 0x3018; case 0xBE: return 0x3081;
+        case 0xBF: return 0x300C; case 0xC0: return 0x3003; case 0xC1: return 0x100B;
+        case 0xC2: return 0x100E; case 0xC3: return 0x1007; case 0xC4: return 0x100A;
+        case 0xC5: return 0x100F; case 0xC6: return 0x1025; case 0xC7: return 0x1052;
+        case 0xC8: return 0x3030; case 0xC9: return 0x3060; case 0xCA: return 0x10B0;
+        case 0xCB: return 0x10E0; case 0xCC: return 0x1070; case 0xCD: return 0x10A0;
+        case 0xCE: return 0x10F0; case 0xCF: return 0x10A1; case 0xD0: return 0x101A;
+        case 0xD1: return 0x10A4; case 0xD2: return 0x104A; case 0xD3: return 0x3012;
+        case 0xD4: return 0x3021; case 0xD5: return 0x3024; case 0xD6: return 0x3042;
+        case 0xD7: return 0x105A; case 0xD8: return 0x10A5; case 0xD9: return 0x3009;
+        case 0xDA: return 0x3006; case 0xF9: return 0x1500; case 0xFA: return 0x1A00;
+        default: return CC_TEXT;
+    }
+}
+
+struct class_table {
+    uint16_t words[256];
+    constexpr class_table() : words() {
+        for (int i = 0; i < 256; ++i) words[i] = make_class(static_cast<uint8_t>(i));
+    }
+};
+static constexpr class_table built_classes;
+const uint16_t char_class[256] = {
+#define ROW(b) built_classes.words[b], built_classes.words[b + 1], built_classes.words[b + 2], built_classes.words[b + 3], \
+               built_classes.words[b + 4], built_classes.words[b + 5], built_classes.words[b + 6], built_classes.words[b + 7]
+    ROW(0x00), ROW(0x08), ROW(0x10), ROW(0x18), ROW(0x20), ROW(0x28), ROW(0x30), ROW(0x38),
+    ROW(0x40), ROW(0x48), ROW(0x50), ROW(0x58), ROW(0x60), ROW(0x68), ROW(0x70), ROW(0x78),
+    ROW(0x80), ROW(0x88), ROW(0x90), ROW(0x98), ROW(0xA0), ROW(0xA8), ROW(0xB0), ROW(0xB8),
+    ROW(0xC0), ROW(0xC8), ROW(0xD0), ROW(0xD8), ROW(0xE0), ROW(0xE8), ROW(0xF0), ROW(0xF8),
+#undef ROW
+};
+
+int grid_alloc(grid_allocator allocate) {
+    int rows = GRID_MAX_ROWS, cols = GRID_MAX_COLS;
+    while (rows >= GRID_MIN_ROWS && cols >= GRID_MIN_COLS) {
+        size_t bytes = static_cast<size_t>(rows + 1) * static_cast<size_t>(cols + 1);
+        void* block = allocate(bytes);
+        if (block) {
+            std::memset(block, 0, bytes);
+            chart_grid = static_cast<uint8_t*>(block);
+            chart_rows = rows;
+            chart_cols = cols;
+            grid_stride = cols + 1;
+            grid_row_count = rows + 1;
+            return 1;
+        }
+        rows -= 1;
+        cols -= 5;
+    }
+    return 0;
+}
+
+void grid_release() {
+    std::free(chart_grid);
+    chart_grid = nullptr;
+}
+
+int cell_at(int row, int col, text_window* window, int from_grid) {
+    if (from_grid) {
+        if (row < 1 || row > chart_rows || col < 1 || col > chart_cols) return -1;
+        return *grid_cell(row, col);
+    }
+    if (!in_window(row, col, window)) return -1;
+    int old_row = window->row, old_col = window->col;
+    wk_goto(window, row, col, 0);
+    int code = wk_read_char(window);
+    wk_goto(window, old_row, old_col, 0);
+    return code;
+}
+
+int neighbour_arms(text_window* window, int from_grid) {
+    int row = from_grid ? cursor_row : window->row;
+    int col = from_grid ? cursor_col : window->col;
+    static const int dr[4] = {-1, 0, 1, 0};
+    static const int dc[4] = {0, 1, 0, -1};
+    int arms = 0, count = 0;
+    for (int d = 0; d < 4; ++d) {
+        int code = cell_at(row + dr[d], col + dc[d], window, from_grid);
+        if (code < 0) continue;
+        int cls = char_class[code];
+        int got;
+        switch (d) {
+            case DIR_UP: got = (cls & ARM_DOWN) >> 2; break;
+            case DIR_RIGHT: got = (cls & ARM_LEFT) >> 2; break;
+            case DIR_DOWN: got = (cls & ARM_UP) << 2; break;
+            default: got = (cls & ARM_RIGHT) << 2; break;
+        }
+        if (got) {
+            arms |= got;
+            ++count;
+        }
+    }
+    return arms | (count << 12);
+}
+
+int char_for_arms(int arms) {
+    arms &= ARMS_MASK;
+    for (int code = 0; code < 256; ++code)
+        if ((char_class[code] & ARMS_MASK) == arms) return code;
+    return -1;
+}
+
+int put_arms_char(int arms, int count, int extend, text_window* window, int to_grid) {
+    arms &= ARMS_MASK;
+    if (count == 1) {
+        if (!extend) return 0;
+        arms |= (arms & 0x0333) ? (arms << 2) : (arms >> 2);
+        arms &= ARMS_MASK;
+    }
+    if ((arms & ARMS_DASHED) && arms != 0x0500 && arms != 0x0A00) arms = (arms | ((arms & ARMS_DASHED) >> 8)) & 0x00FF;
+    int code = char_for_arms(arms);
+    if (code < 0) return 0;
+    if (to_grid)
+        *grid_cell(cursor_row, cursor_col) = static_cast<uint8_t>(code);
+    else
+        wk_put_char(window, static_cast<uint8_t>(code));
+    return 1;
+}
+
+unsigned clear_rect(int top, int left, int bottom, int right) {
+    if (top < 1 || top > bottom || bottom > chart_rows || left < 1 || left > right || right > chart_cols) return 0;
+    for (int r = top; r <= bottom; ++r) std::memset(grid_cell(r, left), 0x20, static_cast<size_t>(right - left + 1));
+    return static_cast<uint16_t>((bottom - top + 1) * (right - left + 1));
+}
+
+void put_blank(text_window* window) { wk_put_char(window, 0x20); }
+
+int cursor_not_text() { return (char_class[wk_read_char(&chart_window)] & CC_TEXT) == 0; }
+
+int row_has_text(const box_spec* rect) {
+    for (cursor_col = rect->left; cursor_col <= rect->right; ++cursor_col) {
+        int code = cell_at(cursor_row, cursor_col, nullptr, 1);
+        if (code >= 0 && (char_class[code] & CC_TEXT)) return 1;
+    }
+    return 0;
+}
+
+int rect_is_blank(int top, int left, int bottom, int right) {
+    if (top < 1 || top > bottom || bottom > chart_rows || left < 1 || left > right || right > chart_cols) return 0;
+    for (int r = top; r <= bottom; ++r)
+        for (int c = left; c <= right; ++c)
+            if (!is_blank_code(*grid_cell(r, c))) return 0;
+    return 1;
+}
+
+// Leftmost and rightmost non-blank column of a row, or 0 when it is blank.
+static int row_extent(int row, int* first, int* last) {
+    const uint8_t* cells = grid_cell(row, 0);
+    int f = 0, l = 0;
+    for (int c = 1; c <= chart_cols; ++c)
+        if (!is_blank_code(cells[c])) {
+            if (!f) f = c;
+            l = c;
+        }
+    *first = f;
+    *last = l;
+    return f != 0;
+}
+
+int measure_chart() {
+    refresh_view(1);
+    for (int r = 0; r <= chart_rows; ++r) row_spans[r] = {0, 0};
+    int first, last, bottom = 0;
+    for (int r = chart_rows; r >= 1 && !bottom; --r)
+        if (row_extent(r, &first, &last)) bottom = r;
+    if (!bottom) return 0;
+    int top = 0, smallest = chart_cols;
+    for (int r = 1; r <= bottom; ++r) {
+        if (row_extent(r, &first, &last)) {
+            if (!top) top = r;
+            if (first < smallest) smallest = first;
+            row_spans[r] = {static_cast<int16_t>(first), static_cast<int16_t>(last)};
+        } else if (top) {
+            row_spans[r] = {static_cast<int16_t>(smallest), static_cast<int16_t>(smallest)};
+        }
+    }
+    return bottom - top + 1;
+}
+
+void blank_spans() {
+    int r = 0;
+    while (r <= chart_rows && row_spans[r].first == 0) ++r;
+    for (; r <= chart_rows && row_spans[r].first != 0; ++r) {
+        // Row 0 counts: a group traced from a box in row 1 has its stem there.
+        int first = row_spans[r].first, last = row_spans[r].last;
+        if (first < 0) first = 0;
+        if (last > chart_cols) last = chart_cols;
+        for (int c = first; c <= last; ++c) *grid_cell(r, c) = 0x20;
+    }
+}

@@ -1,0 +1,135 @@
+// The view onto the grid: see view.h.
+#include "view.h"
+
+#include <cstring>
+
+#include "chart/grid.h"
+#include "platform/text_screen.h"
+#include "platform/window_kit.h"
+#include "ui/cursor.h"
+#include "ui/status.h"
+#include "ui/windows.h"
+
+int view_row = 1;
+int view_col = 1;
+int cursor_row = 9;
+int cursor_col = 39;
+int text_row = 1;
+int text_col = 1;
+
+void view_reset() {
+    view_row = view_col = 1;
+    cursor_row = 9;
+    cursor_col = 39;
+    text_row = text_col = 1;
+}
+
+static int video_supported() {
+    int mode = bios_video_mode();
+    return mode == 2 || mode == 3 || mode == 7;
+}
+
+int draw_view(const uint8_t* origin, text_window* window) {
+    if (!video_supported()) return 0;
+    uint8_t attr = wk_attr_value(window->attr);
+    int width = window->right - window->left + 1;
+    for (int r = 0; r <= window->bottom - window->top; ++r) {
+        const uint8_t* src = origin + r * grid_stride;
+        screen_cell* dst = &text_screen.cells[window->top + r][window->left];
+        for (int c = 0; c < width; ++c) dst[c] = {src[c], attr};
+    }
+    return 1;
+}
+
+int capture_view(text_window* window, uint8_t* origin) {
+    if (!video_supported()) return 0;
+    int width = window->right - window->left + 1;
+    for (int r = 0; r <= window->bottom - window->top; ++r) {
+        uint8_t* dst = origin + r * grid_stride;
+        const screen_cell* src = &text_screen.cells[window->top + r][window->left];
+        for (int c = 0; c < width; ++c) dst[c] = src[c].ch;
+    }
+    return 1;
+}
+
+int scroll_room(int amount, int direction) {
+    if (amount < 0) amount = -amount;
+    int room;
+    switch (direction) {
+        case DIR_UP: room = view_row - 1; break;
+        case DIR_DOWN: room = chart_rows - 22 - view_row; break;
+        case DIR_LEFT: room = view_col - 1; break;
+        case DIR_RIGHT: room = chart_cols - 79 - view_col; break;
+        default: return -1;
+    }
+    return amount < room ? amount : room;
+}
+
+// Moves the view origin n cells in a direction.
+static void shift_origin(int direction, int n) {
+    switch (direction) {
+        case DIR_UP: view_row -= n; break;
+        case DIR_DOWN: view_row += n; break;
+        case DIR_LEFT: view_col -= n; break;
+        default: view_col += n; break;
+    }
+}
+
+int scroll_view(int direction, text_window* window) {
+    int step = (direction == DIR_UP || direction == DIR_DOWN) ? SCROLL_ROWS : SCROLL_COLS;
+    int n = scroll_room(step, direction);
+    if (n <= 0) return n;
+    refresh_view(1);
+    shift_origin(direction, n);
+    switch (direction) {
+        case DIR_UP: window->row += n; break;
+        case DIR_DOWN: window->row -= n; break;
+        case DIR_LEFT: window->col += n; break;
+        default: window->col -= n; break;
+    }
+    refresh_view(0);
+    return n;
+}
+
+void page_view(int direction, int amount, text_window* window) {
+    (void)window;
+    int n = scroll_room(amount, direction);
+    if (n <= 0) return;
+    refresh_view(1);
+    shift_origin(direction, n);
+    switch (direction) {
+        case DIR_UP: cursor_row -= n; break;
+        case DIR_DOWN: cursor_row += n; break;
+        case DIR_LEFT: cursor_col -= n; break;
+        default: cursor_col += n; break;
+    }
+    refresh_view(0);
+    show_position();
+}
+
+void home_view(int reset_status) {
+    view_row = view_col = 1;
+    cursor_row = cursor_col = 2;
+    place_cursor(1, 1, 1, &chart_window);
+    refresh_view(0);
+    if (reset_status) show_status(0);
+    show_position();
+}
+
+int in_window(int row, int col, const text_window* window) {
+    return row >= 0 && row <= window->bottom - window->top && col >= 0 && col <= window->right - window->left;
+}
+
+int step_in_window(int count, int direction, text_window* window) {
+    int row = window->row, col = window->col;
+    switch (direction) {
+        case DIR_UP: row -= count; break;
+        case DIR_RIGHT: col += count; break;
+        case DIR_DOWN: row += count; break;
+        case DIR_LEFT: col -= count; break;
+        default: return 0;
+    }
+    if (!in_window(row, col, window)) return 0;
+    wk_goto(window, row, col, 0);
+    return 1;
+}

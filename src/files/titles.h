@@ -1,0 +1,8 @@
+// The five title lines kept with the chart; the fifth is the date line.
+#pragma once
+
+enum { TITLE_LINES = 5, TITLE_LINE_LEN = 60 };
+
+extern char title_lines[TITLE_LINES][TITLE_LINE_LEN + 1];
+
+void titles_reset();

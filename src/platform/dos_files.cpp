@@ -1,0 +1,174 @@
+// Drives and files: see dos_files.h.
+#include "dos_files.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstring>
+#include <ctime>
+
+static char root_folder[DOS_PATH_MAX] = ".";
+
+void dos_set_root(const char* folder) {
+    if (!folder || !*folder) folder = ".";
+    std::snprintf(root_folder, sizeof root_folder, "%s", folder);
+}
+
+const char* dos_root() { return root_folder; }
+
+int dos_current_drive() { return 2; }
+int dos_select_drive(int) { return 3; }
+int dos_drive_ready(int letter) { return std::toupper(letter) == 'C'; }
+
+// Splits off "X:" and returns the drive letter ('C' when none is given).
+static const char* split_drive(const char* name, int* letter) {
+    *letter = 'C';
+    if (name[0] && name[1] == ':') {
+        *letter = std::toupper(static_cast<unsigned char>(name[0]));
+        return name + 2;
+    }
+    return name;
+}
+
+static int is_plain_file_name(const char* base) {
+    if (!*base || std::strlen(base) >= 256) return 0;
+    if (!std::strcmp(base, ".") || !std::strcmp(base, "..")) return 0;
+    for (const char* p = base; *p; ++p)
+        if (*p == '/' || *p == '\\' || *p == ':' || static_cast<unsigned char>(*p) < 0x20) return 0;
+    return 1;
+}
+
+int dos_resolve(const char* name, char* path, int size) {
+    int letter;
+    const char* base = split_drive(name, &letter);
+    if (!dos_drive_ready(letter)) return 2;
+    if (!is_plain_file_name(base)) return 1;
+    const char* found = base;
+    DIR* dir = opendir(root_folder);
+    struct dirent* entry = nullptr;
+    if (dir) {
+        while ((entry = readdir(dir)) != nullptr) {
+            if (!strcasecmp(entry->d_name, base)) {
+                found = entry->d_name;
+                break;
+            }
+        }
+    }
+    int n = std::snprintf(path, size, "%s/%s", root_folder, found);
+    if (dir) closedir(dir);
+    return (n < 0 || n >= size) ? 1 : 0;
+}
+
+FILE* dos_open(const char* name, const char* mode) {
+    char path[DOS_PATH_MAX];
+    if (dos_resolve(name, path, sizeof path)) return nullptr;
+    return std::fopen(path, mode);
+}
+
+int dos_delete(const char* name) {
+    char path[DOS_PATH_MAX];
+    if (dos_resolve(name, path, sizeof path)) return 1;
+    return std::remove(path) == 0 ? 0 : 1;
+}
+
+int dos_rename(const char* from, const char* to) {
+    char from_path[DOS_PATH_MAX], to_path[DOS_PATH_MAX];
+    if (dos_resolve(from, from_path, sizeof from_path) || dos_resolve(to, to_path, sizeof to_path)) return 1;
+    return std::rename(from_path, to_path) == 0 ? 0 : 1;
+}
+
+int dos_file_exists(const char* name) {
+    char path[DOS_PATH_MAX];
+    struct stat st;
+    if (dos_resolve(name, path, sizeof path)) return 0;
+    return stat(path, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+int dos_file_time(const char* name, int* year, int* month, int* day, int* hour, int* minute, int* second) {
+    char path[DOS_PATH_MAX];
+    struct stat st;
+    if (dos_resolve(name, path, sizeof path) || stat(path, &st) != 0) return 1;
+    struct tm local;
+    time_t t = st.st_mtime;
+    if (!localtime_r(&t, &local)) return 1;
+    *year = local.tm_year + 1900;
+    *month = local.tm_mon + 1;
+    *day = local.tm_mday;
+    *hour = local.tm_hour;
+    *minute = local.tm_min;
+    *second = local.tm_sec / 2 * 2;
+    return 0;
+}
+
+long long dos_free_space(int letter) {
+    if (!dos_drive_ready(letter)) return -1;
+    struct statvfs fs;
+    if (statvfs(root_folder, &fs) != 0) return -1;
+    return static_cast<long long>(fs.f_bavail) * static_cast<long long>(fs.f_frsize);
+}
+
+// DOS wildcard match, without regard to case.
+static int wildcard_match(const char* pattern, const char* name) {
+    if (!*pattern) return !*name;
+    if (*pattern == '*') {
+        for (const char* n = name;; ++n) {
+            if (wildcard_match(pattern + 1, n)) return 1;
+            if (!*n) return 0;
+        }
+    }
+    if (!*name) return 0;
+    if (*pattern != '?' && std::toupper(static_cast<unsigned char>(*pattern)) != std::toupper(static_cast<unsigned char>(*name)))
+        return 0;
+    return wildcard_match(pattern + 1, name + 1);
+}
+
+// A host file counts only when its name has the DOS 8.3 shape.
+static int fits_dos_name(const char* name) {
+    const char* dot = std::strchr(name, '.');
+    size_t base = dot ? static_cast<size_t>(dot - name) : std::strlen(name);
+    if (base == 0 || base > 8) return 0;
+    if (dot && (std::strlen(dot + 1) > 3 || std::strchr(dot + 1, '.'))) return 0;
+    for (const char* p = name; *p; ++p)
+        if (*p == ' ' || static_cast<unsigned char>(*p) < 0x21 || static_cast<unsigned char>(*p) > 0x7E) return 0;
+    return 1;
+}
+
+int dos_find_first(dos_find* find, const char* pattern) {
+    int letter;
+    const char* base = split_drive(pattern, &letter);
+    find->dir = nullptr;
+    find->name[0] = 0;
+    if (!dos_drive_ready(letter)) return 18;
+    std::snprintf(find->pattern, sizeof find->pattern, "%s", base);
+    find->dir = opendir(root_folder);
+    if (!find->dir) return 18;
+    return dos_find_next(find);
+}
+
+int dos_find_next(dos_find* find) {
+    if (!find->dir) return 18;
+    DIR* dir = static_cast<DIR*>(find->dir);
+    while (struct dirent* entry = readdir(dir)) {
+        if (!fits_dos_name(entry->d_name) || !wildcard_match(find->pattern, entry->d_name)) continue;
+        char path[DOS_PATH_MAX];
+        struct stat st;
+        if (std::snprintf(path, sizeof path, "%s/%s", root_folder, entry->d_name) >= static_cast<int>(sizeof path)) continue;
+        if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        int i = 0;
+        for (; entry->d_name[i] && i < DOS_NAME_MAX - 1; ++i)
+            find->name[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(entry->d_name[i])));
+        find->name[i] = 0;
+        return 0;
+    }
+    dos_find_close(find);
+    return 18;
+}
+
+void dos_find_close(dos_find* find) {
+    if (find->dir) closedir(static_cast<DIR*>(find->dir));
+    find->dir = nullptr;
+}

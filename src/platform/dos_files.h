@@ -1,0 +1,41 @@
+// Drives and files as the program knows them from DOS. Drive C: is a host
+// folder (the working folder, or a test's temporary folder) and the last
+// drive; A: and B: are diskette drives that are never ready. File names are
+// matched without regard to case, as on DOS, and can only name files directly
+// inside the drive's folder.
+#pragma once
+#include <cstdio>
+
+enum { DOS_PATH_MAX = 1024, DOS_NAME_MAX = 13 };
+
+void dos_set_root(const char* folder);  // "" or "." is the working folder
+const char* dos_root();
+
+int dos_current_drive();              // 0 = A:, 1 = B:, 2 = C:
+int dos_select_drive(int drive);      // returns the number of logical drives
+int dos_drive_ready(int letter);      // 1 for C, 0 for A and B (and unknown)
+
+// Host path of a DOS file name ("ORG.CHT" or "C:ORG.CHT"). An existing file
+// whose name differs only in case is found. Returns 0, or 2 when the drive is
+// not ready, or 1 when the name cannot be a file of the drive's folder.
+int dos_resolve(const char* name, char* path, int size);
+
+FILE* dos_open(const char* name, const char* mode);
+int dos_delete(const char* name);          // 0 done
+int dos_rename(const char* from, const char* to);  // 0 done; replaces `to`
+int dos_file_exists(const char* name);
+
+// Date and time of a file as DOS keeps them (seconds in units of 2). 0 done.
+int dos_file_time(const char* name, int* year, int* month, int* day, int* hour, int* minute, int* second);
+// Free bytes on a drive letter, or -1 when the drive is not ready.
+long long dos_free_space(int letter);
+
+// Find first and next: pattern such as "C:*.CHT" (DOS wildcards ? and *).
+struct dos_find {
+    void* dir;
+    char pattern[DOS_NAME_MAX];
+    char name[DOS_NAME_MAX];  // upper-case DOS name of the file found
+};
+int dos_find_first(dos_find* find, const char* pattern);  // 0 found, else 18 (no more files)
+int dos_find_next(dos_find* find);
+void dos_find_close(dos_find* find);

@@ -1,0 +1,43 @@
+// Headless devices: see headless.h.
+#include "headless.h"
+
+headless_keyboard headless_keys;
+headless_clock headless_time;
+headless_speaker headless_sound;
+
+int headless_keyboard::read_key() {
+    if (next < count) return keys[next++].key;
+    if (!ended) screen_at_end = text_screen;
+    ended = 1;
+    return 0x1B;
+}
+
+int headless_keyboard::key_waiting() { return next < count && keys[next].typed_ahead; }
+
+void headless_keyboard::flush() {
+    while (next < count && keys[next].typed_ahead) ++next;
+}
+
+void headless_speaker::sound(int frequency, int ticks) {
+    if (count < HEADLESS_MAX_TONES) tones[count++] = {frequency, ticks};
+}
+
+void headless_install() {
+    headless_keys.count = headless_keys.next = headless_keys.ended = 0;
+    headless_time = headless_clock{};
+    headless_sound.count = headless_sound.bells = 0;
+    platform.keyboard = &headless_keys;
+    platform.clock = &headless_time;
+    platform.speaker = &headless_sound;
+}
+
+static void push(int key, int ahead) {
+    if (headless_keys.count < HEADLESS_MAX_KEYS) headless_keys.keys[headless_keys.count++] = {key, ahead};
+}
+
+void headless_push_key(int key) { push(key, 0); }
+void headless_push_ahead(int key) { push(key, 1); }
+
+void headless_push_text(const char* text) {
+    for (; *text; ++text) push(static_cast<unsigned char>(*text), 0);
+}

@@ -1,0 +1,60 @@
+// Devices without a terminal, for tests and benchmarks: a scripted keyboard,
+// a clock that never sleeps (each wait advances it one tick), a speaker that
+// records what it sounded, and a fixed date.
+#pragma once
+#include "devices.h"
+#include "text_screen.h"
+
+enum { HEADLESS_MAX_KEYS = 8192, HEADLESS_MAX_TONES = 4096 };
+
+struct scripted_key {
+    int key;
+    int typed_ahead;  // 1: already in the keyboard buffer, so a flush drops it
+};
+
+struct headless_keyboard : keyboard_device {
+    scripted_key keys[HEADLESS_MAX_KEYS];
+    int count = 0;
+    int next = 0;
+    int ended = 0;
+    // The screen as it was when the program first waited past the script's end.
+    text_screen_state screen_at_end;
+    int read_key() override;
+    int key_waiting() override;
+    void flush() override;
+    int closed() override { return ended; }
+};
+
+struct recorded_tone {
+    int frequency;
+    int ticks;
+};
+
+struct headless_clock : clock_device {
+    uint32_t tick_count = 0;
+    int year = 1988, month = 3, day = 7;
+    int hour = 10, minute = 30, second = 0;
+    uint32_t ticks() override { return tick_count; }
+    void idle() override { ++tick_count; }
+    void today(int* y, int* m, int* d) override { *y = year; *m = month; *d = day; }
+    void now(int* h, int* mi, int* s) override { *h = hour; *mi = minute; *s = second; }
+};
+
+struct headless_speaker : speaker_device {
+    recorded_tone tones[HEADLESS_MAX_TONES];
+    int count = 0;
+    int bells = 0;
+    void sound(int frequency, int ticks) override;
+    void bell() override { ++bells; }
+};
+
+extern headless_keyboard headless_keys;
+extern headless_clock headless_time;
+extern headless_speaker headless_sound;
+
+// Point `platform` at the headless devices, emptied.
+void headless_install();
+// Script keys: pressed when the program waits for them, or typed ahead.
+void headless_push_key(int key);
+void headless_push_ahead(int key);
+void headless_push_text(const char* text);

@@ -1,0 +1,503 @@
+// The key decoder: terminal bytes in, PC key codes out.
+//
+// The second way to the keys that desktops and terminals take for themselves
+// (F1, F10, the Alt-F keys, the Shift-F keys on the Linux console, Ctrl-Home
+// and friends): press Ctrl-F, then
+//
+//   Ctrl-F  1 2 ... 9 0        F1 F2 ... F9 F10
+//   Ctrl-F  S  1 ... 9 0       Shift-F1 ... Shift-F10
+//   Ctrl-F  C  1 ... 9 0       Ctrl-F1 ... Ctrl-F10
+//   Ctrl-F  A  1 ... 9 0       Alt-F1 ... Alt-F10
+//   Ctrl-F  Left / Right       Ctrl-Left / Ctrl-Right
+//   Ctrl-F  Home / End         Ctrl-Home / Ctrl-End
+//   Ctrl-F  PgUp / PgDn        Ctrl-PgUp / Ctrl-PgDn
+//   Ctrl-F  Esc                nothing (the prefix is cancelled)
+//
+// S, C and A work in either case; Esc after S, C or A cancels as well. Any
+// other key after the prefix is refused with the error tone. The prefix
+// waits as long as it takes; Ctrl-F itself is no key.
+//
+// Other byte conventions:
+//   0x7F (the terminal's Backspace)       -> 8, the PC's Backspace
+//   0x08 (the terminal's Ctrl-Backspace)  -> 0x7F, the PC's Ctrl-Backspace
+//   0x0A -> 0x0D (Enter); 0x00 -> -0x03 (the PC's Ctrl-2, scan code 3)
+//   Esc followed by a byte that starts no sequence is Esc, then that byte
+//   (so Alt-Backspace arrives as Esc, Backspace).
+//   A UTF-8 character becomes its code page 437 code from 0x80 up; anything
+//   else (including the PC glyphs of the control codes, which would
+//   otherwise arrive as Ctrl keys) is refused with -1.
+//   An escape sequence not in the table is swallowed whole and gives -1.
+#include "platform/key_decoder.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/cp437.h"
+#include "platform/key_codes.h"
+
+namespace {
+
+constexpr uint8_t ESC = 0x1B;
+constexpr uint8_t CTRL_F = 0x06;
+
+// ---------------------------------------------------------------- the table
+
+bool table_has(const key_table* t, const char* bytes) {
+    for (int i = 0; i < t->count; ++i)
+        if (std::strcmp(t->entries[i].bytes, bytes) == 0) return true;
+    return false;
+}
+
+// Adds a sequence unless it is already there (the first one added wins).
+// Only Esc sequences of two bytes or more, and single Backspace bytes, are
+// taken: anything else would take ordinary keys away from the typist.
+void table_add(key_table* t, const char* bytes, int key) {
+    std::size_t n = std::strlen(bytes);
+    if (n == 0 || n > KEY_SEQ_MAX) return;
+    bool esc_sequence = n >= 2 && static_cast<uint8_t>(bytes[0]) == ESC;
+    bool backspace_byte = n == 1 && (bytes[0] == 0x08 || bytes[0] == 0x7F);
+    if (!esc_sequence && !backspace_byte) return;
+    if (t->count >= KEY_TABLE_MAX || table_has(t, bytes)) return;
+    key_sequence& e = t->entries[t->count++];
+    std::memcpy(e.bytes, bytes, n + 1);
+    e.key = key;
+}
+
+void table_addf(key_table* t, int key, const char* format, int a, int b = 0) {
+    char s[KEY_SEQ_MAX + 1];
+    int n = std::snprintf(s, sizeof s, format, a, b);
+    if (n > 0 && n <= KEY_SEQ_MAX) table_add(t, s, key);
+}
+
+const char* capability(capability_lookup lookup, const char* name) {
+    if (!lookup) return nullptr;
+    const char* s = lookup(name);
+    // tigetstr answers (char*)-1 for a name that is no string capability.
+    if (s == reinterpret_cast<const char*>(-1)) return nullptr;
+    return s;
+}
+
+void add_capability(key_table* t, capability_lookup lookup, const char* name, int key) {
+    const char* s = capability(lookup, name);
+    if (s) table_add(t, s, key);
+}
+
+// True for "ESC [ digits ~", the form of an F11-and-up key on a terminal
+// whose shifted F keys reuse those codes.
+bool is_plain_tilde_key(const char* s) {
+    if (!s || static_cast<uint8_t>(s[0]) != ESC || s[1] != '[') return false;
+    int i = 2;
+    while (s[i] >= '0' && s[i] <= '9') ++i;
+    return i > 2 && s[i] == '~' && s[i + 1] == '\0';
+}
+
+// The modifier an xterm parameter m stands for (m - 1 is a bit set of
+// Shift 1, Alt 2, Ctrl 4), reduced to the one the PC has a key for:
+// Ctrl before Alt before Shift. Returns 0 none, 1 Shift, 2 Ctrl, 3 Alt.
+int pc_modifier(int m) {
+    int bits = m - 1;
+    if (bits & 4) return 2;
+    if (bits & 2) return 3;
+    if (bits & 1) return 1;
+    return 0;
+}
+
+constexpr char kF1to4Final[] = "PQRS";
+// The numbers in "ESC [ n ~" of F1 .. F10.
+constexpr int kFTilde[10] = {11, 12, 13, 14, 15, 17, 18, 19, 20, 21};
+// F11 .. F20, which the Linux console and rxvt send for Shift-F1 .. Shift-F10.
+constexpr int kShiftFTilde[10] = {23, 24, 25, 26, 28, 29, 31, 32, 33, 34};
+
+struct nav_key {
+    int number;  // n of "ESC [ n ~", or 0
+    char final;  // final byte of "ESC [ X" / "ESC O X", or 0
+    int plain;
+    int ctrl;    // with Ctrl, or the plain key when the PC has no Ctrl form
+};
+
+constexpr nav_key kNav[] = {
+    {0, 'A', -SC_UP, -SC_UP},
+    {0, 'B', -SC_DOWN, -SC_DOWN},
+    {0, 'C', -SC_RIGHT, -SC_CTRL_RIGHT},
+    {0, 'D', -SC_LEFT, -SC_CTRL_LEFT},
+    {0, 'H', -SC_HOME, -SC_CTRL_HOME},
+    {0, 'F', -SC_END, -SC_CTRL_END},
+    {1, 0, -SC_HOME, -SC_CTRL_HOME},
+    {2, 0, -SC_INS, -SC_INS},
+    {3, 0, -SC_DEL, -SC_DEL},
+    {4, 0, -SC_END, -SC_CTRL_END},
+    {5, 0, -SC_PGUP, -SC_CTRL_PGUP},
+    {6, 0, -SC_PGDN, -SC_CTRL_PGDN},
+    {7, 0, -SC_HOME, -SC_CTRL_HOME},  // rxvt
+    {8, 0, -SC_END, -SC_CTRL_END},    // rxvt
+};
+
+void add_terminfo_keys(key_table* t, capability_lookup lookup) {
+    char name[8];
+    for (int n = 1; n <= 10; ++n) {
+        std::snprintf(name, sizeof name, "kf%d", n);
+        add_capability(t, lookup, name, function_key(n));
+    }
+    // Which numbers the shifted F keys have depends on the terminal. xterm,
+    // VTE, tmux and their kind number them kf13 Shift-F1, kf25 Ctrl-F1, kf49
+    // Alt-F1, with modified sequences ("ESC [ 1 ; 2 P"). The Linux console
+    // and rxvt send F11 .. F20 for Shift-F1 .. Shift-F10, and their kf13 is a
+    // plain "ESC [ 25 ~". So: a plain kf13 (or none) means kf11 .. kf20 are
+    // the shifted keys; any other kf13 means the xterm numbering. Ctrl and
+    // Alt F keys of the console kind come from the built-in forms below.
+    const char* kf13 = capability(lookup, "kf13");
+    if (kf13 && !is_plain_tilde_key(kf13)) {
+        for (int n = 1; n <= 10; ++n) {
+            std::snprintf(name, sizeof name, "kf%d", 12 + n);
+            add_capability(t, lookup, name, function_key(n, 1));
+            std::snprintf(name, sizeof name, "kf%d", 24 + n);
+            add_capability(t, lookup, name, function_key(n, 2));
+            std::snprintf(name, sizeof name, "kf%d", 48 + n);
+            add_capability(t, lookup, name, function_key(n, 3));
+        }
+    } else {
+        for (int n = 1; n <= 10; ++n) {
+            std::snprintf(name, sizeof name, "kf%d", 10 + n);
+            add_capability(t, lookup, name, function_key(n, 1));
+        }
+    }
+    struct named { const char* name; int key; };
+    static constexpr named kNamed[] = {
+        {"kcuu1", -SC_UP},         {"kcud1", -SC_DOWN},
+        {"kcub1", -SC_LEFT},       {"kcuf1", -SC_RIGHT},
+        {"khome", -SC_HOME},       {"kend", -SC_END},
+        {"kpp", -SC_PGUP},         {"knp", -SC_PGDN},
+        {"kich1", -SC_INS},        {"kdch1", -SC_DEL},
+        {"kLFT5", -SC_CTRL_LEFT},  {"kRIT5", -SC_CTRL_RIGHT},
+        {"kHOM5", -SC_CTRL_HOME},  {"kEND5", -SC_CTRL_END},
+        {"kPRV5", -SC_CTRL_PGUP},  {"kNXT5", -SC_CTRL_PGDN},
+        {"kent", KEY_ENTER},       {"kbs", KEY_BACKSPACE_PC},
+        // kcbt (Shift-Tab) is left out: the program has no use for it.
+    };
+    for (const named& k : kNamed) add_capability(t, lookup, k.name, k.key);
+}
+
+void add_builtin_keys(key_table* t) {
+    // F1 .. F10, plain.
+    for (int i = 0; i < 4; ++i) table_addf(t, function_key(i + 1), "\x1bO%c", kF1to4Final[i]);
+    for (int i = 0; i < 10; ++i) table_addf(t, function_key(i + 1), "\x1b[%d~", kFTilde[i]);
+    for (int i = 0; i < 5; ++i) table_addf(t, function_key(i + 1), "\x1b[[%c", 'A' + i);  // Linux console
+    // Modified F keys: "CSI 1 ; m P", the older "SS3 m P", "CSI n ; m ~".
+    for (int m = 2; m <= 8; ++m) {
+        int mod = pc_modifier(m);
+        for (int i = 0; i < 4; ++i) {
+            table_addf(t, function_key(i + 1, mod), "\x1b[1;%d%c", m, kF1to4Final[i]);
+            table_addf(t, function_key(i + 1, mod), "\x1bO%d%c", m, kF1to4Final[i]);
+        }
+        for (int i = 0; i < 10; ++i) table_addf(t, function_key(i + 1, mod), "\x1b[%d;%d~", kFTilde[i], m);
+    }
+    // The Linux console and rxvt: Shift-Fn sends F(n+10); rxvt: Ctrl-Fn is "CSI n ^".
+    for (int i = 0; i < 10; ++i) {
+        table_addf(t, function_key(i + 1, 1), "\x1b[%d~", kShiftFTilde[i]);
+        table_addf(t, function_key(i + 1, 2), "\x1b[%d^", kFTilde[i]);
+    }
+    // Cursor keys, Home, End, Ins, Del, PgUp, PgDn. The PC has Ctrl forms of
+    // only some of them; Shift and Alt forms arrive as the plain key.
+    for (const nav_key& k : kNav) {
+        if (k.final) {
+            table_addf(t, k.plain, "\x1b[%c", k.final);
+            table_addf(t, k.plain, "\x1bO%c", k.final);
+            for (int m = 2; m <= 8; ++m)
+                table_addf(t, pc_modifier(m) == 2 ? k.ctrl : k.plain, "\x1b[1;%d%c", m, k.final);
+        } else {
+            table_addf(t, k.plain, "\x1b[%d~", k.number);
+            for (int m = 2; m <= 8; ++m)
+                table_addf(t, pc_modifier(m) == 2 ? k.ctrl : k.plain, "\x1b[%d;%d~", k.number, m);
+            // rxvt: Ctrl "^", Shift "$", Ctrl-Shift "@".
+            table_addf(t, k.ctrl, "\x1b[%d^", k.number);
+            table_addf(t, k.plain, "\x1b[%d$", k.number);
+            table_addf(t, k.ctrl, "\x1b[%d@", k.number);
+        }
+    }
+    // rxvt: Ctrl arrows "SS3 a..d", Shift arrows "CSI a..d".
+    for (int i = 0; i < 4; ++i) {
+        const nav_key& k = kNav[i];
+        table_addf(t, k.ctrl, "\x1bO%c", k.final - 'A' + 'a');
+        table_addf(t, k.plain, "\x1b[%c", k.final - 'A' + 'a');
+    }
+    table_add(t, "\x1bOM", KEY_ENTER);  // keypad Enter in application mode
+}
+
+// ------------------------------------------------------ the shape of a unit
+
+enum unit_state { UNIT_COMPLETE, UNIT_INCOMPLETE, UNIT_MALFORMED };
+
+// Length of the control sequence at b ("ESC [ ..." or "ESC O ..."), by its
+// shape alone: parameter bytes 0x30-0x3F, intermediate bytes 0x20-0x2F, a
+// final byte 0x40-0x7E. Two additions for key input: the Linux console's
+// "ESC [ [ x", and rxvt's "ESC [ n $" which ends at the '$'. A malformed
+// sequence is as long as its bytes before the one that does not fit.
+unit_state sequence_shape(const uint8_t* b, int len, int* used) {
+    int i = 2;
+    if (b[1] == '[' && len > 2 && b[2] == '[') {
+        if (len < 4) { *used = len; return UNIT_INCOMPLETE; }
+        if (b[3] >= 0x40 && b[3] <= 0x7E) { *used = 4; return UNIT_COMPLETE; }
+        *used = 3;
+        return UNIT_MALFORMED;
+    }
+    while (i < len && b[i] >= 0x30 && b[i] <= 0x3F) ++i;
+    if (b[1] == '[' && i > 2 && i < len && b[i] == '$') { *used = i + 1; return UNIT_COMPLETE; }
+    while (i < len && b[i] >= 0x20 && b[i] <= 0x2F) ++i;
+    if (i >= len) { *used = len; return UNIT_INCOMPLETE; }
+    if (b[i] >= 0x40 && b[i] <= 0x7E) { *used = i + 1; return UNIT_COMPLETE; }
+    *used = i;
+    return UNIT_MALFORMED;
+}
+
+// One UTF-8 character at b: its code point, or malformed with the length of
+// its longest valid beginning (at least 1).
+unit_state utf8_shape(const uint8_t* b, int len, int* used, uint32_t* cp) {
+    uint8_t lead = b[0];
+    int need;
+    uint32_t value;
+    if (lead >= 0xC2 && lead <= 0xDF) { need = 2; value = lead & 0x1Fu; }
+    else if (lead >= 0xE0 && lead <= 0xEF) { need = 3; value = lead & 0x0Fu; }
+    else if (lead >= 0xF0 && lead <= 0xF4) { need = 4; value = lead & 0x07u; }
+    else { *used = 1; return UNIT_MALFORMED; }
+    for (int i = 1; i < need; ++i) {
+        if (i >= len) { *used = len; return UNIT_INCOMPLETE; }
+        uint8_t lo = 0x80, hi = 0xBF;
+        if (i == 1) {  // no overlong forms, no surrogates, nothing past U+10FFFF
+            if (lead == 0xE0) lo = 0xA0;
+            if (lead == 0xED) hi = 0x9F;
+            if (lead == 0xF0) lo = 0x90;
+            if (lead == 0xF4) hi = 0x8F;
+        }
+        if (b[i] < lo || b[i] > hi) { *used = i; return UNIT_MALFORMED; }
+        value = (value << 6) | (b[i] & 0x3Fu);
+    }
+    *used = need;
+    *cp = value;
+    return UNIT_COMPLETE;
+}
+
+// Length of the oldest key in buf by shape alone (no table): what feeding
+// drops when buf is full. An unfinished one is all of buf.
+int oldest_unit_length(const key_decoder* d) {
+    const uint8_t* b = d->buf;
+    int used = 1;
+    uint32_t cp = 0;
+    unit_state s = UNIT_COMPLETE;
+    if (b[0] == ESC && d->len >= 2 && (b[1] == '[' || b[1] == 'O')) s = sequence_shape(b, d->len, &used);
+    else if (b[0] >= 0x80) s = utf8_shape(b, d->len, &used, &cp);
+    if (s == UNIT_INCOMPLETE || used < 1 || used > d->len) used = d->len;
+    return used;
+}
+
+// --------------------------------------------------------------- decoding
+
+int single_byte_key(uint8_t c) {
+    switch (c) {
+        case 0x00: return -0x03;
+        case 0x08: return KEY_CTRL_BACKSPACE;
+        case 0x0A: return KEY_ENTER;
+        case 0x7F: return KEY_BACKSPACE_PC;
+        default: return c;
+    }
+}
+
+bool held_long_enough(const key_decoder* d, long now_ms) {
+    if (now_ms < d->last_byte_ms) return false;
+    unsigned long elapsed = static_cast<unsigned long>(now_ms) - static_cast<unsigned long>(d->last_byte_ms);
+    return elapsed >= static_cast<unsigned long>(d->escape_delay_ms);
+}
+
+// The key at the front of buf. Returns false when more bytes (or, with
+// stale false, more time) are needed; else sets the key and how many bytes
+// it took.
+bool front_key(const key_decoder* d, const key_table* table, bool stale, int* key, int* used) {
+    const uint8_t* b = d->buf;
+    const int len = d->len;
+
+    // The table first: the longest entry matching the front, unless more
+    // bytes could still make a longer one.
+    int best = 0;
+    int best_key = 0;
+    bool longer_possible = false;
+    if (table) {
+        int count = table->count < 0 ? 0 : table->count > KEY_TABLE_MAX ? KEY_TABLE_MAX : table->count;
+        for (int i = 0; i < count; ++i) {
+            const key_sequence& e = table->entries[i];
+            int n = static_cast<int>(strnlen(e.bytes, KEY_SEQ_MAX + 1));
+            if (n == 0 || n > KEY_SEQ_MAX) continue;
+            if (n <= len) {
+                if (n > best && std::memcmp(e.bytes, b, static_cast<std::size_t>(n)) == 0) {
+                    best = n;
+                    best_key = e.key;
+                }
+            } else if (std::memcmp(e.bytes, b, static_cast<std::size_t>(len)) == 0) {
+                longer_possible = true;
+            }
+        }
+    }
+    if (longer_possible && !stale && len < DECODER_BUF_MAX) return false;
+    if (best > 0) {
+        *key = best_key;
+        *used = best;
+        return true;
+    }
+
+    uint8_t c = b[0];
+    if (c == ESC) {
+        if (len == 1) {
+            if (!stale) return false;
+            *key = KEY_ESC;
+            *used = 1;
+            return true;
+        }
+        if (b[1] == '[' || b[1] == 'O') {
+            unit_state s = sequence_shape(b, len, used);
+            if (s == UNIT_INCOMPLETE) {
+                // A sequence cut short stays unknown; swallow what came.
+                if (!stale && len < DECODER_BUF_MAX) return false;
+                *used = len;
+            }
+            *key = -1;
+            return true;
+        }
+        *key = KEY_ESC;
+        *used = 1;
+        return true;
+    }
+    if (c < 0x80) {
+        *key = single_byte_key(c);
+        *used = 1;
+        return true;
+    }
+    uint32_t cp = 0;
+    unit_state s = utf8_shape(b, len, used, &cp);
+    if (s == UNIT_INCOMPLETE) {
+        if (!stale && len < DECODER_BUF_MAX) return false;
+        *used = len;
+        *key = -1;
+        return true;
+    }
+    if (s == UNIT_MALFORMED) {
+        *key = -1;
+        return true;
+    }
+    int code = unicode_to_cp437(cp);
+    *key = code >= 0x80 ? code : -1;
+    return true;
+}
+
+void drop_front(key_decoder* d, int n) {
+    if (n >= d->len) {
+        d->len = 0;
+        return;
+    }
+    std::memmove(d->buf, d->buf + n, static_cast<std::size_t>(d->len - n));
+    d->len -= n;
+}
+
+enum prefix_state { PREFIX_NONE, PREFIX_CTRL_F, PREFIX_SHIFT, PREFIX_CTRL, PREFIX_ALT };
+
+int digit_function_key(int key, int modifier) {
+    if (key >= '1' && key <= '9') return function_key(key - '0', modifier);
+    if (key == '0') return function_key(10, modifier);
+    return 0;
+}
+
+// Passes a decoded key through the second-way prefix. Returns the key the
+// program gets, or 0 when the prefix took it.
+int through_prefix(key_decoder* d, int key) {
+    int state = d->prefix;
+    d->prefix = PREFIX_NONE;
+    switch (state) {
+        case PREFIX_CTRL_F: {
+            if (int f = digit_function_key(key, 0)) return f;
+            switch (key) {
+                case 's': case 'S': d->prefix = PREFIX_SHIFT; return 0;
+                case 'c': case 'C': d->prefix = PREFIX_CTRL; return 0;
+                case 'a': case 'A': d->prefix = PREFIX_ALT; return 0;
+                case -SC_LEFT: return -SC_CTRL_LEFT;
+                case -SC_RIGHT: return -SC_CTRL_RIGHT;
+                case -SC_HOME: return -SC_CTRL_HOME;
+                case -SC_END: return -SC_CTRL_END;
+                case -SC_PGUP: return -SC_CTRL_PGUP;
+                case -SC_PGDN: return -SC_CTRL_PGDN;
+                case KEY_ESC: return 0;
+                default: return -1;
+            }
+        }
+        case PREFIX_SHIFT:
+        case PREFIX_CTRL:
+        case PREFIX_ALT: {
+            if (int f = digit_function_key(key, state - PREFIX_SHIFT + 1)) return f;
+            return key == KEY_ESC ? 0 : -1;
+        }
+        default:
+            if (key == CTRL_F) {
+                d->prefix = PREFIX_CTRL_F;
+                return 0;
+            }
+            return key;
+    }
+}
+
+}  // namespace
+
+void build_key_table(key_table* table, capability_lookup lookup) {
+    table->count = 0;
+    if (lookup) add_terminfo_keys(table, lookup);
+    add_builtin_keys(table);
+}
+
+void decoder_init(key_decoder* d, int escape_delay_ms) {
+    std::memset(d, 0, sizeof *d);
+    d->escape_delay_ms = escape_delay_ms < 0 ? 0 : escape_delay_ms;
+    d->prefix = PREFIX_NONE;
+}
+
+int decoder_room(const key_decoder* d) {
+    return DECODER_BUF_MAX - d->len;
+}
+
+void decoder_feed(key_decoder* d, const uint8_t* bytes, int n, long now_ms) {
+    if (!bytes || n <= 0) return;
+    while (n > 0) {
+        if (d->len >= DECODER_BUF_MAX) {
+            drop_front(d, oldest_unit_length(d));
+            continue;
+        }
+        int k = DECODER_BUF_MAX - d->len;
+        if (k > n) k = n;
+        std::memcpy(d->buf + d->len, bytes, static_cast<std::size_t>(k));
+        d->len += k;
+        bytes += k;
+        n -= k;
+    }
+    d->last_byte_ms = now_ms;
+}
+
+int decoder_next(key_decoder* d, const key_table* table, long now_ms) {
+    bool stale = held_long_enough(d, now_ms);
+    while (d->len > 0) {
+        int key = 0;
+        int used = 0;
+        if (!front_key(d, table, stale, &key, &used)) return 0;
+        drop_front(d, used < 1 ? 1 : used);
+        key = through_prefix(d, key);
+        if (key != 0) return key;
+    }
+    return 0;
+}
+
+long decoder_wait_ms(const key_decoder* d, const key_table* table, long now_ms) {
+    if (d->len <= 0) return -1;
+    int key = 0;
+    int used = 0;
+    if (front_key(d, table, false, &key, &used)) return 0;
+    if (held_long_enough(d, now_ms)) return 0;
+    long rest = d->escape_delay_ms;
+    if (now_ms > d->last_byte_ms) {
+        unsigned long elapsed = static_cast<unsigned long>(now_ms) - static_cast<unsigned long>(d->last_byte_ms);
+        rest = static_cast<long>(static_cast<unsigned long>(d->escape_delay_ms) - elapsed);
+    }
+    return rest < 0 ? 0 : rest;
+}

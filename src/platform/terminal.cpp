@@ -1,0 +1,671 @@
+// The real terminal: see terminal.h.
+//
+// ncursesw draws the emulated text screen; the keyboard reads raw bytes from
+// the input descriptor itself (keypad off) and turns them into PC key codes
+// with the key decoder. Signals only set flags and wake the input wait through
+// a pipe, so every wait of the program ends and it leaves through its normal
+// exit path.
+#define NCURSES_WIDECHAR 1
+#include "terminal.h"
+
+#include <curses.h>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <cwchar>
+
+#include "cp437.h"
+#include "key_decoder.h"
+#include "terminal_colors.h"
+#include "text_screen.h"
+
+// Checks the terminal type without touching the terminal; defined at the end
+// of this file, where term.h (and its capability macros) cannot get in the way.
+static int check_terminal_type(const char* term_type, int fd, FILE* message_out);
+
+namespace {
+
+// ---- state of the terminal in use ------------------------------------------
+
+SCREEN* g_screen = nullptr;
+int g_in_fd = -1;
+int g_out_fd = -1;
+FILE* g_out = nullptr;
+bool g_own_signals = false;  // terminal_start installed the handlers
+bool g_utf8 = false;
+int g_colours = 0;           // 0: no colours; else COLORS
+wchar_t g_glyph[256];
+
+// What the terminal shows now, so that a present sends only the changes.
+screen_cell g_shadow[SCREEN_ROWS][SCREEN_COLS];
+int g_shadow_mode = -1;
+bool g_shadow_valid = false;
+bool g_showing_note = false;
+int g_cursor_shown = -1;  // -1: not known
+
+// Colour pairs, given out as attributes need them.
+short g_pair_of[16][8];
+int g_next_pair = 1;
+
+// ---- signals ---------------------------------------------------------------
+
+volatile sig_atomic_t g_quit = 0;    // SIGINT, SIGTERM, SIGHUP
+volatile sig_atomic_t g_winch = 0;   // SIGWINCH
+int g_wake_pipe[2] = {-1, -1};       // a signal writes a byte to wake the input wait
+
+// Restoring the terminal from a signal handler: saved before curses starts.
+struct termios g_saved_termios;
+bool g_termios_saved = false;
+char g_restore[256];
+int g_restore_len = 0;
+
+const int quit_signals[] = {SIGINT, SIGTERM, SIGHUP};
+struct sigaction g_old_quit[3];
+struct sigaction g_old_winch;
+
+// ---- keyboard --------------------------------------------------------------
+
+key_table g_keys;
+key_decoder g_decoder;
+enum { KEY_QUEUE_MAX = 256 };
+int g_queue[KEY_QUEUE_MAX];
+int g_queue_head = 0;
+int g_queue_count = 0;
+bool g_input_ended = false;
+
+long monotonic_ms() {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+void wake_input_wait() {
+    if (g_wake_pipe[1] >= 0) {
+        char byte = 1;
+        ssize_t ignored = write(g_wake_pipe[1], &byte, 1);
+        (void)ignored;
+    }
+}
+
+void emergency_restore() {
+    if (g_restore_len > 0) {
+        ssize_t ignored = write(g_out_fd, g_restore, static_cast<size_t>(g_restore_len));
+        (void)ignored;
+    }
+    if (g_termios_saved) tcsetattr(g_in_fd, TCSANOW, &g_saved_termios);
+}
+
+void on_quit_signal(int) {
+    int saved_errno = errno;
+    if (g_quit) {
+        // Second request: the program did not get out in time. Only
+        // async-signal-safe calls from here on.
+        emergency_restore();
+        _exit(1);
+    }
+    g_quit = 1;
+    wake_input_wait();
+    errno = saved_errno;
+}
+
+void on_winch_signal(int) {
+    int saved_errno = errno;
+    g_winch = 1;
+    wake_input_wait();
+    errno = saved_errno;
+}
+
+void install_signal_handlers() {
+    if (g_wake_pipe[0] < 0 && pipe(g_wake_pipe) == 0) {
+        for (int fd : g_wake_pipe) {
+            fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+            fcntl(fd, F_SETFD, FD_CLOEXEC);
+        }
+    }
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;  // poll() still returns on a signal; other calls go on
+    sa.sa_handler = on_quit_signal;
+    for (int i = 0; i < 3; ++i) sigaction(quit_signals[i], &sa, nullptr);
+    sa.sa_handler = on_winch_signal;
+    sigaction(SIGWINCH, &sa, nullptr);
+    g_own_signals = true;
+}
+
+void save_old_signal_handlers() {
+    for (int i = 0; i < 3; ++i) sigaction(quit_signals[i], nullptr, &g_old_quit[i]);
+    sigaction(SIGWINCH, nullptr, &g_old_winch);
+}
+
+void restore_signal_handlers() {
+    if (!g_own_signals) return;
+    for (int i = 0; i < 3; ++i) sigaction(quit_signals[i], &g_old_quit[i], nullptr);
+    sigaction(SIGWINCH, &g_old_winch, nullptr);
+    g_own_signals = false;
+}
+
+// Appends a terminfo string without its padding ($<5>): the signal handler
+// writes it as it is.
+void add_restore_string(const char* cap_name) {
+    const char* s = tigetstr(cap_name);
+    if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return;
+    for (; *s; ++s) {
+        if (s[0] == '$' && s[1] == '<') {
+            const char* close = std::strchr(s, '>');
+            if (close != nullptr) {
+                s = close;
+                continue;
+            }
+        }
+        if (g_restore_len < static_cast<int>(sizeof g_restore)) g_restore[g_restore_len++] = *s;
+    }
+}
+
+// ---- locale and glyphs -----------------------------------------------------
+
+bool locale_is_utf8() {
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+}
+
+// ncursesw writes UTF-8 only in a UTF-8 locale. Only the character type is
+// set, so number formatting elsewhere in the program stays as it was.
+void choose_locale() {
+    std::setlocale(LC_CTYPE, "");
+    if (!locale_is_utf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
+    g_utf8 = locale_is_utf8();
+}
+
+void build_glyphs() {
+    for (int code = 0; code < 256; ++code) {
+        uint32_t cp = cp437_to_unicode(static_cast<uint8_t>(code));
+        wchar_t wc = static_cast<wchar_t>(cp);
+        if (cp < 0x20 || cp == 0x7F) wc = L' ';
+        if (!g_utf8 && cp >= 0x80) wc = L'?';
+        if (wc != L' ' && wcwidth(wc) != 1) wc = L'?';
+        g_glyph[code] = wc;
+    }
+}
+
+// ---- the key table ---------------------------------------------------------
+
+const char* terminfo_lookup(const char* name) {
+    const char* s = tigetstr(name);
+    if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return nullptr;
+    return s;
+}
+
+int escape_delay_ms() {
+    const char* env = std::getenv("ESCDELAY");
+    if (env != nullptr && *env != '\0') {
+        char* end = nullptr;
+        long value = std::strtol(env, &end, 10);
+        if (end != nullptr && *end == '\0' && value >= 0 && value <= 10000) return static_cast<int>(value);
+    }
+    return 25;
+}
+
+// ---- colours ---------------------------------------------------------------
+
+short colour_pair(int fg, int bg) {
+    if (fg < 0 || fg > 15 || bg < 0 || bg > 7) return 0;
+    short& slot = g_pair_of[fg][bg];
+    if (slot != 0) return slot;
+    if (g_next_pair < COLOR_PAIRS && g_next_pair <= 16 * 8) {
+        if (init_pair(static_cast<short>(g_next_pair), static_cast<short>(fg), static_cast<short>(bg)) == OK) {
+            slot = static_cast<short>(g_next_pair++);
+            return slot;
+        }
+    }
+    // Out of pairs (a terminal with few): one with the same background, at least.
+    for (int f = 0; f < 16; ++f)
+        if (g_pair_of[f][bg] != 0) return g_pair_of[f][bg];
+    return 0;
+}
+
+void reset_screen_state() {
+    std::memset(g_pair_of, 0, sizeof g_pair_of);
+    g_next_pair = 1;
+    g_shadow_valid = false;
+    g_shadow_mode = -1;
+    g_showing_note = false;
+    g_cursor_shown = -1;
+}
+
+// ---- drawing ---------------------------------------------------------------
+
+void draw_cell(int row, int col, screen_cell cell, bool mono) {
+    cell_look look = mono ? pc_mono_look(cell.attr, text_screen.video_mode) : pc_colour_look(cell.attr, g_colours);
+    attr_t attrs = A_NORMAL;
+    if (look.bold) attrs |= A_BOLD;
+    if (look.blink) attrs |= A_BLINK;
+    if (look.reverse) attrs |= A_REVERSE;
+    if (look.dim) attrs |= A_DIM;
+    if (look.underline) attrs |= A_UNDERLINE;
+    short pair = mono ? 0 : colour_pair(look.fg, look.bg);
+    wchar_t text[2] = {look.blank ? L' ' : g_glyph[cell.ch], L'\0'};
+    cchar_t cc;
+    setcchar(&cc, text, attrs, pair, nullptr);
+    // The bottom right corner returns ERR (the cursor cannot move on) but the
+    // cell is stored all the same.
+    mvwadd_wch(stdscr, row, col, &cc);
+}
+
+void set_cursor_shown(int shown) {
+    if (shown != g_cursor_shown) {
+        curs_set(shown);
+        g_cursor_shown = shown;
+    }
+    leaveok(stdscr, shown ? FALSE : TRUE);
+}
+
+// The note shown in place of the screen while the terminal is too small,
+// broken into lines that fit and centred.
+void draw_too_small_note() {
+    char note[160];
+    std::snprintf(note, sizeof note,
+                  "MARVELUX needs a terminal of at least %d x %d; this one is %d x %d. Please enlarge it.",
+                  SCREEN_COLS, SCREEN_ROWS, COLS, LINES);
+    const int width = COLS > 0 ? COLS : 1;
+    const char* lines_start[40];
+    int lines_len[40];
+    int line_count = 0;
+    const char* p = note;
+    while (*p && line_count < 40) {
+        while (*p == ' ') ++p;
+        if (!*p) break;
+        int len = static_cast<int>(std::strlen(p));
+        if (len > width) {
+            int cut = width;
+            while (cut > 0 && p[cut] != ' ') --cut;
+            len = cut > 0 ? cut : width;
+        }
+        lines_start[line_count] = p;
+        lines_len[line_count] = len;
+        ++line_count;
+        p += len;
+    }
+    werase(stdscr);
+    int top = (LINES - line_count) / 2;
+    if (top < 0) top = 0;
+    for (int i = 0; i < line_count && top + i < LINES; ++i) {
+        int left = (width - lines_len[i]) / 2;
+        if (left < 0) left = 0;
+        mvwaddnstr(stdscr, top + i, left, lines_start[i], lines_len[i]);
+    }
+}
+
+void handle_resize() {
+    if (!g_winch) return;
+    g_winch = 0;
+    struct winsize ws;
+    if (ioctl(g_out_fd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+        if (is_term_resized(ws.ws_row, ws.ws_col)) resizeterm(ws.ws_row, ws.ws_col);
+    }
+    g_shadow_valid = false;
+    g_showing_note = false;
+    clearok(curscr, TRUE);
+}
+
+// Where ncurses has no window size from the terminal (a pipe or /dev/null)
+// it takes the terminfo size, often 80 x 24: make room for the whole screen.
+void fit_screen_size() {
+    struct winsize ws;
+    if (ioctl(g_out_fd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) return;
+    int rows = LINES < SCREEN_ROWS ? SCREEN_ROWS : LINES;
+    int cols = COLS < SCREEN_COLS ? SCREEN_COLS : COLS;
+    if (rows != LINES || cols != COLS) resizeterm(rows, cols);
+}
+
+// ---- starting --------------------------------------------------------------
+
+int finish_start(SCREEN* screen, FILE* out, FILE* in) {
+    g_screen = screen;
+    g_out = out;
+    g_out_fd = fileno(out);
+    g_in_fd = fileno(in);
+    set_term(screen);
+    raw();
+    noecho();
+    nonl();
+    meta(stdscr, TRUE);
+    keypad(stdscr, FALSE);
+    intrflush(stdscr, FALSE);
+    typeahead(-1);  // we read the input ourselves; never cut an update short
+    scrollok(stdscr, FALSE);
+    idlok(stdscr, FALSE);
+    g_colours = 0;
+    if (has_colors() && start_color() == OK && COLORS >= 8) {
+        use_default_colors();
+        g_colours = COLORS;
+    }
+    reset_screen_state();
+    fit_screen_size();
+    build_glyphs();
+
+    g_restore_len = 0;
+    add_restore_string("sgr0");
+    add_restore_string("cnorm");
+    add_restore_string("rmcup");
+
+    build_key_table(&g_keys, terminfo_lookup);
+    decoder_init(&g_decoder, escape_delay_ms());
+    g_queue_head = g_queue_count = 0;
+    g_input_ended = false;
+    g_quit = 0;
+    g_winch = 0;
+    werase(stdscr);
+    clearok(curscr, TRUE);
+    return 1;
+}
+
+// ---- keyboard --------------------------------------------------------------
+
+void queue_push(int key) {
+    if (g_queue_count >= KEY_QUEUE_MAX) return;
+    g_queue[(g_queue_head + g_queue_count) % KEY_QUEUE_MAX] = key;
+    ++g_queue_count;
+}
+
+int queue_pop() {
+    int key = g_queue[g_queue_head];
+    g_queue_head = (g_queue_head + 1) % KEY_QUEUE_MAX;
+    --g_queue_count;
+    return key;
+}
+
+void pull_keys(long now) {
+    while (g_queue_count < KEY_QUEUE_MAX) {
+        int key = decoder_next(&g_decoder, &g_keys, now);
+        if (key == 0) break;
+        queue_push(key);
+    }
+}
+
+// Reads what the input has now (it is known to be readable).
+void read_input() {
+    enum { CHUNK = 32 };
+    uint8_t bytes[CHUNK];
+    int room = DECODER_BUF_MAX - g_decoder.len;
+    if (room > CHUNK) room = CHUNK;
+    if (room <= 0) {
+        g_decoder.len = 0;  // the decoder holds nothing it can make a key of
+        room = CHUNK;
+    }
+    ssize_t n = read(g_in_fd, bytes, static_cast<size_t>(room));
+    if (n == 0) {
+        g_input_ended = true;
+        return;
+    }
+    if (n < 0) {
+        if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) g_input_ended = true;
+        return;
+    }
+    long now = monotonic_ms();
+    decoder_feed(&g_decoder, bytes, static_cast<int>(n), now);
+    pull_keys(now);
+}
+
+bool input_readable() {
+    pollfd pfd = {g_in_fd, POLLIN, 0};
+    return poll(&pfd, 1, 0) > 0 && (pfd.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+}
+
+void drain_wake_pipe() {
+    char junk[64];
+    while (g_wake_pipe[0] >= 0 && read(g_wake_pipe[0], junk, sizeof junk) > 0) {
+    }
+}
+
+bool keyboard_closed() { return g_quit || g_input_ended || g_screen == nullptr; }
+
+struct terminal_keyboard_device : keyboard_device {
+    int read_key() override {
+        for (;;) {
+            if (g_quit || g_screen == nullptr) return 0x1B;
+            if (g_queue_count > 0) return queue_pop();
+            if (g_input_ended) return 0x1B;
+            terminal_present();
+            long now = monotonic_ms();
+            pull_keys(now);
+            if (g_queue_count > 0) continue;
+            long wait = decoder_wait_ms(&g_decoder, &g_keys, now);
+            int timeout = wait < 0 ? -1 : static_cast<int>(wait > 60000 ? 60000 : wait) + 1;
+            pollfd fds[2] = {{g_in_fd, POLLIN, 0}, {g_wake_pipe[0], POLLIN, 0}};
+            int ready = poll(fds, 2, timeout);
+            if (ready < 0) {
+                if (errno != EINTR) g_input_ended = true;
+                continue;
+            }
+            if (fds[1].revents & POLLIN) drain_wake_pipe();
+            if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) read_input();
+            if (fds[0].revents & POLLNVAL) g_input_ended = true;
+        }
+    }
+
+    int key_waiting() override {
+        if (keyboard_closed()) return 0;
+        if (g_queue_count == 0 && input_readable()) read_input();
+        pull_keys(monotonic_ms());
+        return g_queue_count > 0;
+    }
+
+    void flush() override {
+        g_queue_head = g_queue_count = 0;
+        g_decoder.len = 0;
+        if (g_screen == nullptr) return;
+        uint8_t junk[256];
+        while (!g_input_ended && input_readable()) {
+            ssize_t n = read(g_in_fd, junk, sizeof junk);
+            if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) g_input_ended = true;
+            if (n <= 0) break;
+        }
+    }
+
+    int closed() override { return keyboard_closed() ? 1 : 0; }
+};
+
+struct terminal_clock_device : clock_device {
+    uint32_t ticks() override {
+        return static_cast<uint32_t>(static_cast<uint64_t>(monotonic_ms()) * 182 / 10000);
+    }
+
+    void idle() override {
+        terminal_present();  // sends nothing when nothing changed
+        timespec ts = {0, 5 * 1000 * 1000};
+        nanosleep(&ts, nullptr);
+    }
+
+    void today(int* year, int* month, int* day) override {
+        time_t t = time(nullptr);
+        struct tm local;
+        localtime_r(&t, &local);
+        *year = local.tm_year + 1900;
+        *month = local.tm_mon + 1;
+        *day = local.tm_mday;
+    }
+
+    void now(int* hour, int* minute, int* second) override {
+        time_t t = time(nullptr);
+        struct tm local;
+        localtime_r(&t, &local);
+        *hour = local.tm_hour;
+        *minute = local.tm_min;
+        *second = local.tm_sec;
+    }
+};
+
+struct terminal_speaker_device : speaker_device {
+    void sound(int, int) override {}  // a terminal has no tone generator
+
+    void bell() override {
+        if (g_screen == nullptr) return;
+        beep();
+        if (g_out != nullptr) fflush(g_out);
+    }
+};
+
+terminal_keyboard_device g_keyboard_device;
+terminal_clock_device g_clock_device;
+terminal_speaker_device g_speaker_device;
+
+}  // namespace
+
+int terminal_start(FILE* message_out) {
+    if (g_screen != nullptr) return 1;
+    if (!isatty(STDIN_FILENO)) {
+        std::fprintf(message_out, "marvelux: standard input is not a terminal\n");
+        return 0;
+    }
+    if (!isatty(STDOUT_FILENO)) {
+        std::fprintf(message_out, "marvelux: standard output is not a terminal\n");
+        return 0;
+    }
+    const char* term_type = std::getenv("TERM");
+    if (term_type == nullptr || *term_type == '\0') {
+        std::fprintf(message_out, "marvelux: the TERM environment variable is not set\n");
+        return 0;
+    }
+    use_extended_names(TRUE);
+    if (!check_terminal_type(term_type, STDOUT_FILENO, message_out)) return 0;
+
+    choose_locale();
+    g_termios_saved = tcgetattr(STDIN_FILENO, &g_saved_termios) == 0;
+    g_in_fd = STDIN_FILENO;
+    g_out_fd = STDOUT_FILENO;
+    save_old_signal_handlers();
+    SCREEN* screen = newterm(nullptr, stdout, stdin);
+    if (screen == nullptr) {
+        std::fprintf(message_out, "marvelux: unknown terminal type '%s'\n", term_type);
+        g_termios_saved = false;
+        return 0;
+    }
+    finish_start(screen, stdout, stdin);
+    install_signal_handlers();
+    static bool exit_hook = false;
+    if (!exit_hook) {
+        std::atexit(terminal_stop);
+        exit_hook = true;
+    }
+    return 1;
+}
+
+int terminal_start_on(FILE* out, FILE* in, const char* term_type, FILE* message_out) {
+    if (g_screen != nullptr) return 1;
+    if (term_type == nullptr || *term_type == '\0') {
+        std::fprintf(message_out, "marvelux: no terminal type given\n");
+        return 0;
+    }
+    use_extended_names(TRUE);
+    if (!check_terminal_type(term_type, fileno(out), message_out)) return 0;
+    choose_locale();
+    g_termios_saved = false;
+    SCREEN* screen = newterm(term_type, out, in);
+    if (screen == nullptr) {
+        std::fprintf(message_out, "marvelux: unknown terminal type '%s'\n", term_type);
+        return 0;
+    }
+    return finish_start(screen, out, in);
+}
+
+void terminal_stop() {
+    if (g_screen == nullptr) return;
+    SCREEN* screen = g_screen;
+    set_term(screen);
+    curs_set(1);
+    endwin();
+    delscreen(screen);
+    g_screen = nullptr;
+    if (g_out != nullptr) fflush(g_out);
+    g_out = nullptr;
+    restore_signal_handlers();
+    g_termios_saved = false;
+    g_restore_len = 0;
+}
+
+void terminal_present() {
+    if (g_screen == nullptr) return;
+    handle_resize();
+    if (LINES < SCREEN_ROWS || COLS < SCREEN_COLS) {
+        if (!g_showing_note) {
+            draw_too_small_note();
+            g_showing_note = true;
+            g_shadow_valid = false;
+        }
+        set_cursor_shown(0);
+        wnoutrefresh(stdscr);
+        doupdate();
+        return;
+    }
+    const bool mono = g_colours == 0 || video_mode_is_mono(text_screen.video_mode);
+    if (!g_shadow_valid || g_shadow_mode != text_screen.video_mode || g_showing_note) {
+        werase(stdscr);
+        clearok(curscr, TRUE);
+        for (int r = 0; r < SCREEN_ROWS; ++r)
+            for (int c = 0; c < SCREEN_COLS; ++c) draw_cell(r, c, text_screen.cells[r][c], mono);
+        std::memcpy(g_shadow, text_screen.cells, sizeof g_shadow);
+        g_shadow_mode = text_screen.video_mode;
+        g_shadow_valid = true;
+        g_showing_note = false;
+    } else {
+        for (int r = 0; r < SCREEN_ROWS; ++r) {
+            if (std::memcmp(g_shadow[r], text_screen.cells[r], sizeof g_shadow[r]) == 0) continue;
+            for (int c = 0; c < SCREEN_COLS; ++c) {
+                const screen_cell cell = text_screen.cells[r][c];
+                if (cell.ch == g_shadow[r][c].ch && cell.attr == g_shadow[r][c].attr) continue;
+                draw_cell(r, c, cell, mono);
+                g_shadow[r][c] = cell;
+            }
+        }
+    }
+    int row = text_screen.cursor_row;
+    int col = text_screen.cursor_col;
+    row = row < 0 ? 0 : row >= SCREEN_ROWS ? SCREEN_ROWS - 1 : row;
+    col = col < 0 ? 0 : col >= SCREEN_COLS ? SCREEN_COLS - 1 : col;
+    const bool hidden = (text_screen.cursor_start & 0x20) != 0;
+    set_cursor_shown(hidden ? 0 : 1);
+    wmove(stdscr, row, col);
+    wnoutrefresh(stdscr);
+    doupdate();
+}
+
+keyboard_device* terminal_keyboard() { return &g_keyboard_device; }
+clock_device* terminal_clock() { return &g_clock_device; }
+speaker_device* terminal_speaker() { return &g_speaker_device; }
+
+// ---- terminal type check ---------------------------------------------------
+// term.h defines a macro for every capability name (bell, lines, columns ...),
+// so it comes last, after everything that could clash with them.
+#include <term.h>
+
+static int check_terminal_type(const char* term_type, int fd, FILE* message_out) {
+    int err = 0;
+    if (setupterm(term_type, fd, &err) != OK) {
+        if (err == -1)
+            std::fprintf(message_out, "marvelux: no terminfo database found (terminal type '%s')\n", term_type);
+        else if (err == 1)
+            std::fprintf(message_out, "marvelux: terminal type '%s' is a hard-copy terminal\n", term_type);
+        else
+            std::fprintf(message_out, "marvelux: unknown terminal type '%s'\n", term_type);
+        return 0;
+    }
+    const char* cup = tigetstr("cup");
+    const bool can_place_cursor = cup != nullptr && cup != reinterpret_cast<const char*>(-1);
+    del_curterm(cur_term);
+    if (!can_place_cursor) {
+        std::fprintf(message_out, "marvelux: terminal type '%s' cannot place the cursor\n", term_type);
+        return 0;
+    }
+    return 1;
+}

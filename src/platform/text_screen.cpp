@@ -1,0 +1,71 @@
+// The emulated text screen and the video BIOS functions the program uses.
+#include "text_screen.h"
+
+#include <cstring>
+
+text_screen_state text_screen;
+
+static void fill_cells(int top, int left, int bottom, int right, uint8_t attr) {
+    for (int r = top; r <= bottom; ++r)
+        for (int c = left; c <= right; ++c) text_screen.cells[r][c] = {0x20, attr};
+}
+
+void text_screen_reset(int mode) {
+    std::memset(&text_screen, 0, sizeof text_screen);
+    text_screen.video_mode = mode;
+    text_screen.cursor_start = 6;
+    text_screen.cursor_end = 7;
+    fill_cells(0, 0, SCREEN_ROWS - 1, SCREEN_COLS - 1, 0x07);
+}
+
+int bios_video_mode() { return text_screen.video_mode; }
+
+void bios_set_video_mode(int mode) {
+    text_screen.video_mode = mode;
+    fill_cells(0, 0, SCREEN_ROWS - 1, SCREEN_COLS - 1, 0x07);
+    text_screen.cursor_row = 0;
+    text_screen.cursor_col = 0;
+}
+
+int bios_screen_columns() { return SCREEN_COLS; }
+
+void bios_get_cursor_shape(uint8_t* start, uint8_t* end) {
+    *start = text_screen.cursor_start;
+    *end = text_screen.cursor_end;
+}
+
+void bios_set_cursor_shape(uint8_t start, uint8_t end) {
+    text_screen.cursor_start = start;
+    text_screen.cursor_end = end;
+}
+
+int bios_cursor_hidden() { return (text_screen.cursor_start & 0x20) != 0; }
+
+void bios_set_cursor_pos(int row, int col) {
+    if (row < 0) row = 0;
+    if (row >= SCREEN_ROWS) row = SCREEN_ROWS - 1;
+    if (col < 0) col = 0;
+    if (col >= SCREEN_COLS) col = SCREEN_COLS - 1;
+    text_screen.cursor_row = row;
+    text_screen.cursor_col = col;
+}
+
+uint8_t bios_read_char_at_cursor() {
+    return text_screen.cells[text_screen.cursor_row][text_screen.cursor_col].ch;
+}
+
+void bios_scroll_up(int lines, uint8_t attr, int top, int left, int bottom, int right) {
+    if (top < 0) top = 0;
+    if (left < 0) left = 0;
+    if (bottom >= SCREEN_ROWS) bottom = SCREEN_ROWS - 1;
+    if (right >= SCREEN_COLS) right = SCREEN_COLS - 1;
+    if (top > bottom || left > right) return;
+    int height = bottom - top + 1;
+    if (lines <= 0 || lines >= height) {
+        fill_cells(top, left, bottom, right, attr);
+        return;
+    }
+    for (int r = top; r + lines <= bottom; ++r)
+        for (int c = left; c <= right; ++c) text_screen.cells[r][c] = text_screen.cells[r + lines][c];
+    fill_cells(bottom - lines + 1, left, bottom, right, attr);
+}

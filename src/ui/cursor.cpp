@@ -1,0 +1,99 @@
+// Chart cursor, view refresh, text cursor and display mode.
+#include "cursor.h"
+
+#include "chart/grid.h"
+#include "chart/view.h"
+#include "platform/text_screen.h"
+#include "ui/status.h"
+#include "ui/windows.h"
+
+static uint8_t remembered_start = 255;
+static uint8_t remembered_end = 255;
+static int remembered_mode = -1;
+
+void cursor_state_reset() {
+    remembered_start = remembered_end = 255;
+    remembered_mode = -1;
+}
+
+void place_cursor(int show, int row, int col, text_window* window) {
+    wk_attr_cell(window, ATTR_NORMAL);
+    wk_goto(window, row, col, 1);
+    wk_attr_cell(window, show ? ATTR_HIGHLIGHT : ATTR_NORMAL);
+}
+
+int move_cursor(int show, int count, int direction, text_window* window) {
+    int r = window->row, c = window->col;
+    int last_row = wk_height(window) - 1, last_col = wk_width(window) - 1;
+    int excess = 0;
+    switch (direction) {
+        case DIR_UP:
+            r -= count;
+            if (r < 0) {
+                excess = count - window->row;
+                r = 0;
+            }
+            break;
+        case DIR_RIGHT:
+            c += count;
+            if (c > last_col) {
+                excess = c - last_col;
+                c = last_col;
+            }
+            break;
+        case DIR_DOWN:
+            r += count;
+            if (r > last_row) {
+                excess = r - last_row;
+                r = last_row;
+            }
+            break;
+        case DIR_LEFT:
+            c -= count;
+            if (c < 0) {
+                excess = count - window->col;
+                c = 0;
+            }
+            break;
+        default:
+            return count;
+    }
+    place_cursor(show, r, c, window);
+    cursor_row = view_row + r;
+    cursor_col = view_col + c;
+    if (show) show_position();
+    if (excess > 0) {
+        if (scroll_view(direction, window) > 0) return move_cursor(show, excess, direction, window);
+        return excess;
+    }
+    return 0;
+}
+
+void refresh_view(int capture) {
+    if (capture) {
+        capture_view(&chart_window, grid_cell(view_row, view_col));
+    } else {
+        draw_view(grid_cell(view_row, view_col), &chart_window);
+        place_cursor(1, chart_window.row, chart_window.col, &chart_window);
+    }
+}
+
+void cursor_visible(int show) {
+    if (remembered_start > 13 || remembered_end > 13) bios_get_cursor_shape(&remembered_start, &remembered_end);
+    if (show)
+        bios_set_cursor_shape(remembered_start & 0x0F, remembered_end & 0x0F);
+    else
+        bios_set_cursor_shape(static_cast<uint8_t>(remembered_start | 0x20), remembered_end);
+}
+
+void display_mode(int set) {
+    int mode = bios_video_mode();
+    if (mode >= 7) return;
+    if (set) {
+        remembered_mode = mode;
+        bios_set_video_mode(2);
+        cursor_visible(0);
+    } else if (remembered_mode >= 0) {
+        bios_set_video_mode(remembered_mode);
+    }
+}

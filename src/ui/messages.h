@@ -1,0 +1,36 @@
+// Message boxes, hint tones with their explanations, and the welcome page.
+// Every message is a numbered topic of the help text; topic_table maps key
+// codes (0-0x84) and message numbers (0x85-0xC9) to topics.
+#pragma once
+#include <cstdint>
+
+struct text_window;
+
+enum { TOPIC_TABLE_SIZE = 202 };
+extern const uint8_t topic_table[TOPIC_TABLE_SIZE];
+
+enum message_number {
+    MSG_QUIT = 0x8C,
+    MSG_NOTHING_TO_MOVE = 0x8F,
+    MSG_SHOOT_OUTSIDE_LINE_MODE = 0x90,
+    MSG_JUSTIFY_NO_BOX = 0x91,
+    MSG_JOIN_FAILED = 0x92,
+    MSG_ERASE_BOX_FAILED = 0x93,
+    MSG_CLEAR = 0x94,
+    MSG_SETTINGS = 0x97,
+    MSG_ERASE_GROUP_FAILED = 0x98,
+    MSG_HELP_HEADER = 0xA0,
+    MSG_DISK_ERROR_BASE = 0xAA,
+    MSG_DRAW_BOX_FAILED = 0xB3,
+    MSG_WELCOME = 0xB5,
+    MSG_CANNOT_MOVE = 0xB6,
+    MSG_CANNOT_DRAW = 0xB9,
+    MSG_CANNOT_ERASE = 0xBB,
+};
+
+int topic_of(int index);  // topic_table entry, 1 outside the table
+// Shows a help topic in a window; returns its parameter 0.
+int show_help_topic(int topic, text_window* window);
+int message_box(int topic, int required_key);
+int hint_beep(int message);
+void show_welcome(int show);

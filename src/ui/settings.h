@@ -1,0 +1,50 @@
+// The settings table: 45 numbered entries {value, minimum, maximum, kind},
+// saved with every chart; the choice lists; the date text.
+#pragma once
+#include <cstdint>
+
+enum { SETTINGS_COUNT = 45, CHOICE_KINDS = 9, PRINTER_NAMES_MAX = 70, PRINTER_NAME_LEN = 40 };
+
+struct setting_entry {
+    int16_t value;
+    int16_t minimum;
+    int16_t maximum;
+    int16_t kind;  // 0 number, 1-8 a choice list
+};
+
+enum setting_number {
+    SET_BOX_LINE_TYPE = 0,
+    SET_BOX_SIZE = 1,
+    SET_BOX_WIDTH = 2,
+    SET_BOX_HEIGHT = 3,
+    SET_BOX_MARGIN = 4,
+    SET_BOX_JUSTIFY = 5,
+    SET_BOX_SPACING = 6,
+    SET_NOVICE = 7,
+    SET_TITLE_POSITION = 22,
+    SET_PAGE_SIZE = 27,
+    SET_PRINTER = 33,
+    SET_DATE_FORMAT = 34,
+    SET_AREA_TOP = 40,
+    SET_AREA_LEFT = 41,
+    SET_AREA_BOTTOM = 42,
+    SET_AREA_RIGHT = 43,
+    SET_VERSION = 44,
+};
+
+enum { PROGRAM_VERSION = 310 };
+
+extern setting_entry settings_table[SETTINGS_COUNT];
+
+inline int16_t& novice_mode() { return settings_table[SET_NOVICE].value; }
+
+// Choice list of a kind: its texts and how many there are.
+int choice_count(int kind);
+const char* choice_text(int kind, int index);
+
+// The printer names that kind 7 offers.
+extern char printer_names[PRINTER_NAMES_MAX][PRINTER_NAME_LEN];
+extern int printer_name_count;
+
+void settings_reset();
+void date_text(char* buffer, int format);

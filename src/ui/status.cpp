@@ -1,0 +1,106 @@
+// Status lines, position display and banners.
+#include "status.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "chart/view.h"
+#include "ui/windows.h"
+
+char status_texts[STATUS_TEXT_COUNT][STATUS_TEXT_LEN + 1];
+int status_slots[6];
+int status_dirty = 0;
+
+static const char* const status_words[STATUS_TEXT_COUNT] = {
+    "",
+    "      F1 for Menu",
+    "Shift-F1 for Help",
+    " Draw lines w/cursor",
+    " Erase lines w/cursor",
+    "       F8 Lines \xC4\xC4\xC4\xC4",
+    " Shift-F8 Boxes \xC4\xC4\xC4\xC4",
+    " Cursor: Shoot line",
+    " Cursor: Unshoot line",
+    " Move w/cursor keys",
+    " Press END when done",
+    " \x18" "F1 for tutorial",
+    "    Press any key",
+    "       to stop",
+    " Press ESC if done",
+    " Press ENTER if done",
+    "        ERROR",
+};
+
+void status_reset() {
+    for (int i = 0; i < STATUS_TEXT_COUNT; ++i) {
+        // Each text is 21 characters, space padded, then the separator.
+        std::snprintf(status_texts[i], sizeof status_texts[i], "%-21s\xB3", status_words[i]);
+    }
+    static const int start_slots[6] = {1, 5, 0, 2, 6, 0};
+    std::memcpy(status_slots, start_slots, sizeof status_slots);
+    status_dirty = 0;
+}
+
+static const char* status_text(int index) {
+    return (index >= 0 && index < STATUS_TEXT_COUNT) ? status_texts[index] : status_texts[0];
+}
+
+void show_status(int mode, int t1, int t2, int t3, int t4, int t5, int t6) {
+    int shown[6];
+    if (mode == 0) {
+        std::memcpy(shown, status_slots, sizeof shown);
+    } else if (mode == 2) {
+        const int given[6] = {t1, t2, t3, t4, t5, t6};
+        std::memcpy(shown, given, sizeof shown);
+    } else if (mode == 3) {
+        std::memset(shown, 0, sizeof shown);
+    } else {
+        return;
+    }
+    for (int line = 0; line < 2; ++line) {
+        wk_goto(&status_window, line, 0, 0);
+        for (int i = 0; i < 3; ++i) wk_write(&status_window, status_text(shown[line * 3 + i]));
+    }
+}
+
+void show_position() {
+    char text[40];
+    std::snprintf(text, sizeof text, "Row %-3d\nCol %-3d\n", cursor_row, cursor_col);
+    wk_goto(&position_window, 0, 0, 0);
+    wk_write(&position_window, text);
+}
+
+void show_banner(int show, int blank_first, const char* line1, const char* line2) {
+    if (!show) {
+        show_status(0);
+        return;
+    }
+    if (blank_first) show_status(3);
+    int saved = status_window.attr;
+    wk_set_attr(&status_window, ATTR_BANNER);
+    const char* lines[2] = {line1 ? line1 : "", line2 ? line2 : ""};
+    for (int row = 0; row < 2; ++row) {
+        char cut[22];
+        std::snprintf(cut, sizeof cut, "%.21s", lines[row]);
+        int len = static_cast<int>(std::strlen(cut));
+        char field[22];
+        std::memset(field, ' ', 21);
+        field[21] = 0;
+        std::memcpy(field + (21 - len) / 2, cut, static_cast<size_t>(len));
+        wk_goto(&status_window, row, 44, 0);
+        wk_write(&status_window, field);
+    }
+    wk_set_attr(&status_window, saved);
+}
+
+void please_wait(int show) { show_banner(show, 1, "P L E A S E", "W A I T"); }
+
+int cycle_line_type(int line_type, int status_text_index) {
+    int type = line_type + 1;
+    if (type > 2) type = 0;
+    static const char samples[3] = {'\xC4', '\xCD', '\xFA'};
+    if (status_text_index >= 0 && status_text_index < STATUS_TEXT_COUNT)
+        for (int i = 16; i < 20; ++i) status_texts[status_text_index][i] = samples[type];
+    status_dirty = 1;
+    return type;
+}

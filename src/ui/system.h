@@ -1,0 +1,13 @@
+// Waits, tones and the screen clear.
+#pragma once
+#include <cstdint>
+
+enum { ERROR_TONE = 1, LONG_ERROR_TONE = 3 };
+
+void clear_screen();
+void delay_ticks(uint16_t ticks);
+int tone(int frequency, int ticks);
+void error_tone(int pattern);
+void beeps(int count);
+// The divisor the timer gets for a frequency (0 below 37 Hz).
+uint16_t tone_divisor(int frequency);

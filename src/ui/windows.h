@@ -1,0 +1,26 @@
+// The fixed windows of the 80 x 25 screen and the attribute table.
+#pragma once
+#include <cstdint>
+
+#include "platform/window_kit.h"
+
+enum { ATTR_NORMAL = 1, ATTR_HIGHLIGHT = 2, ATTR_MESSAGE = 3, ATTR_BANNER = 4, ATTR_SELECTED = 12, ATTR_ENTRIES = 32 };
+
+extern const uint8_t attribute_table[ATTR_ENTRIES][2];
+
+extern text_window chart_window;
+extern text_window status_window;
+extern text_window position_window;
+extern text_window header_window;
+extern text_window page_window;
+extern text_window message_window;
+extern text_window menu_window;
+extern text_window submenu_window;
+extern text_window screen_window;
+
+extern const border_def double_border;
+extern const border_def block_border;
+extern const border_def shade_border;
+
+// Give every window its rectangle, margins, border and attributes.
+void define_windows();

@@ -1,0 +1,222 @@
+// Start-up, typing runs, the quit confirmation and the exit path.
+#include <gtest/gtest.h>
+
+#include "chart/line_state.h"
+#include "chart/view.h"
+#include "files/titles.h"
+#include "platform/key_codes.h"
+#include "shell/program.h"
+#include "support/harness.h"
+#include "ui/settings.h"
+#include "ui/status.h"
+#include "ui/title_screen.h"
+#include "ui/windows.h"
+
+namespace {
+
+class MainLoopTest : public ProgramTest {};
+
+TEST_F(MainLoopTest, StartUpShowsTheChartWithTheCursorAtRow9Column39) {
+    ASSERT_TRUE(run());
+    EXPECT_EQ(cursor_row, 9);
+    EXPECT_EQ(cursor_col, 39);
+    EXPECT_EQ(text_screen.cells[2 + 8][38].attr, 0x71);
+    EXPECT_EQ(text_screen.cells[2 + 8][39].attr, 0x17);
+    EXPECT_EQ(screen_row(0, 71, 78), "Row 9   ");
+    EXPECT_EQ(screen_row(1, 71, 78), "Col 39  ");
+    EXPECT_EQ(settings_table[SET_VERSION].value, 310);
+    EXPECT_EQ(settings_table[SET_DATE_FORMAT].value, 2);
+    EXPECT_STREQ(title_lines[4], "March 7, 1988");
+    EXPECT_EQ(printer_name_count, 1);
+    EXPECT_STREQ(printer_names[0], "Any 10-pitch");
+    EXPECT_EQ(default_drive_letter, 'C');
+    EXPECT_EQ(last_drive_letter, 'C');
+    EXPECT_EQ(bios_video_mode(), 3);
+}
+
+TEST_F(MainLoopTest, TypingRunReturnsToItsColumnOnEnter) {
+    text("AB\rC");
+    ASSERT_TRUE(run());
+    EXPECT_EQ(grid_picture(9, 39, 10, 41), "AB\nC");
+    EXPECT_EQ(cursor_row, 10);
+    EXPECT_EQ(cursor_col, 40);
+    EXPECT_EQ(screen_row(2 + 8, 38, 40), "AB ");
+}
+
+TEST_F(MainLoopTest, TypingRunStartingAtColumn10) {
+    keys({-SC_LEFT});
+    for (int i = 0; i < 28; ++i) keys({-SC_LEFT});
+    text("AB\rC");
+    ASSERT_TRUE(run());
+    EXPECT_EQ(grid_picture(9, 10, 10, 11), "AB\nC");
+}
+
+TEST_F(MainLoopTest, BackspaceBlanksTheCellBehind) {
+    text("ABC");
+    keys({KEY_BACKSPACE_PC, KEY_BACKSPACE_PC});
+    ASSERT_TRUE(run());
+    EXPECT_EQ(grid_picture(9, 39, 9, 41), "A");
+    EXPECT_EQ(*grid_cell(9, 40), 0x20);
+    EXPECT_EQ(cursor_col, 40);
+    EXPECT_EQ(text_screen.cells[2 + 8][39].attr, 0x71);
+}
+
+TEST_F(MainLoopTest, TypingOntoALineBeepsAndKeepsIt) {
+    put_picture(9, 40, "│");
+    text("AB");
+    ASSERT_TRUE(start());
+    clear_tones();
+    loop();
+    EXPECT_EQ(grid_picture(9, 39, 9, 40), "A│");
+    EXPECT_EQ(error_tones(), 1);
+    EXPECT_EQ(cursor_col, 40);
+}
+
+TEST_F(MainLoopTest, BackspaceOntoALineBeepsAndLeavesTheCursor) {
+    put_picture(9, 38, "║");
+    keys({KEY_BACKSPACE_PC});
+    ASSERT_TRUE(start());
+    clear_tones();
+    loop();
+    EXPECT_EQ(cursor_col, 39);
+    EXPECT_EQ(*grid_cell(9, 38), 0xBA);
+    EXPECT_EQ(error_tones(), 1);
+}
+
+TEST_F(MainLoopTest, TypingAtTheRightChartEdgeBeeps) {
+    keys({-SC_CTRL_RIGHT, -SC_CTRL_RIGHT, -SC_CTRL_RIGHT, -SC_CTRL_RIGHT, -SC_CTRL_RIGHT});
+    ASSERT_TRUE(start());
+    loop();
+    EXPECT_EQ(view_col, 430 - 79);
+    keys({-SC_RIGHT, -SC_RIGHT});
+    for (int i = 0; i < 39; ++i) keys({-SC_RIGHT});
+    loop();
+    EXPECT_EQ(cursor_col, 430);
+    clear_tones();
+    text("Z");
+    loop();
+    EXPECT_EQ(*grid_cell(9, 430), 'Z');
+    EXPECT_EQ(error_tones(), 1);
+}
+
+TEST_F(MainLoopTest, ArrowsTabAndPagingMoveTheCursor) {
+    keys({-SC_DOWN, KEY_TAB, -SC_PGDN, -SC_CTRL_RIGHT});
+    ASSERT_TRUE(run());
+    EXPECT_EQ(cursor_row, 10 + 5 + 21);
+    EXPECT_EQ(cursor_col, 39 + 76);
+    EXPECT_EQ(move_dir, DIR_DOWN);
+    EXPECT_EQ(screen_row(0, 71, 78), "Row 36  ");
+}
+
+struct quit_case {
+    const char* name;
+    int answer;
+    int quits;
+};
+
+TEST_F(MainLoopTest, QuitConfirmation) {
+    const quit_case cases[] = {{"y", 'y', 1}, {"Y", 'Y', 1}, {"n", 'n', 0}, {"Enter", KEY_ENTER, 0}, {"Esc", KEY_ESC, 0}};
+    for (const quit_case& c : cases) {
+        TearDown();
+        SetUp();
+        keys({KEY_ESC, c.answer});
+        ASSERT_TRUE(start());
+        main_loop();
+        EXPECT_EQ(headless_keys.closed(), c.quits ? 0 : 1) << c.name;
+        if (c.quits) {
+            EXPECT_EQ(program_exit(), 0) << c.name;
+            EXPECT_STREQ(exit_message, "") << c.name;
+        }
+    }
+}
+
+TEST_F(MainLoopTest, QuitRestoresTheDisplayModeAndShowsTheCursor) {
+    keys({KEY_ESC, 'y'});
+    ASSERT_TRUE(run(2));
+    EXPECT_EQ(bios_video_mode(), 2);
+    EXPECT_EQ(text_screen.cells[2][0].attr, 0x07);  // black-and-white look
+    EXPECT_EQ(program_exit(), 0);
+    EXPECT_EQ(bios_video_mode(), 3);
+    EXPECT_FALSE(bios_cursor_hidden());
+    EXPECT_EQ(screen_row(0), std::string(80, ' '));
+}
+
+TEST_F(MainLoopTest, AltF7AtTheQuitConfirmationShowsTheVersionLine) {
+    keys({KEY_ESC, function_key(7, 3)});
+    ASSERT_TRUE(run());
+    EXPECT_EQ(screen_row(1, 1, 44, screen_at_end()), "MARVELUX! Version 3.10  Free to use, copy an");
+    // That key brings the status lines back and the editor goes on.
+    keys({-SC_DOWN});
+    loop();
+    EXPECT_EQ(screen_row(0, 1, 21), "      F1 for Menu    ");
+    EXPECT_EQ(cursor_row, 10);
+}
+
+TEST_F(MainLoopTest, F1AndUnbuiltCommandsSoundTheErrorTone) {
+    keys({-SC_F1, -SC_F2, -SC_END});
+    ASSERT_TRUE(start());
+    clear_tones();
+    loop();
+    EXPECT_EQ(error_tones(), 3);
+    EXPECT_EQ(screen_row(0, 1, 21), "      F1 for Menu    ");
+}
+
+TEST_F(MainLoopTest, AltF1TogglesNoviceModeWithItsBanner) {
+    keys({function_key(1, 3)});
+    ASSERT_TRUE(start());
+    uint32_t before = headless_time.tick_count;
+    loop();
+    EXPECT_EQ(novice_mode(), 0);
+    EXPECT_GE(headless_time.tick_count - before, 30u);
+    keys({function_key(1, 3)});
+    loop();
+    EXPECT_EQ(novice_mode(), 1);
+}
+
+TEST_F(MainLoopTest, CtrlHomeClearsOnlyWhenConfirmed) {
+    put_picture(5, 5, "Keep");
+    std::snprintf(title_lines[0], 61, "Title");
+    keys({-SC_CTRL_HOME, 'n'});
+    ASSERT_TRUE(run());
+    EXPECT_EQ(grid_picture(5, 5, 5, 8), "Keep");
+    keys({-SC_CTRL_HOME, 'y'});
+    loop();
+    EXPECT_EQ(grid_picture(1, 1, 150, 430).find_first_not_of(" \n"), std::string::npos);
+    EXPECT_EQ(title_lines[0][0], 0);
+    EXPECT_STREQ(title_lines[4], "March 7, 1988");
+    EXPECT_EQ(cursor_row, 2);
+    EXPECT_EQ(cursor_col, 2);
+}
+
+TEST_F(MainLoopTest, ShiftF8AndF8CycleTheLineTypes) {
+    keys({function_key(8, 1), function_key(8, 1), -SC_F8});
+    ASSERT_TRUE(run());
+    EXPECT_EQ(settings_table[SET_BOX_LINE_TYPE].value, 2);
+    EXPECT_EQ(line_type, 1);
+    EXPECT_EQ(screen_row(1, 23, 44), " Shift-F8 Boxes ···· │");
+    EXPECT_EQ(screen_row(0, 23, 44), "       F8 Lines ════ │");
+}
+
+TEST_F(MainLoopTest, TitleScreenShowsTheVersionAtRow17Column55) {
+    ASSERT_TRUE(start());
+    // Start-up clears the title page again; show it once more to look at it.
+    text_screen_reset(3);
+    title_screen(title_block_length(), title_block_seed());
+    EXPECT_EQ(screen_row(17, 55, 58), "3.10");
+    EXPECT_NE(screen_dump().find("M A R V E L U X"), std::string::npos);
+    EXPECT_EQ(screen_dump().find('\r'), std::string::npos);
+}
+
+TEST_F(MainLoopTest, ProgramResetPutsStateBack) {
+    text("hello");
+    keys({function_key(1, 3), function_key(8, 1)});
+    ASSERT_TRUE(run());
+    program_reset();
+    EXPECT_EQ(novice_mode(), 1);
+    EXPECT_EQ(settings_table[SET_BOX_LINE_TYPE].value, 0);
+    EXPECT_EQ(typing_run, 0);
+    EXPECT_EQ(cursor_row, 9);
+    EXPECT_EQ(std::string(status_texts[6] + 16, 4), "\xC4\xC4\xC4\xC4");
+}
+
+}  // namespace

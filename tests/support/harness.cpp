@@ -1,0 +1,75 @@
+// The headless harness: see harness.h.
+#include "support/harness.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/dos_files.h"
+#include "platform/text_screen.h"
+#include "shell/program.h"
+
+void ProgramTest::SetUp() {
+    char pattern[] = "/tmp/marvelux-test-XXXXXX";
+    char* made = mkdtemp(pattern);
+    ASSERT_NE(made, nullptr);
+    folder_ = made;
+    dos_set_root(folder_.c_str());
+    headless_install();
+    text_screen_reset(3);
+    program_reset();
+}
+
+void ProgramTest::TearDown() {
+    program_reset();
+    grid_release();
+    dos_set_root(".");
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
+void ProgramTest::keys(std::initializer_list<int> codes) {
+    for (int code : codes) headless_push_key(code);
+}
+
+void ProgramTest::text(const char* typed) { headless_push_text(typed); }
+
+int ProgramTest::start(int argc, grid_allocator allocate) {
+    static char name[] = "marvelux";
+    static char arg[] = "bw";
+    char* argv[] = {name, arg, nullptr};
+    // The key that dismisses the welcome page goes before any scripted key.
+    headless_keyboard& kb = headless_keys;
+    for (int i = kb.count; i > kb.next; --i) kb.keys[i] = kb.keys[i - 1];
+    kb.keys[kb.next] = {' ', 0};
+    ++kb.count;
+    return program_start(argc, argv, allocate);
+}
+
+void ProgramTest::loop() {
+    headless_keys.ended = 0;
+    main_loop();
+}
+
+int ProgramTest::run(int argc, grid_allocator allocate) {
+    int started = start(argc, allocate);
+    if (started) main_loop();
+    return started;
+}
+
+int ProgramTest::error_tones() const {
+    int n = 0;
+    for (int i = 0; i + 1 < headless_sound.count; ++i)
+        if (headless_sound.tones[i].frequency == 440 && headless_sound.tones[i].ticks == 1 &&
+            headless_sound.tones[i + 1].frequency == 310 && headless_sound.tones[i + 1].ticks == 1)
+            ++n;
+    return n;
+}
+
+int ProgramTest::tones_at(int frequency) const {
+    int n = 0;
+    for (int i = 0; i < headless_sound.count; ++i)
+        if (headless_sound.tones[i].frequency == frequency) ++n;
+    return n;
+}
+
+void ProgramTest::clear_tones() { headless_sound.count = 0; }

@@ -1,0 +1,38 @@
+// Runs the real program without a terminal: scripted keys, a clock that
+// never sleeps, recorded tones, a temporary folder as drive C.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "chart/grid.h"
+#include "platform/headless.h"
+#include "support/picture.h"
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Keys the user presses, in order (ASCII or minus the scan code).
+    void keys(std::initializer_list<int> codes);
+    void text(const char* typed);
+    // Start-up (the welcome page is dismissed with a key), then the main loop
+    // until the script runs out. Returns program_start's result.
+    int run(int argc = 1, grid_allocator allocate = nullptr);
+    // Only the start-up steps, no main loop.
+    int start(int argc = 1, grid_allocator allocate = nullptr);
+    // The main loop alone, after start(), on the keys scripted since.
+    void loop();
+
+    // Error tones (440 Hz then 310 Hz) sounded since the last clear_tones().
+    int error_tones() const;
+    int tones_at(int frequency) const;
+    void clear_tones();
+    std::string folder() const { return folder_; }
+    std::string file_path(const std::string& name) const { return folder_ + "/" + name; }
+
+private:
+    std::string folder_;
+};

@@ -1,0 +1,88 @@
+// The line input field.
+#include <gtest/gtest.h>
+
+#include "platform/key_codes.h"
+#include "support/harness.h"
+#include "ui/line_input.h"
+#include "ui/windows.h"
+
+namespace {
+
+class LineInputTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        ASSERT_TRUE(start());
+        wk_open(&message_window);
+        wk_goto(&message_window, 2, 10, 0);
+    }
+    std::string edit(const char* start_text, int maximum) {
+        std::snprintf(value, sizeof value, "%s", start_text);
+        ending = line_input(value, maximum, &message_window, 1);
+        return value;
+    }
+    char value[100];
+    int ending = 0;
+};
+
+struct input_case {
+    const char* name;
+    std::initializer_list<int> keys;
+    const char* result;
+    int ending;
+};
+
+TEST_F(LineInputTest, TypingReplacesAndEnterAloneKeeps) {
+    const input_case cases[] = {
+        {"enter at once", {KEY_ENTER}, "ABC", KEY_ENTER},
+        {"three letters", {'x', 'y', 'z', KEY_ENTER}, "xyz", KEY_ENTER},
+        {"letter then backspace", {'q', KEY_BACKSPACE_PC, KEY_ENTER}, "ABC", KEY_ENTER},
+        {"delete works as backspace", {'q', 'r', -SC_DEL, KEY_ENTER}, "q", KEY_ENTER},
+        {"ctrl-backspace empties", {KEY_CTRL_BACKSPACE, KEY_ENTER}, "", KEY_ENTER},
+        {"esc keeps what was typed", {'k', KEY_ESC}, "k", KEY_ESC},
+        {"up ends", {'u', -SC_UP}, "u", -SC_UP},
+        {"down ends", {-SC_DOWN}, "ABC", -SC_DOWN},
+        {"end ends", {-SC_END}, "ABC", -SC_END},
+        {"other keys are ignored", {-SC_F2, 0x01, 'a', 0xE9, KEY_ENTER}, "a", KEY_ENTER},
+    };
+    for (const input_case& c : cases) {
+        for (int k : c.keys) headless_push_key(k);
+        EXPECT_EQ(edit("ABC", 8), c.result) << c.name;
+        EXPECT_EQ(ending, c.ending) << c.name;
+    }
+    EXPECT_EQ(error_tones(), 0);
+}
+
+TEST_F(LineInputTest, TheTenthCharacterOfANineCharacterFieldIsIgnored) {
+    text("123456789X");
+    keys({KEY_ENTER});
+    EXPECT_EQ(edit("", 9), "123456789");
+}
+
+TEST_F(LineInputTest, MaximumIsCutToTheRoomLeftInTheWindow) {
+    // The message window interior is 47 wide; the field starts at column 40.
+    wk_goto(&message_window, 2, 40, 0);
+    text("abcdefghijkl");
+    keys({KEY_ENTER});
+    EXPECT_EQ(edit("", 30), "abcdefg");
+}
+
+TEST_F(LineInputTest, TheFieldShowsTheValueAndTheCursorComesBack) {
+    keys({KEY_ENTER});
+    edit("ABC", 8);
+    EXPECT_EQ(screen_row(5 + 2, 7 + 10, 7 + 17), "ABC     ");
+    EXPECT_EQ(message_window.row, 2);
+    EXPECT_EQ(message_window.col, 10);
+    EXPECT_EQ(message_window.attr, ATTR_MESSAGE);
+    EXPECT_TRUE(bios_cursor_hidden());
+}
+
+TEST_F(LineInputTest, DisplayOnlyReturnsZeroWithoutReadingKeys) {
+    keys({'z'});
+    std::snprintf(value, sizeof value, "show");
+    EXPECT_EQ(line_input(value, 8, &message_window, 0), 0);
+    EXPECT_EQ(headless_keys.next, headless_keys.count - 1);
+    EXPECT_EQ(screen_row(7, 17, 20), "show");
+}
+
+}  // namespace

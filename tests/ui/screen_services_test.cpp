@@ -1,0 +1,134 @@
+// Status lines, banners, message boxes, hints and the key reader.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/key_codes.h"
+#include "support/harness.h"
+#include "ui/cursor.h"
+#include "ui/keys.h"
+#include "ui/messages.h"
+#include "ui/settings.h"
+#include "ui/status.h"
+#include "ui/windows.h"
+
+namespace {
+
+class ScreenServicesTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        ASSERT_TRUE(start());
+        clear_tones();
+    }
+};
+
+TEST_F(ScreenServicesTest, StatusTextsAre21CharactersAndASeparator) {
+    for (int i = 0; i < STATUS_TEXT_COUNT; ++i) {
+        EXPECT_EQ(std::strlen(status_texts[i]), 22u) << i;
+        EXPECT_EQ(static_cast<uint8_t>(status_texts[i][21]), 0xB3) << i;
+    }
+    EXPECT_STREQ(status_texts[15], " Press ENTER if done \xB3");
+    EXPECT_STREQ(status_texts[11], " \x18" "F1 for tutorial    \xB3");
+}
+
+TEST_F(ScreenServicesTest, NormalStatusLines) {
+    EXPECT_EQ(screen_row(0, 0, 69), " " "      F1 for Menu    │       F8 Lines ──── │                     │   ");
+    EXPECT_EQ(screen_row(1, 0, 69), " " "Shift-F1 for Help    │ Shift-F8 Boxes ──── │                     │   ");
+    EXPECT_EQ(text_screen.cells[0][5].attr, 0x71);
+}
+
+TEST_F(ScreenServicesTest, ModeOneChangesNothingAndModeThreeBlanks) {
+    std::string before = screen_dump();
+    show_status(1);
+    EXPECT_EQ(screen_dump(), before);
+    show_status(3);
+    EXPECT_EQ(screen_row(0, 1, 22), "                     │");
+    show_status(2, 12, 0, 0, 13, 0, 15);
+    EXPECT_EQ(screen_row(1, 1, 22), "       to stop       │");
+    EXPECT_EQ(screen_row(1, 45, 66), " Press ENTER if done │");
+}
+
+TEST_F(ScreenServicesTest, BannerCentresCutsAndBlinks) {
+    show_banner(1, 1, "1234567890123456789012345", "");
+    EXPECT_EQ(screen_row(0, 45, 65), "123456789012345678901");
+    EXPECT_EQ(screen_row(1, 45, 65), "                     ");
+    EXPECT_EQ(text_screen.cells[0][45].attr, 0xF4);
+    EXPECT_EQ(screen_row(0, 1, 21), "                     ");  // blanked first
+    show_banner(1, 0, "Welcome to", "MARVELUX!");
+    EXPECT_EQ(screen_row(0, 45, 65), "     Welcome to      ");
+    EXPECT_EQ(screen_row(1, 45, 65), "      MARVELUX!      ");
+    show_banner(0, 0, "", "");
+    EXPECT_EQ(screen_row(0, 45, 65), "                     ");
+    EXPECT_EQ(text_screen.cells[0][45].attr, 0x71);
+    EXPECT_EQ(status_window.attr, ATTR_HIGHLIGHT);
+}
+
+TEST_F(ScreenServicesTest, CycleLineTypeWrapsAndRewritesTheSample) {
+    EXPECT_EQ(cycle_line_type(0, 5), 1);
+    EXPECT_EQ(std::string(status_texts[5] + 16, 4), "\xCD\xCD\xCD\xCD");
+    EXPECT_EQ(cycle_line_type(1, 5), 2);
+    EXPECT_EQ(std::string(status_texts[5] + 16, 4), "\xFA\xFA\xFA\xFA");
+    status_dirty = 0;
+    EXPECT_EQ(cycle_line_type(2, 5), 0);
+    EXPECT_EQ(std::string(status_texts[5] + 16, 4), "\xC4\xC4\xC4\xC4");
+    EXPECT_EQ(status_dirty, 1);
+    show_status(0);
+    EXPECT_EQ(screen_row(0, 23, 44), "       F8 Lines ──── │");
+}
+
+TEST_F(ScreenServicesTest, MessageBoxWithRequiredEscIgnoresEnter) {
+    keys({KEY_ENTER, 'x', KEY_ESC});
+    EXPECT_EQ(message_box(40, KEY_ESC), KEY_ESC);
+    EXPECT_EQ(error_tones(), 2);
+    // The chart window is drawn again over the box.
+    EXPECT_EQ(screen_row(5, 7, 20), "              ");
+}
+
+TEST_F(ScreenServicesTest, MessageBoxShowsItsTopicOverTheChart) {
+    put_picture(5, 10, "Chart");
+    refresh_view(0);
+    headless_push_key('n');
+    EXPECT_EQ(message_box(40, 0), 'n');
+    EXPECT_EQ(grid_picture(5, 10, 5, 14), "Chart");
+    EXPECT_EQ(screen_row(4, 10, 14), "Chart");
+}
+
+TEST_F(ScreenServicesTest, HintBeepExplainsOnlyInNoviceModeAndNeverForZero) {
+    keys({KEY_ESC});
+    EXPECT_EQ(hint_beep(0), 0);
+    EXPECT_EQ(error_tones(), 1);
+    EXPECT_EQ(headless_keys.next, headless_keys.count - 1);  // no key read
+    EXPECT_EQ(hint_beep(MSG_ERASE_BOX_FAILED), KEY_ESC);
+    novice_mode() = 0;
+    EXPECT_EQ(hint_beep(MSG_ERASE_BOX_FAILED), 0);
+    EXPECT_EQ(error_tones(), 3);
+}
+
+TEST_F(ScreenServicesTest, ReadKeyDiscardsTypedAheadKeysAndTakesThePendingOne) {
+    pending_key = 'p';
+    headless_push_ahead('a');
+    headless_push_ahead('b');
+    headless_push_key('c');
+    EXPECT_EQ(read_key(), 'p');
+    EXPECT_EQ(read_key(), 'c');
+}
+
+TEST_F(ScreenServicesTest, PositionDisplay) {
+    EXPECT_EQ(screen_row(0, 70, 79), " Row 9    ");
+    EXPECT_EQ(screen_row(1, 70, 79), " Col 39   ");
+}
+
+struct topic_case {
+    int index;
+    int topic;
+};
+
+TEST(TopicTable, KeysAndMessagesMapToTheirTopics) {
+    const topic_case cases[] = {{0x00, 1},  {0x08, 2},  {0x3B, 7},  {0x44, 8},  {0x73, 67}, {0x77, 84}, {0x84, 1},
+                                {0x85, 1},  {0x89, 93}, {0x8C, 40}, {0x94, 39}, {0x9F, 1},  {0xA0, 51}, {0xAA, 49},
+                                {0xB2, 48}, {0xB5, 80}, {0xBA, 1},  {0xBC, 89}, {0xBD, 1},  {0xC9, 1},  {300, 1}};
+    for (const topic_case& c : cases) EXPECT_EQ(topic_of(c.index), c.topic) << std::hex << c.index;
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// Tones, waits and the date text.
+#include <gtest/gtest.h>
+
+#include "support/harness.h"
+#include "ui/settings.h"
+#include "ui/system.h"
+
+namespace {
+
+class SystemTest : public ProgramTest {};
+
+TEST_F(SystemTest, ToneFrequenciesAndDivisors) {
+    EXPECT_EQ(tone(36, 5), 0);
+    EXPECT_EQ(headless_sound.count, 0);
+    EXPECT_EQ(tone_divisor(37), 32248);
+    EXPECT_EQ(tone_divisor(2000), 596);
+    uint32_t before = headless_time.tick_count;
+    EXPECT_EQ(tone(37, 1), 1);
+    EXPECT_EQ(headless_sound.tones[0].frequency, 37);
+    EXPECT_EQ(headless_sound.tones[0].ticks, 1);
+    EXPECT_EQ(headless_time.tick_count - before, 1u);
+}
+
+TEST_F(SystemTest, TonePatternsAndBeeps) {
+    error_tone(ERROR_TONE);
+    error_tone(LONG_ERROR_TONE);
+    beeps(2);
+    const recorded_tone expected[] = {{440, 1}, {310, 1}, {1000, 4}, {2000, 2}, {2000, 2}};
+    ASSERT_EQ(headless_sound.count, 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(headless_sound.tones[i].frequency, expected[i].frequency) << i;
+        EXPECT_EQ(headless_sound.tones[i].ticks, expected[i].ticks) << i;
+    }
+    EXPECT_EQ(headless_sound.bells, 2);  // the two error tones ring the terminal bell
+}
+
+TEST_F(SystemTest, DelayCountsTicks) {
+    uint32_t before = headless_time.tick_count;
+    delay_ticks(0);
+    EXPECT_EQ(headless_time.tick_count, before);
+    delay_ticks(35);
+    EXPECT_EQ(headless_time.tick_count - before, 35u);
+    beeps(3);
+    EXPECT_EQ(headless_time.tick_count - before, 35u + 3 * 4);
+}
+
+TEST_F(SystemTest, DelayWorksAcrossTheSixteenBitWrap) {
+    headless_time.tick_count = 0xFFFE;
+    delay_ticks(4);
+    EXPECT_EQ(headless_time.tick_count, 0x10002u);
+}
+
+TEST_F(SystemTest, ClearScreenBlanksEverythingAndHomesTheCursor) {
+    text_screen.cells[10][10] = {'X', 0x1F};
+    bios_set_cursor_pos(5, 5);
+    clear_screen();
+    EXPECT_EQ(text_screen.cells[10][10].ch, ' ');
+    EXPECT_EQ(text_screen.cells[10][10].attr, 0x07);
+    EXPECT_EQ(text_screen.cursor_row, 0);
+    EXPECT_EQ(text_screen.cursor_col, 0);
+}
+
+struct date_case {
+    int year, month, day, format;
+    const char* text;
+};
+
+TEST_F(SystemTest, DateTextFormats) {
+    const date_case cases[] = {
+        {1988, 3, 7, 1, "3/7/88"},          {1988, 3, 7, 2, "March 7, 1988"},  {1988, 3, 7, 3, "7 Mar 88"},
+        {1988, 12, 25, 1, "12/25/88"},      {2026, 12, 22, 2, "December 22, 2026"}, {2005, 1, 9, 3, "9 Jan 05"},
+        {1988, 3, 7, 0, "unchanged"},       {1988, 3, 7, 9, "unchanged"},
+    };
+    for (const date_case& c : cases) {
+        headless_time.year = c.year;
+        headless_time.month = c.month;
+        headless_time.day = c.day;
+        char buffer[61] = "unchanged";
+        date_text(buffer, c.format);
+        EXPECT_STREQ(buffer, c.text);
+    }
+}
+
+TEST_F(SystemTest, SettingsStartValues) {
+    settings_reset();
+    EXPECT_EQ(settings_table[2].value, 15);
+    EXPECT_EQ(settings_table[2].maximum, 80);
+    EXPECT_EQ(settings_table[13].minimum, 1);
+    EXPECT_EQ(settings_table[23].value, 2);
+    EXPECT_EQ(settings_table[26].value, 4);
+    EXPECT_EQ(settings_table[33].kind, 7);
+    EXPECT_EQ(settings_table[43].maximum, 430);
+    EXPECT_EQ(choice_count(6), 7);
+    EXPECT_STREQ(choice_text(1, 0), "8\xAB x 11 (vert)");
+    EXPECT_STREQ(choice_text(8, 2), "Month dd, yyyy");
+    EXPECT_STREQ(choice_text(3, 3), "");
+}
+
+}  // namespace
