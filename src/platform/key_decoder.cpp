@@ -49,13 +49,14 @@ bool table_has(const key_table* t, const char* bytes) {
 }
 
 // Adds a sequence unless it is already there (the first one added wins).
-// Only Esc sequences of two bytes or more, and single Backspace bytes, are
-// taken: anything else would take ordinary keys away from the typist.
-void table_add(key_table* t, const char* bytes, int key) {
+// Only Esc sequences of two bytes or more are taken, and for Backspace a
+// single BS or DEL byte: anything else would take ordinary keys away from
+// the typist.
+void table_add(key_table* t, const char* bytes, int key, bool backspace = false) {
     std::size_t n = std::strlen(bytes);
     if (n == 0 || n > KEY_SEQ_MAX) return;
     bool esc_sequence = n >= 2 && static_cast<uint8_t>(bytes[0]) == ESC;
-    bool backspace_byte = n == 1 && (bytes[0] == 0x08 || bytes[0] == 0x7F);
+    bool backspace_byte = backspace && n == 1 && (bytes[0] == 0x08 || bytes[0] == 0x7F);
     if (!esc_sequence && !backspace_byte) return;
     if (t->count >= KEY_TABLE_MAX || table_has(t, bytes)) return;
     key_sequence& e = t->entries[t->count++];
@@ -79,7 +80,7 @@ const char* capability(capability_lookup lookup, const char* name) {
 
 void add_capability(key_table* t, capability_lookup lookup, const char* name, int key) {
     const char* s = capability(lookup, name);
-    if (s) table_add(t, s, key);
+    if (s) table_add(t, s, key, std::strcmp(name, "kbs") == 0);
 }
 
 // True for "ESC [ digits ~", the form of an F11-and-up key on a terminal
@@ -323,8 +324,11 @@ bool front_key(const key_decoder* d, const key_table* table, bool stale, int* ke
         int count = table->count < 0 ? 0 : table->count > KEY_TABLE_MAX ? KEY_TABLE_MAX : table->count;
         for (int i = 0; i < count; ++i) {
             const key_sequence& e = table->entries[i];
-            int n = static_cast<int>(strnlen(e.bytes, KEY_SEQ_MAX + 1));
-            if (n == 0 || n > KEY_SEQ_MAX) continue;
+            if (static_cast<uint8_t>(e.bytes[0]) != b[0]) continue;
+            const void* end = std::memchr(e.bytes, '\0', sizeof e.bytes);
+            if (!end) continue;
+            int n = static_cast<int>(static_cast<const char*>(end) - e.bytes);
+            if (n == 0) continue;
             if (n <= len) {
                 if (n > best && std::memcmp(e.bytes, b, static_cast<std::size_t>(n)) == 0) {
                     best = n;

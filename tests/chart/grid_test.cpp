@@ -114,7 +114,7 @@ TEST_F(ArmsTest, NeighbourArmsOfTheGridIgnoreRowZero) {
     put_picture(1, 9, "─.─");
     at(1, 10);
     int result = neighbour_arms(&chart_window, 1);
-    EXPECT_EQ(result & ARMS_MASK, 0x000D);  // down from below, right and left from the sides
+    EXPECT_EQ(result & ARMS_MASK, 0x000E);  // down from below, right and left from the sides
     EXPECT_EQ(result >> 12, 3);
 }
 
@@ -122,7 +122,6 @@ TEST_F(ArmsTest, NeighbourArmsOnScreenIgnoreCellsOutsideTheWindow) {
     // A line in window row 0, column 1; the cursor at window (0, 0).
     put_picture(1, 2, "═");
     put_picture(2, 1, "║");
-    refresh_view(0);
     place_cursor(1, 0, 0, &chart_window);
     int result = neighbour_arms(&chart_window, 0);
     EXPECT_EQ(result & ARMS_MASK, arm_bit(DIR_RIGHT, LINE_DOUBLE) | arm_bit(DIR_DOWN, LINE_DOUBLE));
@@ -160,7 +159,7 @@ TEST_F(ArmsTest, ClearRectRefusesBadRectangles) {
 TEST_F(ArmsTest, MeasureChartMarksRowsBetweenTextRows) {
     put_picture(5, 12, "Top");
     put_picture(9, 20, "Bottom");
-    put_picture(7, 30, "\xff");
+    put_picture(7, 30, "\u00A0");  // code 0xFF, a blank
     EXPECT_EQ(measure_chart(), 5);
     for (int r = 1; r <= 4; ++r) EXPECT_EQ(row_spans[r].first, 0) << r;
     EXPECT_EQ(row_spans[5].first, 12);

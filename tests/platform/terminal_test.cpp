@@ -197,6 +197,7 @@ TEST(TerminalPresent, PresentsIntoDevNull) {
     terminal_speaker()->bell();
     terminal_stop();
     terminal_stop();  // a second stop does nothing
+    text_screen_reset(3);
     std::fclose(in);
     std::fclose(out);
 }
@@ -221,6 +222,7 @@ TEST(TerminalPresent, SendsOnlyWhatChanged) {
     long third = std::ftell(out);
     std::string text = read_all(out);
     terminal_stop();
+    text_screen_reset(3);
     std::fclose(in);
     std::fclose(out);
 

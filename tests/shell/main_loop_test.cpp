@@ -62,9 +62,9 @@ TEST_F(MainLoopTest, BackspaceBlanksTheCellBehind) {
 }
 
 TEST_F(MainLoopTest, TypingOntoALineBeepsAndKeepsIt) {
+    ASSERT_TRUE(start());
     put_picture(9, 40, "│");
     text("AB");
-    ASSERT_TRUE(start());
     clear_tones();
     loop();
     EXPECT_EQ(grid_picture(9, 39, 9, 40), "A│");
@@ -73,9 +73,9 @@ TEST_F(MainLoopTest, TypingOntoALineBeepsAndKeepsIt) {
 }
 
 TEST_F(MainLoopTest, BackspaceOntoALineBeepsAndLeavesTheCursor) {
+    ASSERT_TRUE(start());
     put_picture(9, 38, "║");
     keys({KEY_BACKSPACE_PC});
-    ASSERT_TRUE(start());
     clear_tones();
     loop();
     EXPECT_EQ(cursor_col, 39);
@@ -174,10 +174,11 @@ TEST_F(MainLoopTest, AltF1TogglesNoviceModeWithItsBanner) {
 }
 
 TEST_F(MainLoopTest, CtrlHomeClearsOnlyWhenConfirmed) {
+    ASSERT_TRUE(start());
     put_picture(5, 5, "Keep");
     std::snprintf(title_lines[0], 61, "Title");
     keys({-SC_CTRL_HOME, 'n'});
-    ASSERT_TRUE(run());
+    loop();
     EXPECT_EQ(grid_picture(5, 5, 5, 8), "Keep");
     keys({-SC_CTRL_HOME, 'y'});
     loop();

@@ -2,11 +2,14 @@
 #include "support/picture.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "chart/grid.h"
 #include "platform/cp437.h"
 #include "platform/headless.h"
 #include "platform/text_screen.h"
+#include "ui/cursor.h"
 
 // Next code point of a UTF-8 string.
 static uint32_t next_code_point(const std::string& s, size_t* i) {
@@ -19,6 +22,10 @@ static uint32_t next_code_point(const std::string& s, size_t* i) {
 }
 
 void put_picture(int row, int col, const std::string& picture) {
+    if (!chart_grid) {
+        std::fprintf(stderr, "put_picture: the program has not allocated its grid yet\n");
+        std::abort();
+    }
     size_t i = 0;
     int r = row, c = col;
     while (i < picture.size()) {
@@ -34,6 +41,8 @@ void put_picture(int row, int col, const std::string& picture) {
         }
         ++c;
     }
+    // The chart window shows the grid again, as after any command.
+    refresh_view(0);
 }
 
 static void append_code(std::string* out, uint8_t code) {

@@ -6,7 +6,8 @@
 #include "platform/text_screen.h"
 
 // Write a picture into the grid with its top-left cell at (row, col).
-// A '.' in the picture is a cell left untouched.
+// A '.' in the picture is a cell left untouched. The chart window is
+// redrawn from the grid afterwards.
 void put_picture(int row, int col, const std::string& picture);
 // The grid region as a picture; blank cells (0x00, 0x20, 0xFF) are spaces,
 // trailing spaces of each line are dropped.

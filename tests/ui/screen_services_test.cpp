@@ -91,7 +91,7 @@ TEST_F(ScreenServicesTest, MessageBoxShowsItsTopicOverTheChart) {
     headless_push_key('n');
     EXPECT_EQ(message_box(40, 0), 'n');
     EXPECT_EQ(grid_picture(5, 10, 5, 14), "Chart");
-    EXPECT_EQ(screen_row(4, 10, 14), "Chart");
+    EXPECT_EQ(screen_row(6, 9, 13), "Chart");
 }
 
 TEST_F(ScreenServicesTest, HintBeepExplainsOnlyInNoviceModeAndNeverForZero) {

@@ -1,0 +1,522 @@
+#include "platform/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/key_codes.h"
+
+namespace {
+
+// ------------------------------------------------- terminals' terminfo entries
+
+struct capability {
+    const char* name;
+    const char* value;
+};
+
+const char* find(const capability* caps, const char* name) {
+    for (const capability* c = caps; c->name; ++c)
+        if (std::strcmp(c->name, name) == 0) return c->value;
+    return nullptr;
+}
+
+// xterm-256color, as ncurses describes it (VTE and Windows Terminal run with it too).
+const capability kXterm[] = {
+    {"kf1", "\033OP"},       {"kf2", "\033OQ"},       {"kf3", "\033OR"},       {"kf4", "\033OS"},
+    {"kf5", "\033[15~"},     {"kf6", "\033[17~"},     {"kf7", "\033[18~"},     {"kf8", "\033[19~"},
+    {"kf9", "\033[20~"},     {"kf10", "\033[21~"},    {"kf11", "\033[23~"},    {"kf12", "\033[24~"},
+    {"kf13", "\033[1;2P"},   {"kf14", "\033[1;2Q"},   {"kf15", "\033[1;2R"},   {"kf16", "\033[1;2S"},
+    {"kf17", "\033[15;2~"},  {"kf22", "\033[21;2~"},  {"kf25", "\033[1;5P"},   {"kf34", "\033[21;5~"},
+    {"kf49", "\033[1;3P"},   {"kf56", "\033[19;3~"},  {"kf58", "\033[21;3~"},
+    {"kcuu1", "\033OA"},     {"kcud1", "\033OB"},     {"kcub1", "\033OD"},     {"kcuf1", "\033OC"},
+    {"khome", "\033OH"},     {"kend", "\033OF"},      {"kpp", "\033[5~"},      {"knp", "\033[6~"},
+    {"kich1", "\033[2~"},    {"kdch1", "\033[3~"},    {"kLFT5", "\033[1;5D"},  {"kRIT5", "\033[1;5C"},
+    {"kHOM5", "\033[1;5H"},  {"kEND5", "\033[1;5F"},  {"kPRV5", "\033[5;5~"},  {"kNXT5", "\033[6;5~"},
+    {"kbs", "\177"},         {"kcbt", "\033[Z"},      {nullptr, nullptr},
+};
+
+// tmux-256color: xterm's modified keys, but Home and End as "ESC [ 1 ~" / "ESC [ 4 ~".
+const capability kTmux[] = {
+    {"kf1", "\033OP"},       {"kf10", "\033[21~"},    {"kf13", "\033[1;2P"},   {"kf22", "\033[21;2~"},
+    {"kf25", "\033[1;5P"},   {"kf34", "\033[21;5~"},  {"kf49", "\033[1;3P"},   {"kf58", "\033[21;3~"},
+    {"kcuu1", "\033OA"},     {"kcub1", "\033OD"},     {"khome", "\033[1~"},    {"kend", "\033[4~"},
+    {"kLFT5", "\033[1;5D"},  {"kHOM5", "\033[1;5H"},  {"kbs", "\177"},         {nullptr, nullptr},
+};
+
+// screen-256color: no modified keys at all.
+const capability kScreen[] = {
+    {"kf1", "\033OP"},       {"kf2", "\033OQ"},       {"kf5", "\033[15~"},     {"kf10", "\033[21~"},
+    {"kf11", "\033[23~"},    {"kf12", "\033[24~"},    {"khome", "\033[1~"},    {"kend", "\033[4~"},
+    {"kcuu1", "\033OA"},     {"kcub1", "\033OD"},     {nullptr, nullptr},
+};
+
+// linux: the console, whose Shift-Fn sends F(n+10).
+const capability kLinux[] = {
+    {"kf1", "\033[[A"},      {"kf2", "\033[[B"},      {"kf3", "\033[[C"},      {"kf4", "\033[[D"},
+    {"kf5", "\033[[E"},      {"kf6", "\033[17~"},     {"kf7", "\033[18~"},     {"kf8", "\033[19~"},
+    {"kf9", "\033[20~"},     {"kf10", "\033[21~"},    {"kf11", "\033[23~"},    {"kf12", "\033[24~"},
+    {"kf13", "\033[25~"},    {"kf14", "\033[26~"},    {"kf15", "\033[28~"},    {"kf16", "\033[29~"},
+    {"kf17", "\033[31~"},    {"kf18", "\033[32~"},    {"kf19", "\033[33~"},    {"kf20", "\033[34~"},
+    {"khome", "\033[1~"},    {"kend", "\033[4~"},     {"kpp", "\033[5~"},      {"knp", "\033[6~"},
+    {"kich1", "\033[2~"},    {"kdch1", "\033[3~"},    {"kcuu1", "\033[A"},     {"kcud1", "\033[B"},
+    {"kcub1", "\033[D"},     {"kcuf1", "\033[C"},     {"kbs", "\177"},         {"kcbt", "\033[Z"},
+    {nullptr, nullptr},
+};
+
+// A made-up terminal whose entries clash with the built-in forms.
+const capability kOdd[] = {
+    {"kf2", "\033[11~"},     // built in as F1
+    {"kend", "\033OH"},      // built in as Home
+    {"kbs", "\010"},         // Backspace sends BS here
+    {"kcub1", "\010"},       // not an Esc sequence: must not take BS away
+    {"kcuu1", "k"},          // nor a letter
+    {nullptr, nullptr},
+};
+
+const char* xterm_lookup(const char* name) { return find(kXterm, name); }
+const char* tmux_lookup(const char* name) { return find(kTmux, name); }
+const char* screen_lookup(const char* name) { return find(kScreen, name); }
+const char* linux_lookup(const char* name) { return find(kLinux, name); }
+const char* odd_lookup(const char* name) { return find(kOdd, name); }
+// tigetstr answers (char*)-1 for names that are no string capability.
+const char* not_a_string_lookup(const char*) { return reinterpret_cast<const char*>(-1); }
+
+// -------------------------------------------------------------------- helpers
+
+constexpr int F(int n, int modifier = 0) { return function_key(n, modifier); }
+constexpr int SHIFT = 1, CTRL = 2, ALT = 3;
+
+struct fixture {
+    key_table table;
+    key_decoder d;
+    explicit fixture(capability_lookup lookup) {
+        build_key_table(&table, lookup);
+        decoder_init(&d, 25);
+    }
+    void feed(const std::string& bytes, long now) {
+        decoder_feed(&d, reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()), now);
+    }
+    std::vector<int> keys(long now) {
+        std::vector<int> out;
+        for (int guard = 0; guard < 1000; ++guard) {
+            int k = decoder_next(&d, &table, now);
+            if (k == 0) break;
+            out.push_back(k);
+        }
+        return out;
+    }
+    // All keys from bytes arriving in one read, the held ones included.
+    std::vector<int> decode(const std::string& bytes) {
+        feed(bytes, 0);
+        std::vector<int> out = keys(0);
+        std::vector<int> late = keys(1000);
+        out.insert(out.end(), late.begin(), late.end());
+        return out;
+    }
+};
+
+std::vector<int> decode_with(capability_lookup lookup, const std::string& bytes) {
+    fixture f(lookup);
+    return f.decode(bytes);
+}
+
+// ------------------------------------------------------------ terminal table
+
+struct terminal_case {
+    const char* terminal;
+    capability_lookup lookup;
+    std::string bytes;
+    std::vector<int> keys;
+};
+
+class KeyDecoderTerminals : public ::testing::TestWithParam<terminal_case> {};
+
+TEST_P(KeyDecoderTerminals, DecodesWhatTheTerminalSends) {
+    const terminal_case& c = GetParam();
+    EXPECT_EQ(decode_with(c.lookup, c.bytes), c.keys) << c.terminal;
+}
+
+const terminal_case kTerminalCases[] = {
+    // xterm
+    {"xterm", xterm_lookup, "\033OP", {F(1)}},
+    {"xterm", xterm_lookup, "\033OS", {F(4)}},
+    {"xterm", xterm_lookup, "\033[15~", {F(5)}},
+    {"xterm", xterm_lookup, "\033[21~", {F(10)}},
+    {"xterm", xterm_lookup, "\033[1;2P", {F(1, SHIFT)}},
+    {"xterm", xterm_lookup, "\033[1;2S", {F(4, SHIFT)}},
+    {"xterm", xterm_lookup, "\033[21;2~", {F(10, SHIFT)}},
+    {"xterm", xterm_lookup, "\033[1;5P", {F(1, CTRL)}},
+    {"xterm", xterm_lookup, "\033[21;5~", {F(10, CTRL)}},
+    {"xterm", xterm_lookup, "\033[1;3P", {F(1, ALT)}},
+    {"xterm", xterm_lookup, "\033[19;3~", {F(8, ALT)}},
+    {"xterm", xterm_lookup, "\033[17;3~", {F(6, ALT)}},   // not in the entry: built in
+    {"xterm", xterm_lookup, "\033[1;5D", {-SC_CTRL_LEFT}},
+    {"xterm", xterm_lookup, "\033[1;5C", {-SC_CTRL_RIGHT}},
+    {"xterm", xterm_lookup, "\033[1;5H", {-SC_CTRL_HOME}},
+    {"xterm", xterm_lookup, "\033[1;5F", {-SC_CTRL_END}},
+    {"xterm", xterm_lookup, "\033[5;5~", {-SC_CTRL_PGUP}},
+    {"xterm", xterm_lookup, "\033[6;5~", {-SC_CTRL_PGDN}},
+    {"xterm", xterm_lookup, "\033OH", {-SC_HOME}},
+    {"xterm", xterm_lookup, "\033OF", {-SC_END}},
+    {"xterm", xterm_lookup, "\033OA\033OB\033OC\033OD", {-SC_UP, -SC_DOWN, -SC_RIGHT, -SC_LEFT}},
+    {"xterm", xterm_lookup, "\033[A\033[B\033[C\033[D", {-SC_UP, -SC_DOWN, -SC_RIGHT, -SC_LEFT}},
+    {"xterm", xterm_lookup, "\033[2~\033[3~\033[5~\033[6~", {-SC_INS, -SC_DEL, -SC_PGUP, -SC_PGDN}},
+    {"xterm", xterm_lookup, "\033[1;2D", {-SC_LEFT}},     // Shift-Left: the plain key
+    {"xterm", xterm_lookup, "\033[1;6D", {-SC_CTRL_LEFT}}, // Ctrl-Shift-Left
+    {"xterm", xterm_lookup, "\033[1;8A", {-SC_UP}},      // every modifier of Up is Up
+    {"xterm", xterm_lookup, "\033[Z", {-1}},              // Shift-Tab means nothing here
+    {"xterm", xterm_lookup, "\t\r\n", {KEY_TAB, KEY_ENTER, KEY_ENTER}},
+    {"xterm", xterm_lookup, "Az 9~", {'A', 'z', ' ', '9', '~'}},
+    // VTE: the same layout as xterm, under the same TERM.
+    {"VTE", xterm_lookup, "\033OQ", {F(2)}},
+    {"VTE", xterm_lookup, "\033[1;2Q", {F(2, SHIFT)}},
+    {"VTE", xterm_lookup, "\033[1;5R", {F(3, CTRL)}},
+    {"VTE", xterm_lookup, "\033[1;3S", {F(4, ALT)}},
+    {"VTE", xterm_lookup, "\033[18;2~", {F(7, SHIFT)}},
+    {"VTE", xterm_lookup, "\033[1;5C", {-SC_CTRL_RIGHT}},
+    {"VTE", xterm_lookup, "\033[H\033[F", {-SC_HOME, -SC_END}},
+    // tmux
+    {"tmux", tmux_lookup, "\033[1~", {-SC_HOME}},
+    {"tmux", tmux_lookup, "\033[4~", {-SC_END}},
+    {"tmux", tmux_lookup, "\033OP", {F(1)}},
+    {"tmux", tmux_lookup, "\033[21~", {F(10)}},
+    {"tmux", tmux_lookup, "\033[1;2P", {F(1, SHIFT)}},
+    {"tmux", tmux_lookup, "\033[21;2~", {F(10, SHIFT)}},
+    {"tmux", tmux_lookup, "\033[21;5~", {F(10, CTRL)}},
+    {"tmux", tmux_lookup, "\033[21;3~", {F(10, ALT)}},
+    {"tmux", tmux_lookup, "\033[1;5H", {-SC_CTRL_HOME}},
+    {"tmux", tmux_lookup, "\033[1;5D", {-SC_CTRL_LEFT}},
+    {"tmux", tmux_lookup, "\033[5;5~", {-SC_CTRL_PGUP}},  // not in the entry: built in
+    // screen: no modified keys in terminfo, the xterm forms still work.
+    {"screen", screen_lookup, "\033OP", {F(1)}},
+    {"screen", screen_lookup, "\033[1~", {-SC_HOME}},
+    {"screen", screen_lookup, "\033[4~", {-SC_END}},
+    {"screen", screen_lookup, "\033[1;2P", {F(1, SHIFT)}},
+    {"screen", screen_lookup, "\033[20;5~", {F(9, CTRL)}},
+    {"screen", screen_lookup, "\033[1;3R", {F(3, ALT)}},
+    {"screen", screen_lookup, "\033[1;5H", {-SC_CTRL_HOME}},
+    {"screen", screen_lookup, "\033[1;5D\033[1;5C", {-SC_CTRL_LEFT, -SC_CTRL_RIGHT}},
+    {"screen", screen_lookup, "\033[23~\033[24~", {F(1, SHIFT), F(2, SHIFT)}},
+    // The Linux console
+    {"linux", linux_lookup, "\033[[A", {F(1)}},
+    {"linux", linux_lookup, "\033[[E", {F(5)}},
+    {"linux", linux_lookup, "\033[17~", {F(6)}},
+    {"linux", linux_lookup, "\033[21~", {F(10)}},
+    {"linux", linux_lookup, "\033[23~", {F(1, SHIFT)}},
+    {"linux", linux_lookup, "\033[24~", {F(2, SHIFT)}},
+    {"linux", linux_lookup, "\033[25~", {F(3, SHIFT)}},
+    {"linux", linux_lookup, "\033[29~", {F(6, SHIFT)}},
+    {"linux", linux_lookup, "\033[34~", {F(10, SHIFT)}},
+    {"linux", linux_lookup, "\033[1~\033[4~", {-SC_HOME, -SC_END}},
+    {"linux", linux_lookup, "\033[A\033[D", {-SC_UP, -SC_LEFT}},
+    {"linux", linux_lookup, "\033[[Z", {-1}},
+    {"linux", linux_lookup, "\177", {KEY_BACKSPACE_PC}},
+    // rxvt forms, whatever TERM says
+    {"rxvt", xterm_lookup, "\033Od\033Oc", {-SC_CTRL_LEFT, -SC_CTRL_RIGHT}},
+    {"rxvt", xterm_lookup, "\033[7~\033[8~", {-SC_HOME, -SC_END}},
+    {"rxvt", xterm_lookup, "\033[7^\033[8^", {-SC_CTRL_HOME, -SC_CTRL_END}},
+    {"rxvt", xterm_lookup, "\033[7$x", {-SC_HOME, 'x'}},
+    {"rxvt", xterm_lookup, "\033[11^", {F(1, CTRL)}},
+    {"rxvt", xterm_lookup, "\033[11~\033[14~", {F(1), F(4)}},
+    // No terminfo at all
+    {"none", nullptr, "\033OP\033[1;2P\033[21;3~", {F(1), F(1, SHIFT), F(10, ALT)}},
+    {"none", nullptr, "\033[1;5H\033[H", {-SC_CTRL_HOME, -SC_HOME}},
+    {"none", not_a_string_lookup, "\033OP\033[1~", {F(1), -SC_HOME}},
+};
+
+INSTANTIATE_TEST_SUITE_P(KeyDecoderEachTerminal, KeyDecoderTerminals, ::testing::ValuesIn(kTerminalCases));
+
+// --------------------------------------------------------- the key table
+
+TEST(KeyDecoderTable, TerminfoEntryWinsOverBuiltInForm) {
+    EXPECT_EQ(decode_with(odd_lookup, "\033[11~"), std::vector<int>{F(2)});
+    EXPECT_EQ(decode_with(odd_lookup, "\033OH"), std::vector<int>{-SC_END});
+    EXPECT_EQ(decode_with(nullptr, "\033[11~"), std::vector<int>{F(1)});
+    EXPECT_EQ(decode_with(nullptr, "\033OH"), std::vector<int>{-SC_HOME});
+}
+
+TEST(KeyDecoderTable, TerminfoBackspaceAndNonEscapeEntries) {
+    // kbs=^H: BS is this terminal's Backspace; kcub1=^H and kcuu1=k are not
+    // taken, so neither BS nor 'k' turns into an arrow.
+    EXPECT_EQ(decode_with(odd_lookup, "\010k"), (std::vector<int>{KEY_BACKSPACE_PC, 'k'}));
+    EXPECT_EQ(decode_with(odd_lookup, "\177"), std::vector<int>{KEY_BACKSPACE_PC});
+}
+
+TEST(KeyDecoderTable, SameKeyHasSeveralSequences) {
+    key_table t;
+    build_key_table(&t, xterm_lookup);
+    ASSERT_GT(t.count, 0);
+    ASSERT_LE(t.count, KEY_TABLE_MAX);
+    int homes = 0;
+    std::set<std::string> seen;
+    for (int i = 0; i < t.count; ++i) {
+        EXPECT_TRUE(seen.insert(t.entries[i].bytes).second) << "twice: " << t.entries[i].bytes + 1;
+        if (t.entries[i].key == -SC_HOME) ++homes;
+    }
+    EXPECT_GE(homes, 4);  // ESC O H, ESC [ H, ESC [ 1 ~, ESC [ 7 ~
+}
+
+TEST(KeyDecoderTable, XtermNumberingOnlyWhereKf13IsModified) {
+    // Under xterm's entry kf13 is Shift-F1; under the console's it is Shift-F3.
+    EXPECT_EQ(decode_with(xterm_lookup, "\033[1;2P"), std::vector<int>{F(1, SHIFT)});
+    EXPECT_EQ(decode_with(linux_lookup, "\033[25~"), std::vector<int>{F(3, SHIFT)});
+    EXPECT_EQ(decode_with(linux_lookup, "\033[1;2P"), std::vector<int>{F(1, SHIFT)});
+}
+
+// ------------------------------------------------------------ single bytes
+
+TEST(KeyDecoderBytes, BackspaceSwapBothWays) {
+    EXPECT_EQ(decode_with(nullptr, "\177"), std::vector<int>{KEY_BACKSPACE_PC});
+    EXPECT_EQ(decode_with(nullptr, "\010"), std::vector<int>{KEY_CTRL_BACKSPACE});
+    EXPECT_EQ(decode_with(xterm_lookup, "\177\010"), (std::vector<int>{KEY_BACKSPACE_PC, KEY_CTRL_BACKSPACE}));
+}
+
+TEST(KeyDecoderBytes, ControlBytes) {
+    EXPECT_EQ(decode_with(xterm_lookup, std::string("\001\032\000", 3)), (std::vector<int>{1, 0x1A, -0x03}));
+}
+
+TEST(KeyDecoderBytes, Utf8) {
+    EXPECT_EQ(decode_with(xterm_lookup, "\xC3\xA9"), std::vector<int>{0x82});       // é
+    EXPECT_EQ(decode_with(xterm_lookup, "\xE2\x94\x80"), std::vector<int>{0xC4});   // ─
+    EXPECT_EQ(decode_with(xterm_lookup, "\xC2\xA0"), std::vector<int>{0xFF});       // no-break space
+    EXPECT_EQ(decode_with(xterm_lookup, "\xE2\x82\xAC"), std::vector<int>{-1});     // € has no code
+    EXPECT_EQ(decode_with(xterm_lookup, "\xF0\x9F\x98\x80z"), (std::vector<int>{-1, 'z'}));
+    EXPECT_EQ(decode_with(xterm_lookup, "\xE2\x98\xBA"), std::vector<int>{-1});     // ☺ is no Ctrl-A
+    EXPECT_EQ(decode_with(xterm_lookup, "\xFFq"), (std::vector<int>{-1, 'q'}));
+    EXPECT_EQ(decode_with(xterm_lookup, "\xC3q"), (std::vector<int>{-1, 'q'}));
+    EXPECT_EQ(decode_with(xterm_lookup, "\xC0\xAF"), (std::vector<int>{-1, -1}));   // overlong '/'
+    EXPECT_EQ(decode_with(xterm_lookup, "\xED\xA0\x80"), (std::vector<int>{-1, -1, -1}));  // surrogate
+}
+
+TEST(KeyDecoderBytes, Utf8SplitAcrossReads) {
+    fixture f(xterm_lookup);
+    f.feed("\xC3", 0);
+    EXPECT_EQ(f.keys(1), std::vector<int>{});
+    f.feed("\xA9", 2);
+    EXPECT_EQ(f.keys(2), std::vector<int>{0x82});
+}
+
+// ------------------------------------------------------------ Esc and time
+
+TEST(KeyDecoderEsc, LoneEscIsHeldForTheDelay) {
+    fixture f(xterm_lookup);
+    f.feed("\033", 100);
+    EXPECT_EQ(decoder_wait_ms(&f.d, &f.table, 100), 25);
+    EXPECT_EQ(decoder_next(&f.d, &f.table, 110), 0);
+    EXPECT_EQ(decoder_wait_ms(&f.d, &f.table, 110), 15);
+    EXPECT_EQ(decoder_next(&f.d, &f.table, 124), 0);
+    EXPECT_EQ(decoder_next(&f.d, &f.table, 130), KEY_ESC);
+    EXPECT_EQ(decoder_next(&f.d, &f.table, 130), 0);
+    EXPECT_EQ(decoder_wait_ms(&f.d, &f.table, 130), -1);
+}
+
+TEST(KeyDecoderEsc, EscapeDelayIsTheDecodersOwn) {
+    key_table t;
+    build_key_table(&t, nullptr);
+    key_decoder d;
+    decoder_init(&d, 100);
+    const uint8_t esc = 0x1B;
+    decoder_feed(&d, &esc, 1, 0);
+    EXPECT_EQ(decoder_next(&d, &t, 60), 0);
+    EXPECT_EQ(decoder_wait_ms(&d, &t, 60), 40);
+    EXPECT_EQ(decoder_next(&d, &t, 100), KEY_ESC);
+}
+
+TEST(KeyDecoderEsc, NothingHeldMeansNoWait) {
+    fixture f(xterm_lookup);
+    EXPECT_EQ(decoder_wait_ms(&f.d, &f.table, 0), -1);
+    f.feed("ab", 0);
+    EXPECT_EQ(decoder_wait_ms(&f.d, &f.table, 0), 0);
+}
+
+TEST(KeyDecoderEsc, EscThenLetterInOneRead) {
+    fixture f(xterm_lookup);
+    f.feed("\033y", 0);
+    EXPECT_EQ(f.keys(0), (std::vector<int>{KEY_ESC, 'y'}));
+}
+
+TEST(KeyDecoderEsc, EscThenBackspaceBytes) {
+    EXPECT_EQ(decode_with(xterm_lookup, "\033\177"), (std::vector<int>{KEY_ESC, KEY_BACKSPACE_PC}));
+    EXPECT_EQ(decode_with(xterm_lookup, "\033\010"), (std::vector<int>{KEY_ESC, KEY_CTRL_BACKSPACE}));
+}
+
+TEST(KeyDecoderEsc, TwoEscsThenASequence) {
+    fixture f(xterm_lookup);
+    f.feed("\033\033[A", 0);
+    EXPECT_EQ(f.keys(0), (std::vector<int>{KEY_ESC, -SC_UP}));
+}
+
+TEST(KeyDecoderEsc, SequenceSplitAcrossReads) {
+    fixture f(xterm_lookup);
+    f.feed("\033[", 0);
+    EXPECT_EQ(f.keys(5), std::vector<int>{});
+    EXPECT_GT(decoder_wait_ms(&f.d, &f.table, 5), 0);
+    f.feed("1;5", 10);
+    EXPECT_EQ(f.keys(20), std::vector<int>{});
+    f.feed("Dq", 30);
+    EXPECT_EQ(f.keys(30), (std::vector<int>{-SC_CTRL_LEFT, 'q'}));
+}
+
+TEST(KeyDecoderEsc, StalePartialSequenceIsSwallowed) {
+    fixture f(xterm_lookup);
+    f.feed("\033[1;", 0);
+    EXPECT_EQ(f.keys(10), std::vector<int>{});
+    EXPECT_EQ(f.keys(40), std::vector<int>{-1});
+    f.feed("\033O", 50);
+    EXPECT_EQ(f.keys(80), std::vector<int>{-1});
+    EXPECT_EQ(f.d.len, 0);
+}
+
+struct unknown_case {
+    std::string bytes;
+    std::vector<int> keys;
+};
+
+TEST(KeyDecoderEsc, UnknownSequencesAreSwallowedWhole) {
+    const unknown_case cases[] = {
+        {"\033[99zq", {-1, 'q'}},
+        {"\033[?1;2cq", {-1, 'q'}},              // a device report nobody asked for
+        {"\033[1;2;3;4;5;6;7;8;9;10;11Xab", {-1, 'a', 'b'}},
+        {"\033Ozq", {-1, 'q'}},
+        {"\033O5zq", {-1, 'q'}},
+        {"\033[ q", {-1}},                       // intermediate byte, then final 'q'
+        {"\033[1\001q", {-1, 1, 'q'}},           // broken by a control byte
+        {"\033O\rq", {-1, KEY_ENTER, 'q'}},
+    };
+    for (const unknown_case& c : cases)
+        EXPECT_EQ(decode_with(xterm_lookup, c.bytes), c.keys) << c.bytes.substr(1);
+}
+
+// ---------------------------------------------------------- the second way
+
+struct second_way_case {
+    const char* what;
+    capability_lookup lookup;
+    std::string bytes;
+    std::vector<int> keys;
+};
+
+TEST(KeyDecoderSecondWay, Table) {
+    const second_way_case cases[] = {
+        {"Ctrl-F 1", nullptr, "\0061", {F(1)}},
+        {"Ctrl-F 5", nullptr, "\0065", {F(5)}},
+        {"Ctrl-F 9", nullptr, "\0069", {F(9)}},
+        {"Ctrl-F 0", nullptr, "\0060", {F(10)}},
+        {"Ctrl-F s 1", nullptr, "\006s1", {F(1, SHIFT)}},
+        {"Ctrl-F S 0", nullptr, "\006S0", {F(10, SHIFT)}},
+        {"Ctrl-F c 0", nullptr, "\006c0", {F(10, CTRL)}},
+        {"Ctrl-F C 3", nullptr, "\006C3", {F(3, CTRL)}},
+        {"Ctrl-F a 8", nullptr, "\006a8", {F(8, ALT)}},
+        {"Ctrl-F A 4", nullptr, "\006A4", {F(4, ALT)}},
+        {"Ctrl-F Home (xterm)", xterm_lookup, "\006\033OH", {-SC_CTRL_HOME}},
+        {"Ctrl-F Home (tmux)", tmux_lookup, "\006\033[1~", {-SC_CTRL_HOME}},
+        {"Ctrl-F Home (rxvt)", nullptr, "\006\033[7~", {-SC_CTRL_HOME}},
+        {"Ctrl-F End", linux_lookup, "\006\033[4~", {-SC_CTRL_END}},
+        {"Ctrl-F Left", xterm_lookup, "\006\033OD", {-SC_CTRL_LEFT}},
+        {"Ctrl-F Right", linux_lookup, "\006\033[C", {-SC_CTRL_RIGHT}},
+        {"Ctrl-F PgUp", nullptr, "\006\033[5~", {-SC_CTRL_PGUP}},
+        {"Ctrl-F PgDn", nullptr, "\006\033[6~", {-SC_CTRL_PGDN}},
+        {"Ctrl-F Esc", nullptr, "\006\033x", {'x'}},
+        {"Ctrl-F Esc, lone", nullptr, "\006\033", {}},
+        {"Ctrl-F s Esc", nullptr, "\006s\033x", {'x'}},
+        {"Ctrl-F x", nullptr, "\006xy", {-1, 'y'}},
+        {"Ctrl-F Up", nullptr, "\006\033[Ay", {-1, 'y'}},
+        {"Ctrl-F Ctrl-F", nullptr, "\006\006" "1", {-1, '1'}},
+        {"Ctrl-F a x", nullptr, "\006axy", {-1, 'y'}},
+        {"Ctrl-F F1", nullptr, "\006\033OP", {-1}},
+        {"two in a row", nullptr, "\0061\006a2", {F(1), F(2, ALT)}},
+    };
+    for (const second_way_case& c : cases) EXPECT_EQ(decode_with(c.lookup, c.bytes), c.keys) << c.what;
+}
+
+TEST(KeyDecoderSecondWay, PrefixNeverTimesOut) {
+    fixture f(nullptr);
+    f.feed("\006", 0);
+    EXPECT_EQ(f.keys(0), std::vector<int>{});
+    EXPECT_EQ(f.keys(100000), std::vector<int>{});
+    EXPECT_NE(f.d.prefix, 0);
+    f.feed("7", 200000);
+    EXPECT_EQ(f.keys(200000), std::vector<int>{F(7)});
+    EXPECT_EQ(f.d.prefix, 0);
+}
+
+TEST(KeyDecoderSecondWay, LoneEscWithoutPrefixIsNotDelayedFurther) {
+    fixture f(nullptr);
+    f.feed("\0062", 0);
+    EXPECT_EQ(f.keys(0), std::vector<int>{F(2)});
+    f.feed("\033", 10);
+    EXPECT_EQ(decoder_wait_ms(&f.d, &f.table, 10), 25);
+    EXPECT_EQ(f.keys(35), std::vector<int>{KEY_ESC});
+}
+
+// ------------------------------------------------------------ robustness
+
+TEST(KeyDecoderRobust, OverfullBufferDropsWholeKeys) {
+    fixture f(xterm_lookup);
+    std::string many;
+    for (int i = 0; i < 30; ++i) many += "\033[1;5D";  // 180 bytes, one read
+    many += "z";
+    f.feed(many, 0);
+    EXPECT_LE(f.d.len, DECODER_BUF_MAX);
+    std::vector<int> keys = f.keys(1000);
+    ASSERT_FALSE(keys.empty());
+    EXPECT_EQ(keys.back(), 'z');
+    keys.pop_back();
+    for (int k : keys) EXPECT_EQ(k, -SC_CTRL_LEFT);  // never a fragment like '5' or 'D'
+}
+
+TEST(KeyDecoderRobust, RoomTellsWhatFits) {
+    fixture f(xterm_lookup);
+    EXPECT_EQ(decoder_room(&f.d), DECODER_BUF_MAX);
+    f.feed("\033[1;", 0);
+    EXPECT_EQ(decoder_room(&f.d), DECODER_BUF_MAX - 4);
+}
+
+TEST(KeyDecoderRobust, RandomBytesNeverCrashAndGiveOnlyKeyCodes) {
+    std::set<int> extended = {-1, -0x03, -SC_UP, -SC_DOWN, -SC_LEFT, -SC_RIGHT, -SC_HOME, -SC_END,
+                              -SC_PGUP, -SC_PGDN, -SC_INS, -SC_DEL, -SC_CTRL_LEFT, -SC_CTRL_RIGHT,
+                              -SC_CTRL_HOME, -SC_CTRL_END, -SC_CTRL_PGUP, -SC_CTRL_PGDN};
+    for (int n = 1; n <= 10; ++n)
+        for (int m = 0; m <= 3; ++m) extended.insert(F(n, m));
+
+    // Bytes drawn mostly from those that build sequences, so that real and
+    // broken sequences both come up often.
+    const uint8_t alphabet[] = {0x1B, 0x1B, 0x1B, '[', '[', 'O', '1', '2', '3', '5', ';', '~', '^',
+                                '$', 'A', 'D', 'H', 'P', 'a', 'x', 0x06, 0x7F, 0x08, 0x00, 0xC3,
+                                0xA9, 0xE2, 0x94, 0xF0, 0xFF, '\r', '\n'};
+    const capability_lookup lookups[] = {nullptr, xterm_lookup, linux_lookup, odd_lookup};
+    std::mt19937 rng(437);
+    for (capability_lookup lookup : lookups) {
+        fixture f(lookup);
+        long now = 0;
+        for (int round = 0; round < 2000; ++round) {
+            uint8_t bytes[80];
+            int n = static_cast<int>(rng() % 80);
+            for (int i = 0; i < n; ++i)
+                bytes[i] = rng() % 4 == 0 ? static_cast<uint8_t>(rng())
+                                          : alphabet[rng() % sizeof alphabet];
+            now += static_cast<long>(rng() % 40);
+            decoder_feed(&f.d, bytes, n, now);
+            ASSERT_GE(f.d.len, 0);
+            ASSERT_LE(f.d.len, DECODER_BUF_MAX);
+            for (int k : f.keys(now + static_cast<long>(rng() % 40))) {
+                bool ordinary = k >= 1 && k <= 0xFF;
+                ASSERT_TRUE(ordinary || extended.count(k)) << "key " << k;
+            }
+            long wait = decoder_wait_ms(&f.d, &f.table, now);
+            ASSERT_GE(wait, -1);
+            ASSERT_LE(wait, 25);
+        }
+        // Long after the last byte nothing is left over.
+        f.keys(now + 1000);
+        EXPECT_EQ(f.d.len, 0);
+        EXPECT_EQ(decoder_wait_ms(&f.d, &f.table, now + 1000), -1);
+    }
+}
+
+}  // namespace
