@@ -1,0 +1,52 @@
+// Cursor movement, paging, Home and Clear.
+#include "chart/grid.h"
+#include "chart/line_state.h"
+#include "chart/view.h"
+#include "files/titles.h"
+#include "shell/dispatch.h"
+#include "ui/cursor.h"
+#include "ui/messages.h"
+#include "ui/status.h"
+#include "ui/windows.h"
+
+void command_arrow(int direction, dispatch_request* req) {
+    req->move = 1;
+    req->direction = direction;
+    if (edit_mode & MODE_SHOOT)
+        edit_mode |= MODE_SHOT;  // the arrow aims the shoot; move_dir stays
+    else
+        move_dir = direction;
+}
+
+void command_tab(dispatch_request* req) {
+    if (edit_mode & MODE_SHOOT) {
+        edit_mode &= ~MODE_SHOOT;
+        status_slots[5] = 0;
+        status_dirty = 1;
+    }
+    req->move = 1;
+    req->steps = 5;
+    req->direction = move_dir;
+}
+
+void command_page(int direction, int amount) { page_view(direction, amount, &chart_window); }
+
+void command_home() {
+    refresh_view(1);
+    end_line_mode();
+    home_view(1);
+}
+
+void command_clear() {
+    int answer = message_box(topic_of(MSG_CLEAR), 0);
+    if (answer != 'y' && answer != 'Y') return;
+    please_wait(1);
+    clear_rect(1, 1, chart_rows, chart_cols);
+    end_line_mode();
+    home_view(1);
+    for (int i = 0; i < TITLE_LINES - 1; ++i) title_lines[i][0] = 0;
+}
+
+void plain_cursor_step(const dispatch_request& req) {
+    if (move_cursor(1, req.steps, move_dir, &chart_window)) hint_beep(0);
+}

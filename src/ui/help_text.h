@@ -1,0 +1,30 @@
+// The help, tutorial and printer-information text files: numbered topics
+// separated by VT bytes, with an index file of topic offsets beside each.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+struct text_window;
+
+enum { HELP_TOPICS = 100, TUTORIAL_TOPICS = 60, PRINTER_TOPICS = 80, TOPIC_TEXT_SIZE = 1501, TOPIC_PARAMS = 6 };
+
+extern int32_t help_index[HELP_TOPICS + 1];
+extern int32_t tutorial_index[TUTORIAL_TOPICS + 1];
+extern int32_t printer_index[PRINTER_TOPICS + 1];
+extern FILE* help_file;
+extern FILE* tutorial_file;
+extern FILE* printer_info_file;
+extern char topic_text[TOPIC_TEXT_SIZE];
+
+// Open a text file for reading, creating it with a placeholder topic when it
+// is missing; *where stays null when that fails five times.
+void open_text_file(const char* name, const char* word, FILE** where);
+// Read the index, or rebuild it when its stamp differs from the text file's
+// date and time. 1 loaded or rebuilt, 0 the index file could not be opened.
+int load_index(int32_t* index, int highest, FILE* file, const char* text_name, const char* index_name);
+// Read the topic at offset into buffer and show it in the window (null
+// window: read only). Returns parameter 0 (0 also when the offset cannot be
+// reached); params receives the six parameters.
+int show_topic(int32_t offset, char* buffer, int params[TOPIC_PARAMS], FILE* file, text_window* window);
+// Close the files and empty the indexes (start-of-program state).
+void help_text_reset();
