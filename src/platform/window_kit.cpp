@@ -70,11 +70,11 @@ static void draw_border(text_window* w) {
     put(w->bottom, w->right, b[4], a);
     put(w->bottom, w->left, b[5], a);
     if (w->title) {
+        // The title starts at the window's third column and keeps two columns free at the end.
         int len = static_cast<int>(std::strlen(w->title));
-        int room = w->right - w->left - 1;
+        int room = w->right - w->left + 1 - 4;
         if (len > room) len = room;
-        int start = w->left + 1 + (room - len) / 2;
-        for (int i = 0; i < len; ++i) put(w->top, start + i, static_cast<uint8_t>(w->title[i]), a);
+        for (int i = 0; i < len; ++i) put(w->top, w->left + 2 + i, static_cast<uint8_t>(w->title[i]), a);
     }
 }
 

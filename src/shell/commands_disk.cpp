@@ -5,6 +5,5 @@
 
 void command_save_chart() { hint_beep(0); }
 void command_get_chart() { hint_beep(0); }
-void command_disk_menu() { hint_beep(0); }
 void command_make_pretty() { hint_beep(0); }
 void command_print() { hint_beep(0); }

@@ -14,6 +14,7 @@
 #include "shell/dispatch.h"
 #include "ui/cursor.h"
 #include "ui/keys.h"
+#include "ui/menu.h"
 #include "ui/messages.h"
 #include "ui/settings.h"
 #include "ui/status.h"
@@ -190,9 +191,7 @@ void main_loop() {
         if (platform.keyboard->closed() && key == KEY_ESC) continue;
         if (key == -SC_F1) {
             show_status(3);
-            // The main menu is not built yet: F1 answers with the error tone.
-            hint_beep(0);
-            key = 0;
+            key = run_menu(main_menu, &menu_window, &submenu_window);
             show_status(0);
         }
         if (key == 0) continue;

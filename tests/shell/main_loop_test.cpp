@@ -152,8 +152,8 @@ TEST_F(MainLoopTest, AltF7AtTheQuitConfirmationShowsTheVersionLine) {
     EXPECT_EQ(cursor_row, 10);
 }
 
-TEST_F(MainLoopTest, F1AndUnbuiltCommandsSoundTheErrorTone) {
-    keys({-SC_F1, -SC_F2, -SC_END});
+TEST_F(MainLoopTest, UnbuiltCommandsAndKeysWithoutACommandSoundTheErrorTone) {
+    keys({-SC_F9, -SC_END, function_key(7, 2)});
     ASSERT_TRUE(start());
     clear_tones();
     loop();

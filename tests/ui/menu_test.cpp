@@ -1,0 +1,124 @@
+// The main menu, its submenus and the disk features menu.
+#include <gtest/gtest.h>
+
+#include "chart/view.h"
+#include "platform/key_codes.h"
+#include "support/harness.h"
+#include "ui/menu.h"
+#include "ui/settings.h"
+#include "ui/windows.h"
+
+namespace {
+
+class MenuTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        ASSERT_TRUE(start());
+    }
+    int main_menu_with(std::initializer_list<int> pressed) {
+        keys(pressed);
+        return run_menu(main_menu, &menu_window, &submenu_window);
+    }
+    // The label on an interior row of the menu window, as shown when the script ended.
+    std::string menu_row(int item, int left = 17, int right = 36) {
+        return screen_row(5 + item + 1, left, right, screen_at_end());
+    }
+    uint8_t attr_at_end(int row, int col) { return screen_at_end().cells[row][col].attr; }
+};
+
+struct menu_case {
+    const char* name;
+    std::initializer_list<int> keys;
+    int result;
+};
+
+TEST_F(MenuTest, ChoosingItemsReturnsTheirKeys) {
+    const menu_case cases[] = {
+        {"esc", {KEY_ESC}, 0},
+        {"enter on help opens help options, enter again", {KEY_ENTER, KEY_ENTER}, -0x54},
+        {"letter opens a submenu", {'b', KEY_ENTER}, -0x3C},
+        {"command key inside a submenu", {'B', -SC_F5}, -0x3F},
+        {"command key of the main menu", {-SC_F7}, -0x41},
+        {"submenu key does nothing in the main menu", {-SC_F2, KEY_ESC}, 0},
+        {"up from the first item wraps to the last", {-SC_UP, KEY_ENTER}, -0x77},
+        {"down from the last wraps to the first", {-SC_END, -SC_DOWN, -SC_DOWN, KEY_ENTER, KEY_ENTER}, -0x52},
+        {"home", {-SC_PGDN, -SC_PGDN, -SC_HOME, KEY_ENTER, -SC_END, KEY_ENTER}, -0x5C},
+        {"lines then esc then enter opens boxes", {'L', KEY_ESC, KEY_ENTER, KEY_ENTER}, -0x3C},
+        {"disk submenu", {'D', -SC_DOWN, KEY_ENTER}, -0x5D},
+        {"shift-f1 ignored in main menu, taken in help", {-0x54, 'H', -0x54}, -0x54},
+    };
+    for (const menu_case& c : cases) {
+        headless_keys.count = headless_keys.next = 0;
+        EXPECT_EQ(main_menu_with(c.keys), c.result) << c.name;
+    }
+}
+
+TEST_F(MenuTest, TheMainMenuAsShown) {
+    keys({-SC_DOWN});
+    run_menu(main_menu, &menu_window, &submenu_window);
+    const text_screen_state& s = screen_at_end();
+    EXPECT_EQ(screen_row(4, 15, 38, s), "▓▓▓▓ MAIN MENU ▓▓▓▓▓▓▓▓▓");
+    EXPECT_EQ(menu_row(0), "Help                ");
+    EXPECT_EQ(menu_row(4), "Justify text      F3");
+    EXPECT_EQ(menu_row(7), "Clear      Ctrl-Home");
+    EXPECT_EQ(screen_row(15, 15, 38, s), "▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓");
+    // Lines is selected; the instruction box sits below at rows 16-18, columns 12-41.
+    EXPECT_EQ(attr_at_end(7, 17), 0x79);
+    EXPECT_EQ(attr_at_end(6, 17), 0x1F);
+    EXPECT_EQ(screen_row(16, 12, 41, s), "  Use cursor keys to select   ");
+    EXPECT_EQ(screen_row(18, 12, 41, s), "     Press Esc to cancel      ");
+    EXPECT_EQ(attr_at_end(16, 12), 0x71);
+}
+
+TEST_F(MenuTest, ASubmenuDimsTheMainMenu) {
+    keys({'L'});
+    run_menu(main_menu, &menu_window, &submenu_window);
+    const text_screen_state& s = screen_at_end();
+    EXPECT_EQ(screen_row(7, 24, 53, s), "▓▓▓▓ LINE OPERATIONS ▓▓▓▓▓▓▓▓▓");
+    EXPECT_EQ(screen_row(9, 26, 51, s), "Draw line       Insert key");
+    EXPECT_EQ(screen_row(4, 15, 16, s), "░░");
+    EXPECT_EQ(attr_at_end(6, 17), 0x17);
+    // The instruction box is under the submenu, in its columns.
+    EXPECT_EQ(screen_row(7 + 6 + 3 + 1, 24, 53, s), "  Use cursor keys to select   ");
+}
+
+TEST_F(MenuTest, ClosingTheMenuRestoresTheScreen) {
+    put_picture(8, 20, "Under the menu");
+    std::string before = screen_dump();
+    keys({'L', KEY_ESC, KEY_ESC});
+    EXPECT_EQ(run_menu(main_menu, &menu_window, &submenu_window), 0);
+    EXPECT_EQ(screen_dump(), before);
+}
+
+TEST_F(MenuTest, DiskFeaturesLettersChooseAtOnce) {
+    keys({'e'});
+    EXPECT_EQ(run_menu(disk_features_menu, &menu_window, &submenu_window), 'E');
+    const menu_item empty[] = {{0, "title", nullptr, 0}};
+    EXPECT_EQ(run_menu(empty, &menu_window, &submenu_window), 0);
+}
+
+class MenuKeysTest : public ProgramTest {};
+
+TEST_F(MenuKeysTest, F1ThenEscLeavesTheEditorUnchanged) {
+    ASSERT_TRUE(start());
+    put_picture(9, 30, "Keep me");
+    std::string before = screen_dump();
+    keys({-SC_F1, KEY_ESC});
+    loop();
+    EXPECT_EQ(screen_dump(), before);
+    EXPECT_EQ(cursor_row, 9);
+}
+
+TEST_F(MenuKeysTest, AChosenItemRunsLikeItsKey) {
+    ASSERT_TRUE(start());
+    keys({-SC_F1, 'H', -SC_DOWN, -SC_DOWN, KEY_ENTER});  // Expert/Novice help
+    uint32_t before = headless_time.tick_count;
+    loop();
+    EXPECT_EQ(novice_mode(), 0);
+    EXPECT_GE(headless_time.tick_count - before, 30u);
+    keys({-SC_F1, KEY_ENTER, KEY_ENTER});  // the menu's own Enter is not the quit Esc
+    loop();
+}
+
+}  // namespace
