@@ -13,6 +13,8 @@
 #include "platform/window_kit.h"
 #include "shell/dispatch.h"
 #include "ui/cursor.h"
+#include "ui/help_text.h"
+#include "ui/help_viewer.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
@@ -50,6 +52,8 @@ void program_reset() {
     titles_reset();
     cursor_state_reset();
     dispatch_reset();
+    help_text_reset();
+    help_viewer_reset();
     pending_key = 0;
     typing_run = 0;
     exit_code = 1;
@@ -90,6 +94,13 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     std::snprintf(printer_names[0], PRINTER_NAME_LEN, "%s", "Any 10-pitch");
     printer_name_count = 1;
 
+    open_text_file("M!HELP.TXT", "help", &help_file);
+    open_text_file("M!TUTOR.TXT", "tutorial", &tutorial_file);
+    open_text_file("M!PRTR.TXT", "printer information", &printer_info_file);
+    if (!help_file || !tutorial_file || !printer_info_file) return start_up_failed(disk_message);
+    if (!load_index(help_index, HELP_TOPICS, help_file, "M!HELP.TXT", "M!HELP.NDX"))
+        return start_up_failed(disk_message);
+
     date_text(title_lines[4], settings_table[SET_DATE_FORMAT].value);
     clear_screen();
     if (!wk_open(&chart_window) || !wk_open(&status_window) || !wk_open(&position_window))
@@ -105,6 +116,9 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     show_position();
     show_banner(1, 0, "Welcome to", "MARVELUX!");
     show_welcome(1);
+    if (!load_index(tutorial_index, TUTORIAL_TOPICS, tutorial_file, "M!TUTOR.TXT", "M!TUTOR.NDX") ||
+        !load_index(printer_index, PRINTER_TOPICS, printer_info_file, "M!PRTR.TXT", "M!PRTR.NDX"))
+        return start_up_failed(disk_message);
     delay_ticks(15);
     show_banner(0, 0, "", "");
     read_key();

@@ -6,6 +6,8 @@
 #include "chart/grid.h"
 #include "platform/devices.h"
 #include "ui/cursor.h"
+#include "ui/help_text.h"
+#include "ui/help_viewer.h"
 #include "ui/keys.h"
 #include "ui/settings.h"
 #include "ui/system.h"
@@ -52,12 +54,8 @@ const uint8_t topic_table[TOPIC_TABLE_SIZE] = {
 int topic_of(int index) { return (index >= 0 && index < TOPIC_TABLE_SIZE) ? topic_table[index] : 1; }
 
 int show_help_topic(int topic, text_window* window) {
-    // Until the help text is read, a box names the topic it stands for.
-    char text[40];
-    std::snprintf(text, sizeof text, "Help topic %d", topic);
-    wk_goto(window, 0, 0, 0);
-    wk_write(window, text);
-    return 0;
+    int params[TOPIC_PARAMS];
+    return show_topic(help_offset(topic), topic_text, params, help_file, window);
 }
 
 int message_box(int topic, int required_key) {

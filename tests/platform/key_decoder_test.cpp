@@ -75,6 +75,7 @@ const capability kOdd[] = {
     {"kbs", "\010"},         // Backspace sends BS here
     {"kcub1", "\010"},       // not an Esc sequence: must not take BS away
     {"kcuu1", "k"},          // nor a letter
+    {"kf3", "\033x1"},       // a shape of its own
     {nullptr, nullptr},
 };
 
@@ -247,6 +248,16 @@ TEST(KeyDecoderTable, TerminfoBackspaceAndNonEscapeEntries) {
     EXPECT_EQ(decode_with(odd_lookup, "\177"), std::vector<int>{KEY_BACKSPACE_PC});
 }
 
+TEST(KeyDecoderTable, TerminfoSequenceOfItsOwnShape) {
+    fixture f(odd_lookup);
+    f.feed("\033x", 0);
+    EXPECT_EQ(f.keys(5), std::vector<int>{});  // could still become ESC x 1
+    f.feed("1", 10);
+    EXPECT_EQ(f.keys(10), std::vector<int>{F(3)});
+    EXPECT_EQ(decode_with(odd_lookup, "\033xz"), (std::vector<int>{KEY_ESC, 'x', 'z'}));
+    EXPECT_EQ(decode_with(odd_lookup, "\033x"), (std::vector<int>{KEY_ESC, 'x'}));  // held, then stale
+}
+
 TEST(KeyDecoderTable, SameKeyHasSeveralSequences) {
     key_table t;
     build_key_table(&t, xterm_lookup);
@@ -291,6 +302,8 @@ TEST(KeyDecoderBytes, Utf8) {
     EXPECT_EQ(decode_with(xterm_lookup, "\xC3q"), (std::vector<int>{-1, 'q'}));
     EXPECT_EQ(decode_with(xterm_lookup, "\xC0\xAF"), (std::vector<int>{-1, -1}));   // overlong '/'
     EXPECT_EQ(decode_with(xterm_lookup, "\xED\xA0\x80"), (std::vector<int>{-1, -1, -1}));  // surrogate
+    EXPECT_EQ(decode_with(xterm_lookup, "\xE0\x82\xA9"), (std::vector<int>{-1, -1, -1}));  // overlong é
+    EXPECT_EQ(decode_with(xterm_lookup, "\xF4\x90\x80\x80"), (std::vector<int>{-1, -1, -1, -1}));  // past U+10FFFF
 }
 
 TEST(KeyDecoderBytes, Utf8SplitAcrossReads) {

@@ -1,0 +1,230 @@
+// The help, tutorial and printer-information text files: opening them (with a
+// placeholder when one is missing), their index files of topic offsets, and
+// reading one topic into the shared buffer and showing it in a window.
+#include "help_text.h"
+
+#include <cstdlib>
+#include <initializer_list>
+#include <cstring>
+
+#include "platform/dos_files.h"
+#include "platform/window_kit.h"
+
+int32_t help_index[HELP_TOPICS + 1];
+int32_t tutorial_index[TUTORIAL_TOPICS + 1];
+int32_t printer_index[PRINTER_TOPICS + 1];
+FILE* help_file = nullptr;
+FILE* tutorial_file = nullptr;
+FILE* printer_info_file = nullptr;
+char topic_text[TOPIC_TEXT_SIZE];
+
+enum {
+    ATTEMPTS = 5,
+    CODE_HIGHLIGHT = 0x01,
+    CODE_COMMENT = 0x02,
+    CODE_BACKSPACE = 0x08,
+    CODE_LINE_FEED = 0x0A,
+    CODE_TOPIC_END = 0x0B,
+    CODE_CR = 0x0D,
+    CODE_PARAMETER = 0x13,
+    CODE_FILE_END = 0x1A,
+    // Collection stops once the buffer holds this many bytes; two zeros follow.
+    TOPIC_COLLECT_MAX = TOPIC_TEXT_SIZE - 2,
+    // Parameters are small numbers; a run of digits stops growing here.
+    PARAM_LIMIT = 100000000,
+};
+
+void help_text_reset() {
+    for (FILE** f : {&help_file, &tutorial_file, &printer_info_file}) {
+        if (*f) std::fclose(*f);
+        *f = nullptr;
+    }
+    std::memset(help_index, 0, sizeof help_index);
+    std::memset(tutorial_index, 0, sizeof tutorial_index);
+    std::memset(printer_index, 0, sizeof printer_index);
+    topic_text[0] = topic_text[1] = 0;
+}
+
+void open_text_file(const char* name, const char* word, FILE** where) {
+    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+        if (FILE* f = dos_open(name, "rb")) {
+            *where = f;
+            return;
+        }
+        if (FILE* f = dos_open(name, "wb")) {
+            std::fprintf(f, "No %s available.\r\nPress END key now.\r\n%c", word, CODE_FILE_END);
+            std::fclose(f);
+        }
+    }
+}
+
+// One line of at most `keep` characters; the rest of a longer line is
+// skipped. Returns 0 at the end of the file.
+static int read_line(FILE* f, char* line, int keep) {
+    int n = 0, c = 0, any = 0;
+    while ((c = std::fgetc(f)) != EOF) {
+        any = 1;
+        if (c == '\n') break;
+        if (n < keep) line[n++] = static_cast<char>(c);
+    }
+    line[n] = 0;
+    if (char* cr = std::strchr(line, '\r')) *cr = 0;
+    return any;
+}
+
+static FILE* open_tries(const char* name, const char* mode) {
+    for (int attempt = 0; attempt < ATTEMPTS; ++attempt)
+        if (FILE* f = dos_open(name, mode)) return f;
+    return nullptr;
+}
+
+static int read_index(int32_t* index, int highest, const char* index_name) {
+    FILE* f = open_tries(index_name, "rb");
+    if (!f) return 0;
+    char line[80];
+    read_line(f, line, 79);
+    for (int k = 2; k <= highest; ++k) {
+        if (!read_line(f, line, 29)) break;
+        // Lines that are not numbers (the closing SUB among them) give 0.
+        long value = std::strtol(line, nullptr, 10);
+        index[k] = (value > 0 && value <= INT32_MAX) ? static_cast<int32_t>(value) : 0;
+    }
+    std::fclose(f);
+    return 1;
+}
+
+static int rebuild_index(int32_t* index, int highest, FILE* text, const char* index_name, const char* stamp) {
+    FILE* f = open_tries(index_name, "wb");
+    if (!f) return 0;
+    std::fprintf(f, "%s\r\n", stamp);
+    std::rewind(text);
+    long offset = 0;
+    for (int k = 2; k <= highest; ++k) {
+        int c = 0;
+        while ((c = std::fgetc(text)) != EOF && c != CODE_TOPIC_END && c != CODE_FILE_END) ++offset;
+        if (c != CODE_TOPIC_END) break;
+        ++offset;
+        index[k] = static_cast<int32_t>(offset);
+        std::fprintf(f, "%ld\r\n", offset);
+    }
+    std::fputc(CODE_FILE_END, f);
+    int failed = std::ferror(f);
+    if (std::fclose(f) != 0) failed = 1;
+    if (failed) {
+        // A half-written index with a good stamp would hide topics at every
+        // later start; without it the next start rebuilds.
+        dos_delete(index_name);
+        return 0;
+    }
+    return 1;
+}
+
+int load_index(int32_t* index, int highest, FILE* file, const char* text_name, const char* index_name) {
+    for (int k = 0; k <= highest; ++k) index[k] = 0;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    dos_file_time(text_name, &year, &month, &day, &hour, &minute, &second);
+    char stamp[80];
+    std::snprintf(stamp, sizeof stamp, "%d/%d/%d %d:%d:%d", month, day, year, hour, minute, second);
+
+    int fresh = 0;
+    if (dos_file_exists(index_name)) {
+        FILE* f = open_tries(index_name, "rb");
+        if (!f) return 0;
+        char line[80];
+        read_line(f, line, 79);
+        std::fclose(f);
+        fresh = std::strcmp(line, stamp) == 0;
+    }
+    if (fresh) return read_index(index, highest, index_name);
+    if (!file) return 0;
+    return rebuild_index(index, highest, file, index_name, stamp);
+}
+
+// Builds the interpreted topic in buffer: text strings ended by a zero, a
+// zero then 0x01 before each highlighted character, two zeros at the end.
+static void collect_topic(FILE* file, char* buffer, int params[TOPIC_PARAMS]) {
+    int n = 0;
+    int param = 0;
+    auto put = [&](int c) { buffer[n++] = static_cast<char>(c); };
+    auto skip_cr_pair = [&]() {
+        int c = std::fgetc(file);
+        if (c == CODE_CR)
+            std::fgetc(file);
+        else if (c != EOF)
+            std::ungetc(c, file);
+    };
+    int c = std::fgetc(file);
+    while (n < TOPIC_COLLECT_MAX && c != EOF && c != 0 && c != CODE_TOPIC_END) {
+        int escaped = 0;
+        if (c == CODE_BACKSPACE) {
+            c = std::fgetc(file);
+            if (c == EOF || c == 0 || c == CODE_TOPIC_END) break;
+            escaped = c != CODE_HIGHLIGHT && c != CODE_COMMENT && c != CODE_PARAMETER && c != CODE_BACKSPACE;
+            if (c == CODE_BACKSPACE) {
+                // BS keeps its own meaning: it escapes the byte after it.
+                continue;
+            }
+        }
+        if (escaped || c >= 0x20 || c == CODE_LINE_FEED) {
+            put(c);
+        } else if (c == CODE_HIGHLIGHT) {
+            if (n + 2 > TOPIC_COLLECT_MAX) break;
+            // A second ^A before the highlighted character changes nothing.
+            if (n >= 2 && buffer[n - 1] == CODE_HIGHLIGHT && buffer[n - 2] == 0) {
+                c = std::fgetc(file);
+                continue;
+            }
+            put(0);
+            put(CODE_HIGHLIGHT);
+        } else if (c == CODE_COMMENT) {
+            while ((c = std::fgetc(file)) != EOF && c != CODE_COMMENT) {
+            }
+            if (c == EOF) break;  // an unclosed comment ends the topic
+            skip_cr_pair();
+        } else if (c == CODE_PARAMETER) {
+            int slot = param < TOPIC_PARAMS ? param : TOPIC_PARAMS - 1;
+            while ((c = std::fgetc(file)) != EOF && c != CODE_PARAMETER)
+                if (c >= '0' && c <= '9' && params[slot] < PARAM_LIMIT) params[slot] = params[slot] * 10 + (c - '0');
+            if (param < TOPIC_PARAMS) ++param;
+            if (c == EOF) break;
+            skip_cr_pair();
+        }
+        c = std::fgetc(file);
+    }
+    buffer[n] = 0;
+    buffer[n + 1] = 0;
+}
+
+static void write_topic(const char* buffer, text_window* window) {
+    wk_clear(window);
+    wk_goto(window, 0, 0, 0);
+    const char* p = buffer;
+    for (;;) {
+        wk_write(window, p);
+        p += std::strlen(p) + 1;
+        if (*p != CODE_HIGHLIGHT) break;  // the second zero
+        uint8_t lit = static_cast<uint8_t>(p[1]);
+        if (lit == 0) break;
+        if (lit == CODE_LINE_FEED) {
+            wk_write(window, "\n");
+        } else {
+            int attr = window->attr;
+            wk_set_attr(window, window->attr2);
+            wk_put_char(window, lit);
+            wk_set_attr(window, attr);
+            wk_goto(window, window->row, window->col + 1, 0);
+        }
+        p += 2;
+    }
+}
+
+int show_topic(int32_t offset, char* buffer, int params[TOPIC_PARAMS], FILE* file, text_window* window) {
+    for (int i = 0; i < TOPIC_PARAMS; ++i) params[i] = 0;
+    if (!file || offset < 0) return 0;
+    if (std::fseek(file, 0, SEEK_END) != 0) return 0;
+    long size = std::ftell(file);
+    if (size < 0 || offset > size || std::fseek(file, offset, SEEK_SET) != 0) return 0;
+    collect_topic(file, buffer, params);
+    if (window) write_topic(buffer, window);
+    return params[0];
+}

@@ -1,0 +1,167 @@
+// The on-screen help and the page viewer. The help keeps no state between
+// calls; the two viewers remember the page they showed last.
+#include "help_viewer.h"
+
+#include <cstring>
+
+#include "platform/key_codes.h"
+#include "platform/window_kit.h"
+#include "ui/cursor.h"
+#include "ui/help_text.h"
+#include "ui/keys.h"
+#include "ui/messages.h"
+#include "ui/status.h"
+#include "ui/windows.h"
+
+int tutorial_page = 2;
+int printer_page = 2;
+
+static const char goto_prompt[] = "Go to page ";
+static const border_def goto_border = {ATTR_HIGHLIGHT, {' ', ' ', ' ', ' ', ' ', ' '}};
+static text_window goto_window;
+
+void help_viewer_reset() {
+    tutorial_page = 2;
+    printer_page = 2;
+}
+
+int help_offset(int topic) { return (topic >= 0 && topic <= HELP_TOPICS) ? help_index[topic] : -1; }
+
+static void back_to_chart() {
+    wk_open(&status_window);
+    wk_open(&position_window);
+    show_status(0);
+    show_position();
+    refresh_view(0);
+}
+
+// The help code of a key: Enter 0 (follow the link), the keys with topics of
+// their own as they are, other typing keys Space, extended keys their scan
+// code, scan codes past the table 1.
+static int help_code(int key) {
+    if (key == KEY_ENTER) return 0;
+    if (key >= 0) {
+        if (key == KEY_BACKSPACE_PC || key == KEY_TAB || key == KEY_ESC || key == ' ') return key;
+        return ' ';
+    }
+    int scan = -key;
+    return scan > 0x84 ? 1 : scan;
+}
+
+void help_viewer(int first_topic) {
+    int params[TOPIC_PARAMS];
+    refresh_view(1);
+    wk_open(&header_window);
+    show_topic(help_offset(topic_of(MSG_HELP_HEADER)), topic_text, params, help_file, &header_window);
+    wk_open(&page_window);
+    pending_key = 0;
+
+    int topic = first_topic;
+    int previous = 0;
+    int have_previous = 0;
+    for (;;) {
+        int link = show_topic(help_offset(topic), topic_text, params, help_file, &page_window);
+        if (link > 0) topic = link;
+        int key = read_key();
+        if (have_previous && key == previous && key != KEY_ENTER && key != function_key(1, 1)) {
+            pending_key = key;
+            break;
+        }
+        previous = key;
+        have_previous = 1;
+        int code = help_code(key);
+        if (code == KEY_ESC) break;
+        if (code != 0) topic = topic_of(code);
+    }
+    back_to_chart();
+}
+
+struct viewer_file {
+    FILE* file;
+    int32_t* index;
+    int* page;
+    int highest;
+};
+
+static viewer_file viewer_for(int which) {
+    if (which == 0) return {tutorial_file, tutorial_index, &tutorial_page, TUTORIAL_TOPICS};
+    return {printer_info_file, printer_index, &printer_page, PRINTER_TOPICS};
+}
+
+// "Go to page " and up to two digits. Returns the number, or -1 after Esc.
+static int ask_page() {
+    int width = static_cast<int>(std::strlen(goto_prompt)) + 6;
+    wk_define(&goto_window, 21, 77 - width + 1, 23, 77, 1, 1, &goto_border, ATTR_HIGHLIGHT, ATTR_HIGHLIGHT, 1);
+    wk_open(&goto_window);
+    wk_goto(&goto_window, 0, 0, 0);
+    wk_write(&goto_window, goto_prompt);
+    int start = goto_window.col;
+    char digits[3] = {0, 0, 0};
+    int count = 0;
+    cursor_visible(1);
+    wk_place_hardware_cursor(&goto_window);
+    int key = 0;
+    for (;;) {
+        key = read_key();
+        if (key == KEY_ENTER || key == KEY_ESC) break;
+        if (key >= '0' && key <= '9' && count < 2) {
+            digits[count++] = static_cast<char>(key);
+        } else if ((key == KEY_BACKSPACE_PC || key == -SC_DEL) && count > 0) {
+            digits[--count] = 0;
+        } else {
+            continue;
+        }
+        wk_goto(&goto_window, 0, start, 0);
+        wk_write(&goto_window, digits);
+        wk_write(&goto_window, "  ");
+        wk_goto(&goto_window, 0, start + count, 1);
+    }
+    cursor_visible(0);
+    wk_close(&goto_window);
+    if (key == KEY_ESC) return -1;
+    int number = 0;
+    for (int i = 0; i < count; ++i) number = number * 10 + (digits[i] - '0');
+    return number;
+}
+
+static int topic_exists(const viewer_file& v, int page) { return page >= 2 && page <= v.highest && v.index[page] != 0; }
+
+int page_viewer(int which, int page_selection) {
+    viewer_file v = viewer_for(which);
+    int params[TOPIC_PARAMS];
+    int& page = *v.page;
+    refresh_view(1);
+    wk_open(&header_window);
+    show_topic(v.index[1], topic_text, params, v.file, &header_window);
+    wk_open(&page_window);
+
+    int show = 1;
+    int key = 0;
+    for (;;) {
+        if (show) show_topic(v.index[page], topic_text, params, v.file, &page_window);
+        key = read_key();
+        if (key == KEY_ESC) break;
+        show = 1;
+        if (key == function_key(10) && page_selection) {
+            int number = ask_page();
+            if (number < 0)
+                show = 0;
+            else
+                page = number + 1;
+        } else if (key == -SC_END) {
+            page = v.highest;
+        } else if (key == -SC_HOME) {
+            page = 2;
+        } else if (key == -SC_PGUP || key == -SC_UP || key == KEY_BACKSPACE_PC) {
+            page = page - 1 < 2 ? v.highest : page - 1;
+        } else {
+            page = topic_exists(v, page + 1) ? page + 1 : 2;
+        }
+        if (page > v.highest) page = v.highest;
+        while (page > 2 && v.index[page] == 0) --page;
+        if (page < 2) page = 2;
+    }
+    status_slots[0] = 1;
+    back_to_chart();
+    return key;
+}

@@ -1,0 +1,137 @@
+// The settings dialog. The help topic holds the labels and names the run of
+// entries (parameters 1 and 2), the window row of the first (parameter 3) and
+// the topic of the header lines (parameter 4).
+#include "settings_dialog.h"
+
+#include <cstdio>
+
+#include "platform/key_codes.h"
+#include "ui/cursor.h"
+#include "ui/help_text.h"
+#include "ui/keys.h"
+#include "ui/settings.h"
+#include "ui/status.h"
+#include "ui/system.h"
+#include "ui/windows.h"
+
+enum { VALUE_COL = 35, POINTER_COL = 55, FIELD_COL = 56, RANGE_COL = 61, MAX_DIGITS = 4 };
+
+static int topic_offset(int topic) { return (topic >= 0 && topic <= HELP_TOPICS) ? help_index[topic] : 0; }
+
+static void write_at(int row, int col, const char* text, int attr) {
+    wk_set_attr(&page_window, attr);
+    wk_goto(&page_window, row, col, 0);
+    wk_write(&page_window, text);
+    wk_set_attr(&page_window, ATTR_NORMAL);
+}
+
+static void show_value(int entry, int value, int row) {
+    char text[40];
+    const setting_entry& e = settings_table[entry];
+    if (e.kind == 0)
+        std::snprintf(text, sizeof text, "%19d", value);
+    else
+        std::snprintf(text, sizeof text, "%19.19s", choice_text(e.kind, value));
+    write_at(row, VALUE_COL, text, ATTR_NORMAL);
+}
+
+static int ends_field(int key) {
+    return key == KEY_ENTER || key == -SC_DOWN || key == -SC_UP || key == -SC_END || key == KEY_ESC;
+}
+
+// Edits one number field; returns the key that ended it, with the working value.
+static int edit_number(int entry, int row, int* working) {
+    char text[40];
+    std::snprintf(text, sizeof text, "(%d-%d)", settings_table[entry].minimum, settings_table[entry].maximum);
+    write_at(row, RANGE_COL, text, ATTR_NORMAL);
+    write_at(row, FIELD_COL, "    ", ATTR_HIGHLIGHT);
+    *working = settings_table[entry].value;
+    int digits = 0, typed = 0;
+    cursor_visible(1);
+    for (;;) {
+        wk_goto(&page_window, row, FIELD_COL + digits, 1);
+        int key = read_key();
+        if (ends_field(key)) return key;
+        if (key >= '0' && key <= '9' && digits < MAX_DIGITS) {
+            typed = typed * 10 + (key - '0');
+            char digit[2] = {static_cast<char>(key), 0};
+            write_at(row, FIELD_COL + digits, digit, ATTR_HIGHLIGHT);
+            ++digits;
+            *working = typed;
+        } else if ((key == KEY_BACKSPACE_PC || key == -SC_DEL) && digits > 0) {
+            --digits;
+            typed /= 10;
+            write_at(row, FIELD_COL + digits, " ", ATTR_HIGHLIGHT);
+            *working = typed;
+        } else {
+            error_tone(ERROR_TONE);
+        }
+    }
+}
+
+// Edits one choice field; returns the key that ended it, with the working value.
+static int edit_choice(int entry, int row, int* working) {
+    write_at(row, FIELD_COL, "Change with \x1B\x1A keys", ATTR_HIGHLIGHT);
+    const setting_entry& e = settings_table[entry];
+    *working = e.value;
+    for (;;) {
+        int key = read_key();
+        if (ends_field(key)) return key;
+        if (key == -SC_RIGHT) {
+            *working = *working >= e.maximum ? e.minimum : *working + 1;
+            show_value(entry, *working, row);
+        } else if (key == -SC_LEFT) {
+            *working = *working <= e.minimum ? e.maximum : *working - 1;
+            show_value(entry, *working, row);
+        } else {
+            error_tone(ERROR_TONE);
+        }
+    }
+}
+
+int settings_dialog(int topic) {
+    refresh_view(1);
+    wk_open(&header_window);
+    wk_open(&page_window);
+    int params[TOPIC_PARAMS] = {0, 0, 0, 0, 0, 0};
+    show_topic(topic_offset(topic), topic_text, params, help_file, &page_window);
+    int unused[TOPIC_PARAMS];
+    show_topic(topic_offset(params[4]), topic_text, unused, help_file, &header_window);
+
+    int first = params[1], last = params[2], first_row = params[3];
+    // A topic naming entries outside the table edits nothing.
+    if (first < 0 || last >= SETTINGS_COUNT || first > last) first = last = -1;
+    for (int e = first; e >= 0 && e <= last; ++e) show_value(e, settings_table[e].value, first_row + e - first);
+
+    int key = KEY_ESC;
+    int current = first;
+    while (current >= 0) {
+        int row = first_row + current - first;
+        write_at(row, POINTER_COL, "\x11", ATTR_NORMAL);
+        int working;
+        key = settings_table[current].kind == 0 ? edit_number(current, row, &working)
+                                                : edit_choice(current, row, &working);
+        cursor_visible(0);
+        setting_entry& e = settings_table[current];
+        if (working < e.minimum || working > e.maximum) {
+            error_tone(ERROR_TONE);
+            show_value(current, e.value, row);
+            continue;
+        }
+        e.value = static_cast<int16_t>(working);
+        write_at(row, POINTER_COL, "                    ", ATTR_NORMAL);
+        if (e.kind == 0) show_value(current, e.value, row);
+        if (key == -SC_END || key == KEY_ESC) break;
+        if (key == -SC_UP)
+            current = current == first ? last : current - 1;
+        else
+            current = current == last ? first : current + 1;
+    }
+
+    wk_open(&status_window);
+    wk_open(&position_window);
+    show_status(0);
+    show_position();
+    refresh_view(0);
+    return key;
+}
