@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/dos_files.h"
 #include "platform/text_screen.h"
@@ -14,6 +16,12 @@ void ProgramTest::SetUp() {
     ASSERT_NE(made, nullptr);
     folder_ = made;
     dos_set_root(folder_.c_str());
+    headless_install();
+    text_screen_reset(3);
+    program_reset();
+}
+
+void ProgramTest::restart() {
     headless_install();
     text_screen_reset(3);
     program_reset();
@@ -73,3 +81,28 @@ int ProgramTest::tones_at(int frequency) const {
 }
 
 void ProgramTest::clear_tones() { headless_sound.count = 0; }
+
+void ProgramTest::write_file(const std::string& name, const std::string& bytes) const {
+    std::ofstream out(file_path(name), std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string ProgramTest::read_file(const std::string& name) const {
+    std::ifstream in(file_path(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void ProgramTest::use_shipped(const std::string& name) const {
+    std::filesystem::copy_file(std::string(MARVELUX_SOURCE_DIR) + "/data/" + name, file_path(name),
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+std::string topics_file(std::initializer_list<std::string> topics) {
+    std::string bytes;
+    for (const std::string& t : topics) {
+        if (!bytes.empty() || &t != topics.begin()) bytes += '\x0B';
+        bytes += t;
+    }
+    bytes += '\x1A';
+    return bytes;
+}

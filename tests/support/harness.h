@@ -10,6 +10,10 @@
 #include "platform/headless.h"
 #include "support/picture.h"
 
+// A help-format text file of the given topics (topic 1 first): VT between
+// topics, SUB at the end.
+std::string topics_file(std::initializer_list<std::string> topics);
+
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -21,6 +25,8 @@ protected:
     // Start-up (the welcome page is dismissed with a key), then the main loop
     // until the script runs out. Returns program_start's result.
     int run(int argc = 1, grid_allocator allocate = nullptr);
+    // A fresh program on the same drive folder, for a second run in a test.
+    void restart();
     // Only the start-up steps, no main loop.
     int start(int argc = 1, grid_allocator allocate = nullptr);
     // The main loop alone, after start(), on the keys scripted since.
@@ -32,6 +38,11 @@ protected:
     void clear_tones();
     std::string folder() const { return folder_; }
     std::string file_path(const std::string& name) const { return folder_ + "/" + name; }
+    // Files of the drive folder, byte for byte.
+    void write_file(const std::string& name, const std::string& bytes) const;
+    std::string read_file(const std::string& name) const;
+    // Copy a shipped file of data/ into the drive folder.
+    void use_shipped(const std::string& name) const;
 
 private:
     std::string folder_;
