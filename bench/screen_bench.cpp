@@ -1,0 +1,83 @@
+// How fast the chart window follows the keyboard: one scroll step (capture the
+// window into the grid, move the view, redraw it) and presenting the changed
+// cells to a terminal, and one typed character through the main loop.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "chart/grid.h"
+#include "chart/view.h"
+#include "platform/headless.h"
+#include "platform/terminal.h"
+#include "platform/text_screen.h"
+#include "shell/program.h"
+#include "ui/windows.h"
+
+namespace {
+
+// A started program on a full grid with text in every cell, so every scroll
+// step redraws a window of characters.
+void start_program() {
+    headless_install();
+    text_screen_reset(3);
+    program_reset();
+    headless_push_key(' ');
+    char name[] = "marvelux";
+    char* argv[] = {name, nullptr};
+    program_start(1, argv, nullptr);
+    for (int r = 1; r <= chart_rows; ++r)
+        for (int c = 1; c <= chart_cols; ++c) *grid_cell(r, c) = static_cast<uint8_t>('A' + (r + c) % 26);
+}
+
+void BM_ScrollStep(benchmark::State& state) {
+    start_program();
+    int direction = DIR_RIGHT;
+    for (auto _ : state) {
+        if (scroll_view(direction, &chart_window) <= 0) direction = direction == DIR_RIGHT ? DIR_LEFT : DIR_RIGHT;
+        benchmark::DoNotOptimize(text_screen.cells[5][5]);
+    }
+    program_reset();
+}
+BENCHMARK(BM_ScrollStep);
+
+void BM_ScrollStepPresented(benchmark::State& state) {
+    start_program();
+    FILE* out = std::fopen("/dev/null", "w");
+    FILE* in = std::fopen("/dev/null", "r");
+    if (!out || !in || !terminal_start_on(out, in, "xterm-256color", stderr)) {
+        state.SkipWithError("no terminal description for xterm-256color");
+        if (out) std::fclose(out);
+        if (in) std::fclose(in);
+        return;
+    }
+    int direction = DIR_RIGHT;
+    for (auto _ : state) {
+        if (scroll_view(direction, &chart_window) <= 0) direction = direction == DIR_RIGHT ? DIR_LEFT : DIR_RIGHT;
+        terminal_present();
+    }
+    terminal_stop();
+    std::fclose(out);
+    std::fclose(in);
+    program_reset();
+}
+BENCHMARK(BM_ScrollStepPresented);
+
+void BM_TypedKey(benchmark::State& state) {
+    start_program();
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Type 32 letters and rub them out again: the loop returns when the
+        // script runs out, with the cursor back where it started.
+        headless_install();
+        for (int i = 0; i < 32; ++i) headless_push_key('a' + i % 26);
+        for (int i = 0; i < 32; ++i) headless_push_key(0x08);
+        state.ResumeTiming();
+        main_loop();
+    }
+    state.SetItemsProcessed(state.iterations() * 64);
+    program_reset();
+}
+BENCHMARK(BM_TypedKey);
+
+}  // namespace
