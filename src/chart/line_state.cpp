@@ -2,7 +2,9 @@
 #include "line_state.h"
 
 #include "chart/grid.h"
+#include "chart/joins.h"
 #include "ui/status.h"
+#include "ui/windows.h"
 
 int edit_mode = 0;
 int move_dir = DIR_RIGHT;
@@ -19,6 +21,8 @@ void line_state_reset() {
 }
 
 void end_line_mode() {
+    // A line that ends on another line becomes a junction with it.
+    if (in_line_mode()) join_lines(0, &chart_window, 0);
     came_from = -1;
     edit_mode = 0;
     status_slots[2] = 0;

@@ -12,5 +12,6 @@ extern int line_type;
 
 void line_state_reset();
 inline int in_line_mode() { return (edit_mode & (MODE_DRAW | MODE_ERASE)) != 0; }
-// Leave any line mode: no line under construction, status lines back to normal.
+// Leave any line mode: the cell under the cursor joined with the lines around
+// it (in a line mode), no line under construction, status lines back to normal.
 void end_line_mode();

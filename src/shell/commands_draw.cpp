@@ -1,16 +1,135 @@
-// Lines, joins, boxes and justification. Not built yet: each sounds the error tone.
+// Lines, joins, boxes and justification: the line modes and their cursor
+// step, shoot, join and un-join, Draw box, Erase box and Justify text.
+#include "chart/boxes.h"
+#include "chart/grid.h"
+#include "chart/joins.h"
+#include "chart/line_state.h"
+#include "chart/lines.h"
+#include "chart/text_block.h"
 #include "shell/dispatch.h"
+#include "ui/cursor.h"
 #include "ui/messages.h"
+#include "ui/settings.h"
+#include "ui/status.h"
+#include "ui/system.h"
+#include "ui/windows.h"
 
-void commands_draw_reset() {}
+// The record passed to the box routines, and the justification the next F3
+// applies (0 left, 1 centre, 2 right), shared by all boxes.
+static box_spec box_record;
+static int justify_cycle = 1;
 
-void command_draw_mode() { hint_beep(0); }
-void command_erase_mode() { hint_beep(0); }
-void command_shoot(dispatch_request*) { hint_beep(0); }
-void command_line_mode_end(dispatch_request*) { hint_beep(0); }
-void command_draw_box() { hint_beep(0); }
-void command_justify() { hint_beep(0); }
-void command_join(dispatch_request*) { hint_beep(0); }
-void command_unjoin(dispatch_request*) { hint_beep(0); }
-void command_erase_box(int) { hint_beep(0); }
-void line_cursor_step(const dispatch_request&) { hint_beep(0); }
+enum { STATUS_DRAW_LINES = 3, STATUS_ERASE_LINES = 4, STATUS_SHOOT = 7, STATUS_UNSHOOT = 8, STATUS_ENTER_DONE = 15 };
+
+void commands_draw_reset() {
+    box_record = {};
+    justify_cycle = 1;
+}
+
+static void enter_line_mode(int mode, int status_text) {
+    if (novice_mode()) tone(2000, 1);
+    came_from = -1;
+    edit_mode = (edit_mode & ~(MODE_DRAW | MODE_ERASE | MODE_SHOT | MODE_SHOOT)) | mode;
+    status_slots[2] = status_text;
+    status_slots[5] = STATUS_ENTER_DONE;
+    status_dirty = 1;
+}
+
+void command_draw_mode() { enter_line_mode(MODE_DRAW, STATUS_DRAW_LINES); }
+void command_erase_mode() { enter_line_mode(MODE_ERASE, STATUS_ERASE_LINES); }
+
+void command_shoot(dispatch_request* req) {
+    if (edit_mode & MODE_SHOOT) {
+        req->end_shoot = 1;
+        return;
+    }
+    if (edit_mode & MODE_DRAW)
+        status_slots[5] = STATUS_SHOOT;
+    else if (edit_mode & MODE_ERASE)
+        status_slots[5] = STATUS_UNSHOOT;
+    else {
+        hint_beep(MSG_SHOOT_OUTSIDE_LINE_MODE);
+        return;
+    }
+    edit_mode |= MODE_SHOOT;
+    status_dirty = 1;
+}
+
+void command_line_mode_end(dispatch_request* req) {
+    if (edit_mode & MODE_SHOOT)
+        req->end_shoot = 1;
+    else
+        end_line_mode();
+}
+
+void command_draw_box() {
+    int type = settings_table[SET_BOX_LINE_TYPE].value;
+    int justify = settings_table[SET_BOX_JUSTIFY].value;
+    int variable = settings_table[SET_BOX_SIZE].value;
+    box_record.flags = static_cast<int16_t>(BOX_FLAG_HIGH + (type << BOX_TYPE_SHIFT) + (justify << BOX_JUSTIFY_SHIFT) +
+                                            (variable ? BOX_FLAG_VARIABLE : 0) + BOX_FLAG_DRAWN);
+    if (!draw_box(&box_record, 1)) hint_beep(MSG_DRAW_BOX_FAILED);
+}
+
+void command_justify() {
+    refresh_view(1);
+    if (!find_box(&box_record)) {
+        hint_beep(MSG_JUSTIFY_NO_BOX);
+        return;
+    }
+    int inset = settings_table[SET_BOX_MARGIN].value + 1;
+    box_record.top = static_cast<int16_t>(box_record.top + 1);
+    box_record.bottom = static_cast<int16_t>(box_record.bottom - 1);
+    box_record.left = static_cast<int16_t>(box_record.left + inset);
+    box_record.right = static_cast<int16_t>(box_record.right - inset);
+    box_record.flags = static_cast<int16_t>((box_record.flags & ~BOX_JUSTIFY_MASK) | (justify_cycle << BOX_JUSTIFY_SHIFT));
+    justify_cycle = (justify_cycle + 1) % 3;
+    justify_text(&box_record);
+    refresh_view(0);
+}
+
+void command_join(dispatch_request* req) {
+    if (edit_mode & MODE_SHOOT) req->end_shoot = 1;
+    if (!join_lines(0, &chart_window, 0)) hint_beep(MSG_JOIN_FAILED);
+}
+
+void command_unjoin(dispatch_request* req) {
+    if (edit_mode & MODE_SHOOT) req->end_shoot = 1;
+    unjoin_cell(&chart_window);
+}
+
+void command_erase_box(int with_text) {
+    if (!erase_box(with_text)) hint_beep(MSG_ERASE_BOX_FAILED);
+}
+
+void line_cursor_step(const dispatch_request& req) {
+    switch (edit_mode & (MODE_DRAW | MODE_ERASE | MODE_SHOT)) {
+        case MODE_DRAW:
+            for (int i = 0; i < req.steps; ++i) {
+                if (!draw_line_step(came_from, came_type, move_dir, line_type, &chart_window)) {
+                    hint_beep(MSG_CANNOT_DRAW);
+                    end_line_mode();
+                    return;
+                }
+                came_from = (move_dir + 2) % 4;
+                came_type = line_type;
+            }
+            return;
+        case MODE_ERASE:
+            for (int i = 0; i < req.steps; ++i) {
+                if (!erase_line_step(move_dir, &chart_window)) {
+                    hint_beep(MSG_CANNOT_ERASE);
+                    end_line_mode();
+                    return;
+                }
+                came_from = (move_dir + 2) % 4;
+            }
+            return;
+        case MODE_DRAW | MODE_SHOT: shoot_from_cursor(req.direction, &chart_window); break;
+        case MODE_ERASE | MODE_SHOT: unshoot_from_cursor(req.direction, &chart_window); break;
+        default: break;
+    }
+    status_slots[5] = STATUS_ENTER_DONE;
+    status_dirty = 1;
+    edit_mode &= ~(MODE_SHOT | MODE_SHOOT);
+}

@@ -1,0 +1,182 @@
+// Box recognition, outlines, Draw box and Erase box: see boxes.h.
+#include "boxes.h"
+
+#include "chart/text_block.h"
+#include "chart/view.h"
+#include "ui/cursor.h"
+#include "ui/settings.h"
+#include "ui/windows.h"
+
+const box_chars box_char_sets[3] = {
+    {0xC4, 0xB3, 0xDA, 0xBF, 0xD9, 0xC0},  // single
+    {0xCD, 0xBA, 0xC9, 0xBB, 0xBC, 0xC8},  // double
+    {0xFA, 0xF9, 0xDA, 0xBF, 0xD9, 0xC0},  // dashed edges, single corners
+};
+
+const uint8_t box_corner_lists[4][BOX_CORNER_CHOICES] = {
+    {0xDA, 0xC9, 0xD5, 0xD6},  // up the left side: top-left
+    {0xBF, 0xBB, 0xB8, 0xB7},  // right along the top: top-right
+    {0xD9, 0xBC, 0xBE, 0xBD},  // down the right side: bottom-right
+    {0xC0, 0xC8, 0xD4, 0xD3},  // left along the bottom: bottom-left
+};
+
+namespace {
+
+const int step_row[4] = {-1, 0, 1, 0};
+const int step_col[4] = {0, 1, 0, -1};
+
+inline int on_chart(int row, int col) { return row >= 1 && row <= chart_rows && col >= 1 && col <= chart_cols; }
+inline int class_at(int row, int col) { return char_class[*grid_cell(row, col)]; }
+inline int is_line_char(int cls) { return (cls & CC_LINE) && !(cls & CC_BLANK); }
+
+int in_corner_list(int heading, uint8_t code) {
+    for (uint8_t corner : box_corner_lists[heading])
+        if (corner == code) return 1;
+    return 0;
+}
+
+// The top-right corner of the box whose top edge or left side is above the
+// cursor, found by climbing to the top edge and following it right. 0 none.
+int find_top_right(int* row_out, int* col_out) {
+    int r = cursor_row, c = cursor_col;
+    if (!on_chart(r, c)) return 0;
+    // Up over text and blanks to the first line character.
+    while (!is_line_char(class_at(r, c)))
+        if (--r < 1) return 0;
+    // On up to the top edge: the first cell with a right arm.
+    for (;;) {
+        int cls = class_at(r, c);
+        if (!is_line_char(cls)) return 0;
+        if (cls & ARM_RIGHT) break;
+        if (--r < 1) return 0;
+    }
+    // Right along the edge to its end.
+    while (class_at(r, c) & ARM_RIGHT)
+        if (++c > chart_cols) return 0;
+    int cls = class_at(r, c);
+    if (!(cls & ARM_DOWN)) return 0;
+    // A junction on the right side (a line inside the box taken for its top):
+    // climb the side to the real corner.
+    if (cls & ARM_UP) {
+        while (class_at(r, c) & ARM_UP)
+            if (--r < 1) return 0;
+        cls = class_at(r, c);
+    }
+    if (!(cls & ARM_LEFT) || (cls & ARM_RIGHT)) return 0;
+    *row_out = r;
+    *col_out = c;
+    return 1;
+}
+
+}  // namespace
+
+int find_box(box_spec* box) {
+    box->top = box->left = box->bottom = box->right = 0;
+    int r, c;
+    if (!find_top_right(&r, &c)) return 0;
+    // Clockwise round the box from below the top-right corner: each side ends
+    // at the corner its heading expects; five sides bring us back to the
+    // bottom-right corner.
+    int heading = DIR_DOWN;
+    int sides = 0;
+    r += 1;
+    while (sides < 5) {
+        if (!on_chart(r, c)) return 0;
+        uint8_t code = *grid_cell(r, c);
+        int cls = char_class[code];
+        if (!is_line_char(cls)) return 0;
+        if (cls & CC_CORNER) {
+            if (!in_corner_list(heading, code)) return 0;
+            switch (heading) {
+                case DIR_DOWN: box->bottom = static_cast<int16_t>(r); break;
+                case DIR_LEFT: box->left = static_cast<int16_t>(c); break;
+                case DIR_UP: box->top = static_cast<int16_t>(r); break;
+                default: box->right = static_cast<int16_t>(c); break;
+            }
+            heading = (heading + 3) % 4;  // down, left, up, right: clockwise
+            if (++sides == 5) break;
+        }
+        r += step_row[heading];
+        c += step_col[heading];
+    }
+    return 1;
+}
+
+int draw_box_outline(box_spec* box, int clear) {
+    int top = box->top, left = box->left, bottom = box->bottom, right = box->right;
+    int type = box_type_of(*box);
+    if (top < 1 || bottom > chart_rows || left < 1 || right > chart_cols) return 0;
+    // An outline needs two distinct rows and columns.
+    if (top >= bottom || left >= right) return 0;
+    if (type > 2 || (box->flags & BOX_RESERVED_MASK) || box_justify_of(*box) > 2) return 0;
+    const box_chars& set = box_char_sets[type];
+    if (clear && !clear_rect(top, left, bottom, right)) return 0;
+    for (int c = left; c <= right; ++c)
+        if (!(class_at(top, c) & CC_BLANK) || !(class_at(bottom, c) & CC_BLANK)) return 0;
+    for (int r = top; r <= bottom; ++r)
+        if (!(class_at(r, left) & CC_BLANK) || !(class_at(r, right) & CC_BLANK)) return 0;
+    *grid_cell(top, left) = set.top_left;
+    *grid_cell(top, right) = set.top_right;
+    *grid_cell(bottom, right) = set.bottom_right;
+    *grid_cell(bottom, left) = set.bottom_left;
+    for (int c = left + 1; c < right; ++c) *grid_cell(top, c) = *grid_cell(bottom, c) = set.horizontal;
+    for (int r = top + 1; r < bottom; ++r) *grid_cell(r, left) = *grid_cell(r, right) = set.vertical;
+    return 1;
+}
+
+int draw_box(box_spec* box, int justify) {
+    if (!capture_view(&chart_window, grid_cell(view_row, view_col))) return 0;
+    box_spec block = {};
+    int has_text = find_text_block(&block);
+    if (!has_text) {
+        // The usual case: Enter after typing left the cursor below the text.
+        if (move_cursor(1, 1, DIR_UP, &chart_window)) return 0;
+        has_text = find_text_block(&block);
+        if (!has_text) move_cursor(1, 1, DIR_DOWN, &chart_window);
+    }
+    int margin = settings_table[SET_BOX_MARGIN].value;
+    if (has_text && (box->flags & BOX_FLAG_VARIABLE)) {
+        box->top = block.top;
+        box->left = block.left;
+        box->bottom = block.bottom;
+        box->right = block.right;
+    } else {
+        box->top = static_cast<int16_t>(has_text ? block.top : cursor_row);
+        box->left = static_cast<int16_t>(has_text ? block.left : cursor_col);
+        box->bottom = static_cast<int16_t>(box->top + settings_table[SET_BOX_HEIGHT].value - 1);
+        box->right = static_cast<int16_t>(box->left + settings_table[SET_BOX_WIDTH].value - 1);
+    }
+    box->top = static_cast<int16_t>(box->top - 1);
+    box->left = static_cast<int16_t>(box->left - 1 - margin);
+    box->bottom = static_cast<int16_t>(box->bottom + 1);
+    box->right = static_cast<int16_t>(box->right + 1 + margin);
+    if (!draw_box_outline(box, 0)) return 0;
+    int up = 0, right = 0;
+    if (has_text) {
+        up = cursor_row - box->top - 1;
+        right = box->right - cursor_col + 2 + margin + settings_table[SET_BOX_SPACING].value;
+    }
+    box->top = static_cast<int16_t>(box->top + 1);
+    box->left = static_cast<int16_t>(box->left + 1 + margin);
+    box->bottom = static_cast<int16_t>(box->bottom - 1);
+    box->right = static_cast<int16_t>(box->right - 1 - margin);
+    if (justify) justify_text(box);
+    draw_view(grid_cell(view_row, view_col), &chart_window);
+    move_cursor(0, up, DIR_UP, &chart_window);
+    move_cursor(1, right, DIR_RIGHT, &chart_window);
+    return 1;
+}
+
+int erase_box(int with_text) {
+    refresh_view(1);
+    box_spec box = {};
+    if (!find_box(&box)) return 0;
+    if (with_text) {
+        clear_rect(box.top, box.left, box.bottom, box.right);
+    } else {
+        for (int c = box.left; c <= box.right; ++c) *grid_cell(box.top, c) = *grid_cell(box.bottom, c) = 0x20;
+        for (int r = box.top; r <= box.bottom; ++r) *grid_cell(r, box.left) = *grid_cell(r, box.right) = 0x20;
+    }
+    refresh_view(0);
+    return 1;
+}

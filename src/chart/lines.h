@@ -1,0 +1,31 @@
+// Lines drawn and erased with the cursor on the chart window: one piece per
+// step merged with what the cell holds, and shooting or unshooting a straight
+// line in one go. All of it works on the window's characters; the grid gets
+// them at the next capture.
+#pragma once
+
+struct text_window;
+
+// The straight piece of a line type: vertical (0xB3, 0xBA, 0xF9) or horizontal.
+int straight_piece(int line_type, int vertical);
+
+// Lays one piece in the cell under the cursor, coming from came_from (-1 at
+// the start of a line) with came_type, going in direction with line_type, and
+// moves on. 0 failed (nothing drawn, cursor not moved), 1 drew on a blank
+// cell, 2 drew over a line character.
+int draw_line_step(int came_from, int came_type, int direction, int line_type, text_window* window);
+// Removes the piece in the next cell in direction and rebuilds the cell left
+// behind. 1 done, 0 failed (text, chart edge).
+int erase_line_step(int direction, text_window* window);
+// Takes one cell of a shoot (mode 1: blank or the straight piece becomes the
+// piece) or an unshoot (mode 0: the straight piece becomes a space).
+// 1 taken, 0 the cell stops the run.
+int shoot_cell(int row, int col, int straight, int mode, text_window* window);
+// Runs from the window cursor in direction to the window edge or the first
+// cell that stops it, then joins that cell. 1 at the window edge, otherwise
+// the join's result; the window cursor is left on the stopping cell.
+int shoot_line(int line_type, int direction, int mode, text_window* window);
+// Shoot (draw-line mode) and unshoot (erase-line mode) from the cursor cell,
+// with their error hints; the cursor ends back on that cell.
+void shoot_from_cursor(int direction, text_window* window);
+void unshoot_from_cursor(int direction, text_window* window);

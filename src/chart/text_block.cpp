@@ -1,0 +1,105 @@
+// Text runs, text blocks and justification: see text_block.h.
+#include "text_block.h"
+
+#include <cstring>
+
+#include "chart/view.h"
+
+namespace {
+
+inline int cls_at(int row, int col) { return char_class[*grid_cell(row, col)]; }
+inline int is_line_cell(int cls) { return (cls & CC_LINE) && !(cls & CC_BLANK); }
+
+// One side of a run: from the scan position towards step (-1 or +1), the
+// last column of the run on that side. A second blank in a row or a line
+// character ends the run; so does the chart edge, which counts like a line.
+int run_end(int row, int col, int step) {
+    int b = 0;
+    int c = col;
+    for (;; c += step) {
+        if (c < 1 || c > chart_cols) {
+            ++b;
+            break;
+        }
+        int cls = cls_at(row, c);
+        if (cls & CC_TEXT) {
+            b = 0;
+        } else if (cls & CC_BLANK) {
+            if (++b == 2) break;
+        } else if (is_line_cell(cls)) {
+            ++b;
+            break;
+        }
+    }
+    return c - step * b;
+}
+
+}  // namespace
+
+int text_run(box_spec* rect) {
+    int row = cursor_row, col = cursor_col;
+    if (row < 1 || row > chart_rows || col < 1 || col > chart_cols) return 0;
+    if (!(cls_at(row, col) & CC_TEXT)) return 0;
+    int left = run_end(row, col, -1);
+    int right = run_end(row, col, +1);
+    rect->left = static_cast<int16_t>(left);
+    rect->right = static_cast<int16_t>(right);
+    return right - left + 1;
+}
+
+// The run through the first text cell of row `row` between left and right,
+// widening the block by it. 0 when the row has no text there.
+static int widen_by_row(int row, box_spec* block) {
+    box_spec range = *block;
+    cursor_row = row;
+    if (!row_has_text(&range)) return 0;
+    box_spec run = range;
+    text_run(&run);
+    if (run.left < block->left) block->left = run.left;
+    if (run.right > block->right) block->right = run.right;
+    return 1;
+}
+
+int find_text_block(box_spec* block) {
+    int row = cursor_row, col = cursor_col;
+    if (row < 1 || row > chart_rows) return 0;
+    box_spec near = {};
+    near.left = static_cast<int16_t>(col - 3 < 1 ? 1 : col - 3);
+    near.right = static_cast<int16_t>(col + 3 > chart_cols ? chart_cols : col + 3);
+    if (!row_has_text(&near)) {
+        cursor_col = col;
+        return 0;
+    }
+    text_run(&near);
+    block->left = near.left;
+    block->right = near.right;
+    block->top = block->bottom = static_cast<int16_t>(row);
+    for (int r = row - 1; r >= 1 && widen_by_row(r, block); --r) block->top = static_cast<int16_t>(r);
+    for (int r = row + 1; r <= chart_rows && widen_by_row(r, block); ++r) block->bottom = static_cast<int16_t>(r);
+    cursor_row = row;
+    cursor_col = col;
+    return 1;
+}
+
+void justify_text(const box_spec* area) {
+    int row = cursor_row, col = cursor_col;
+    int left = area->left, right = area->right;
+    int how = (area->flags >> 2) & 3;  // 0 left, 2 right, anything else centre
+    if (area->top >= 1 && area->bottom <= chart_rows && left >= 1 && right <= chart_cols) {
+        // The scratch copy of a run: at most a chart row.
+        uint8_t held[GRID_MAX_COLS + 1];
+        for (int r = area->top; r <= area->bottom; ++r) {
+            cursor_row = r;
+            if (!row_has_text(area)) continue;
+            box_spec run = *area;
+            int n = text_run(&run);
+            if (n < 1 || n > right - left) continue;
+            std::memcpy(held, grid_cell(r, run.left), static_cast<size_t>(n));
+            std::memset(grid_cell(r, run.left), 0x20, static_cast<size_t>(n));
+            int start = how == 0 ? left : how == 2 ? right - n + 1 : left + (right - left + 1 - n) / 2;
+            std::memcpy(grid_cell(r, start), held, static_cast<size_t>(n));
+        }
+    }
+    cursor_row = row;
+    cursor_col = col;
+}
