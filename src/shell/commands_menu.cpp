@@ -1,4 +1,6 @@
 // The disk features menu (Ctrl-F10): the chosen item's command runs.
+#include "files/disk_ops.h"
+#include "files/import_ascii.h"
 #include "shell/dispatch.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
@@ -11,8 +13,10 @@ void command_disk_menu() {
     show_status(0);
     switch (chosen) {
         case 0: break;
+        case 'E': erase_charts(); break;
+        case 'I': import_ascii(); break;
         default:
-            // Partial charts, erasing and import are not built yet.
+            // Get and Save partial chart are not built yet.
             hint_beep(0);
             break;
     }

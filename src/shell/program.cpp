@@ -6,6 +6,7 @@
 
 #include "chart/line_state.h"
 #include "chart/view.h"
+#include "files/file_names.h"
 #include "files/titles.h"
 #include "platform/devices.h"
 #include "platform/dos_files.h"
@@ -50,6 +51,7 @@ void program_reset() {
     status_reset();
     settings_reset();
     titles_reset();
+    file_refs_reset();
     cursor_state_reset();
     dispatch_reset();
     help_text_reset();
@@ -89,6 +91,7 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     int drive = dos_current_drive();
     default_drive_letter = static_cast<char>('A' + drive);
     last_drive_letter = static_cast<char>('A' + dos_select_drive(drive) - 1);
+    set_file_drives(default_drive_letter);
 
     // The built-in printer; a printer definition file replaces it.
     std::snprintf(printer_names[0], PRINTER_NAME_LEN, "%s", "Any 10-pitch");

@@ -1,0 +1,38 @@
+// The disk commands' shared pieces: the file error message, deleting a named
+// file, the temporary copies of the chart ("M!TEMP1", "M!TEMP2" with ".$$$")
+// that commands using the grid as a work area make, and Save chart, Get
+// chart and Erase a chart.
+#pragma once
+#include "files/file_names.h"
+
+enum { MSG_DISK_LAYOUT = 0x9D };
+
+extern const char TEMP_COPY_1[];  // "M!TEMP1"
+extern const char TEMP_COPY_2[];  // "M!TEMP2"
+
+// The view, cursor and typing origin, remembered while a temporary copy is out.
+struct view_state {
+    int view_row, view_col, cursor_row, cursor_col, text_row, text_col;
+};
+extern view_state saved_view;
+
+void remember_view(view_state* state);
+// Put the view back and redraw it with the position display.
+void restore_view(const view_state& state);
+
+// Codes below 1 do nothing; others sound the long error tone and show the
+// code's topic until Esc.
+void file_error(int code);
+// 1 deleted; 0 when the record names no file or DOS refused.
+int delete_file(const file_ref* ref, const char* extension);
+
+// The whole chart into ref (drive of chart_ref, the given name) + ".$$$".
+int save_temp_copy(file_ref* ref, const char* name);
+// Clear the chart and read the copy back, at row 3, column 3 when it fits
+// there; on success the file is deleted and saved_view put back.
+int restore_temp_copy(file_ref* ref);
+
+// The commands; 1 done, 0 cancelled or failed.
+int save_chart();
+int get_chart();
+int erase_charts();

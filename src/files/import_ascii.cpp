@@ -1,0 +1,70 @@
+// Import ASCII chart.
+#include "import_ascii.h"
+
+#include "chart/grid.h"
+#include "files/disk_ops.h"
+#include "files/file_dialog.h"
+#include "files/file_names.h"
+#include "platform/dos_files.h"
+#include "platform/key_codes.h"
+#include "ui/cursor.h"
+#include "ui/messages.h"
+#include "ui/settings.h"
+#include "ui/status.h"
+
+// Text at or beyond these is dropped, whatever the size of the grid.
+enum { IMPORT_ROW_LIMIT = 150, IMPORT_COL_LIMIT = 430, ROW_CEILING = 30000 };
+
+void import_text(FILE* file) {
+    // The counters stay far from overflow: page_left only grows by what was
+    // stored, and row stops counting once it is past the chart.
+    int row = 1, col = 1, page_left = 1, line_len = 0, page_width = 0;
+    for (int c = std::getc(file); c != EOF && c != 0x1A; c = std::getc(file)) {
+        switch (c) {
+            case 0x0D: break;
+            case 0x0A:
+                if (line_len > page_width) page_width = line_len;
+                if (row < ROW_CEILING) ++row;
+                col = page_left;
+                line_len = 0;
+                break;
+            case 0x0C:
+                page_left += page_width;
+                page_width = 0;
+                row = 1;
+                col = page_left;
+                break;
+            default:
+                if (col < IMPORT_COL_LIMIT && row < IMPORT_ROW_LIMIT && c >= 0x20 && row >= 1 && col >= 1 &&
+                    row <= chart_rows && col <= chart_cols) {
+                    *grid_cell(row, col) = static_cast<uint8_t>(c);
+                    ++col;
+                    ++line_len;
+                }
+                break;
+        }
+    }
+}
+
+int import_ascii() {
+    if (novice_mode() > 0 && message_box(topic_of(MSG_IMPORT), 0) == KEY_ESC) return 0;
+    if (file_dialog(&chart_ref, EXT_PRINT, MSG_DISK_LAYOUT, OP_IMPORT) == KEY_ESC) return 0;
+    please_wait(1);
+    int code = FILE_DONE, result = 0;
+    char name[FULL_NAME_MAX];
+    FILE* file = nullptr;
+    if (!build_file_name(name, &chart_ref, EXT_PRINT))
+        code = FILE_NO_NAME;
+    else if (!(file = dos_open(name, "rb")))
+        code = FILE_NOT_OPENED;
+    if (file) {
+        clear_rect(1, 1, chart_rows, chart_cols);
+        import_text(file);
+        std::fclose(file);
+        result = 1;
+        refresh_view(0);
+    }
+    please_wait(0);
+    file_error(code);
+    return result;
+}
