@@ -93,7 +93,7 @@ int find_box(box_spec* box) {
                 case DIR_UP: box->top = static_cast<int16_t>(r); break;
                 default: box->right = static_cast<int16_t>(c); break;
             }
-            heading = (heading + 3) % 4;  // down, left, up, right: clockwise
+            heading = (heading + 1) % 4;  // down, left, up, right: clockwise
             if (++sides == 5) break;
         }
         r += step_row[heading];

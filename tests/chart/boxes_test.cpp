@@ -1,0 +1,303 @@
+// Box recognition, outlines, Draw box and Erase box.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "chart/boxes.h"
+#include "chart/view.h"
+#include "support/harness.h"
+#include "ui/cursor.h"
+#include "ui/settings.h"
+#include "ui/windows.h"
+
+namespace {
+
+class BoxesTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        ASSERT_TRUE(start());
+        novice_mode() = 0;
+    }
+    static void at(int row, int col) {
+        place_cursor(1, row - view_row, col - view_col, &chart_window);
+        cursor_row = row;
+        cursor_col = col;
+    }
+    // The flags F2 builds: single, centred, fixed or variable size.
+    static box_spec spec(int variable, int type = 0) {
+        box_spec b = {};
+        b.flags = static_cast<int16_t>(0x0700 + 64 * type + 4 * 1 + 2 * variable + 1);
+        return b;
+    }
+};
+
+const char* const plain_box =
+    "┌─────┐\n"
+    "│ AB  │\n"
+    "│     │\n"
+    "└─────┘";
+
+struct find_case {
+    const char* where;
+    int row, col;
+    int found;
+};
+
+TEST_F(BoxesTest, FindBoxFromEachEdgeAndCorner) {
+    put_picture(5, 10, plain_box);
+    const find_case cases[] = {
+        {"on text inside", 6, 12, 1},   {"on a blank inside", 7, 13, 1}, {"top edge", 5, 13, 1},
+        {"top-left corner", 5, 10, 1},  {"left edge", 7, 10, 1},         {"top-right corner", 5, 16, 0},
+        {"right edge", 7, 16, 0},       {"bottom edge", 8, 13, 0},       {"bottom-left corner", 8, 10, 0},
+        {"bottom-right corner", 8, 16, 0}, {"above the box", 4, 13, 0},  {"below the box", 10, 13, 0},
+        {"beside the box", 6, 18, 0},
+    };
+    for (const find_case& c : cases) {
+        SCOPED_TRACE(c.where);
+        cursor_row = c.row;
+        cursor_col = c.col;
+        box_spec box = {1, 2, 3, 4, 0x0705};
+        EXPECT_EQ(find_box(&box), c.found);
+        if (c.found) {
+            EXPECT_EQ(box.top, 5);
+            EXPECT_EQ(box.left, 10);
+            EXPECT_EQ(box.bottom, 8);
+            EXPECT_EQ(box.right, 16);
+        } else {
+            EXPECT_EQ(box.top, 0);
+            EXPECT_EQ(box.right, 0);
+        }
+        EXPECT_EQ(box.flags, 0x0705);  // untouched
+        EXPECT_EQ(cursor_row, c.row);
+        EXPECT_EQ(cursor_col, c.col);
+    }
+}
+
+struct shape_case {
+    const char* name;
+    const char* picture;  // at row 5, column 10
+    int row, col;
+    int found;
+    int bottom, right;  // of the outline when found (top 5, left 10)
+};
+
+TEST_F(BoxesTest, BoxShapesThatAreAndAreNotRecognised) {
+    const shape_case cases[] = {
+        {"lines joined to every edge", "┌──┴──┐\n┤ AB  ├\n│     │\n└──┬──┘", 7, 12, 1, 8, 16},
+        {"a divider that meets the right edge", "┌─────┐\n│ A   │\n├─────┤\n│ B   │\n└─────┘", 8, 12, 1, 9, 16},
+        {"a line inside that ends short of the edge", "┌─────┐\n│ ─── │\n│ B   │\n└─────┘", 7, 12, 0, 0, 0},
+        {"a double box", "╔═════╗\n║ AB  ║\n╚═════╝", 6, 12, 1, 7, 16},
+        {"single sides, double top and bottom", "╒═════╕\n│ AB  │\n╘═════╛", 6, 12, 1, 7, 16},
+        {"double sides, single top and bottom", "╓─────╖\n║ AB  ║\n╙─────╜", 6, 12, 1, 7, 16},
+        {"a dashed box", "┌·····┐\n∙ AB  ∙\n└·····┘", 6, 12, 1, 7, 16},
+        {"a corner turned into a junction", "      │\n┌─────┤\n│ AB  │\n└─────┘", 7, 12, 0, 0, 0},
+        {"another corner in a side", "┌─────┐\n└ AB  │\n│     │\n└─────┘", 7, 12, 0, 0, 0},
+        {"an open box", "┌─────┐\n│ AB  │\n│      \n└─────┘", 6, 12, 0, 0, 0},
+        {"text in the outline", "┌─────┐\n│ AB  │\nX     │\n└─────┘", 6, 12, 0, 0, 0},
+    };
+    for (const shape_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear_rect(1, 1, 20, 40);
+        put_picture(5, 10, c.picture);
+        cursor_row = c.row;
+        cursor_col = c.col;
+        box_spec box = {};
+        int found = find_box(&box);
+        EXPECT_EQ(found, c.found);
+        if (found) {
+            EXPECT_EQ(box.top, 5);
+            EXPECT_EQ(box.left, 10);
+            EXPECT_EQ(box.bottom, c.bottom);
+            EXPECT_EQ(box.right, c.right);
+        }
+    }
+}
+
+TEST_F(BoxesTest, FindBoxAtTheChartEdges) {
+    put_picture(1, 1, "┌──┐\n│  │\n└──┘");
+    cursor_row = 2;
+    cursor_col = 2;
+    box_spec box = {};
+    EXPECT_EQ(find_box(&box), 1);
+    EXPECT_EQ(box.top, 1);
+    EXPECT_EQ(box.left, 1);
+    // An open top edge that runs off the right side of the chart.
+    put_picture(10, chart_cols - 3, "────\n    \n");
+    cursor_row = 11;
+    cursor_col = chart_cols - 1;
+    EXPECT_EQ(find_box(&box), 0);
+    // Nothing above the cursor at all.
+    cursor_row = 30;
+    cursor_col = 200;
+    EXPECT_EQ(find_box(&box), 0);
+    cursor_row = 0;
+    EXPECT_EQ(find_box(&box), 0);
+}
+
+TEST_F(BoxesTest, OutlineOfEachTypeAndItsRefusals) {
+    box_spec b = spec(0, 2);
+    b.top = 3;
+    b.left = 3;
+    b.bottom = 5;
+    b.right = 7;
+    EXPECT_EQ(draw_box_outline(&b, 0), 1);
+    EXPECT_EQ(grid_picture(3, 3, 5, 7), "┌···┐\n∙   ∙\n└···┘");
+    b = spec(0, 1);
+    b.top = 3;
+    b.left = 10;
+    b.bottom = 5;
+    b.right = 14;
+    EXPECT_EQ(draw_box_outline(&b, 0), 1);
+    EXPECT_EQ(grid_picture(3, 10, 5, 14), "╔═══╗\n║   ║\n╚═══╝");
+
+    struct refusal {
+        const char* name;
+        int top, left, bottom, right, flags;
+    } refusals[] = {
+        {"row 0", 0, 20, 3, 25, 0x0705},
+        {"past the last row", chart_rows - 1, 20, chart_rows + 1, 25, 0x0705},
+        {"column 0", 3, 0, 5, 5, 0x0705},
+        {"past the last column", 3, chart_cols - 2, 5, chart_cols + 1, 0x0705},
+        {"box type 3", 3, 20, 5, 25, 0x07C5},
+        {"bits 4-5 set", 3, 20, 5, 25, 0x0715},
+        {"justification 3", 3, 20, 5, 25, 0x070D},
+        {"upside down", 5, 20, 3, 25, 0x0705},
+        {"one row only", 3, 20, 3, 25, 0x0705},
+        {"over the double box", 4, 12, 6, 20, 0x0705},
+    };
+    for (const refusal& r : refusals) {
+        SCOPED_TRACE(r.name);
+        box_spec bad = {static_cast<int16_t>(r.top), static_cast<int16_t>(r.left), static_cast<int16_t>(r.bottom),
+                        static_cast<int16_t>(r.right), static_cast<int16_t>(r.flags)};
+        EXPECT_EQ(draw_box_outline(&bad, 0), 0);
+    }
+    // Nothing of the refused box over the double box was written.
+    EXPECT_EQ(grid_picture(3, 10, 7, 20), "╔═══╗\n║   ║\n╚═══╝\n\n");
+}
+
+TEST_F(BoxesTest, OutlineWithClearEmptiesTheRectangleFirst) {
+    put_picture(3, 3, "xxxxx\nxxxxx\nxxxxx");
+    box_spec b = spec(0);
+    b.top = 3;
+    b.left = 3;
+    b.bottom = 5;
+    b.right = 7;
+    EXPECT_EQ(draw_box_outline(&b, 0), 0);
+    EXPECT_EQ(draw_box_outline(&b, 1), 1);
+    EXPECT_EQ(grid_picture(3, 3, 5, 7), "┌───┐\n│   │\n└───┘");
+}
+
+TEST_F(BoxesTest, DefaultBoxOnAnEmptyAreaIs5By19) {
+    at(9, 39);
+    box_spec b = spec(0);
+    EXPECT_EQ(draw_box(&b, 1), 1);
+    EXPECT_EQ(grid_picture(8, 37, 12, 55),
+              "┌─────────────────┐\n"
+              "│                 │\n"
+              "│                 │\n"
+              "│                 │\n"
+              "└─────────────────┘");
+    EXPECT_EQ(cursor_row, 9);
+    EXPECT_EQ(cursor_col, 39);
+    // The record holds the text area.
+    EXPECT_EQ(b.top, 9);
+    EXPECT_EQ(b.left, 39);
+    EXPECT_EQ(b.bottom, 11);
+    EXPECT_EQ(b.right, 53);
+    // The window shows it too.
+    EXPECT_EQ(screen_row(2 + 7, 36, 54), "┌─────────────────┐");
+}
+
+TEST_F(BoxesTest, VariableBoxAroundThreeLettersLeavesTheCursorForTheNext) {
+    put_picture(9, 39, "ABC");
+    at(10, 39);  // where Enter leaves the cursor after typing
+    box_spec b = spec(1);
+    EXPECT_EQ(draw_box(&b, 1), 1);
+    EXPECT_EQ(grid_picture(8, 37, 10, 43), "┌─────┐\n│ ABC │\n└─────┘");
+    EXPECT_EQ(cursor_row, 9);
+    EXPECT_EQ(cursor_col, 43 + 6);
+}
+
+TEST_F(BoxesTest, VariableBoxFitsTheLongerLineAndCentresTheShorter) {
+    put_picture(9, 39, "ALPHA\nBE");
+    at(11, 39);
+    box_spec b = spec(1);
+    EXPECT_EQ(draw_box(&b, 1), 1);
+    EXPECT_EQ(grid_picture(8, 37, 11, 45), "┌───────┐\n│ ALPHA │\n│  BE   │\n└───────┘");
+    EXPECT_EQ(cursor_row, 9);
+    EXPECT_EQ(cursor_col, 45 + 6);
+}
+
+TEST_F(BoxesTest, FixedBoxAroundTextStartsAtTheText) {
+    put_picture(9, 39, "ABC");
+    at(9, 40);
+    box_spec b = spec(0);
+    EXPECT_EQ(draw_box(&b, 1), 1);
+    // Centred in the fixed text area of 15 columns.
+    EXPECT_EQ(grid_picture(8, 37, 12, 55),
+              "┌─────────────────┐\n"
+              "│       ABC       │\n"
+              "│                 │\n"
+              "│                 │\n"
+              "└─────────────────┘");
+    EXPECT_EQ(cursor_col, 55 + 6);
+}
+
+TEST_F(BoxesTest, DrawBoxRefusals) {
+    struct refusal {
+        const char* name;
+        const char* picture;
+        int pic_row, pic_col;
+        int row, col;
+        int variable;
+        int end_row;  // where the cursor is left
+    } cases[] = {
+        {"row 1 without text", "", 1, 1, 1, 20, 0, 1},
+        {"text in column 1 leaves no room for the margin", "AB", 5, 1, 5, 1, 1, 5},
+        {"a line too close", "                  │", 8, 37, 9, 39, 0, 9},
+        {"text wider than a fixed box", "ABCDEFGHIJKLMNOPQRSTU", 9, 39, 10, 39, 0, 9},
+        {"a box next door", "┌──┐\n│  │\n└──┘", 9, 55, 9, 39, 0, 9},
+    };
+    for (const refusal& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear_rect(1, 1, 30, 100);
+        put_picture(c.pic_row, c.pic_col, c.picture);
+        std::string before = grid_picture(1, 1, 30, 100);
+        at(c.row, c.col);
+        box_spec b = spec(c.variable);
+        EXPECT_EQ(draw_box(&b, 1), 0);
+        EXPECT_EQ(grid_picture(1, 1, 30, 100), before);
+        EXPECT_EQ(cursor_row, c.end_row);
+    }
+}
+
+TEST_F(BoxesTest, EraseOutlineKeepsTheTextAndEraseWithTextClearsAll) {
+    put_picture(5, 10, plain_box);
+    put_picture(5, 20, plain_box);
+    at(6, 12);
+    EXPECT_EQ(erase_box(0), 1);
+    EXPECT_EQ(grid_picture(5, 10, 8, 16), "\n  AB\n\n");
+    at(6, 22);
+    EXPECT_EQ(erase_box(1), 1);
+    EXPECT_EQ(grid_picture(5, 20, 8, 26), "\n\n\n");
+    // Nothing left to find.
+    EXPECT_EQ(erase_box(1), 0);
+    EXPECT_EQ(screen_row(2 + 5, 9, 16), "  AB    ");
+}
+
+TEST_F(BoxesTest, EraseTakesJunctionsOnTheEdgesAndLeavesTheLinesOutside) {
+    put_picture(3, 10, "   │\n┌──┴──┐\n│ AB  │\n└──┬──┘\n   │");
+    at(5, 12);
+    EXPECT_EQ(erase_box(1), 1);
+    EXPECT_EQ(grid_picture(3, 10, 7, 16), "   │\n\n\n\n   │");
+}
+
+TEST_F(BoxesTest, DoubleBoxIsErasedLikeASingleOne) {
+    put_picture(5, 10, "╔═════╗\n║ AB  ║\n╚═════╝");
+    at(6, 11);
+    EXPECT_EQ(erase_box(0), 1);
+    EXPECT_EQ(grid_picture(5, 10, 7, 16), "\n  AB\n");
+}
+
+}  // namespace
