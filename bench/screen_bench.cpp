@@ -4,10 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "chart/grid.h"
 #include "chart/view.h"
+#include "platform/dos_files.h"
 #include "platform/headless.h"
 #include "platform/terminal.h"
 #include "platform/text_screen.h"
@@ -19,6 +21,10 @@ namespace {
 // A started program on a full grid with text in every cell, so every scroll
 // step redraws a window of characters.
 void start_program() {
+    // The drive is a folder of its own, so start-up's help files go there.
+    static char folder[] = "/tmp/marvelux-bench-XXXXXX";
+    static const char* made = mkdtemp(folder);
+    dos_set_root(made ? made : "/tmp");
     headless_install();
     text_screen_reset(3);
     program_reset();
