@@ -7,7 +7,6 @@
 #include "chart/view.h"
 #include "platform/window_kit.h"
 #include "ui/cursor.h"
-#include "ui/messages.h"
 
 namespace {
 
@@ -135,25 +134,20 @@ int shoot_line(int type, int direction, int mode, text_window* window) {
     return join_lines(1, window, 0);
 }
 
-void shoot_from_cursor(int direction, text_window* window) {
+int shoot_from_cursor(int direction, text_window* window) {
     int row = cursor_row, col = cursor_col;
-    if (draw_line_step(came_from, came_type, direction, line_type, window))
-        shoot_line(line_type, direction, 1, window);
-    else
-        hint_beep(MSG_CANNOT_DRAW);
+    int drawn = draw_line_step(came_from, came_type, direction, line_type, window);
+    if (drawn) shoot_line(line_type, direction, 1, window);
     cursor_to_cell(row, col, window);
+    return drawn ? 1 : 0;
 }
 
-void unshoot_from_cursor(int direction, text_window* window) {
-    if (!cursor_not_text()) {
-        hint_beep(MSG_CANNOT_ERASE);
-        return;
-    }
+int unshoot_from_cursor(int direction, text_window* window) {
+    if (!cursor_not_text()) return 0;
     int row = cursor_row, col = cursor_col;
     if (move_cursor(0, 1, direction, window)) {
         cursor_to_cell(row, col, window);
-        hint_beep(MSG_CANNOT_ERASE);
-        return;
+        return 0;
     }
     // Remove the type of line that leaves the start cell this way.
     int cls = char_class[under_cursor(window) & 0xFF];
@@ -163,5 +157,5 @@ void unshoot_from_cursor(int direction, text_window* window) {
     if (cls & arm_bit(direction, LINE_DASHED)) type = LINE_DASHED;
     shoot_line(type, direction, 0, window);
     cursor_to_cell(row, col, window);
-    if (!join_lines(1, window, 0)) hint_beep(MSG_CANNOT_ERASE);
+    return join_lines(1, window, 0);
 }

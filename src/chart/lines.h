@@ -25,7 +25,9 @@ int shoot_cell(int row, int col, int straight, int mode, text_window* window);
 // cell that stops it, then joins that cell. 1 at the window edge, otherwise
 // the join's result; the window cursor is left on the stopping cell.
 int shoot_line(int line_type, int direction, int mode, text_window* window);
-// Shoot (draw-line mode) and unshoot (erase-line mode) from the cursor cell,
-// with their error hints; the cursor ends back on that cell.
-void shoot_from_cursor(int direction, text_window* window);
-void unshoot_from_cursor(int direction, text_window* window);
+// Shoot (draw-line mode) and unshoot (erase-line mode) from the cursor cell;
+// the cursor ends back on that cell. Shoot: 0 when its first step cannot be
+// drawn. Unshoot: 0 on text, at the chart edge, or when the start cell could
+// not be rebuilt.
+int shoot_from_cursor(int direction, text_window* window);
+int unshoot_from_cursor(int direction, text_window* window);

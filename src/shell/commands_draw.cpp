@@ -125,8 +125,12 @@ void line_cursor_step(const dispatch_request& req) {
                 came_from = (move_dir + 2) % 4;
             }
             return;
-        case MODE_DRAW | MODE_SHOT: shoot_from_cursor(req.direction, &chart_window); break;
-        case MODE_ERASE | MODE_SHOT: unshoot_from_cursor(req.direction, &chart_window); break;
+        case MODE_DRAW | MODE_SHOT:
+            if (!shoot_from_cursor(req.direction, &chart_window)) hint_beep(MSG_CANNOT_DRAW);
+            break;
+        case MODE_ERASE | MODE_SHOT:
+            if (!unshoot_from_cursor(req.direction, &chart_window)) hint_beep(MSG_CANNOT_ERASE);
+            break;
         default: break;
     }
     status_slots[5] = STATUS_ENTER_DONE;
