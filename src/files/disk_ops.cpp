@@ -48,7 +48,12 @@ int delete_file(const file_ref* ref, const char* extension) {
     return dos_delete(name) == 0;
 }
 
-static void clear_chart() { clear_rect(1, 1, chart_rows, chart_cols); }
+// The window is redrawn at once, so that no later capture brings the old
+// chart back from the screen.
+static void clear_chart() {
+    clear_rect(1, 1, chart_rows, chart_cols);
+    refresh_view(0);
+}
 
 int save_temp_copy(file_ref* ref, const char* name) {
     remember_view(&saved_view);

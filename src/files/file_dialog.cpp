@@ -170,7 +170,9 @@ int file_dialog(file_ref* ref, const char* extension, int layout_message, int op
             wk_goto(&page_window, layout.name_row, layout.field_col, 0);
             key = line_input(name, FILE_NAME_LEN, &page_window, 1);
             if (!clean_file_name(name)) {
-                // Refused: the text stays in the field for correction, the record keeps its name.
+                // Refused: the record keeps its name; the text stays in the field
+                // for correction, except that Esc always cancels.
+                if (key == KEY_ESC) break;
                 error_tone(ERROR_TONE);
                 continue;
             }
@@ -182,6 +184,7 @@ int file_dialog(file_ref* ref, const char* extension, int layout_message, int op
             wk_goto(&page_window, layout.drive_row, layout.field_col, 0);
             key = line_input(drive, 1, &page_window, 1);
             if (!clean_drive(drive)) {
+                if (key == KEY_ESC) break;
                 error_tone(ERROR_TONE);
                 continue;
             }
