@@ -22,8 +22,9 @@ int erase_line_step(int direction, text_window* window);
 // 1 taken, 0 the cell stops the run.
 int shoot_cell(int row, int col, int straight, int mode, text_window* window);
 // Runs from the window cursor in direction to the window edge or the first
-// cell that stops it, then joins that cell. 1 at the window edge, otherwise
-// the join's result; the window cursor is left on the stopping cell.
+// cell that stops it, then joins that cell (unshoot first blanks it and the
+// cell before the run). 1 at the window edge, otherwise the join's result;
+// the window cursor is left on the last cell visited.
 int shoot_line(int line_type, int direction, int mode, text_window* window);
 // Shoot (draw-line mode) and unshoot (erase-line mode) from the cursor cell;
 // the cursor ends back on that cell. Shoot: 0 when its first step cannot be

@@ -163,6 +163,12 @@ TEST_F(LinesTest, ShootStopsAtTextAndJoinsALine) {
     EXPECT_EQ(chart(3, 8, 10, 18), "X    ─┬────\n│     │\n│     │\n│     │\n│     │\n│     │\n│     │\n│     │");
     EXPECT_EQ(cursor_row, 10);
     EXPECT_EQ(cursor_col, 14);
+    // Only the start cell is shown highlighted.
+    int lit = 0;
+    for (int r = 2; r <= 24; ++r)
+        for (int c = 0; c < 80; ++c) lit += text_screen.cells[r][c].attr != text_screen.cells[2][0].attr;
+    EXPECT_EQ(lit, 1);
+    EXPECT_NE(text_screen.cells[2 + 9][13].attr, text_screen.cells[2][0].attr);
     EXPECT_EQ(edit_mode, MODE_DRAW);
     EXPECT_EQ(status_slots[5], 15);
     EXPECT_EQ(error_tones(), 0);
