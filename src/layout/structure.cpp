@@ -1,0 +1,121 @@
+// The box table, the box-top counts and the loose-end test: see structure.h.
+#include "structure.h"
+
+#include "chart/boxes.h"
+#include "chart/grid.h"
+#include "chart/view.h"
+#include "layout/stop_key.h"
+
+box_slot box_table[BOX_TABLE_SLOTS + 1];
+
+namespace {
+
+const uint16_t VERTICAL_ARMS = ARM_UP | ARM_DOWN;  // 0x0555
+const uint16_t TEXT_OR_BLANK = CC_TEXT | CC_BLANK;
+
+inline int in_chart(int row, int col) { return row >= 1 && row <= chart_rows && col >= 1 && col <= chart_cols; }
+inline int slot_used(const box_slot& slot) { return slot.top >= 1; }
+
+}  // namespace
+
+int scan_boxes(int rows, int columns, int* bottom_limit, int* right_limit, int clear_done) {
+    if (!find_boxes(rows, columns, clear_done)) return 0;
+    count_box_tops();
+    for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) {
+        const box_slot& slot = box_table[i];
+        if (!slot_used(slot)) continue;
+        if (slot.bottom > *bottom_limit) *bottom_limit = slot.bottom;
+        if (slot.right > *right_limit) *right_limit = slot.right;
+    }
+    return 1;
+}
+
+int find_boxes(int rows, int columns, int clear_done) {
+    for (box_slot& slot : box_table) {
+        slot.top = slot.left = slot.bottom = slot.right = 0;
+        if (clear_done) slot.done = 0;
+    }
+    if (rows > chart_rows) rows = chart_rows;
+    if (columns > chart_cols) columns = chart_cols;
+    int row = cursor_row, col = cursor_col;
+    int result = 1;
+    for (int r = 1; r <= rows && result; ++r) {
+        if (stop_requested()) {
+            result = 0;
+            break;
+        }
+        for (int c = 1; c <= columns; ++c) {
+            if (!(char_class[*grid_cell(r, c)] & VERTICAL_ARMS)) continue;
+            cursor_row = r;
+            cursor_col = c;
+            int slot = enter_box();
+            // Go on after the box's right border. The cell just after it is
+            // looked at too: it may be the left border of a box standing
+            // against this one, which cannot be found through its right border.
+            // A box found through this cell may lie to the left: never step back.
+            if (slot && box_table[slot].right > c) c = box_table[slot].right;
+        }
+    }
+    cursor_row = row;
+    cursor_col = col;
+    return result;
+}
+
+int enter_box() {
+    int slot = box_containing_cursor();
+    if (slot) return slot;
+    box_spec box = {};
+    if (!find_box(&box)) return 0;
+    for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) {
+        box_slot& free_slot = box_table[i];
+        if (slot_used(free_slot)) continue;
+        free_slot.top = box.top;
+        free_slot.left = box.left;
+        free_slot.bottom = box.bottom;
+        free_slot.right = box.right;
+        return i;
+    }
+    return 0;
+}
+
+int box_containing_cursor() {
+    for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) {
+        const box_slot& slot = box_table[i];
+        if (slot.top <= cursor_row && cursor_row <= slot.bottom && slot.left <= cursor_col && cursor_col <= slot.right &&
+            slot_used(slot))
+            return i;
+    }
+    return 0;
+}
+
+int count_box_tops() {
+    for (int r = 0; r <= chart_rows; ++r) *grid_cell(r, 0) = 0;
+    for (int c = 0; c <= chart_cols; ++c) *grid_cell(0, c) = 0;
+    int used = 0;
+    for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) {
+        const box_slot& slot = box_table[i];
+        if (!slot_used(slot)) continue;
+        ++used;
+        if (slot.top <= chart_rows) ++*grid_cell(slot.top, 0);  // wraps past 255 like the byte it is
+    }
+    return used;
+}
+
+// Walks from the junction in one direction to the first cell that is text,
+// blank or has a vertical arm; 1 when that cell is text or blank.
+static int walk_is_loose(int row, int col, int step) {
+    for (int c = col + step; c >= 1 && c <= chart_cols; c += step) {
+        int cls = char_class[*grid_cell(row, c)];
+        if (cls & TEXT_OR_BLANK) return 1;
+        if (cls & VERTICAL_ARMS) return 0;
+    }
+    return 0;  // ran to the chart edge
+}
+
+int line_has_loose_end(int row, int col) {
+    if (!in_chart(row, col)) return 0;
+    int cls = char_class[*grid_cell(row, col)];
+    if ((cls & ARM_RIGHT) && walk_is_loose(row, col, +1)) return 1;
+    if ((cls & ARM_LEFT) && walk_is_loose(row, col, -1)) return 1;
+    return 0;
+}

@@ -1,0 +1,171 @@
+// The box table, the box-top counts in column 0 and the loose-end test.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "chart/grid.h"
+#include "chart/view.h"
+#include "layout/structure.h"
+#include "support/harness.h"
+#include "ui/settings.h"
+
+namespace {
+
+class StructureTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        ASSERT_TRUE(start());
+        novice_mode() = 0;
+    }
+    static std::string slot_text(int i) {
+        const box_slot& s = box_table[i];
+        return std::to_string(s.top) + "," + std::to_string(s.left) + "," + std::to_string(s.bottom) + "," +
+               std::to_string(s.right);
+    }
+    static int used_slots() {
+        int n = 0;
+        for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) n += box_table[i].top >= 1;
+        return n;
+    }
+};
+
+// Two boxes standing against each other, a third whose left border is the
+// last column the scan looks at (column 20), and a loose line.
+const char* const boxes_picture =
+    "┌──┐┌───┐          ┌──┐\n"
+    "│a ││ b │          │c │\n"
+    "└──┘└───┘          └──┘\n"
+    "\n"
+    "   ┌──────┐\n"
+    "   │ wide │\n"
+    "   └──────┘";
+
+TEST_F(StructureTest, AnEmptyChartHasNoBoxesAndZeroCounts) {
+    int bottom = 1, right = 1;
+    box_table[5] = {4, 4, 8, 8, 1};  // left over from an earlier run
+    EXPECT_EQ(scan_boxes(chart_rows, chart_cols, &bottom, &right, 1), 1);
+    EXPECT_EQ(used_slots(), 0);
+    EXPECT_EQ(box_table[5].done, 0);
+    EXPECT_EQ(bottom, 1);
+    EXPECT_EQ(right, 1);
+    for (int r = 0; r <= chart_rows; ++r) ASSERT_EQ(*grid_cell(r, 0), 0) << "row " << r;
+    EXPECT_EQ(count_box_tops(), 0);
+}
+
+TEST_F(StructureTest, ScanFindsBoxesSideBySideAndPastTheScannedWidth) {
+    put_picture(1, 1, boxes_picture);
+    int bottom = 1, right = 1;
+    ASSERT_EQ(scan_boxes(7, 20, &bottom, &right, 1), 1);
+    EXPECT_EQ(used_slots(), 4);
+    // Row by row from the top, left to right.
+    EXPECT_EQ(slot_text(1), "1,1,3,4");
+    EXPECT_EQ(slot_text(2), "1,5,3,9");
+    EXPECT_EQ(slot_text(3), "1,20,3,23");
+    EXPECT_EQ(slot_text(4), "5,4,7,11");
+    // The third box reaches past the 20 columns scanned.
+    EXPECT_EQ(bottom, 7);
+    EXPECT_EQ(right, 23);
+    EXPECT_EQ(*grid_cell(1, 0), 3);
+    EXPECT_EQ(*grid_cell(5, 0), 1);
+    EXPECT_EQ(*grid_cell(2, 0), 0);
+    // The scan leaves the cursor where it was.
+    EXPECT_EQ(cursor_row, 9);
+    EXPECT_EQ(cursor_col, 39);
+}
+
+TEST_F(StructureTest, DoneMarksStayWithTheirSlotsUnlessCleared) {
+    put_picture(1, 1, boxes_picture);
+    ASSERT_EQ(find_boxes(7, 20, 1), 1);
+    box_table[2].done = 1;
+    ASSERT_EQ(find_boxes(7, 20, 0), 1);
+    EXPECT_EQ(box_table[2].done, 1);
+    ASSERT_EQ(find_boxes(7, 20, 1), 1);
+    EXPECT_EQ(box_table[2].done, 0);
+}
+
+TEST_F(StructureTest, EnterBoxAndTheBoxContainingTheCursor) {
+    put_picture(1, 1, boxes_picture);
+    ASSERT_EQ(find_boxes(7, 30, 1), 1);
+    const struct {
+        int row, col, containing, entered;
+    } cases[] = {
+        {2, 2, 1, 1},   // inside the first box
+        {3, 4, 1, 1},   // its bottom-right corner
+        {2, 7, 2, 2},   // the second box
+        {2, 15, 0, 0},  // between boxes: nothing
+        {9, 9, 0, 0},
+    };
+    for (const auto& c : cases) {
+        cursor_row = c.row;
+        cursor_col = c.col;
+        EXPECT_EQ(box_containing_cursor(), c.containing) << c.row << "," << c.col;
+        EXPECT_EQ(enter_box(), c.entered) << c.row << "," << c.col;
+    }
+    EXPECT_EQ(used_slots(), 4);
+}
+
+TEST_F(StructureTest, TheSevenHundredAndFirstBoxIsLeftOut) {
+    // 8 bands of 100 small boxes (2 x 2 with a blank column and row between).
+    for (int band = 0; band < 8; ++band)
+        for (int i = 0; i < 100; ++i) {
+            int r = 1 + 3 * band, c = 1 + 3 * i;
+            *grid_cell(r, c) = 0xDA;
+            *grid_cell(r, c + 1) = 0xBF;
+            *grid_cell(r + 1, c) = 0xC0;
+            *grid_cell(r + 1, c + 1) = 0xD9;
+        }
+    int bottom = 1, right = 1;
+    ASSERT_EQ(scan_boxes(chart_rows, chart_cols, &bottom, &right, 1), 1);
+    EXPECT_EQ(count_box_tops(), 700);
+    EXPECT_EQ(slot_text(700), "19,298,20,299");  // the last box of the seventh band
+    EXPECT_EQ(*grid_cell(19, 0), 100);
+    EXPECT_EQ(*grid_cell(22, 0), 0);
+    EXPECT_EQ(bottom, 20);
+    cursor_row = 22;
+    cursor_col = 1;
+    EXPECT_EQ(enter_box(), 0);  // the table is full
+}
+
+TEST_F(StructureTest, ScanStopsAtAKey) {
+    put_picture(1, 1, boxes_picture);
+    headless_push_ahead('x');
+    int bottom = 1, right = 1;
+    EXPECT_EQ(scan_boxes(7, 20, &bottom, &right, 1), 0);
+    EXPECT_EQ(used_slots(), 0);
+    EXPECT_EQ(bottom, 1);
+    EXPECT_FALSE(headless_keys.next < headless_keys.count && headless_keys.keys[headless_keys.next].key == 'x');
+}
+
+TEST_F(StructureTest, LooseEndsOfHorizontalLines) {
+    put_picture(1, 1,
+                "┌───┬───┐\n"
+                "│   │   │\n"
+                "\n"
+                "├── label\n"
+                "\n"
+                "──┬──   \n"
+                "\n"
+                "┌─┴──┐\n"
+                "│    X");
+    // A line reaching the last chart column without a stop is not loose.
+    for (int c = chart_cols - 4; c <= chart_cols; ++c) *grid_cell(12, c) = 0xC4;
+    *grid_cell(12, chart_cols - 4) = 0xC3;  // ├: no arm to the left
+    *grid_cell(13, chart_cols - 4) = 0xB3;
+    const struct {
+        int row, col, loose;
+        const char* what;
+    } cases[] = {
+        {1, 5, 0, "ends in corners both ways"},
+        {4, 1, 1, "branch ends one blank before a label"},
+        {6, 3, 1, "runs into a blank"},
+        {6, 4, 1, "a plain line piece whose line runs into a blank"},
+        {6, 1, 0, "a line piece between the chart edge and a junction"},
+        {8, 3, 0, "ends in corners going down"},
+        {12, chart_cols - 4, 0, "runs to the chart edge"},
+        {0, 5, 0, "outside the chart"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(line_has_loose_end(c.row, c.col), c.loose) << c.what;
+}
+
+}  // namespace
