@@ -1,0 +1,70 @@
+// How long saving and loading take for a chart that fills the whole
+// 150 x 430 grid: measure and write the chart file, and clear and read it
+// back at row 1, column 1 (Get chart's second try, which always fits).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "chart/grid.h"
+#include "files/chart_file.h"
+#include "files/file_names.h"
+#include "platform/dos_files.h"
+#include "platform/headless.h"
+#include "platform/text_screen.h"
+#include "shell/program.h"
+#include "ui/cursor.h"
+
+namespace {
+
+void start_full_chart() {
+    static char folder[] = "/tmp/marvelux-files-bench-XXXXXX";
+    static const char* made = mkdtemp(folder);
+    dos_set_root(made ? made : "/tmp");
+    headless_install();
+    text_screen_reset(3);
+    program_reset();
+    headless_push_key(' ');
+    char name[] = "marvelux";
+    char* argv[] = {name, nullptr};
+    program_start(1, argv, nullptr);
+    for (int r = 1; r <= chart_rows; ++r)
+        for (int c = 1; c <= chart_cols; ++c) *grid_cell(r, c) = static_cast<uint8_t>(0xB3 + (r * 7 + c) % 40);
+    // The chart window shows the grid, so the capture before saving keeps it.
+    refresh_view(0);
+}
+
+file_ref full_ref() {
+    file_ref ref{};
+    set_file_ref(&ref, 'C', "FULL");
+    return ref;
+}
+
+void BM_SaveFullChart(benchmark::State& state) {
+    start_full_chart();
+    file_ref ref = full_ref();
+    for (auto _ : state) {
+        measure_chart();
+        if (write_chart_file(row_spans, &ref, EXT_CHART) != 0) state.SkipWithError("save failed");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * chart_rows * chart_cols);
+    program_reset();
+}
+BENCHMARK(BM_SaveFullChart)->Unit(benchmark::kMillisecond);
+
+void BM_LoadFullChart(benchmark::State& state) {
+    start_full_chart();
+    file_ref ref = full_ref();
+    measure_chart();
+    if (write_chart_file(row_spans, &ref, EXT_CHART) != 0) state.SkipWithError("save failed");
+    for (auto _ : state) {
+        clear_rect(1, 1, chart_rows, chart_cols);
+        if (read_chart_file(1, 1, row_spans, &ref, EXT_CHART, 0, 1, 0) != 0) state.SkipWithError("load failed");
+    }
+    if (*grid_cell(chart_rows, chart_cols) != 0xB3 + (chart_rows * 7 + chart_cols) % 40)
+        state.SkipWithError("the chart did not come back");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * chart_rows * chart_cols);
+    program_reset();
+}
+BENCHMARK(BM_LoadFullChart)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,164 @@
+// The readers' promises, checked on any bytes.
+#include "files/reader_checks.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "chart/grid.h"
+#include "files/chart_file.h"
+#include "files/import_ascii.h"
+#include "files/titles.h"
+#include "platform/headless.h"
+#include "ui/settings.h"
+
+static void* zeroed(size_t bytes) { return std::calloc(1, bytes); }
+
+void fuzz_setup() {
+    static int done = 0;
+    if (done && chart_grid) return;
+    headless_install();
+    if (!chart_grid) grid_alloc(zeroed);
+    settings_reset();
+    titles_reset();
+    done = 1;
+}
+
+// Bytes as a stream; an empty input still gives a stream.
+static FILE* open_bytes(const uint8_t* data, size_t size) {
+    static const uint8_t nothing[1] = {0};
+    if (size == 0) {
+        FILE* f = fmemopen(const_cast<uint8_t*>(nothing), 1, "rb");
+        if (f) std::fgetc(f);  // at the end at once
+        return f;
+    }
+    return fmemopen(const_cast<uint8_t*>(data), size, "rb");
+}
+
+static const uint8_t FENCE = '#';
+
+// Row by row with memset and memcmp: the fuzz targets run this on every input.
+static void fence(int top, int left, int bottom, int right) {
+    size_t width = static_cast<size_t>(chart_cols + 1);
+    for (int r = 0; r <= chart_rows; ++r) {
+        std::memset(grid_cell(r, 0), FENCE, width);
+        if (r >= top && r <= bottom) std::memset(grid_cell(r, left), ' ', static_cast<size_t>(right - left + 1));
+    }
+}
+
+// Where the cells of a row from `from` to `to` differ from the fence, or -1.
+static int unfenced(int row, int from, int to) {
+    for (int c = from; c <= to; ++c)
+        if (*grid_cell(row, c) != FENCE) return c;
+    return -1;
+}
+
+static int fenced_row(int row, int from, int to) {
+    static uint8_t fences[GRID_MAX_COLS + 1];
+    if (fences[0] != FENCE) std::memset(fences, FENCE, sizeof fences);
+    return from > to || std::memcmp(grid_cell(row, from), fences, static_cast<size_t>(to - from + 1)) == 0;
+}
+
+static std::string fence_broken(int top, int left, int bottom, int right, const char* how) {
+    char text[160];
+    for (int r = 0; r <= chart_rows; ++r) {
+        int inside = r >= top && r <= bottom;
+        int from[2] = {0, inside ? right + 1 : chart_cols + 1};
+        int to[2] = {inside ? left - 1 : chart_cols, chart_cols};
+        for (int k = 0; k < 2; ++k)
+            if (!fenced_row(r, from[k], to[k])) {
+                std::snprintf(text, sizeof text, "%s: cell %d,%d outside the blank area was written", how, r,
+                              unfenced(r, from[k], to[k]));
+                return text;
+            }
+    }
+    for (int r = 1; r <= chart_rows; ++r) {
+        const row_span& s = row_spans[r];
+        if (s.first == 0) continue;
+        if (r < top || r > bottom || s.first < left || s.last > right || s.first > s.last) {
+            std::snprintf(text, sizeof text, "%s: row %d marked {%d, %d} outside the blank area", how, r, s.first,
+                          s.last);
+            return text;
+        }
+    }
+    for (int i = 0; i < SET_AREA_TOP; ++i) {
+        const setting_entry& e = settings_table[i];
+        if (e.value < e.minimum || e.value > e.maximum) {
+            std::snprintf(text, sizeof text, "%s: setting %d is %d, outside %d-%d", how, i, e.value, e.minimum,
+                          e.maximum);
+            return text;
+        }
+    }
+    for (const char* title : title_lines)
+        if (std::memchr(title, 0, TITLE_LINE_LEN + 1) == nullptr) return std::string(how) + ": a title is not ended";
+    return "";
+}
+
+struct reader_call {
+    const char* how;
+    int top, left, at_least_3, take_settings, clip;
+    int blank_top, blank_left, blank_bottom, blank_right;
+};
+
+static const reader_call reader_calls[] = {
+    {"get chart", 1, 1, 1, 1, 0, 3, 3, 140, 400},
+    {"temporary copy", 1, 1, 0, 0, 0, 1, 1, 150, 430},
+    {"placement with clipping", 120, 410, 0, 0, 1, 120, 410, 150, 430},
+};
+
+std::string check_chart_reader(const uint8_t* data, size_t size) {
+    fuzz_setup();
+    for (const reader_call& call : reader_calls) {
+        settings_reset();
+        for (row_span& s : row_spans) s = {0, 0};
+        fence(call.blank_top, call.blank_left, call.blank_bottom, call.blank_right);
+        FILE* file = open_bytes(data, size);
+        if (!file) return "no stream";
+        int code = read_chart_stream(file, call.top, call.left, row_spans, call.at_least_3, call.take_settings,
+                                     call.clip);
+        std::fclose(file);
+        if (code != FILE_DONE && code != FILE_AREA_TAKEN && code != FILE_NOT_CHART)
+            return std::string(call.how) + ": unexpected code " + std::to_string(code);
+        std::string broken = fence_broken(call.blank_top, call.blank_left, call.blank_bottom, call.blank_right,
+                                          call.how);
+        if (!broken.empty()) return broken;
+    }
+    return "";
+}
+
+std::string check_importer(const uint8_t* data, size_t size) {
+    fuzz_setup();
+    fence(1, 1, chart_rows, chart_cols);
+    FILE* file = open_bytes(data, size);
+    if (!file) return "no stream";
+    import_text(file);
+    std::fclose(file);
+    int seen[256] = {0};
+    for (size_t i = 0; i < size; ++i) seen[data[i]] = 1;
+    static uint8_t spaces[GRID_MAX_COLS + 1];
+    if (spaces[0] != ' ') std::memset(spaces, ' ', sizeof spaces);
+    char text[120];
+    for (int r = 0; r <= chart_rows; ++r) {
+        int chart_row = r >= 1 && r <= chart_rows;
+        if (*grid_cell(r, 0) != FENCE || (!chart_row && !fenced_row(r, 0, chart_cols))) {
+            std::snprintf(text, sizeof text, "row %d: row 0 or column 0 was written", r);
+            return text;
+        }
+        if (!chart_row) continue;
+        int stored_to = r <= 149 ? (chart_cols < 429 ? chart_cols : 429) : 0;
+        if (stored_to < chart_cols &&
+            std::memcmp(grid_cell(r, stored_to + 1), spaces, static_cast<size_t>(chart_cols - stored_to)) != 0) {
+            std::snprintf(text, sizeof text, "row %d holds text past column %d", r, stored_to);
+            return text;
+        }
+        if (stored_to == 0 || std::memcmp(grid_cell(r, 1), spaces, static_cast<size_t>(stored_to)) == 0) continue;
+        for (int c = 1; c <= stored_to; ++c) {
+            uint8_t v = *grid_cell(r, c);
+            if (v != ' ' && (v < 0x20 || !seen[v])) {
+                std::snprintf(text, sizeof text, "cell %d,%d holds 0x%02X, not a printable byte of the file", r, c, v);
+                return text;
+            }
+        }
+    }
+    return "";
+}

@@ -1,0 +1,17 @@
+// What the readers promise whatever bytes they are given, checked after each
+// run by the fuzz targets and by the corpus test of the normal test build.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Grid and devices for the readers without a screen (once per process).
+void fuzz_setup();
+// Runs the chart file reader on the bytes in the ways the program calls it
+// (Get chart, a temporary copy, a placement with clipping), each time with
+// the grid fenced so that only one rectangle is blank. "" when every promise
+// held, otherwise what broke.
+std::string check_chart_reader(const uint8_t* data, size_t size);
+// Runs the importer on the bytes; "" when it stored only printable bytes of
+// the input and nothing in row 0, column 0 or past row 149 or column 429.
+std::string check_importer(const uint8_t* data, size_t size);
