@@ -29,6 +29,7 @@ inline int class_at(int row, int col) { return char_class[*grid_cell(row, col)];
 
 struct tracer {
     int start_row, start_col;
+    int closed_start_row;
     int row, col, heading;
     int lowest;
 };
@@ -88,6 +89,10 @@ int move_step(tracer& t) {
                 t.heading = DIR_DOWN;
                 return t.col == t.start_col;
             }
+            if (t.closed_start_row && t.row - 1 == t.start_row && t.col != t.start_col) {
+                t.heading = DIR_DOWN;
+                return 0;
+            }
             if (class_at(t.row - 1, t.col) & ARM_DOWN)
                 --t.row;
             else
@@ -124,15 +129,16 @@ int turn_step(tracer& t) {
 
 }  // namespace
 
-int trace_group() {
-    const int start_row = cursor_row, start_col = cursor_col;
+int trace_group() { return trace_group_from(cursor_row, cursor_col, 0); }
+
+int trace_group_from(int start_row, int start_col, int closed_start_row) {
     // Row 0 is allowed: group selection puts a temporary stem there.
     if (start_row < 0 || start_row > chart_rows || start_col < 1 || start_col > chart_cols) return 0;
     int cls = class_at(start_row, start_col);
     if (!(cls & ARM_UP) || !(cls & ARM_DOWN)) return 0;
     for (int r = 0; r <= chart_rows; ++r) row_spans[r] = {0, 0};
 
-    tracer t = {start_row, start_col, start_row - 1, start_col, DIR_DOWN, start_row};
+    tracer t = {start_row, start_col, closed_start_row, start_row - 1, start_col, DIR_DOWN, start_row};
     // The walk visits each (cell, heading) at most once on its way round; more
     // steps than that mean a pattern it cannot close, which counts as no group.
     long limit = 4L * (chart_rows + 2) * (chart_cols + 2);

@@ -9,3 +9,7 @@
 // when the cursor cell lacks an up or a down arm (row_spans then untouched).
 // The cursor ends where it started.
 int trace_group();
+// The same from (row, col), where the cursor ends; with closed_start_row set the walker also may not
+// step into the start row anywhere but at the start cell, so lines that the
+// group's top joins in that row (a bus its top box hangs from) stay outside.
+int trace_group_from(int row, int col, int closed_start_row);

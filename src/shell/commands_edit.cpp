@@ -1,10 +1,19 @@
 // Special symbols, the settings dialog, moves and groups.
+#include "chart/grid.h"
+#include "chart/groups.h"
+#include "chart/line_state.h"
+#include "chart/move_chart.h"
+#include "chart/moves.h"
 #include "chart/symbols.h"
+#include "platform/key_codes.h"
 #include "shell/dispatch.h"
+#include "ui/cursor.h"
+#include "ui/keys.h"
 #include "ui/messages.h"
 #include "ui/settings.h"
 #include "ui/settings_dialog.h"
 #include "ui/status.h"
+#include "ui/system.h"
 
 void commands_edit_reset() { symbols_reset(); }
 
@@ -24,7 +33,71 @@ void command_settings() {
     type = static_cast<int16_t>(cycle_line_type(type - 1, 6));
 }
 
-// Moves and groups are not built yet: each sounds the error tone.
-void command_move() { hint_beep(0); }
-void command_erase_group() { hint_beep(0); }
-void command_move_chart() { hint_beep(0); }
+enum { STATUS_MOVE_KEYS = 9, STATUS_ENTER_DONE = 15 };
+
+// The direction of an arrow key, -1 for any other key.
+static int arrow_direction(int key) {
+    switch (key) {
+        case -SC_UP: return DIR_UP;
+        case -SC_RIGHT: return DIR_RIGHT;
+        case -SC_DOWN: return DIR_DOWN;
+        case -SC_LEFT: return DIR_LEFT;
+        default: return -1;
+    }
+}
+
+// F5: the box, text block or group at the cursor moves one cell per arrow
+// key (five for Tab) until Enter or Esc, or until a move is not possible.
+void command_move() {
+    if (novice_mode()) tone(2000, 1);
+    const int slot3 = status_slots[2], slot6 = status_slots[5];
+    status_slots[2] = STATUS_MOVE_KEYS;
+    status_slots[5] = STATUS_ENTER_DONE;
+    show_status(0);
+    if (move_dir < 0) move_dir = DIR_UP;
+    for (;;) {
+        int key = read_key();
+        if (key == KEY_ENTER || key == KEY_ESC) break;
+        if (key == -SC_SHIFT_F1) {
+            command_help();
+            continue;
+        }
+        int count = 1;
+        int direction = arrow_direction(key);
+        if (direction >= 0)
+            move_dir = direction;
+        else if (key == KEY_TAB)
+            count = 5;
+        else {
+            hint_beep(0);
+            continue;
+        }
+        int moved = move_box(count, move_dir, 1);
+        if (moved == -1) moved = move_group(count, move_dir, 1);
+        if (moved == -1) {
+            hint_beep(MSG_NOTHING_TO_MOVE);
+            break;
+        }
+        if (moved == 0) {
+            hint_beep(MSG_CANNOT_MOVE);
+            break;
+        }
+    }
+    status_slots[2] = slot3;
+    status_slots[5] = slot6;
+    status_dirty = 1;
+}
+
+// Alt-F2: the box at the cursor with everything below it, or the group
+// below the line at the cursor, is blanked.
+void command_erase_group() {
+    refresh_view(1);
+    if (!select_group()) {
+        hint_beep(MSG_ERASE_GROUP_FAILED);
+        return;
+    }
+    blank_spans();
+    refresh_view(0);
+}
+
+void command_move_chart() { move_chart(); }

@@ -1,0 +1,47 @@
+// Group selection: see groups.h.
+#include "groups.h"
+
+#include "chart/boxes.h"
+#include "chart/grid.h"
+#include "chart/joins.h"
+#include "chart/view.h"
+#include "layout/trace_group.h"
+
+// The edge cell under the temporary stem becomes a junction with it. Row 0
+// is not part of the chart for the join, so for a box in row 1 the stem's
+// arm is added by hand.
+static void join_stem(int row, int col) {
+    cursor_row = row;
+    cursor_col = col;
+    if (row > 1) {
+        join_lines(0, nullptr, 1);
+        return;
+    }
+    int around = neighbour_arms(nullptr, 1);
+    int arms = (around & ARMS_MASK) | arm_bit(DIR_UP, LINE_SINGLE);
+    int count = ((around >> 12) & 0xF) + 1;
+    put_arms_char(arms, count, 0, nullptr, 1);
+}
+
+int select_group() {
+    box_spec box = {};
+    if (!find_box(&box)) return trace_group();
+    // Row 0 may hold scratch data; the stem may stand there.
+    for (int c = 1; c <= chart_cols; ++c) *grid_cell(0, c) = 0x20;
+    const int row = cursor_row, col = cursor_col;
+    const int stem_row = box.top - 1, stem_col = box.left + 1;
+    uint8_t* stem = grid_cell(stem_row, stem_col);
+    uint8_t* edge = grid_cell(box.top, stem_col);
+    const uint8_t old_stem = *stem, old_edge = *edge;
+    *stem = 0xB3;
+    join_stem(box.top, stem_col);
+    // The stem row is closed: a box hanging straight from a bus joins the bus
+    // in that row, and the bus with the box's siblings is not part of it.
+    int rows = trace_group_from(stem_row, stem_col, 1);
+    *stem = old_stem;
+    *edge = old_edge;
+    row_spans[stem_row] = {0, 0};
+    cursor_row = row;
+    cursor_col = col;
+    return rows;
+}

@@ -1,0 +1,76 @@
+// Move entire chart: see move_chart.h.
+#include "move_chart.h"
+
+#include "chart/grid.h"
+#include "chart/pointing.h"
+#include "chart/view.h"
+#include "files/chart_file.h"
+#include "files/disk_ops.h"
+#include "platform/key_codes.h"
+#include "ui/cursor.h"
+#include "ui/messages.h"
+#include "ui/settings.h"
+#include "ui/status.h"
+#include "ui/system.h"
+
+enum { MSG_MOVE_CHART = 0x89, MSG_MARK_TOP_LEFT = 0x8A, MSG_DOES_NOT_FIT = 0xA5 };
+
+// The grid emptied and the window redrawn at once, so that no later capture
+// brings the old chart back from the screen.
+static void clear_chart() {
+    clear_rect(1, 1, chart_rows, chart_cols);
+    refresh_view(0);
+}
+
+int move_chart() {
+    view_state start;
+    remember_view(&start);
+    if (novice_mode() && message_box(topic_of(MSG_MOVE_CHART), 0) == KEY_ESC) return 0;
+
+    please_wait(1);
+    int code = save_temp_copy(&scratch_ref, TEMP_COPY_1);
+    // Where the copy's top-left cell was, to put the chart back there.
+    const int old_top = settings_table[SET_AREA_TOP].value, old_left = settings_table[SET_AREA_LEFT].value;
+    int cleared = 0;
+    if (code == FILE_DONE) {
+        clear_chart();
+        cleared = 1;
+        show_status(3);
+        home_view(1);
+        int key = 0;
+        if (novice_mode()) key = message_box(topic_of(MSG_MARK_TOP_LEFT), 0);
+        while (key != KEY_ESC) {
+            show_status(3);
+            show_banner(1, 1, "Mark top left with", "cursor, press Enter.");
+            if (await_enter() == KEY_ESC) break;
+            please_wait(1);
+            if (read_chart_file(cursor_row, cursor_col, row_spans, &scratch_ref, EXT_TEMP, 0, 0, 0) == FILE_DONE) {
+                refresh_view(0);
+                delete_file(&scratch_ref, EXT_TEMP);
+                show_status(0);
+                return 1;
+            }
+            error_tone(ERROR_TONE);
+            key = novice_mode() ? message_box(topic_of(MSG_DOES_NOT_FIT), 0) : 0;
+        }
+    }
+
+    // Put everything back as it was.
+    show_status(3);
+    file_error(code);
+    please_wait(1);
+    int delete_copy = cleared;
+    if (cleared) {
+        clear_rect(1, 1, chart_rows, chart_cols);
+        int back = read_chart_file(old_top, old_left, row_spans, &scratch_ref, EXT_TEMP, 0, 0, 0);
+        if (back != FILE_DONE) {
+            // The copy is the only chart left: keep it on disk and say why.
+            file_error(back);
+            delete_copy = 0;
+        }
+    }
+    if (delete_copy) delete_file(&scratch_ref, EXT_TEMP);
+    restore_view(start);
+    show_status(0);
+    return 0;
+}

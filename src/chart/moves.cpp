@@ -1,0 +1,146 @@
+// Sliding marked regions, boxes and groups: see moves.h.
+#include "moves.h"
+
+#include "chart/boxes.h"
+#include "chart/grid.h"
+#include "chart/text_block.h"
+#include "chart/view.h"
+#include "layout/trace_group.h"
+#include "ui/cursor.h"
+#include "ui/windows.h"
+
+namespace {
+
+const int step_row[4] = {-1, 0, 1, 0};
+const int step_col[4] = {0, 1, 0, -1};
+
+// The marked region: the first run of consecutive marked rows from row 1.
+struct region {
+    int top, bottom;
+};
+
+int find_region(region* found) {
+    int r = 1;
+    while (r <= chart_rows && row_spans[r].first == 0) ++r;
+    if (r > chart_rows) return 0;
+    found->top = r;
+    while (r + 1 <= chart_rows && row_spans[r + 1].first != 0) ++r;
+    found->bottom = r;
+    return 1;
+}
+
+// A row's span clipped to the chart; 0 when nothing of it is left.
+int span_of(int row, int* first, int* last) {
+    int f = row_spans[row].first, l = row_spans[row].last;
+    if (f < 1) f = 1;
+    if (l > chart_cols) l = chart_cols;
+    *first = f;
+    *last = l;
+    return f <= l;
+}
+
+int in_region(const region& reg, int row, int col) {
+    if (row < reg.top || row > reg.bottom) return 0;
+    int first, last;
+    return span_of(row, &first, &last) && first <= col && col <= last;
+}
+
+// 1 when every cell of the region, moved by k in direction, lands inside the
+// chart on a blank cell or on a cell of the region.
+int can_move_by(const region& reg, int k, int direction) {
+    int dr = step_row[direction] * k, dc = step_col[direction] * k;
+    for (int r = reg.top; r <= reg.bottom; ++r) {
+        int first, last;
+        if (!span_of(r, &first, &last)) continue;
+        int to_row = r + dr;
+        if (to_row < 1 || to_row > chart_rows || first + dc < 1 || last + dc > chart_cols) return 0;
+        for (int c = first; c <= last; ++c) {
+            int to_col = c + dc;
+            if (!is_blank_code(*grid_cell(to_row, to_col)) && !in_region(reg, to_row, to_col)) return 0;
+        }
+    }
+    return 1;
+}
+
+// The distance from the cursor to the rectangle's edge that leads the move.
+int distance_to_edge(const box_spec& box, int direction) {
+    switch (direction) {
+        case DIR_UP: return cursor_row - box.top;
+        case DIR_RIGHT: return box.right - cursor_col;
+        case DIR_DOWN: return box.bottom - cursor_row;
+        default: return cursor_col - box.left;
+    }
+}
+
+}  // namespace
+
+int move_room(int count, int direction) {
+    if (direction < DIR_UP || direction > DIR_LEFT || count < 1) return 0;
+    region reg;
+    if (!find_region(&reg)) return 0;
+    // Every destination cell is tested, step by step, so the region slides
+    // only as far as it is free in every row, whatever its shape.
+    for (int k = 1; k <= count; ++k)
+        if (!can_move_by(reg, k, direction)) return k - 1;
+    return count;
+}
+
+int shift_region(int count, int direction) {
+    if (count < 1 || direction < DIR_UP || direction > DIR_LEFT) return 0;
+    region reg;
+    if (!find_region(&reg)) return 0;
+    int dr = step_row[direction] * count, dc = step_col[direction] * count;
+    for (int r = reg.top; r <= reg.bottom; ++r) {
+        int first, last;
+        if (!span_of(r, &first, &last)) continue;
+        if (r + dr < 1 || r + dr > chart_rows || first + dc < 1 || last + dc > chart_cols) return 0;
+    }
+    // Up and left take rows and cells in increasing order, down and right in
+    // decreasing order, so no cell is overwritten before it has moved.
+    int backwards = direction == DIR_DOWN || direction == DIR_RIGHT;
+    for (int i = 0; i <= reg.bottom - reg.top; ++i) {
+        int r = backwards && dr ? reg.bottom - i : reg.top + i;
+        int first, last;
+        if (!span_of(r, &first, &last)) continue;
+        for (int j = 0; j <= last - first; ++j) {
+            int c = backwards && dc ? last - j : first + j;
+            uint8_t* from = grid_cell(r, c);
+            uint8_t code = *from;
+            *from = 0x20;
+            *grid_cell(r + dr, c + dc) = code;
+        }
+    }
+    return 1;
+}
+
+int move_box(int count, int direction, int interactive) {
+    refresh_view(1);
+    box_spec box = {};
+    if (!find_box(&box) && !find_text_block(&box)) return -1;
+    for (int r = 0; r <= chart_rows; ++r) row_spans[r].first = 0;
+    for (int r = box.top; r <= box.bottom; ++r) row_spans[r] = {box.left, box.right};
+    int k = move_room(count, direction);
+    if (k < 1) return 0;
+    shift_region(k, direction);
+    if (interactive) {
+        // Past the leading edge and back, so the moved box's edge scrolls into view.
+        int d = distance_to_edge(box, direction);
+        draw_view(grid_cell(view_row, view_col), &chart_window);
+        move_cursor(0, d + k, direction, &chart_window);
+        move_cursor(1, d, (direction + 2) % 4, &chart_window);
+    }
+    return 1;
+}
+
+int move_group(int count, int direction, int interactive) {
+    if (interactive) refresh_view(1);
+    if (!trace_group()) return -1;
+    int k = move_room(count, direction);
+    if (k < 1) return 0;
+    shift_region(k, direction);
+    if (interactive) {
+        draw_view(grid_cell(view_row, view_col), &chart_window);
+        move_cursor(1, k, direction, &chart_window);
+    }
+    return 1;
+}

@@ -1,0 +1,157 @@
+// Group selection and Erase group (Alt-F2).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "chart/grid.h"
+#include "chart/groups.h"
+#include "chart/view.h"
+#include "platform/key_codes.h"
+#include "support/harness.h"
+#include "ui/cursor.h"
+#include "ui/settings.h"
+#include "ui/windows.h"
+
+namespace {
+
+class GroupsTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        ASSERT_TRUE(start());
+        novice_mode() = 0;
+        clear_tones();
+    }
+    static void at(int row, int col) {
+        place_cursor(1, row - view_row, col - view_col, &chart_window);
+        cursor_row = row;
+        cursor_col = col;
+    }
+    static std::string chart(int top, int left, int bottom, int right) {
+        refresh_view(1);
+        std::string picture = grid_picture(top, left, bottom, right);
+        while (!picture.empty() && picture.back() == '\n') picture.pop_back();
+        return picture;
+    }
+    static std::string spans() {
+        std::string s;
+        for (int r = 0; r <= chart_rows; ++r)
+            if (row_spans[r].first)
+                s += std::to_string(r) + ":" + std::to_string(row_spans[r].first) + "-" +
+                     std::to_string(row_spans[r].last) + " ";
+        return s;
+    }
+    static int row0_blank() {
+        for (int c = 0; c <= chart_cols; ++c)
+            if (!is_blank_code(*grid_cell(0, c))) return 0;
+        return 1;
+    }
+};
+
+const int ALT_F2 = function_key(2, 3);
+
+// At row 3, column 1: a parent, a bus, children A (with a label on a side
+// line and a grandchild) and B.
+const char* const family =
+    "               ┌──────┐\n"
+    "               │Parent│\n"
+    "               └──┬───┘\n"
+    "                  │\n"
+    "          ┌───────┴───────┐\n"
+    "          │               │\n"
+    "       ┌──┴──┐         ┌──┴──┐\n"
+    " memo ─┤  A  │         │  B  │\n"
+    "       └──┬──┘         └─────┘\n"
+    "          │\n"
+    "       ┌──┴──┐\n"
+    "       │ A1  │\n"
+    "       └─────┘";
+
+TEST_F(GroupsTest, SelectingABoxMarksItAndItsSubtreeAndChangesNothing) {
+    put_picture(3, 1, family);
+    const std::string before = chart(1, 1, 20, 40);
+    at(10, 12);
+    EXPECT_EQ(select_group(), 8);  // the temporary stem row 8 down to row 15
+    EXPECT_EQ(spans(), "9:8-14 10:2-14 11:8-14 12:11-11 13:8-14 14:8-14 15:8-14 ");
+    EXPECT_EQ(chart(1, 1, 20, 40), before);
+    EXPECT_EQ(cursor_row, 10);
+    EXPECT_EQ(cursor_col, 12);
+    EXPECT_TRUE(row0_blank());
+}
+
+TEST_F(GroupsTest, SelectingOnAStemTracesTheGroupBelowIt) {
+    put_picture(3, 1, family);
+    at(6, 19);
+    EXPECT_EQ(select_group(), 10);
+    EXPECT_EQ(row_spans[6].first, 19);
+    EXPECT_EQ(row_spans[10].first, 2);
+    at(20, 20);
+    EXPECT_EQ(select_group(), 0);
+}
+
+TEST_F(GroupsTest, AltF2InAChildErasesItWithItsSubtree) {
+    put_picture(3, 1, family);
+    at(10, 12);
+    keys({ALT_F2});
+    loop();
+    EXPECT_EQ(chart(3, 1, 16, 40),
+              "               ┌──────┐\n"
+              "               │Parent│\n"
+              "               └──┬───┘\n"
+              "                  │\n"
+              "          ┌───────┴───────┐\n"
+              "          │               │\n"
+              "                       ┌──┴──┐\n"
+              "                       │  B  │\n"
+              "                       └─────┘");
+    EXPECT_EQ(error_tones(), 0);
+    EXPECT_EQ(cursor_row, 10);
+    EXPECT_EQ(cursor_col, 12);
+}
+
+TEST_F(GroupsTest, AltF2OnTheStemErasesEverythingBelowIt) {
+    put_picture(3, 1, family);
+    at(6, 19);
+    keys({ALT_F2});
+    loop();
+    EXPECT_EQ(chart(3, 1, 16, 40),
+              "               ┌──────┐\n"
+              "               │Parent│\n"
+              "               └──┬───┘");
+}
+
+TEST_F(GroupsTest, AltF2InABoxInRow1UsesRow0AndLeavesItBlank) {
+    const struct {
+        const char* name;
+        const char* picture;
+    } cases[] = {
+        {"single", "┌──────┐\n│ Top  │\n└──┬───┘\n   │\n┌──┴──┐\n│ kid │\n└─────┘"},
+        {"double", "╔══════╗\n║ Top  ║\n╚══╤═══╝\n   │\n┌──┴──┐\n│ kid │\n└─────┘"},
+        {"dashed", "┌······┐\n∙ Top  ∙\n└··┬···┘\n   │\n┌──┴──┐\n│ kid │\n└─────┘"},
+    };
+    for (const auto& c : cases) {
+        clear_rect(1, 1, chart_rows, chart_cols);
+        put_picture(1, 5, c.picture);
+        put_picture(1, 30, "other");
+        for (int col = 1; col <= chart_cols; ++col) *grid_cell(0, col) = 'Z';  // scratch left in row 0
+        at(2, 8);
+        clear_tones();
+        keys({ALT_F2});
+        loop();
+        EXPECT_EQ(chart(1, 1, 10, 40), std::string(29, ' ') + "other") << c.name;
+        EXPECT_TRUE(row0_blank()) << c.name;
+        EXPECT_EQ(error_tones(), 0) << c.name;
+    }
+}
+
+TEST_F(GroupsTest, AltF2WithNothingToEraseSoundsTheHint) {
+    put_picture(3, 1, family);
+    const std::string before = chart(1, 1, 20, 40);
+    at(20, 30);
+    keys({ALT_F2});
+    loop();
+    EXPECT_EQ(error_tones(), 1);
+    EXPECT_EQ(chart(1, 1, 20, 40), before);
+}
+
+}  // namespace

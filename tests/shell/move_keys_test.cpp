@@ -1,0 +1,195 @@
+// F5 (move box or group), Alt-F2 (erase group) and Shift-F5 (move entire
+// chart) through the whole program.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "chart/grid.h"
+#include "chart/view.h"
+#include "platform/key_codes.h"
+#include "support/harness.h"
+#include "ui/cursor.h"
+#include "ui/settings.h"
+#include "ui/status.h"
+#include "ui/windows.h"
+
+namespace {
+
+class MoveKeysTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        ASSERT_TRUE(start());
+        novice_mode() = 0;
+        clear_tones();
+    }
+    static void at(int row, int col) {
+        place_cursor(1, row - view_row, col - view_col, &chart_window);
+        cursor_row = row;
+        cursor_col = col;
+    }
+    static std::string chart(int top, int left, int bottom, int right) {
+        refresh_view(1);
+        std::string picture = grid_picture(top, left, bottom, right);
+        while (!picture.empty() && picture.back() == '\n') picture.pop_back();
+        return picture;
+    }
+    int temp_copy_left() const { return std::filesystem::exists(file_path("M!TEMP1.$$$")); }
+    void repeat(int key, int n) {
+        for (int i = 0; i < n; ++i) keys({key});
+    }
+};
+
+const int F5 = -SC_F5, ALT_F2 = function_key(2, 3), SHIFT_F5 = function_key(5, 1);
+
+// At row 3, column 5: a parent with two children.
+const char* const two_children =
+    "     ┌──────┐\n"
+    "     │Parent│\n"
+    "     └──┬───┘\n"
+    "        │\n"
+    "  ┌─────┴─────┐\n"
+    "┌─┴─┐       ┌─┴─┐\n"
+    "│ a │       │ b │\n"
+    "└───┘       └───┘";
+
+TEST_F(MoveKeysTest, F5OnTheStemThenDownMovesTheBusAndBothChildren) {
+    put_picture(3, 5, two_children);
+    at(6, 13);
+    keys({F5, -SC_DOWN, KEY_ENTER});
+    loop();
+    EXPECT_EQ(chart(3, 5, 12, 30),
+              "     ┌──────┐\n"
+              "     │Parent│\n"
+              "     └──┬───┘\n"
+              "\n"
+              "        │\n"
+              "  ┌─────┴─────┐\n"
+              "┌─┴─┐       ┌─┴─┐\n"
+              "│ a │       │ b │\n"
+              "└───┘       └───┘");
+    EXPECT_EQ(cursor_row, 7);
+    EXPECT_EQ(cursor_col, 13);
+    EXPECT_EQ(error_tones(), 0);
+}
+
+TEST_F(MoveKeysTest, F5OnTheStemCannotClimbIntoTheParent) {
+    put_picture(3, 5, two_children);
+    const std::string before = chart(1, 1, 20, 40);
+    at(6, 13);
+    keys({F5, -SC_UP});
+    loop();
+    EXPECT_EQ(chart(1, 1, 20, 40), before);
+    EXPECT_EQ(error_tones(), 1);
+}
+
+TEST_F(MoveKeysTest, AltF2InAChildErasesItWithItsSubtree) {
+    put_picture(3, 5, two_children);
+    put_picture(11, 5,
+                "  │\n"
+                "┌─┴─┐\n"
+                "│ c │\n"
+                "└───┘");
+    *grid_cell(10, 7) = 0xC2;  // a's bottom edge joined to the line below
+    refresh_view(0);
+    at(9, 7);
+    keys({ALT_F2});
+    loop();
+    EXPECT_EQ(chart(3, 5, 16, 30),
+              "     ┌──────┐\n"
+              "     │Parent│\n"
+              "     └──┬───┘\n"
+              "        │\n"
+              "  ┌─────┴─────┐\n"
+              "            ┌─┴─┐\n"
+              "            │ b │\n"
+              "            └───┘");
+    EXPECT_EQ(error_tones(), 0);
+}
+
+TEST_F(MoveKeysTest, ShiftF5AndEnterMovesTheWholeChartThere) {
+    put_picture(3, 5, two_children);
+    const std::string picture = chart(3, 5, 10, 21);
+    keys({SHIFT_F5});
+    // Home puts the cursor at row 2, column 2: go to row 10, column 20.
+    repeat(-SC_DOWN, 8);
+    repeat(-SC_RIGHT, 18);
+    keys({KEY_ENTER});
+    loop();
+    EXPECT_EQ(chart(10, 20, 17, 36), picture);
+    EXPECT_EQ(chart(1, 1, 9, 80), "");
+    EXPECT_EQ(cursor_row, 10);
+    EXPECT_EQ(cursor_col, 20);
+    EXPECT_EQ(view_row, 1);
+    EXPECT_FALSE(temp_copy_left());
+    EXPECT_EQ(error_tones(), 0);
+    // The banner is gone: the normal status lines are back.
+    EXPECT_NE(screen_row(0, 0, 79, screen_at_end()).find("F1 for Menu"), std::string::npos);
+}
+
+TEST_F(MoveKeysTest, ShiftF5ThenEscLeavesTheChartWhereItWas) {
+    put_picture(30, 100, two_children);
+    keys({-SC_PGDN, -SC_CTRL_RIGHT});
+    loop();
+    const std::string before = chart(1, 1, chart_rows, chart_cols);
+    const int row = cursor_row, col = cursor_col, top = view_row, left = view_col;
+    keys({SHIFT_F5, -SC_DOWN, -SC_DOWN, KEY_ESC});
+    loop();
+    EXPECT_EQ(chart(1, 1, chart_rows, chart_cols), before);
+    EXPECT_EQ(cursor_row, row);
+    EXPECT_EQ(cursor_col, col);
+    EXPECT_EQ(view_row, top);
+    EXPECT_EQ(view_col, left);
+    EXPECT_FALSE(temp_copy_left());
+}
+
+TEST_F(MoveKeysTest, ShiftF5WhereTheChartDoesNotFitAsksAgain) {
+    put_picture(3, 5, two_children);
+    const std::string picture = chart(3, 5, 10, 21);
+    keys({SHIFT_F5});
+    repeat(-SC_PGDN, 7);
+    repeat(-SC_DOWN, 21);  // row 150: the chart's eight rows do not fit
+    keys({KEY_ENTER});
+    repeat(-SC_UP, 20);  // row 130 does
+    keys({KEY_ENTER});
+    loop();
+    EXPECT_EQ(error_tones(), 1);
+    EXPECT_EQ(chart(130, 2, 137, 18), picture);  // at the cursor, column 2
+    EXPECT_EQ(chart(1, 1, 129, 80), "");
+    EXPECT_EQ(cursor_row, 130);
+    EXPECT_FALSE(temp_copy_left());
+}
+
+TEST_F(MoveKeysTest, ShiftF5EscAfterAFailedPlaceRestoresTheChart) {
+    put_picture(3, 5, two_children);
+    const std::string before = chart(1, 1, chart_rows, 80);
+    keys({SHIFT_F5});
+    repeat(-SC_PGDN, 7);
+    repeat(-SC_DOWN, 21);
+    keys({KEY_ENTER, KEY_ESC});
+    loop();
+    EXPECT_EQ(error_tones(), 1);
+    EXPECT_EQ(chart(1, 1, chart_rows, 80), before);
+    EXPECT_EQ(cursor_row, 9);
+    EXPECT_EQ(cursor_col, 39);
+    EXPECT_EQ(view_row, 1);
+    EXPECT_FALSE(temp_copy_left());
+}
+
+TEST_F(MoveKeysTest, ShiftF5InNoviceModeExplainsAndEscCancels) {
+    novice_mode() = 1;
+    put_picture(3, 5, two_children);
+    const std::string before = chart(1, 1, 40, 80);
+    keys({SHIFT_F5, KEY_ESC});
+    loop();
+    EXPECT_EQ(chart(1, 1, 40, 80), before);
+    EXPECT_FALSE(temp_copy_left());
+    // The second explanation, closed with Esc, puts the chart back too.
+    keys({SHIFT_F5, KEY_ENTER, KEY_ESC});
+    loop();
+    EXPECT_EQ(chart(1, 1, 40, 80), before);
+    EXPECT_FALSE(temp_copy_left());
+}
+
+}  // namespace
