@@ -95,6 +95,22 @@ TEST_F(DiskCommandTest, TheDialogShowsItsTopicsTitleFieldsAndTheDrivesCharts) {
         << listed;
 }
 
+TEST_F(DiskCommandTest, TheShippedHelpTextPlacesTheFieldsAndTheQuestion) {
+    use_shipped("M!HELP.TXT");
+    write_file("ORG.CHT", "");
+    ASSERT_TRUE(start());
+    keys({F10});
+    text("org\r");
+    loop();
+    const text_screen_state& s = screen_at_end();
+    // The layout topic moves the fields to window column 28; the title stays at column 26.
+    EXPECT_EQ(screen_row(3, 2 + 17, 2 + 29, s), "Command: SAVE");
+    EXPECT_EQ(screen_row(3 + 3, 2 + 28, 2 + 30, s), "ORG");
+    EXPECT_EQ(screen_row(3 + 5, 2 + 28, 2 + 28, s), "C");
+    EXPECT_EQ(screen_row(3 + 3, 2 + 37, 2 + 73, s), "File exists. Replace (Y/N)?          ");  // to column 73
+    EXPECT_EQ(screen_row(3 + 8, 2 + 3, 2 + 5, s), "ORG");
+}
+
 TEST_F(DiskCommandTest, SavingAgainAsksBeforeReplacing) {
     ASSERT_TRUE(start());
     put_picture(5, 5, "first");
