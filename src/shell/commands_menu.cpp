@@ -1,6 +1,7 @@
 // The disk features menu (Ctrl-F10): the chosen item's command runs.
 #include "files/disk_ops.h"
 #include "files/import_ascii.h"
+#include "files/partial_chart.h"
 #include "shell/dispatch.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
@@ -13,11 +14,10 @@ void command_disk_menu() {
     show_status(0);
     switch (chosen) {
         case 0: break;
+        case 'G': get_partial_chart(); break;
+        case 'S': save_partial_chart(); break;
         case 'E': erase_charts(); break;
         case 'I': import_ascii(); break;
-        default:
-            // Get and Save partial chart are not built yet.
-            hint_beep(0);
-            break;
+        default: hint_beep(0); break;
     }
 }

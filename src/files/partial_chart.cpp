@@ -1,0 +1,166 @@
+// Save and Get partial chart: see partial_chart.h.
+//
+// Get partial chart uses the grid as its work area: the current chart goes
+// to the first temporary copy, the source chart is loaded in its place, the
+// chosen group goes to the second temporary copy, the current chart comes
+// back and the group is read in at the cursor. However the command ends,
+// the current chart is read back from the first copy.
+#include "partial_chart.h"
+
+#include "chart/grid.h"
+#include "chart/groups.h"
+#include "chart/pointing.h"
+#include "chart/view.h"
+#include "files/chart_file.h"
+#include "files/disk_ops.h"
+#include "files/file_dialog.h"
+#include "platform/key_codes.h"
+#include "ui/cursor.h"
+#include "ui/messages.h"
+#include "ui/settings.h"
+#include "ui/status.h"
+#include "ui/system.h"
+
+enum {
+    MSG_NO_GROUP_TO_SAVE = 0x8E,
+    MSG_GET_PARTIAL = 0xA1,
+    MSG_CHOOSE_SOURCE = 0xA2,
+    MSG_NO_GROUP_THERE = 0xA3,
+    MSG_AREA_NOT_BLANK = 0xA5,
+};
+
+// How far Get partial chart got, for its ending.
+enum { STEP_STARTED = 1, STEP_COPY_MADE = 2, STEP_SOURCE_OPEN = 3, STEP_GROUP_COPIED = 5 };
+
+int save_partial_chart() {
+    refresh_view(1);
+    if (!select_group()) {
+        hint_beep(MSG_NO_GROUP_TO_SAVE);
+        return 0;
+    }
+    set_file_ref(&scratch_ref, chart_ref.drive, "");
+    if (file_dialog(&scratch_ref, EXT_CHART, MSG_DISK_LAYOUT, OP_SAVE) == KEY_ESC) return 0;
+    please_wait(1);
+    int code = write_chart_file(row_spans, &scratch_ref, EXT_CHART);
+    please_wait(0);
+    file_error(code);
+    return code == FILE_DONE;
+}
+
+// The grid emptied and the window redrawn at once, so that no later capture
+// brings the old chart back from the screen.
+static void clear_chart() {
+    clear_rect(1, 1, chart_rows, chart_cols);
+    refresh_view(0);
+}
+
+// A chart file read into the emptied grid at row 3, column 3, or at its own
+// place when it does not fit there.
+static int load_whole(const file_ref* ref, const char* extension) {
+    clear_chart();
+    int code = read_chart_file(1, 1, row_spans, ref, extension, 1, 0, 0);
+    if (code) code = read_chart_file(1, 1, row_spans, ref, extension, 0, 0, 0);
+    return code;
+}
+
+// Lets the user point and press Enter, under a two-line banner; a key that
+// closed the last explanation with Esc counts as cancelling. Returns Enter or Esc.
+static int point_at(const char* line1, const char* line2, int last_key) {
+    show_status(3);
+    show_banner(1, 1, line1, line2);
+    if (last_key == KEY_ESC) return KEY_ESC;
+    return await_enter();
+}
+
+// Error tone, and in novice mode the explanation; returns the key that closed it.
+static int refuse(int message) {
+    error_tone(ERROR_TONE);
+    return novice_mode() ? message_box(topic_of(message), 0) : 0;
+}
+
+// The steps up to the group read in at the cursor; on any way out *step and
+// *code tell the ending what to undo and what to report. 1 placed.
+static int copy_group(int* step, int* code) {
+    if (novice_mode() && message_box(topic_of(MSG_GET_PARTIAL), 0) == KEY_ESC) return 0;
+    please_wait(1);
+    *code = save_temp_copy(&scratch_ref, TEMP_COPY_1);
+    if (*code) return 0;
+    *step = STEP_COPY_MADE;
+    show_status(3);
+    if (novice_mode() && message_box(topic_of(MSG_CHOOSE_SOURCE), 0) == KEY_ESC) return 0;
+    please_wait(1);
+    clear_chart();
+
+    for (;;) {
+        refresh_view(0);
+        set_file_ref(&source_ref, chart_ref.drive, "");
+        if (file_dialog(&source_ref, EXT_CHART, MSG_DISK_LAYOUT, OP_GET) == KEY_ESC) return 0;
+        please_wait(1);
+        int read = load_whole(&source_ref, EXT_CHART);
+        if (read == FILE_DONE) break;
+        file_error(read);
+    }
+    home_view(1);
+
+    set_file_ref(&source_ref, chart_ref.drive, TEMP_COPY_2);
+    *step = STEP_SOURCE_OPEN;
+    int key = 0;
+    for (;;) {
+        if (point_at("Put cursor on stem to", "copy. Press Enter.", key) == KEY_ESC) return 0;
+        refresh_view(1);
+        if (select_group()) break;
+        key = refuse(MSG_NO_GROUP_THERE);
+    }
+    please_wait(1);
+    *code = write_chart_file(row_spans, &source_ref, EXT_TEMP);
+    if (*code) return 0;
+
+    *code = load_whole(&scratch_ref, EXT_TEMP);
+    show_status(3);
+    home_view(1);
+    if (*code) return 0;
+
+    *step = STEP_GROUP_COPIED;
+    key = 0;
+    for (;;) {
+        if (point_at("Put cursor in blank", "area. Press Enter.", key) == KEY_ESC) return 0;
+        refresh_view(1);
+        please_wait(1);
+        int placed = read_chart_file(cursor_row, cursor_col, row_spans, &source_ref, EXT_TEMP, 0, 0, 0);
+        show_status(0);
+        if (placed == FILE_DONE) return 1;
+        key = refuse(MSG_AREA_NOT_BLANK);
+    }
+}
+
+int get_partial_chart() {
+    view_state start;
+    remember_view(&start);
+    int step = STEP_STARTED, code = FILE_DONE;
+    if (copy_group(&step, &code)) {
+        refresh_view(0);
+        delete_file(&scratch_ref, EXT_TEMP);
+        delete_file(&source_ref, EXT_TEMP);
+        show_status(0);
+        return 1;
+    }
+
+    // Cancelled or failed: the current chart back from the first copy.
+    show_status(3);
+    file_error(code);
+    please_wait(1);
+    int delete_copy = step >= STEP_COPY_MADE;
+    if (step >= STEP_COPY_MADE) {
+        int back = load_whole(&scratch_ref, EXT_TEMP);
+        if (back != FILE_DONE) {
+            // The copy is the only chart left: keep it on disk and say why.
+            file_error(back);
+            delete_copy = 0;
+        }
+    }
+    if (delete_copy) delete_file(&scratch_ref, EXT_TEMP);
+    if (step >= STEP_SOURCE_OPEN) delete_file(&source_ref, EXT_TEMP);
+    restore_view(start);
+    show_status(0);
+    return 0;
+}
