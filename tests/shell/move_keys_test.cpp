@@ -7,6 +7,7 @@
 
 #include "chart/grid.h"
 #include "chart/view.h"
+#include "files/chart_file.h"
 #include "platform/key_codes.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
@@ -189,6 +190,20 @@ TEST_F(MoveKeysTest, ShiftF5InNoviceModeExplainsAndEscCancels) {
     keys({SHIFT_F5, KEY_ENTER, KEY_ESC});
     loop();
     EXPECT_EQ(chart(1, 1, 40, 80), before);
+    EXPECT_FALSE(temp_copy_left());
+}
+
+TEST_F(MoveKeysTest, ShiftF5OnAFullDiskShowsTheErrorAndKeepsTheChart) {
+    put_picture(3, 5, two_children);
+    const std::string before = chart(1, 1, 40, 80);
+    long long (*probe)(int) = free_space_probe;
+    free_space_probe = [](int) { return 0LL; };
+    keys({SHIFT_F5, KEY_ESC});  // Esc closes the error message
+    loop();
+    free_space_probe = probe;
+    EXPECT_EQ(tones_at(1000), 1);  // the long error tone
+    EXPECT_EQ(chart(1, 1, 40, 80), before);
+    EXPECT_EQ(cursor_row, 9);
     EXPECT_FALSE(temp_copy_left());
 }
 
