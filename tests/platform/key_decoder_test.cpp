@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -230,7 +231,26 @@ const terminal_case kTerminalCases[] = {
     {"none", not_a_string_lookup, "\033OP\033[1~", {F(1), -SC_HOME}},
 };
 
-INSTANTIATE_TEST_SUITE_P(KeyDecoderEachTerminal, KeyDecoderTerminals, ::testing::ValuesIn(kTerminalCases));
+// The bytes with escapes and control codes spelled out, for failure messages.
+std::string spelled(const std::string& bytes) {
+    std::string out;
+    for (unsigned char c : bytes) {
+        if (c == 0x1B)
+            out += "ESC ";
+        else if (c < 0x20 || c == 0x7F)
+            out += "^" + std::to_string(c) + " ";
+        else
+            out += static_cast<char>(c);
+    }
+    return out;
+}
+
+void PrintTo(const terminal_case& c, std::ostream* os) { *os << c.terminal << ": " << spelled(c.bytes); }
+
+INSTANTIATE_TEST_SUITE_P(KeyDecoderEachTerminal, KeyDecoderTerminals, ::testing::ValuesIn(kTerminalCases),
+                         [](const ::testing::TestParamInfo<terminal_case>& info) {
+                             return std::string(info.param.terminal) + "_" + std::to_string(info.index);
+                         });
 
 // --------------------------------------------------------- the key table
 
