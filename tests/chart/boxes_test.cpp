@@ -12,18 +12,8 @@
 
 namespace {
 
-class BoxesTest : public ProgramTest {
+class BoxesTest : public ChartTest {
 protected:
-    void SetUp() override {
-        ProgramTest::SetUp();
-        ASSERT_TRUE(start());
-        novice_mode() = 0;
-    }
-    static void at(int row, int col) {
-        place_cursor(1, row - view_row, col - view_col, &chart_window);
-        cursor_row = row;
-        cursor_col = col;
-    }
     // The flags F2 builds: single, centred, fixed or variable size.
     static box_spec spec(int variable, int type = 0) {
         box_spec b = {};

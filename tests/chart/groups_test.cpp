@@ -14,25 +14,8 @@
 
 namespace {
 
-class GroupsTest : public ProgramTest {
+class GroupsTest : public ChartTest {
 protected:
-    void SetUp() override {
-        ProgramTest::SetUp();
-        ASSERT_TRUE(start());
-        novice_mode() = 0;
-        clear_tones();
-    }
-    static void at(int row, int col) {
-        place_cursor(1, row - view_row, col - view_col, &chart_window);
-        cursor_row = row;
-        cursor_col = col;
-    }
-    static std::string chart(int top, int left, int bottom, int right) {
-        refresh_view(1);
-        std::string picture = grid_picture(top, left, bottom, right);
-        while (!picture.empty() && picture.back() == '\n') picture.pop_back();
-        return picture;
-    }
     static std::string spans() {
         std::string s;
         for (int r = 0; r <= chart_rows; ++r)

@@ -15,19 +15,8 @@
 
 namespace {
 
-class JoinsTest : public ProgramTest {
+class JoinsTest : public ChartTest {
 protected:
-    void SetUp() override {
-        ProgramTest::SetUp();
-        ASSERT_TRUE(start());
-        novice_mode() = 0;
-        clear_tones();
-    }
-    static void at(int row, int col) {
-        place_cursor(1, row - view_row, col - view_col, &chart_window);
-        cursor_row = row;
-        cursor_col = col;
-    }
     static std::string centre() {
         refresh_view(1);
         return grid_picture(6, 6, 6, 6);

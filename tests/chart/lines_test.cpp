@@ -17,31 +17,13 @@
 
 namespace {
 
-class LinesTest : public ProgramTest {
+class LinesTest : public ChartTest {
 protected:
-    void SetUp() override {
-        ProgramTest::SetUp();
-        ASSERT_TRUE(start());
-        novice_mode() = 0;
-        clear_tones();
-    }
-    // The cursor onto a chart cell in view.
-    static void at(int row, int col) {
-        place_cursor(1, row - view_row, col - view_col, &chart_window);
-        cursor_row = row;
-        cursor_col = col;
-    }
     static void press(std::initializer_list<int> codes) {
         for (int code : codes) dispatch_key(code);
     }
     // The chart as the window shows it (lines live in the window until a
     // capture), without the blank rows at the bottom.
-    static std::string chart(int top, int left, int bottom, int right) {
-        refresh_view(1);
-        std::string picture = grid_picture(top, left, bottom, right);
-        while (!picture.empty() && picture.back() == '\n') picture.pop_back();
-        return picture;
-    }
 };
 
 const int INS = SC_INS, DEL = SC_DEL, F6 = SC_F6, F8 = SC_F8, UP = SC_UP, RT = SC_RIGHT, DN = SC_DOWN, LT = SC_LEFT,

@@ -16,20 +16,8 @@
 
 namespace {
 
-class MovesTest : public ProgramTest {
+class MovesTest : public ChartTest {
 protected:
-    void SetUp() override {
-        ProgramTest::SetUp();
-        ASSERT_TRUE(start());
-        novice_mode() = 0;
-        clear_tones();
-    }
-    // The cursor onto a chart cell in view.
-    static void at(int row, int col) {
-        place_cursor(1, row - view_row, col - view_col, &chart_window);
-        cursor_row = row;
-        cursor_col = col;
-    }
     static void mark(std::initializer_list<row_span> rows, int top) {
         for (int r = 0; r <= chart_rows; ++r) row_spans[r] = {0, 0};
         int r = top;

@@ -48,28 +48,8 @@ const char* const a_group =
 // The current chart of the Get tests, at row 5, column 5.
 const char* const current = "┌────┐\n│ cur│\n└────┘";
 
-class PartialChartTest : public ProgramTest {
+class PartialChartTest : public ChartTest {
 protected:
-    void SetUp() override {
-        ProgramTest::SetUp();
-        ASSERT_TRUE(start());
-        novice_mode() = 0;
-        clear_tones();
-    }
-    static void at(int row, int col) {
-        place_cursor(1, row - view_row, col - view_col, &chart_window);
-        cursor_row = row;
-        cursor_col = col;
-    }
-    static std::string chart(int top, int left, int bottom, int right) {
-        refresh_view(1);
-        std::string picture = grid_picture(top, left, bottom, right);
-        while (!picture.empty() && picture.back() == '\n') picture.pop_back();
-        return picture;
-    }
-    void repeat(int key, int n) {
-        for (int i = 0; i < n; ++i) keys({key});
-    }
     // From the home cell (row 2, column 2) to (row, col).
     void go_from_home(int row, int col) {
         repeat(-SC_DOWN, row - 2);

@@ -11,13 +11,8 @@
 
 namespace {
 
-class TraceGroupTest : public ProgramTest {
+class TraceGroupTest : public ChartTest {
 protected:
-    void SetUp() override {
-        ProgramTest::SetUp();
-        ASSERT_TRUE(start());
-        novice_mode() = 0;
-    }
     static int trace_at(int row, int col) {
         cursor_row = row;
         cursor_col = col;

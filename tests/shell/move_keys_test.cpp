@@ -17,29 +17,9 @@
 
 namespace {
 
-class MoveKeysTest : public ProgramTest {
+class MoveKeysTest : public ChartTest {
 protected:
-    void SetUp() override {
-        ProgramTest::SetUp();
-        ASSERT_TRUE(start());
-        novice_mode() = 0;
-        clear_tones();
-    }
-    static void at(int row, int col) {
-        place_cursor(1, row - view_row, col - view_col, &chart_window);
-        cursor_row = row;
-        cursor_col = col;
-    }
-    static std::string chart(int top, int left, int bottom, int right) {
-        refresh_view(1);
-        std::string picture = grid_picture(top, left, bottom, right);
-        while (!picture.empty() && picture.back() == '\n') picture.pop_back();
-        return picture;
-    }
     int temp_copy_left() const { return std::filesystem::exists(file_path("M!TEMP1.$$$")); }
-    void repeat(int key, int n) {
-        for (int i = 0; i < n; ++i) keys({key});
-    }
 };
 
 const int F5 = -SC_F5, ALT_F2 = function_key(2, 3), SHIFT_F5 = function_key(5, 1);

@@ -9,6 +9,10 @@
 #include "platform/dos_files.h"
 #include "platform/text_screen.h"
 #include "shell/program.h"
+#include "chart/view.h"
+#include "ui/cursor.h"
+#include "ui/settings.h"
+#include "ui/windows.h"
 
 void ProgramTest::SetUp() {
     char pattern[] = "/tmp/marvelux-test-XXXXXX";
@@ -105,4 +109,28 @@ std::string topics_file(std::initializer_list<std::string> topics) {
     }
     bytes += '\x1A';
     return bytes;
+}
+
+void ChartTest::SetUp() {
+    ProgramTest::SetUp();
+    ASSERT_TRUE(start());
+    novice_mode() = 0;
+    clear_tones();
+}
+
+void ChartTest::at(int row, int col) {
+    place_cursor(1, row - view_row, col - view_col, &chart_window);
+    cursor_row = row;
+    cursor_col = col;
+}
+
+std::string ChartTest::chart(int top, int left, int bottom, int right) {
+    refresh_view(1);
+    std::string picture = grid_picture(top, left, bottom, right);
+    while (!picture.empty() && picture.back() == '\n') picture.pop_back();
+    return picture;
+}
+
+void ChartTest::repeat(int key, int n) {
+    for (int i = 0; i < n; ++i) keys({key});
 }

@@ -47,3 +47,16 @@ protected:
 private:
     std::string folder_;
 };
+
+// A started program in expert mode with no tones yet, for tests that put a
+// chart into the grid and work on it.
+class ChartTest : public ProgramTest {
+protected:
+    void SetUp() override;
+    // The cursor onto a chart cell in view.
+    static void at(int row, int col);
+    // The grid region as a picture once the window is captured, without the
+    // blank rows at the bottom.
+    static std::string chart(int top, int left, int bottom, int right);
+    void repeat(int key, int n);
+};
