@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "bench_program.h"
 #include "chart/grid.h"
 #include "files/chart_file.h"
 #include "files/file_names.h"
@@ -16,22 +17,9 @@
 
 namespace {
 
-void start_full_chart() {
-    static char folder[] = "/tmp/marvelux-files-bench-XXXXXX";
-    static const char* made = mkdtemp(folder);
-    dos_set_root(made ? made : "/tmp");
-    headless_install();
-    text_screen_reset(3);
-    program_reset();
-    headless_push_key(' ');
-    char name[] = "marvelux";
-    char* argv[] = {name, nullptr};
-    program_start(1, argv, nullptr);
-    for (int r = 1; r <= chart_rows; ++r)
-        for (int c = 1; c <= chart_cols; ++c) *grid_cell(r, c) = static_cast<uint8_t>(0xB3 + (r * 7 + c) % 40);
-    // The chart window shows the grid, so the capture before saving keeps it.
-    refresh_view(0);
-}
+uint8_t line_cell(int r, int c) { return static_cast<uint8_t>(0xB3 + (r * 7 + c) % 40); }
+
+void start_full_chart() { bench_start_program(line_cell); }
 
 file_ref full_ref() {
     file_ref ref{};

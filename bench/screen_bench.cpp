@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bench_program.h"
 #include "chart/grid.h"
 #include "chart/view.h"
 #include "platform/dos_files.h"
@@ -18,23 +19,10 @@
 
 namespace {
 
-// A started program on a full grid with text in every cell, so every scroll
-// step redraws a window of characters.
-void start_program() {
-    // The drive is a folder of its own, so start-up's help files go there.
-    static char folder[] = "/tmp/marvelux-bench-XXXXXX";
-    static const char* made = mkdtemp(folder);
-    dos_set_root(made ? made : "/tmp");
-    headless_install();
-    text_screen_reset(3);
-    program_reset();
-    headless_push_key(' ');
-    char name[] = "marvelux";
-    char* argv[] = {name, nullptr};
-    program_start(1, argv, nullptr);
-    for (int r = 1; r <= chart_rows; ++r)
-        for (int c = 1; c <= chart_cols; ++c) *grid_cell(r, c) = static_cast<uint8_t>('A' + (r + c) % 26);
-}
+// Text in every cell, so every scroll step redraws a window of characters.
+uint8_t letter_cell(int r, int c) { return static_cast<uint8_t>('A' + (r + c) % 26); }
+
+void start_program() { bench_start_program(letter_cell); }
 
 void BM_ScrollStep(benchmark::State& state) {
     start_program();

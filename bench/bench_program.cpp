@@ -1,0 +1,29 @@
+// See bench_program.h.
+#include "bench_program.h"
+
+#include <cstdlib>
+
+#include "chart/grid.h"
+#include "platform/dos_files.h"
+#include "platform/headless.h"
+#include "platform/text_screen.h"
+#include "shell/program.h"
+#include "ui/cursor.h"
+
+void bench_start_program(uint8_t (*cell)(int row, int col)) {
+    // Start-up writes its help files and index files into the drive folder.
+    static char folder[] = "/tmp/marvelux-bench-XXXXXX";
+    static const char* made = mkdtemp(folder);
+    dos_set_root(made ? made : "/tmp");
+    headless_install();
+    text_screen_reset(3);
+    program_reset();
+    headless_push_key(' ');
+    char name[] = "marvelux";
+    char* argv[] = {name, nullptr};
+    program_start(1, argv, nullptr);
+    for (int r = 1; r <= chart_rows; ++r)
+        for (int c = 1; c <= chart_cols; ++c) *grid_cell(r, c) = cell(r, c);
+    // The chart window shows the grid, so a capture keeps it.
+    refresh_view(0);
+}
