@@ -223,6 +223,9 @@ int file_dialog(file_ref* ref, const char* extension, int layout_message, int op
             field = field == 2 ? 1 : 2;
     }
 
+    // The header lines covered the status windows; opening them clears them.
+    wk_open(&status_window);
+    wk_open(&position_window);
     show_status(0);
     show_position();
     refresh_view(0);

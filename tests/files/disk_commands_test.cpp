@@ -111,6 +111,20 @@ TEST_F(DiskCommandTest, TheShippedHelpTextPlacesTheFieldsAndTheQuestion) {
     EXPECT_EQ(screen_row(3 + 8, 2 + 3, 2 + 5, s), "ORG");
 }
 
+TEST_F(DiskCommandTest, LeavingTheDialogLeavesNoHeaderTextInTheStatusLines) {
+    use_shipped("M!HELP.TXT");
+    ASSERT_TRUE(start());
+    put_picture(5, 5, "hello");
+    keys({F10});
+    text("org\r");
+    loop();
+    const text_screen_state& s = screen_at_end();
+    // Past the three status texts (columns 1-66) up to the position display.
+    EXPECT_EQ(screen_row(0, 67, 70, s), "    ");
+    EXPECT_EQ(screen_row(1, 67, 70, s), "    ");
+    EXPECT_EQ(screen_row(0, 71, 75, s), "Row 9");
+}
+
 TEST_F(DiskCommandTest, SavingAgainAsksBeforeReplacing) {
     ASSERT_TRUE(start());
     put_picture(5, 5, "first");
