@@ -1,0 +1,160 @@
+// The boundary of a box and the sideways row shifts: see shift_sideways.h.
+#include "shift_sideways.h"
+
+#include <cstring>
+
+#include "chart/grid.h"
+#include "chart/view.h"
+#include "layout/layout_state.h"
+#include "layout/structure.h"
+#include "layout/trace_group.h"
+
+namespace {
+
+inline int slot_in_use(int slot) { return slot >= 1 && slot <= BOX_TABLE_SLOTS && box_table[slot].top >= 1; }
+
+// The first non-blank column of the row from col on, or chart_cols when
+// there is none.
+int first_non_blank(int row, int col) {
+    for (int c = col < 1 ? 1 : col; c <= chart_cols; ++c)
+        if (!is_blank_code(*grid_cell(row, c))) return c;
+    return chart_cols;
+}
+
+// The last non-blank column of the row, 0 for a blank row.
+int last_non_blank(int row) {
+    for (int c = chart_cols; c >= 1; --c)
+        if (!is_blank_code(*grid_cell(row, c))) return c;
+    return 0;
+}
+
+// The lowest slot whose box has its bottom border on row and spans col.
+int box_with_bottom_at(int row, int col) {
+    for (int j = 1; j <= BOX_TABLE_SLOTS; ++j) {
+        const box_slot& b = box_table[j];
+        if (b.top >= 1 && b.bottom == row && b.left <= col && col <= b.right) return j;
+    }
+    return 0;
+}
+
+int bottom_has_down_arm(const box_slot& b) {
+    for (int c = b.left; c <= b.right; ++c)
+        if (layout_class(b.bottom, c) & ARM_DOWN) return 1;
+    return 0;
+}
+
+// Marks the subtree hanging below the box's bottom border, if any.
+void mark_subtree(const box_slot& b) {
+    int row = b.bottom + 1;
+    if (row > chart_rows) return;
+    for (int c = b.left + 1; c < chart_cols; ++c)
+        if (layout_class(row, c) & ARM_UP) {
+            trace_group_from(row, c, 0);
+            return;
+        }
+}
+
+}  // namespace
+
+void mark_box_boundary(int slot) {
+    for (int r = 0; r <= chart_rows; ++r) {
+        *grid_cell(r, 0) = 0;
+        row_spans[r] = {0, 0};
+    }
+    for (int c = 0; c <= chart_cols; ++c) *grid_cell(0, c) = 0;
+    if (!slot_in_use(slot)) return;
+    const box_slot box = box_table[slot];
+    if (box.bottom > chart_rows || box.left < 1 || box.left > chart_cols) return;
+
+    int keep_row = cursor_row, keep_col = cursor_col;
+    mark_subtree(box);
+    row_spans[box.bottom].first = box.left;
+
+    // Climb from the box's left side: along its top border to the line that
+    // enters it, up that line to its junction, along the horizontal line to
+    // the right until a line leaves it upward, up that one, and so on.
+    int c = box.left;
+    for (int r = box.bottom - 1; r >= 1; --r) {
+        int cls = layout_class(r, c);
+        int first;
+        if (cls & HORIZONTAL_ARMS) {
+            int j = box_with_bottom_at(r, c);
+            if (j && bottom_has_down_arm(box_table[j])) {
+                // A parent box the line enters from below moves along.
+                first = box_table[j].left;
+                c = first;
+            } else if (j) {
+                c = box_table[j].right + 1;
+                if (c > chart_cols) c = chart_cols;
+                first = first_non_blank(r, c);
+            } else {
+                if ((cls & ARM_LEFT) && c > 1) {
+                    // The boundary cuts a line: a right shift fills the
+                    // opening with the line's own horizontal piece.
+                    int right_arms = layout_class(r, c - 1) & ARM_RIGHT;
+                    int code = char_for_arms(right_arms | (right_arms << 2));
+                    *grid_cell(r, 0) = static_cast<uint8_t>(code < 0 ? 0 : code);
+                }
+                first = c;
+                while (c < chart_cols && !(layout_class(r, c) & ARM_UP)) ++c;
+            }
+        } else {
+            first = first_non_blank(r, c);
+        }
+        row_spans[r].first = static_cast<int16_t>(first);
+    }
+    cursor_row = keep_row;
+    cursor_col = keep_col;
+}
+
+int shift_right(int n) {
+    if (n < 1) return 0;
+    static int16_t lasts[GRID_MAX_ROWS + 1];
+    for (int r = 1; r <= chart_rows; ++r) {
+        int last = last_non_blank(r);
+        if (chart_cols - last < n) return 0;
+        lasts[r] = static_cast<int16_t>(last);
+    }
+    for (int r = 1; r <= chart_rows; ++r) {
+        row_spans[r].last = lasts[r];
+        int first = row_spans[r].first, last = lasts[r];
+        if (first <= 0 || last <= 0) continue;
+        if (first <= last) std::memmove(grid_cell(r, first + n), grid_cell(r, first), static_cast<size_t>(last - first + 1));
+        uint8_t fill = *grid_cell(r, 0);
+        for (int c = first; c < first + n && c <= chart_cols; ++c) *grid_cell(r, c) = fill;
+    }
+    return 1;
+}
+
+int shift_left(int n) {
+    if (n < 1) return 0;
+    int end = 1;
+    for (; end <= chart_rows && row_spans[end].first != 0; ++end) {
+        int first = row_spans[end].first;
+        if (first <= n || first > chart_cols) return 0;
+        for (int c = first - n; c < first; ++c)
+            if (layout_class(end, c) & TEXT_OR_VERTICAL) return 0;
+    }
+    if (end == 1) return 0;  // nothing marked from row 1
+    for (int r = 1; r < end; ++r) {
+        int first = row_spans[r].first;
+        row_spans[r].last = static_cast<int16_t>(chart_cols);
+        std::memmove(grid_cell(r, first - n), grid_cell(r, first), static_cast<size_t>(chart_cols - first + 1));
+        std::memset(grid_cell(r, chart_cols - n + 1), 0x20, static_cast<size_t>(n));
+    }
+    return 1;
+}
+
+int push_box_right(int n, int slot) {
+    mark_box_boundary(slot);
+    int done = shift_right(n);
+    if (done) layout_changed = 1;
+    return done;
+}
+
+int pull_box_left(int n, int slot) {
+    mark_box_boundary(slot);
+    int done = shift_left(n);
+    if (done) layout_changed = 1;
+    return done;
+}

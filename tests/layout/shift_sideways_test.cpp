@@ -1,0 +1,206 @@
+// Shifting boxes sideways: where the boundary runs, how the lines that cross
+// it are stretched or shortened, and when a shift is refused.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "layout/shift_sideways.h"
+#include "layout_fixture.h"
+
+namespace {
+
+using ShiftSideways = LayoutTest;
+
+// At row 1: a parent, a bus with children A (with a grandchild), B and C.
+const char* const family =
+    "               ┌──────┐\n"
+    "               │Parent│\n"
+    "               └──┬───┘\n"
+    "                  │\n"
+    "       ┌──────────┴──┬──────────┐\n"
+    "       │             │          │\n"
+    "    ┌──┴──┐       ┌──┴──┐    ┌──┴──┐\n"
+    "    │  A  │       │  B  │    │  C  │\n"
+    "    └──┬──┘       └─────┘    └─────┘\n"
+    "       │\n"
+    "    ┌──┴──┐\n"
+    "    │ A1  │\n"
+    "    └─────┘";
+
+TEST_F(ShiftSideways, PushingAChildRightOfTheStemStretchesTheBusAtItsJunction) {
+    put_picture(1, 1, family);
+    scan();
+    ASSERT_EQ(push_box_right(2, slot_at(7, 19)), 1);
+    EXPECT_EQ(chart(1, 13),
+              "               ┌──────┐\n"
+              "               │Parent│\n"
+              "               └──┬───┘\n"
+              "                  │\n"
+              "       ┌──────────┴────┬──────────┐\n"
+              "       │               │          │\n"
+              "    ┌──┴──┐         ┌──┴──┐    ┌──┴──┐\n"
+              "    │  A  │         │  B  │    │  C  │\n"
+              "    └──┬──┘         └─────┘    └─────┘\n"
+              "       │\n"
+              "    ┌──┴──┐\n"
+              "    │ A1  │\n"
+              "    └─────┘");
+    EXPECT_EQ(layout_changed, 1);
+}
+
+TEST_F(ShiftSideways, PushingAChildLeftOfTheStemTakesTheParentAlong) {
+    put_picture(1, 1, family);
+    scan();
+    ASSERT_EQ(push_box_right(2, slot_at(7, 5)), 1);
+    // Everything hangs on that boundary: the whole family moves.
+    std::string moved;
+    for (const char* p = family; *p;) {
+        moved += "  ";
+        while (*p && *p != '\n') moved += *p++;
+        if (*p) moved += *p++;
+    }
+    EXPECT_EQ(chart(1, 13), moved);
+}
+
+TEST_F(ShiftSideways, PushingTheRightmostChildLengthensTheBusBeforeItsCorner) {
+    put_picture(1, 1, family);
+    scan();
+    ASSERT_EQ(push_box_right(2, slot_at(7, 30)), 1);
+    EXPECT_EQ(chart(5, 9),
+              "       ┌──────────┴──┬────────────┐\n"
+              "       │             │            │\n"
+              "    ┌──┴──┐       ┌──┴──┐      ┌──┴──┐\n"
+              "    │  A  │       │  B  │      │  C  │\n"
+              "    └──┬──┘       └─────┘      └─────┘");
+    EXPECT_EQ(chart(1, 4),
+              "               ┌──────┐\n"
+              "               │Parent│\n"
+              "               └──┬───┘\n"
+              "                  │");
+}
+
+TEST_F(ShiftSideways, AChildOnItsParentsBorderTakesTheParentAndTheClimbGoesOn) {
+    put_picture(1, 1,
+                " ┌───────┐\n"
+                " │ Grand │\n"
+                " └───┬───┘\n"
+                "  ┌──┴───────┐\n"
+                "┌─┴─┐     ┌──┴───┐\n"
+                "│ X │     │Parent│\n"
+                "└───┘     └──┬───┘\n"
+                "             │\n"
+                "          ┌──┴──┐\n"
+                "          │Child│\n"
+                "          └─────┘");
+    scan();
+    ASSERT_EQ(push_box_right(2, slot_at(10, 12)), 1);
+    EXPECT_EQ(chart(1, 11),
+              " ┌───────┐\n"
+              " │ Grand │\n"
+              " └───┬───┘\n"
+              "  ┌──┴─────────┐\n"
+              "┌─┴─┐       ┌──┴───┐\n"
+              "│ X │       │Parent│\n"
+              "└───┘       └──┬───┘\n"
+              "               │\n"
+              "            ┌──┴──┐\n"
+              "            │Child│\n"
+              "            └─────┘");
+}
+
+TEST_F(ShiftSideways, PullingAChildLeftShortensTheBusAndEmptiesTheRowEnds) {
+    put_picture(1, 1, family);
+    scan();
+    ASSERT_EQ(pull_box_left(3, slot_at(7, 30)), 1);
+    EXPECT_EQ(chart(5, 9),
+              "       ┌──────────┴──┬───────┐\n"
+              "       │             │       │\n"
+              "    ┌──┴──┐       ┌──┴──┐ ┌──┴──┐\n"
+              "    │  A  │       │  B  │ │  C  │\n"
+              "    └──┬──┘       └─────┘ └─────┘");
+    EXPECT_EQ(layout_changed, 1);
+    // Every moved row ends in spaces.
+    for (int r = 1; r <= 9; ++r)
+        for (int c = chart_cols - 2; c <= chart_cols; ++c) EXPECT_EQ(*grid_cell(r, c), 0x20) << r << "," << c;
+}
+
+TEST_F(ShiftSideways, RefusedShiftsChangeNothing) {
+    struct refusal {
+        const char* what;
+        int pull;  // 1 pull left, 0 push right
+        int n;
+    };
+    const refusal cases[] = {
+        {"a pull onto a label beside the line", 1, 3},
+        {"a pull onto the stem of the parent", 1, 3},
+        {"a push with no room at the right edge", 0, 2},
+        {"a pull past column 1", 1, 5},
+    };
+    for (const refusal& t : cases) {
+        SCOPED_TRACE(t.what);
+        clear_rect(1, 1, chart_rows, chart_cols);
+        put_picture(1, 1, family);
+        int slot_row = 7, slot_col = 30;
+        std::string what = t.what;
+        if (what == "a pull onto a label beside the line") put_picture(6, 31, "x");
+        if (what == "a pull onto the stem of the parent") slot_col = 19;
+        if (what == "a push with no room at the right edge") put_picture(12, chart_cols - 1, "z");
+        if (what == "a pull past column 1") slot_col = 5;
+        scan();
+        std::string before = grid_picture(1, 1, 13, chart_cols);
+        layout_changed = 0;
+        int slot = slot_at(slot_row, slot_col);
+        ASSERT_NE(slot, 0);
+        EXPECT_EQ(t.pull ? pull_box_left(t.n, slot) : push_box_right(t.n, slot), 0);
+        EXPECT_EQ(grid_picture(1, 1, 13, chart_cols), before);
+        EXPECT_EQ(layout_changed, 0);
+    }
+}
+
+TEST_F(ShiftSideways, TheBusIsStretchedWithItsOwnLineType) {
+    struct stretch {
+        const char* what;
+        const char* bus;
+        const char* stretched;
+    };
+    const stretch cases[] = {
+        {"single", "───┬───┐", "─────┬───┐"},
+        {"double", "═══╦═══╗", "═════╦═══╗"},
+        {"dashed", "···┬···┐", "·····┬···┐"},
+    };
+    for (const stretch& t : cases) {
+        SCOPED_TRACE(t.what);
+        clear_rect(1, 1, chart_rows, chart_cols);
+        put_picture(1, 1, t.bus);
+        put_picture(2, 1,
+                    "   │\n"
+                    " ┌─┴─┐\n"
+                    " │ X │\n"
+                    " └───┘");
+        // The double bus has a double stem, which meets the box's single top.
+        if (std::string(t.what) == "double") put_picture(2, 4, "║\n╨");
+        scan();
+        ASSERT_EQ(push_box_right(2, slot_at(4, 3)), 1);
+        EXPECT_EQ(chart(1, 1), t.stretched);
+        EXPECT_EQ(*grid_cell(2, 6), std::string(t.what) == "double" ? 0xBA : 0xB3);
+    }
+}
+
+TEST_F(ShiftSideways, TheBoundaryOfAChild) {
+    put_picture(1, 1, family);
+    scan();
+    mark_box_boundary(slot_at(7, 19));
+    // Above the bus nothing moves but the last column; the bus from the
+    // junction, with ─ as its fill; the child's rows from its left side.
+    EXPECT_EQ(row_spans[1].first, chart_cols);
+    EXPECT_EQ(row_spans[4].first, chart_cols);
+    EXPECT_EQ(row_spans[5].first, 22);
+    EXPECT_EQ(*grid_cell(5, 0), 0xC4);
+    EXPECT_EQ(row_spans[6].first, 22);
+    EXPECT_EQ(*grid_cell(6, 0), 0);
+    for (int r = 7; r <= 9; ++r) EXPECT_EQ(row_spans[r].first, 19) << r;
+    // No subtree below B: the rows below stay unmarked.
+    EXPECT_EQ(row_spans[10].first, 0);
+}
+
+}  // namespace
