@@ -12,6 +12,7 @@
 #include "platform/dos_files.h"
 #include "platform/key_codes.h"
 #include "platform/window_kit.h"
+#include "print/printer_defs.h"
 #include "shell/dispatch.h"
 #include "ui/cursor.h"
 #include "ui/help_text.h"
@@ -96,6 +97,7 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     // The built-in printer; a printer definition file replaces it.
     std::snprintf(printer_names[0], PRINTER_NAME_LEN, "%s", "Any 10-pitch");
     printer_name_count = 1;
+    load_printer_defs();
 
     open_text_file("M!HELP.TXT", "help", &help_file);
     open_text_file("M!TUTOR.TXT", "tutorial", &tutorial_file);

@@ -153,7 +153,7 @@ TEST_F(MainLoopTest, AltF7AtTheQuitConfirmationShowsTheVersionLine) {
 }
 
 TEST_F(MainLoopTest, UnbuiltCommandsAndKeysWithoutACommandSoundTheErrorTone) {
-    keys({-SC_F9, -SC_END, function_key(7, 2)});
+    keys({function_key(3, 3), -SC_END, function_key(7, 2)});
     ASSERT_TRUE(start());
     clear_tones();
     loop();

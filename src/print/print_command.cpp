@@ -1,0 +1,200 @@
+// The print command: see print_command.h.
+#include "print_command.h"
+
+#include <cstring>
+
+#include "chart/grid.h"
+#include "chart/pointing.h"
+#include "files/disk_ops.h"
+#include "files/titles.h"
+#include "layout/stop_key.h"
+#include "platform/key_codes.h"
+#include "platform/window_kit.h"
+#include "print/page_layout.h"
+#include "print/print_settings.h"
+#include "print/print_to_disk.h"
+#include "print/printer_defs.h"
+#include "print/printer_output.h"
+#include "ui/cursor.h"
+#include "ui/help_text.h"
+#include "ui/line_input.h"
+#include "ui/messages.h"
+#include "ui/settings_dialog.h"
+#include "ui/status.h"
+#include "ui/system.h"
+#include "ui/windows.h"
+
+const char exceeds_note[] = "NOTE: Chart exceeds margins.";
+
+namespace {
+
+// Where the title fields go when the page topic does not say.
+enum { TITLE_FIELD_ROW = 4, TITLE_FIELD_STEP = 2, TITLE_FIELD_COL = 10, NOTE_ROW = 9, NOTE_RIGHT = 69 };
+
+int message_offset(int message) {
+    const int topic = topic_of(message);
+    return (topic >= 0 && topic <= HELP_TOPICS) ? help_index[topic] : 0;
+}
+
+int param_or(int value, int fallback, int highest) { return (value > 0 && value <= highest) ? value : fallback; }
+
+void show_exceeds_note() {
+    static text_window note;
+    const int width = static_cast<int>(sizeof exceeds_note - 1) + 4;
+    wk_define(&note, NOTE_ROW, NOTE_RIGHT - width + 1, NOTE_ROW + 2, NOTE_RIGHT, 1, 1, &block_border, ATTR_MESSAGE,
+              ATTR_HIGHLIGHT, 1);
+    wk_open(&note);
+    wk_goto(&note, 0, 0, 0);
+    wk_write(&note, exceeds_note);
+    beeps(2);
+    delay_ticks(34);
+    wk_close(&note);
+}
+
+// The pages of the image: one, or strips of pages left to right, each
+// from top to bottom, neighbours sharing their edge row and column.
+void print_pages(const page_plan& p) {
+    printer_setup(1);
+    const int frame_bottom = p.frame_bottom - 1, frame_right = p.frame_right - 1;
+    if (!p.across && !p.down) {
+        print_page(2, 2, frame_bottom, frame_right, 1);
+    } else {
+        int first = 1, going = 1;
+        for (int h = 1; h <= p.pages_across && going; ++h) {
+            const int left = 2 + (h - 1) * p.tile_cols;
+            int right = left + p.tile_cols;
+            if (right > frame_right) right = frame_right;
+            for (int v = 1; v <= p.pages_down && going; ++v) {
+                const int top = 2 + (v - 1) * p.tile_lines;
+                int bottom = top + p.tile_lines;
+                if (bottom > frame_bottom) bottom = frame_bottom;
+                // A page that would start past the image (cut at the grid) is left out.
+                if (top > bottom || left > right) continue;
+                going = print_page(top, left, bottom, right, first);
+                first = 0;
+            }
+        }
+    }
+    printer_setup(0);
+}
+
+// Preview, the last question and the printing; the result of print_to_printer.
+int preview_and_print(const page_plan& p) {
+    please_wait(0);
+    refresh_view(0);
+    int key = 'A';
+    if (novice_mode()) key = message_box(topic_of(MSG_PRINT_PREVIEW), 0);
+    if (p.exceeds) show_exceeds_note();
+    if (key == KEY_ESC) return KEY_ESC;
+    show_banner(1, 1, "Press Enter to PRINT", "Press Esc to CHANGE");
+    key = await_enter();
+    show_status(3);
+    if (key == KEY_ESC) return KEY_ENTER;
+    key = message_box(topic_of(MSG_PRINT_LAST_SCREEN), 0);
+    if (key != -SC_F9) return key;
+    print_pages(p);
+    return KEY_ESC;
+}
+
+}  // namespace
+
+int titles_dialog() {
+    char date_line[TITLE_LINE_LEN + 1];
+    std::memcpy(date_line, title_lines[4], sizeof date_line);
+    refresh_view(1);
+    wk_open(&header_window);
+    wk_open(&page_window);
+    int params[TOPIC_PARAMS] = {0, 0, 0, 0, 0, 0};
+    show_topic(message_offset(MSG_TITLES_PAGE), topic_text, params, help_file, &page_window);
+    int unused[TOPIC_PARAMS];
+    show_topic(message_offset(MSG_TITLES_HEADER), topic_text, unused, help_file, &header_window);
+    const int height = wk_height(&page_window);
+    const int first_row = param_or(params[1], TITLE_FIELD_ROW, height - 1);
+    const int step = param_or(params[2], TITLE_FIELD_STEP, height);
+    const int col = param_or(params[3], TITLE_FIELD_COL, wk_width(&page_window) - 1);
+    // Fields that would run off the window follow each other on the next rows.
+    const int row_step = first_row + 4 * step < height ? step : 1;
+    for (int k = 0; k < TITLE_LINES; ++k) {
+        wk_goto(&page_window, first_row + k * row_step, col, 0);
+        line_input(title_lines[k], TITLE_LINE_LEN, &page_window, 0);
+    }
+    int k = 0, key;
+    for (;;) {
+        wk_goto(&page_window, first_row + k * row_step, col, 0);
+        key = line_input(title_lines[k], TITLE_LINE_LEN, &page_window, 1);
+        if (key == -SC_END || key == KEY_ESC) break;
+        if (key == -SC_UP)
+            k = k == 0 ? TITLE_LINES - 1 : k - 1;
+        else
+            k = k == TITLE_LINES - 1 ? 0 : k + 1;
+    }
+    if (std::strcmp(date_line, title_lines[4]) != 0) settings_table[SET_DATE_FORMAT].value = 0;
+    wk_open(&status_window);
+    wk_open(&position_window);
+    show_status(0);
+    show_position();
+    refresh_view(0);
+    return key;
+}
+
+int print_page(int top, int left, int bottom, int right, int first) {
+    if (top < 1 || left < 1 || bottom > chart_rows || right > chart_cols) return 0;
+    if (!printer_ready_wait()) return 0;
+    if (print_setting_value(SET_PAGE_PAUSE) && !first && message_box(topic_of(MSG_PAGE_PAUSE), 0) == KEY_ESC)
+        return 0;
+    show_status(2, 0, 12, 0, 0, 13, 0);
+    show_banner(1, 0, "P R I N T I N G", "");
+    refresh_view(1);
+    int cancelled = 0;
+    for (int row = top; row <= bottom; ++row) {
+        if (stop_requested()) {
+            cancelled = 1;
+            break;
+        }
+        print_line(grid_cell(row, left), right - left + 1);
+    }
+    printer_byte(0x0C);
+    show_banner(0, 0, "", "");
+    return !cancelled;
+}
+
+int print_to_printer() {
+    int result = KEY_ESC, step = 1;
+    please_wait(1);
+    int code = save_temp_copy(&scratch_ref, TEMP_COPY_1);
+    if (code == FILE_DONE) {
+        step = 2;
+        page_plan plan;
+        plan_page(&plan, *current_printer());
+        code = compose_page(&plan, &scratch_ref);
+        if (code == FILE_DONE) result = preview_and_print(plan);
+    }
+    show_status(3);
+    refresh_view(0);
+    file_error(code);
+    please_wait(1);
+    if (step > 1) {
+        // A copy that cannot be read back stays on disk; the message says why.
+        file_error(restore_temp_copy(&scratch_ref));
+    } else {
+        delete_file(&scratch_ref, EXT_TEMP);
+    }
+    please_wait(0);
+    return result;
+}
+
+void print_command() {
+    int key = 'A';
+    while (key != KEY_ESC && key != -SC_F9) {
+        if (novice_mode() && message_box(topic_of(MSG_PRINT_START), 0) == KEY_ESC) break;
+        if (titles_dialog() == KEY_ESC) break;
+        if (novice_mode() && message_box(topic_of(MSG_PRINT_SETTINGS_NEXT), 0) == KEY_ESC) break;
+        const int ended = settings_dialog(topic_of(MSG_PRINT_SETTINGS));
+        date_text(title_lines[4], settings_table[SET_DATE_FORMAT].value);
+        if (ended == KEY_ESC) break;
+        const char type = current_printer()->printer_type;
+        key = (type == 'Z' || type == 'W') ? print_to_file() : print_to_printer();
+    }
+    show_status(0);
+    status_dirty = 1;
+}

@@ -1,0 +1,45 @@
+// Soft font download: see soft_font.h.
+#include "soft_font.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/dos_files.h"
+#include "print/printer_output.h"
+#include "ui/status.h"
+
+char downloaded_fonts[SOFT_FONT_SLOTS][SOFT_FONT_NAME + 1];
+
+void soft_font_reset() { std::memset(downloaded_fonts, 0, sizeof downloaded_fonts); }
+
+int download_font(const char* name, int force) {
+    char wanted[SOFT_FONT_NAME + 1];
+    int n = 0;
+    for (; n < SOFT_FONT_NAME && name[n]; ++n)
+        wanted[n] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[n])));
+    wanted[n] = 0;
+
+    int slot = 0;
+    while (slot < SOFT_FONT_SLOTS && downloaded_fonts[slot][0] && std::strcmp(downloaded_fonts[slot], wanted) != 0)
+        ++slot;
+    if (slot < SOFT_FONT_SLOTS && downloaded_fonts[slot][0] && !force) return 1;
+    if (slot == SOFT_FONT_SLOTS) return 0;
+
+    FILE* file = nullptr;
+    for (int attempt = 0; attempt < 5 && !file; ++attempt) file = dos_open(wanted, "rb");
+    if (!file) return 0;
+    std::memcpy(downloaded_fonts[slot], wanted, sizeof wanted);
+
+    show_banner(1, 0, "Downloading", "Character Font");
+    char command[16];
+    std::snprintf(command, sizeof command, "\x1B*c%dD", slot);
+    printer_string(command);
+    unsigned char buffer[512];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) printer_bytes(buffer, got);
+    printer_string("\x1B*c5F");
+    std::fclose(file);
+    show_banner(0, 0, "", "");
+    return 1;
+}
