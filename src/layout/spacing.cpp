@@ -1,0 +1,241 @@
+// Connector lengths and box gaps: see spacing.h.
+#include "spacing.h"
+
+#include "chart/grid.h"
+#include "chart/moves.h"
+#include "chart/view.h"
+#include "layout/layout_state.h"
+#include "layout/shift_sideways.h"
+#include "layout/stop_key.h"
+#include "layout/structure.h"
+
+namespace {
+
+struct junction {
+    int row, col;  // row 0: none
+};
+
+// The junction above the box's top border: the lowest of those its upward
+// lines reach, the leftmost of equals.
+junction upper_junction(int top, int left, int right) {
+    junction best = {0, 0};
+    for (int c = left + 1; c < right; ++c) {
+        if (!(layout_class(top, c) & ARM_UP)) continue;
+        for (int r = top - 1; r >= 1; --r) {
+            int cls = layout_class(r, c);
+            if (!(cls & ARM_DOWN)) break;
+            if (cls & HORIZONTAL_ARMS) {
+                if (r > best.row) best = {r, c};
+                break;
+            }
+        }
+    }
+    return best;
+}
+
+// The junction below the bottom border: the highest of those its downward
+// lines reach, the leftmost of equals.
+junction lower_junction(int bottom, int left, int right) {
+    junction best = {0, 0};
+    for (int c = left + 1; c < right; ++c) {
+        if (!(layout_class(bottom, c) & ARM_DOWN)) continue;
+        for (int r = bottom + 1; r <= chart_rows; ++r) {
+            int cls = layout_class(r, c);
+            if (!(cls & ARM_UP)) break;
+            if (cls & HORIZONTAL_ARMS) {
+                if (best.row == 0 || r < best.row) best = {r, c};
+                break;
+            }
+        }
+    }
+    return best;
+}
+
+// Brings the connector of d cells to the wanted length g. 1 when it tried.
+int even_connector(int d, int g, int pivot_row, int pivot_col) {
+    if (d == g) return 0;
+    if (d < g)
+        stretch_connector(DIR_DOWN, g - d, pivot_row, pivot_col);
+    else
+        stretch_connector(DIR_UP, d - g, pivot_row, pivot_col);
+    return 1;
+}
+
+// Both connectors of one box; 1 when the chart may have changed.
+int even_box_connectors(box_slot box, int g) {
+    int changed = 0;
+    junction above = upper_junction(box.top, box.left, box.right);
+    if (above.row && !line_has_loose_end(above.row, above.col)) {
+        if (even_connector(box.top - above.row - 1, g, above.row, above.col)) {
+            changed = 1;
+            // The box now starts at the first horizontal arm below the junction.
+            for (int r = above.row + 1; r <= chart_rows; ++r)
+                if (layout_class(r, above.col) & HORIZONTAL_ARMS) {
+                    int moved = r - box.top;
+                    box.top = static_cast<int16_t>(box.top + moved);
+                    box.bottom = static_cast<int16_t>(box.bottom + moved);
+                    break;
+                }
+        }
+    }
+    junction below = lower_junction(box.bottom, box.left, box.right);
+    if (below.row && !line_has_loose_end(below.row, below.col))
+        if (even_connector(below.row - box.bottom - 1, g, box.bottom, below.col)) changed = 1;
+    return changed;
+}
+
+int shorten(int n, int pivot_row, int col) {
+    if (pivot_row + 1 > chart_rows) return 0;
+    int end = pivot_row + n + 1;
+    if (end > chart_rows) end = chart_rows;
+    // Only a run of vertical pieces is taken apart; anything else stays.
+    for (int r = pivot_row + 1; r <= end; ++r)
+        if (!(layout_class(r, col) & ARM_DOWN)) return 0;
+    int arms = 0;
+    for (int r = pivot_row + 1; r <= end; ++r) {
+        arms = layout_class(r, col) & ARM_DOWN;
+        *grid_cell(r, col) = 0x20;
+    }
+    put_straight_piece(end, col, arms);
+    cursor_row = end;
+    cursor_col = col;
+    move_group(n, DIR_UP, 0);
+    // A move that fell short is closed up again.
+    int last = end + 1 > chart_rows ? chart_rows : end + 1;
+    for (int r = pivot_row + 1; r <= last; ++r) {
+        if (!is_blank_code(*grid_cell(r, col))) break;
+        put_straight_piece(r, col, arms);
+    }
+    return 0;
+}
+
+// Another line that came down into the moved group through the pivot row
+// was cut there: it is drawn down again to where the group now is. The
+// span of the pivot row is still the one the group move traced.
+void rejoin_cut_lines(int pivot_row, int pivot_col) {
+    const row_span span = row_spans[pivot_row];
+    for (int c = span.first; c >= 1 && c <= span.last && c <= chart_cols; ++c) {
+        if (c == pivot_col) continue;
+        int arms = layout_class(pivot_row - 1, c) & ARM_DOWN;
+        if (!arms) continue;
+        for (int r = pivot_row; r <= chart_rows && is_blank_code(*grid_cell(r, c)); ++r) put_straight_piece(r, c, arms);
+    }
+}
+
+int lengthen(int n, int pivot_row, int col) {
+    uint8_t pivot = *grid_cell(pivot_row, col);
+    int arms = layout_class(pivot_row, col) & ARM_DOWN;
+    int below = layout_class(pivot_row + 1, col);
+    if (pivot_row + 1 <= chart_rows && !(below & HORIZONTAL_ARMS)) arms = below & ARM_DOWN;
+    // The pivot becomes a plain piece, so the group below is cut off from
+    // the line through the pivot and moves alone.
+    put_straight_piece(pivot_row, col, arms);
+    cursor_row = pivot_row;
+    cursor_col = col;
+    int moved = move_group(n, DIR_DOWN, 0);
+    *grid_cell(pivot_row, col) = pivot;
+    if (moved < 1) return 0;
+    rejoin_cut_lines(pivot_row, col);
+    int r = pivot_row + 1;
+    for (; r <= chart_rows; ++r) {
+        int cls = layout_class(r, col);
+        if (cls & (HORIZONTAL_ARMS | CC_TEXT)) break;
+        put_straight_piece(r, col, arms);
+    }
+    layout_changed = 1;
+    return r - pivot_row;
+}
+
+}  // namespace
+
+int stretch_connector(int direction, int n, int pivot_row, int pivot_col) {
+    if (n < 1 || pivot_row < 1 || pivot_row > chart_rows || pivot_col < 1 || pivot_col > chart_cols) return 0;
+    int keep_row = cursor_row, keep_col = cursor_col;
+    int result = 0;
+    if (direction == DIR_UP)
+        result = shorten(n, pivot_row, pivot_col);
+    else if (direction == DIR_DOWN)
+        result = lengthen(n, pivot_row, pivot_col);
+    cursor_row = keep_row;
+    cursor_col = keep_col;
+    return result;
+}
+
+int even_line_lengths(int first_row, int last_row, int column_extent) {
+    int g = mp_line_length();
+    if (first_row < 1) first_row = 1;
+    if (last_row > chart_rows) last_row = chart_rows;
+    int rescan = 0;
+    for (int pass = 1; pass <= 2; ++pass) {
+        for (int row = first_row; row <= last_row; ++row) {
+            if (stop_requested()) return 0;
+            if (rescan) {
+                if (!find_boxes(chart_rows, column_extent, 1)) return 0;
+                count_box_tops();
+                redraw_chart();
+                rescan = 0;
+            }
+            int n = *grid_cell(row, 0);
+            for (int slot = 1; slot <= BOX_TABLE_SLOTS && n > 0; ++slot) {
+                box_slot& box = box_table[slot];
+                if (box.top != row || box.done) continue;
+                --n;
+                box.done = 1;
+                if (even_box_connectors(box, g)) rescan = 1;
+            }
+        }
+        // The second pass starts from a fresh table.
+        rescan = 1;
+    }
+    return 1;
+}
+
+int even_box_gaps(int* bottom_limit, int* right_limit) {
+    int wanted = mp_box_gap();
+    int reach = mp_gap_reach() > wanted ? mp_gap_reach() : wanted;
+    int keep_row = cursor_row, keep_col = cursor_col;
+    int extra = 0, rescan = 0, result = 1;
+    for (int k = BOX_TABLE_SLOTS; k >= 1; --k) {
+        if (stop_requested()) {
+            result = 0;
+            break;
+        }
+        if (rescan) {
+            if (!scan_boxes(*bottom_limit, *right_limit + extra, bottom_limit, right_limit, 0)) {
+                result = 0;
+                break;
+            }
+            extra = 0;
+            rescan = 0;
+            k = BOX_TABLE_SLOTS + 1;  // the walk starts again at the last slot
+            continue;
+        }
+        box_slot& box = box_table[k];
+        if (box.top < 1) continue;
+        // Blank columns to the nearest box on the left in the same rows.
+        int gap = chart_cols - 1;
+        for (int j = 1; j <= BOX_TABLE_SLOTS; ++j) {
+            const box_slot& other = box_table[j];
+            if (j == k || other.top < 1) continue;
+            if (other.bottom >= box.top && other.top <= box.bottom && other.left <= box.left) {
+                int between = box.left - other.right - 1;
+                if (between < gap) gap = between;
+            }
+        }
+        if (box.done || gap == wanted || gap > reach) continue;
+        box.done = 1;
+        int shifted;
+        if (gap < wanted) {
+            extra = wanted - gap;
+            shifted = push_box_right(wanted - gap, k);
+        } else {
+            shifted = pull_box_left(gap - wanted, k);
+        }
+        redraw_chart();
+        if (!shifted) break;  // the first refused shift ends the stage
+        rescan = 1;
+    }
+    cursor_row = keep_row;
+    cursor_col = keep_col;
+    return result;
+}
