@@ -1,0 +1,154 @@
+// Line centring: see centre_lines.h.
+#include "centre_lines.h"
+
+#include "chart/grid.h"
+#include "chart/joins.h"
+#include "chart/moves.h"
+#include "chart/view.h"
+#include "layout/layout_state.h"
+#include "layout/line_moves.h"
+#include "layout/stop_key.h"
+#include "layout/structure.h"
+
+namespace {
+
+// The left one of the two middle cells when the count is even.
+inline int middle_of(int first, int last) { return first + (last - first) / 2; }
+
+// Cells of the border run that carry the arm: how many (up to 2) and where
+// the first is.
+struct border_lines {
+    int count;
+    int first;
+};
+
+border_lines lines_on_row(int row, int left, int right, int arm) {
+    border_lines found = {0, 0};
+    for (int c = left + 1; c < right && found.count < 2; ++c)
+        if (layout_class(row, c) & arm) {
+            if (!found.count) found.first = c;
+            ++found.count;
+        }
+    return found;
+}
+
+border_lines lines_on_column(int col, int top, int bottom, int arm) {
+    border_lines found = {0, 0};
+    for (int r = top + 1; r < bottom && found.count < 2; ++r)
+        if (layout_class(r, col) & arm) {
+            if (!found.count) found.first = r;
+            ++found.count;
+        }
+    return found;
+}
+
+void join_grid_cell(int row, int col) {
+    if (row < 1 || row > chart_rows || col < 1 || col > chart_cols) return;
+    cursor_row = row;
+    cursor_col = col;
+    join_lines(0, nullptr, 1);
+}
+
+void center_top_line(const box_slot& box) {
+    border_lines up = lines_on_row(box.top, box.left, box.right, ARM_UP);
+    if (up.count != 1) return;
+    int junction = box.top;
+    for (int r = box.top - 1; r >= 1 && (layout_class(r, up.first) & ARM_DOWN); --r) junction = r;
+    int centre = middle_of(box.left + 1, box.right - 1);
+    if (up.first == centre) return;
+    move_vertical_line({static_cast<int16_t>(junction), static_cast<int16_t>(up.first), box.top,
+                        static_cast<int16_t>(centre)});
+}
+
+void center_bottom_line(const box_slot& box) {
+    border_lines down = lines_on_row(box.bottom, box.left, box.right, ARM_DOWN);
+    if (down.count != 1) return;
+    int end = box.bottom;
+    for (int r = box.bottom + 1; r <= chart_rows && (layout_class(r, down.first) & ARM_UP); ++r) end = r;
+    // Branches that end loosely belong to what hangs there: the whole group moves.
+    for (int r = box.bottom + 1; r <= end; ++r)
+        if (line_has_loose_end(r, down.first)) {
+            align_hanging_group(box.top, box.left, box.bottom, box.right);
+            return;
+        }
+    move_vertical_line({box.bottom, static_cast<int16_t>(down.first), static_cast<int16_t>(end),
+                        static_cast<int16_t>(middle_of(box.left + 1, box.right - 1))});
+}
+
+void center_side_line(const box_slot& box, int side_col, int arm, int step) {
+    border_lines side = lines_on_column(side_col, box.top, box.bottom, arm);
+    if (side.count != 1) return;
+    // Out along the line while its cells point back at the box.
+    int back = step < 0 ? ARM_RIGHT : ARM_LEFT;
+    int far_end = 0;
+    for (int c = side_col + step; c >= 1 && c <= chart_cols && (layout_class(side.first, c) & back); c += step)
+        far_end = c;
+    int middle = middle_of(box.top + 1, box.bottom - 1);
+    if (!far_end || side.first == middle) return;
+    move_horizontal_line({static_cast<int16_t>(side.first), static_cast<int16_t>(side_col), static_cast<int16_t>(middle),
+                          static_cast<int16_t>(far_end)});
+}
+
+// Calls handle for every box of the table, polling the stop key per slot
+// and redrawing after each box. 1, or 0 when a key stopped it.
+template <typename Handler>
+int for_each_box(Handler handle) {
+    for (int k = 1; k <= BOX_TABLE_SLOTS; ++k) {
+        if (stop_requested()) return 0;
+        const box_slot box = box_table[k];
+        if (box.top < 1) continue;
+        int changed = layout_changed;
+        layout_changed = 0;
+        handle(box);
+        if (layout_changed) redraw_chart();
+        layout_changed = static_cast<int16_t>(layout_changed | changed);
+    }
+    return 1;
+}
+
+}  // namespace
+
+int center_top_lines() {
+    return for_each_box([](const box_slot& box) { center_top_line(box); });
+}
+
+int center_bottom_lines() {
+    return for_each_box([](const box_slot& box) { center_bottom_line(box); });
+}
+
+int center_side_lines() {
+    return for_each_box([](const box_slot& box) {
+        center_side_line(box, box.left, ARM_LEFT, -1);
+        center_side_line(box, box.right, ARM_RIGHT, +1);
+    });
+}
+
+void align_hanging_group(int top, int left, int bottom, int right) {
+    (void)top;
+    int c = 0;
+    for (int col = left; col <= right; ++col)
+        if (layout_class(bottom, col) & ARM_DOWN) {
+            c = col;
+            break;
+        }
+    if (!c || bottom + 1 > chart_rows) return;
+    int position = mp_branch_position();
+    int target = position == 0 ? left + 2 : position == 2 ? right - 2 : left + (right - left) / 2;
+    int direction = target < c ? DIR_LEFT : DIR_RIGHT;
+    int amount = target < c ? c - target : target - c;
+    if (amount == 0) return;
+    int keep_row = cursor_row, keep_col = cursor_col;
+    cursor_row = bottom + 1;
+    cursor_col = c;
+    if (move_group(amount, direction, 0) > 0) layout_changed = 1;
+    cursor_row = keep_row;
+    cursor_col = keep_col;
+    // The border loses the old line's arm and gains the moved one's.
+    join_grid_cell(bottom, c);
+    int step = direction == DIR_LEFT ? -1 : 1;
+    int col = c;
+    while (col != target && !(layout_class(bottom + 1, col) & ARM_UP)) col += step;
+    join_grid_cell(bottom, col);
+    cursor_row = keep_row;
+    cursor_col = keep_col;
+}

@@ -1,0 +1,14 @@
+// Centring the connecting lines on the box borders: a box with exactly one
+// line on its top, bottom, left or right side gets that line at the middle
+// of the side. A line below a box whose branches end loosely (labels,
+// stubs) is not re-routed: the whole group hanging there moves instead.
+#pragma once
+
+// Each goes through the box table once; 1, or 0 when a key stopped it.
+int center_top_lines();
+int center_bottom_lines();
+int center_side_lines();
+
+// Moves the group hanging below the box {top, left, bottom, right} so that
+// its line leaves the bottom border where mp_branch_position says.
+void align_hanging_group(int top, int left, int bottom, int right);

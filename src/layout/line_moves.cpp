@@ -1,0 +1,143 @@
+// Segment moves: see line_moves.h.
+//
+// Each cell of the segment is carried to its new place. A line that crossed
+// the old place keeps a piece there; a line that ended at it is drawn out to
+// the new place (from behind) or cut back to it (from the front).
+#include "line_moves.h"
+
+#include "chart/grid.h"
+#include "chart/joins.h"
+#include "chart/view.h"
+#include "layout/layout_state.h"
+#include "layout/structure.h"
+
+namespace {
+
+void join_cell(int row, int col, int extend) {
+    if (row < 1 || row > chart_rows || col < 1 || col > chart_cols) return;
+    cursor_row = row;
+    cursor_col = col;
+    join_lines(extend, nullptr, 1);
+}
+
+// The cell gets the character with both arms; a pair no character has
+// leaves it blank.
+void put_both_arms(int row, int col, int arms) {
+    cursor_row = row;
+    cursor_col = col;
+    put_arms_char(arms, 2, 0, nullptr, 1);
+}
+
+int in_chart(int row, int col) { return row >= 1 && row <= chart_rows && col >= 1 && col <= chart_cols; }
+
+}  // namespace
+
+void join_segment_ends(segment_record seg) {
+    int keep_row = cursor_row, keep_col = cursor_col;
+    join_cell(seg.f1, seg.f2, 1);
+    join_cell(seg.f1, seg.f4, 1);
+    join_cell(seg.f3, seg.f4, 1);
+    join_cell(seg.f3, seg.f2, 1);
+    cursor_row = keep_row;
+    cursor_col = keep_col;
+}
+
+int move_vertical_line(segment_record seg) {
+    int top = seg.f1, bottom = seg.f3;
+    int from = seg.f2, to = seg.f4;
+    if (top > bottom || !in_chart(top, from) || !in_chart(bottom, from) || !in_chart(bottom, to)) return 0;
+    // The lower end tells which column holds the line.
+    int up_from = layout_class(bottom, from) & ARM_UP, up_to = layout_class(bottom, to) & ARM_UP;
+    if ((up_from != 0) == (up_to != 0)) return 0;
+    if (up_to) {
+        int t = from;
+        from = to;
+        to = t;
+    }
+    // The line stays inside the boxes it ends on.
+    for (int j = 1; j <= BOX_TABLE_SLOTS; ++j) {
+        const box_slot& b = box_table[j];
+        if (b.top < 1 || !(b.bottom == top || b.top == bottom) || from < b.left || from > b.right) continue;
+        if (to <= b.left) to = b.left + 1;
+        if (to >= b.right) to = b.right - 1;
+    }
+    if (to == from || !in_chart(top, to)) return 0;
+    int step = to > from ? 1 : -1;
+    // The way must be free of text and of other vertical lines.
+    for (int r = top + 1; r < bottom; ++r)
+        for (int c = from + step; c != to + step; c += step)
+            if (layout_class(r, c) & TEXT_OR_VERTICAL) return 0;
+
+    int keep_row = cursor_row, keep_col = cursor_col;
+    int back_arm = step > 0 ? ARM_RIGHT : ARM_LEFT;   // what the cell behind points with
+    int front_arm = step > 0 ? ARM_LEFT : ARM_RIGHT;  // what the cell in front points with
+    for (int r = top; r <= bottom; ++r) {
+        uint8_t code = *grid_cell(r, from);
+        int a = layout_class(r, from - step) & back_arm;
+        int b = layout_class(r, from + step) & front_arm;
+        *grid_cell(r, from) = 0x20;
+        *grid_cell(r, to) = code;
+        if (a && b) {
+            put_both_arms(r, from, a | b);
+        } else if (a) {
+            for (int c = from + step; c != to; c += step) put_straight_piece(r, c, a);
+        } else if (b) {
+            for (int c = from + step; c != to; c += step) *grid_cell(r, c) = 0x20;
+        }
+    }
+    join_segment_ends({static_cast<int16_t>(top), static_cast<int16_t>(from), static_cast<int16_t>(bottom),
+                       static_cast<int16_t>(to)});
+    for (int r = top; r <= bottom; ++r) join_cell(r, from, 0);
+    cursor_row = keep_row;
+    cursor_col = keep_col;
+    layout_changed = 1;
+    return 1;
+}
+
+int move_horizontal_line(segment_record seg) {
+    int row = seg.f1, target = seg.f3;
+    int side = seg.f2, far_end = seg.f4;
+    if (!in_chart(row, side) || !in_chart(target, side) || !in_chart(row, far_end) || !in_chart(target, far_end)) return 0;
+    // The box side tells which row holds the line.
+    int side_arm = side > far_end ? ARM_LEFT : ARM_RIGHT;
+    int on_row = layout_class(row, side) & side_arm, on_target = layout_class(target, side) & side_arm;
+    if ((on_row != 0) == (on_target != 0)) return 0;
+    if (on_target) {
+        int t = row;
+        row = target;
+        target = t;
+    }
+    int step = target > row ? 1 : -1;
+    int low = side < far_end ? side : far_end, high = side < far_end ? far_end : side;
+    // The way must be free of text and of other horizontal lines.
+    for (int c = low + 1; c < high; ++c)
+        for (int r = row + step; r != target + step; r += step)
+            if (layout_class(r, c) & TEXT_OR_HORIZONTAL) return 0;
+
+    int keep_row = cursor_row, keep_col = cursor_col;
+    int back_arm = step > 0 ? ARM_DOWN : ARM_UP;
+    int front_arm = step > 0 ? ARM_UP : ARM_DOWN;
+    int upper = row < target ? row : target, lower = row < target ? target : row;
+    for (int c = low; c <= high; ++c) {
+        uint8_t code = *grid_cell(row, c);
+        int a = layout_class(row - step, c) & back_arm;
+        int b = layout_class(row + step, c) & front_arm;
+        *grid_cell(row, c) = 0x20;
+        *grid_cell(target, c) = code;
+        // The line from behind is drawn out from the old row to the new one;
+        // the line in front is cut back to it. The new cell keeps what it got.
+        if (a && b) {
+            put_both_arms(row, c, a | b);
+        } else if (a) {
+            put_straight_piece(row, c, a);
+            for (int r = upper + 1; r < lower; ++r) put_straight_piece(r, c, a);
+        } else if (b) {
+            for (int r = upper + 1; r < lower; ++r) *grid_cell(r, c) = 0x20;
+        }
+    }
+    join_segment_ends(seg);
+    cursor_row = keep_row;
+    cursor_col = keep_col;
+    layout_changed = 1;
+    return 1;
+}
