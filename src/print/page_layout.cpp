@@ -185,6 +185,11 @@ int compose_page(page_plan* p, const file_ref* copy) {
     // Any chart cell on or past the right or bottom frame line is cut away.
     if (row + e.bottom - e.top >= p->frame_bottom || col + e.right - e.left >= p->frame_right) p->exceeds = 1;
 
+    // What lies beyond the frame is not printed; the preview does not show it either.
+    for (int r = 1; r <= chart_rows; ++r)
+        for (int c = 1; c <= chart_cols; ++c)
+            if (r > p->frame_bottom || c > p->frame_right) *grid_cell(r, c) = 0x20;
+
     place_titles(1, p->frame_bottom - 1, p->frame_left, p->inner_w);
 
     for (int r = p->frame_top; r <= p->frame_bottom; ++r) {
