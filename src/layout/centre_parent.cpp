@@ -1,0 +1,166 @@
+// Centring under the parent: see centre_parent.h.
+#include "centre_parent.h"
+
+#include "chart/grid.h"
+#include "chart/joins.h"
+#include "chart/moves.h"
+#include "chart/view.h"
+#include "layout/layout_state.h"
+#include "layout/shift_sideways.h"
+#include "layout/stop_key.h"
+#include "layout/structure.h"
+#include "layout/trace_group.h"
+
+namespace {
+
+// What one box asks for: the span to centre under the parent's line in
+// column `line`, and the row the line meets (the box top or the bus).
+struct centring {
+    int line, first, last, anchor;
+};
+
+int parent_box_bottom_at(int row, int col) {
+    for (int j = 1; j <= BOX_TABLE_SLOTS; ++j) {
+        const box_slot& b = box_table[j];
+        if (b.top >= 1 && b.bottom == row && b.left < col && col < b.right) return j;
+    }
+    return 0;
+}
+
+// The end of the horizontal line of row `row` walking from col by step.
+int line_end(int row, int col, int step) {
+    int arm = step < 0 ? ARM_LEFT : ARM_RIGHT;
+    int c = col;
+    while (step < 0 ? c > 1 : c < chart_cols) {
+        int cls = layout_class(row, c + step);
+        if (cls & (CC_TEXT | CC_BLANK)) break;  // ends one column back
+        c += step;
+        if (!(cls & arm)) break;  // a corner or other end piece ends it there
+    }
+    return c;
+}
+
+// 1 with the centring the box asks for; 0 when it is not centred at all.
+int find_centring(const box_slot& box, centring* want) {
+    int count = 0, line = 0;
+    for (int c = box.left + 1; c < box.right; ++c)
+        if (layout_class(box.top, c) & ARM_UP) {
+            ++count;
+            line = c;
+        }
+    if (count != 1) return 0;
+    int row = 0;
+    for (int r = box.top - 1; r >= 1; --r) {
+        int cls = layout_class(r, line);
+        if ((cls & HORIZONTAL_ARMS) && !(cls & ARM_UP)) {
+            row = r;
+            break;
+        }
+    }
+    if (!row) return 0;
+    if (parent_box_bottom_at(row, line)) {
+        // Straight up into a parent box: the box itself is centred.
+        *want = {line, box.left, box.right, box.top};
+        return 1;
+    }
+    int first = line_end(row, line, -1), last = line_end(row, line, +1);
+    int feeds = 0, fed_at = 0;
+    for (int c = first; c <= last; ++c)
+        if (layout_class(row, c) & ARM_UP) {
+            ++feeds;
+            fed_at = c;
+        }
+    if (feeds != 1) return 0;
+    *want = {fed_at, first, last, row};
+    return 1;
+}
+
+// How far the group traced from the stub would pass column 1 moving left by n.
+int shortfall_left(int n) {
+    int shortfall = 0;
+    for (int r = 1; r <= chart_rows; ++r) {
+        if (!row_spans[r].first) continue;
+        int lands = row_spans[r].first - n;
+        if (lands < 1 && 1 - lands > shortfall) shortfall = 1 - lands;
+    }
+    return shortfall;
+}
+
+// The whole chart moves right by n when every row has room.
+int widen_left(int n) {
+    for (int r = 1; r <= chart_rows; ++r) {
+        row_spans[r] = {1, 0};
+        *grid_cell(r, 0) = 0;
+    }
+    return shift_right(n);
+}
+
+void join_grid_cell(int row, int col) {
+    if (row < 1 || row > chart_rows || col < 1 || col > chart_cols) return;
+    cursor_row = row;
+    cursor_col = col;
+    join_lines(0, nullptr, 1);
+}
+
+}  // namespace
+
+int center_under_parents(int* bottom_limit, int* right_limit) {
+    int keep_row = cursor_row, keep_col = cursor_col;
+    int rescan = 0, extra = 0, result = 1;
+    for (int k = BOX_TABLE_SLOTS; k >= 1; --k) {
+        if (stop_requested()) {
+            result = 0;
+            break;
+        }
+        if (box_table[k].top < 1) continue;
+        if (rescan) {
+            if (!scan_boxes(*bottom_limit, *right_limit + (extra > 0 ? extra : 0), bottom_limit, right_limit, 1)) {
+                result = 0;
+                break;
+            }
+            extra = 0;
+            rescan = 0;
+            redraw_chart();
+            k = BOX_TABLE_SLOTS + 1;  // the walk starts again at the last slot
+            continue;
+        }
+        centring want;
+        if (!find_centring(box_table[k], &want)) continue;
+        int p = want.line;
+        int mid = want.first + (want.last - want.first) / 2;
+        if (p == mid) continue;
+        int stub_row = want.anchor - 1;
+        if (stub_row < 1) continue;
+        int direction = p < mid ? DIR_LEFT : DIR_RIGHT;
+        int n = p < mid ? mid - p : p - mid;
+        if (direction == DIR_RIGHT) extra = n;
+        uint8_t stub = *grid_cell(stub_row, p);
+        if (direction == DIR_LEFT && trace_group_from(stub_row, p, 0)) {
+            // Room at the left edge first: the whole chart moves right.
+            int shortfall = shortfall_left(n);
+            if (widen_left(shortfall)) p += shortfall;
+            if (shortfall > extra) extra = shortfall;
+            if (!scan_boxes(*bottom_limit, *right_limit + extra, bottom_limit, right_limit, 1)) {
+                result = 0;
+                break;
+            }
+        }
+        cursor_row = stub_row;
+        cursor_col = p;
+        if (move_group(n, direction, 0) <= 0) continue;
+        rescan = 1;
+        // Where the stub went: at most n cells along, or n + 1 steps when not seen.
+        int step = direction == DIR_LEFT ? -1 : 1;
+        int went = p;
+        for (int i = 0; i < n && *grid_cell(stub_row, went) != stub; ++i) went += step;
+        if (went != p) layout_changed = 1;
+        // The parent's line keeps its cell; the line it meets gets its arm back there.
+        *grid_cell(stub_row, went) = 0x20;
+        *grid_cell(stub_row, p) = stub;
+        join_grid_cell(want.anchor, went);
+        join_grid_cell(want.anchor, p);
+    }
+    cursor_row = keep_row;
+    cursor_col = keep_col;
+    return result;
+}
