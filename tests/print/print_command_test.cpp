@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -93,6 +94,42 @@ TEST_F(PrintCommandTest, ThePreviewShowsThePageAndItsTwoLineBanner) {
     // the command; the chart is back, nothing was printed.
     EXPECT_EQ(grid_picture(1, 1, 5, 10), box_at_3_3);
     EXPECT_FALSE(file_exists("PRN"));
+}
+
+TEST_F(PrintCommandTest, TheTitleLinesAndThePrintSettingsShowTheirPages) {
+    start_with_box();
+    std::snprintf(title_lines[0], sizeof title_lines[0], "%s", "Sales team");
+    keys({F9});
+    loop();
+    std::string screen = screen_text();
+    EXPECT_NE(screen.find("TITLE LINES"), std::string::npos) << screen;
+    // The fields of lines 1 and 5 in the rows and column the page gives.
+    EXPECT_EQ(screen_row(3 + 4, 2 + 10, 2 + 19, screen_at_end()), "Sales team");
+    EXPECT_EQ(screen_row(3 + 12, 2 + 10, 2 + 22, screen_at_end()), "March 7, 1988");
+    restart();
+    start_with_box();
+    keys({F9, END});
+    loop();
+    screen = screen_text();
+    EXPECT_NE(screen.find("PRINT SETTINGS"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("Any 10-pitch"), std::string::npos) << screen;
+}
+
+TEST_F(PrintCommandTest, WithThreePrintersTheSettingsOfferThoseThreeAndNoMore) {
+    write_file("MARVELUX.PTR", definition_file({make_def("First", 'A', 10, 6), make_def("Second", 'A', 10, 6),
+                                                make_def("Third", 'A', 10, 6)}));
+    for (int rights = 0; rights <= 3; ++rights) {
+        restart();
+        start_with_box();
+        keys({F9, END});
+        for (int i = 0; i < 11; ++i) keys({DOWN});
+        for (int i = 0; i < rights; ++i) keys({RIGHT});
+        loop();
+        const char* const shown[] = {"First", "Second", "Third", "First"};
+        EXPECT_NE(screen_text().find(shown[rights]), std::string::npos) << rights << "\n" << screen_text();
+        // The value is stored when the field is left; the script ending is Esc there.
+        EXPECT_EQ(settings_table[SET_PRINTER].value, rights % 3);
+    }
 }
 
 TEST_F(PrintCommandTest, EscAtTheTitleLinesEndsTheCommandWithTheChartUnchanged) {
