@@ -52,7 +52,7 @@ int cell_count(int row, int limit) {
 
 int ended(FILE* file) { return std::ferror(file) ? FILE_WRITE_FAILED : FILE_DONE; }
 
-// The image of step 4 to 9: titles above and below the chart, the chart
+// The print file's image: titles above and below the chart, the chart
 // right after the left margin. Returns the status of reading the chart
 // back, with the text width.
 int compose_print_image(int* text_width) {
