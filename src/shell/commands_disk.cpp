@@ -6,4 +6,3 @@
 
 void command_save_chart() { save_chart(); }
 void command_get_chart() { get_chart(); }
-void command_make_pretty() { hint_beep(0); }

@@ -1,5 +1,5 @@
-// The shared fixture of the layout tests: a started program with novice
-// mode off, charts put in as text pictures, and the box table scanned.
+// The shared fixture of the layout tests: a started chart test with the
+// change flag clear, charts put in as text pictures, and the box table scanned.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -12,12 +12,10 @@
 #include "support/harness.h"
 #include "ui/settings.h"
 
-class LayoutTest : public ProgramTest {
+class LayoutTest : public ChartTest {
 protected:
     void SetUp() override {
-        ProgramTest::SetUp();
-        ASSERT_TRUE(start());
-        novice_mode() = 0;
+        ChartTest::SetUp();
         layout_changed = 0;
     }
     // The box table of the whole chart, done marks cleared; the limits it found.
@@ -34,7 +32,9 @@ protected:
         return 0;
     }
     static void set(int entry, int value) { settings_table[entry].value = static_cast<int16_t>(value); }
-    // The picture of rows top..bottom from column 1, trailing blank lines dropped.
+    using ChartTest::chart;
+    // The grid's rows top..bottom from column 1 as they are (the window is
+    // not captured: the stages change the grid alone), trailing blank lines dropped.
     static std::string chart(int top, int bottom, int right = 79) {
         std::string picture = grid_picture(top, 1, bottom, right);
         while (!picture.empty() && picture.back() == '\n') picture.pop_back();

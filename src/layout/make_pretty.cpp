@@ -1,0 +1,169 @@
+// Make Pretty: see make_pretty.h.
+#include "make_pretty.h"
+
+#include "chart/boxes.h"
+#include "chart/grid.h"
+#include "chart/pointing.h"
+#include "chart/text_block.h"
+#include "chart/view.h"
+#include "files/chart_file.h"
+#include "files/disk_ops.h"
+#include "files/file_names.h"
+#include "layout/centre_lines.h"
+#include "layout/centre_parent.h"
+#include "layout/layout_state.h"
+#include "layout/spacing.h"
+#include "layout/stop_key.h"
+#include "layout/structure.h"
+#include "platform/devices.h"
+#include "platform/key_codes.h"
+#include "ui/cursor.h"
+#include "ui/messages.h"
+#include "ui/settings.h"
+#include "ui/settings_dialog.h"
+#include "ui/status.h"
+#include "ui/system.h"
+
+int layout_cycle_count = 0;
+
+namespace {
+
+enum {
+    MSG_MAKE_PRETTY_SETTINGS = 0x99,
+    MSG_MAKE_PRETTY_BEFORE = 0x9A,
+    MSG_MAKE_PRETTY_AFTER = 0x9B,
+    STATUS_PRESS_ANY_KEY = 12,
+    STATUS_TO_STOP = 13,
+    SECONDS_PER_DAY = 24 * 60 * 60,
+};
+
+// Where the command got to.
+enum { NOTHING_DONE = 0, KEEP = 1, BACKUP_WRITTEN = 2 };
+
+long seconds_of_day() {
+    int h = 0, m = 0, s = 0;
+    platform.clock->now(&h, &m, &s);
+    return h * 3600L + m * 60L + s;
+}
+
+long seconds_since(long start) {
+    long passed = seconds_of_day() - start;
+    if (passed < 0) passed += SECONDS_PER_DAY;  // past midnight
+    return passed;
+}
+
+// One cycle of the stages the settings ask for. 1 ran through, 0 stopped.
+int layout_cycle(int* bottom, int* right) {
+    if (mp_spacing()) {
+        if (!even_line_lengths(1, chart_rows, *right)) return 0;
+        if (!scan_boxes(*bottom, *right, bottom, right, 1)) return 0;
+        if (!even_box_gaps(bottom, right)) return 0;
+        if (!scan_boxes(*bottom, *right, bottom, right, 1)) return 0;
+    }
+    if (mp_center_lines()) {
+        if (!center_top_lines() || !center_bottom_lines() || !center_side_lines()) return 0;
+    }
+    if (mp_center_children()) {
+        if (!center_under_parents(bottom, right)) return 0;
+        if (!scan_boxes(*bottom, *right, bottom, right, 1)) return 0;
+    }
+    return 1;
+}
+
+// The chart saved before the layout, back where it was, with the view and
+// the cursor. The status code of the reader; on a failure the copy stays on
+// disk.
+int restore_backup(int top, int left) {
+    clear_rect(1, 1, chart_rows, chart_cols);
+    refresh_view(0);
+    int code = read_chart_file(top, left, row_spans, &scratch_ref, EXT_TEMP, 0, 0, 0);
+    if (code) return code;
+    delete_file(&scratch_ref, EXT_TEMP);
+    restore_view(saved_view);
+    return 0;
+}
+
+}  // namespace
+
+int justify_all_boxes() {
+    int margin = layout_setting(SET_BOX_MARGIN);
+    int flags = mp_justification() << BOX_JUSTIFY_SHIFT;
+    int result = 1;
+    for (int k = 1; k <= BOX_TABLE_SLOTS; ++k) {
+        if (stop_requested()) {
+            result = 0;
+            break;
+        }
+        const box_slot& box = box_table[k];
+        if (box.top < 1) continue;
+        box_spec area = {static_cast<int16_t>(box.top + 1), static_cast<int16_t>(box.left + margin + 1),
+                         static_cast<int16_t>(box.bottom - 1), static_cast<int16_t>(box.right - margin - 1),
+                         static_cast<int16_t>(flags)};
+        justify_text(&area);
+    }
+    redraw_chart();
+    return result;
+}
+
+int layout_chart() {
+    layout_cycle_count = 0;
+    int bottom = 1, right = 1;
+    if (!scan_boxes(chart_rows, chart_cols, &bottom, &right, 1)) return 0;
+    if (mp_justify_text() && !justify_all_boxes()) return 0;
+    long start = seconds_of_day();
+    for (;;) {
+        // Tested before every cycle, so the first always runs and a cycle
+        // is never cut short.
+        if (layout_cycle_count > 0 && seconds_since(start) > LAYOUT_TIME_LIMIT) return 1;
+        layout_changed = 0;
+        ++layout_cycle_count;
+        if (!layout_cycle(&bottom, &right)) return 0;
+        if (!layout_changed) return 1;
+    }
+}
+
+void make_pretty() {
+    refresh_view(1);
+    show_status(3);
+    int state = NOTHING_DONE;
+    int code = FILE_DONE;
+    int old_top = 1, old_left = 1;
+    for (;;) {  // one pass; break goes to the ending
+        if (novice_mode() && message_box(topic_of(MSG_MAKE_PRETTY_BEFORE), 0) == KEY_ESC) break;
+        if (settings_dialog(topic_of(MSG_MAKE_PRETTY_SETTINGS)) == KEY_ESC) break;
+        state = KEEP;
+        show_status(2, 0, STATUS_PRESS_ANY_KEY, 0, 0, STATUS_TO_STOP, 0);
+        show_banner(1, 0, "W O R K I N G", "Please Wait");
+        code = save_temp_copy(&scratch_ref, TEMP_COPY_1);
+        // The copy's top-left cell, so that Cancel puts the chart back there.
+        old_top = settings_table[SET_AREA_TOP].value;
+        old_left = settings_table[SET_AREA_LEFT].value;
+        if (stop_requested() || code != FILE_DONE) break;
+
+        state = BACKUP_WRITTEN;
+        layout_chart();
+        show_status(3);
+        beeps(3);
+        refresh_view(0);
+
+        int answer = 0;
+        if (novice_mode()) answer = message_box(topic_of(MSG_MAKE_PRETTY_AFTER), 0);
+        if (answer != KEY_ESC) {
+            show_banner(1, 1, "Press Enter to KEEP", "Press Esc to CANCEL");
+            answer = await_enter();
+        }
+        if (answer != KEY_ESC) state = KEEP;
+        break;
+    }
+    show_status(3);
+    file_error(code);
+    please_wait(1);
+    if (state == BACKUP_WRITTEN) {
+        int back = restore_backup(old_top, old_left);
+        // The copy is the only chart left: say so (it stays on disk).
+        if (back) file_error(back);
+    } else if (state == KEEP) {
+        delete_file(&scratch_ref, EXT_TEMP);
+    }
+    show_status(0);
+}
