@@ -1,6 +1,8 @@
 // Make Pretty: see make_pretty.h.
 #include "make_pretty.h"
 
+#include <cstring>
+
 #include "chart/boxes.h"
 #include "chart/grid.h"
 #include "chart/pointing.h"
@@ -105,6 +107,38 @@ int justify_all_boxes() {
     return result;
 }
 
+// The chart and the limits as they were when each of the last two cycles
+// began, to see whether the layout has come back to where it was.
+namespace {
+
+enum { CYCLES_NOTED = 2 };
+
+struct cycle_note {
+    int bottom, right;
+    uint8_t cells[GRID_MAX_ROWS + 1][GRID_MAX_COLS];
+};
+cycle_note cycle_notes[CYCLES_NOTED];
+
+void note_cycle(cycle_note* note, int bottom, int right) {
+    note->bottom = bottom;
+    note->right = right;
+    for (int r = 1; r <= chart_rows; ++r) std::memcpy(note->cells[r], grid_cell(r, 1), static_cast<size_t>(chart_cols));
+}
+
+// Blanks count as one: the shifts open cells with 0x00 and close them with spaces.
+int same_as_noted(const cycle_note& note, int bottom, int right) {
+    if (note.bottom != bottom || note.right != right) return 0;
+    for (int r = 1; r <= chart_rows; ++r) {
+        const uint8_t* now = grid_cell(r, 1);
+        if (!std::memcmp(note.cells[r], now, static_cast<size_t>(chart_cols))) continue;
+        for (int c = 0; c < chart_cols; ++c)
+            if (note.cells[r][c] != now[c] && !(is_blank_code(note.cells[r][c]) && is_blank_code(now[c]))) return 0;
+    }
+    return 1;
+}
+
+}  // namespace
+
 int layout_chart() {
     layout_cycle_count = 0;
     int bottom = 1, right = 1;
@@ -117,8 +151,14 @@ int layout_chart() {
         if (layout_cycle_count > 0 && seconds_since(start) > LAYOUT_TIME_LIMIT) return 1;
         layout_changed = 0;
         ++layout_cycle_count;
+        note_cycle(&cycle_notes[layout_cycle_count % CYCLES_NOTED], bottom, right);
         if (!layout_cycle(&bottom, &right)) return 0;
         if (!layout_changed) return 1;
+        // Stages that undo each other's moves: once the chart and the limits
+        // are back as one of the last two cycles found them, the cycles only
+        // repeat themselves exactly until the time limit, so stop here.
+        for (int i = 0; i < CYCLES_NOTED && i < layout_cycle_count; ++i)
+            if (same_as_noted(cycle_notes[(layout_cycle_count - i) % CYCLES_NOTED], bottom, right)) return 1;
     }
 }
 

@@ -1,0 +1,82 @@
+// The layout cycles: generated untidy hierarchies keep every box and
+// settle, a second run finds nothing left to do, and stages that undo each
+// other's moves do not keep the cycles going.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "chart_maker.h"
+#include "layout/make_pretty.h"
+#include "layout_fixture.h"
+#include "platform/devices.h"
+
+namespace {
+
+// A minute passes at every reading of the time of day, so that a layout
+// that never settled would end at the time limit instead of hanging.
+struct minute_clock : headless_clock {
+    long seconds = 8 * 3600L;
+    void now(int* h, int* m, int* s) override {
+        seconds += 60;
+        *h = static_cast<int>(seconds / 3600 % 24);
+        *m = static_cast<int>(seconds / 60 % 60);
+        *s = static_cast<int>(seconds % 60);
+    }
+};
+
+class LayoutCycles : public LayoutTest {
+protected:
+    void TearDown() override {
+        platform.clock = &headless_time;
+        LayoutTest::TearDown();
+    }
+};
+
+TEST_F(LayoutCycles, GeneratedChartsKeepEveryBoxAndSettle) {
+    minute_clock clock;
+    platform.clock = &clock;
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(seed);
+        clear_rect(1, 1, chart_rows, chart_cols);
+        chart_maker maker(seed);
+        maker.forest(60, 200, 2);
+        scan();
+        const int boxes = count_box_tops();
+        ASSERT_EQ(boxes, maker.boxes);
+        const std::string untidy = grid_picture(1, 1, chart_rows, chart_cols);
+
+        ASSERT_EQ(layout_chart(), 1);
+        EXPECT_LE(layout_cycle_count, 12);
+        scan();
+        EXPECT_EQ(count_box_tops(), boxes);
+        const std::string tidied = grid_picture(1, 1, chart_rows, chart_cols);
+        EXPECT_NE(tidied, untidy);
+
+        ASSERT_EQ(layout_chart(), 1);
+        EXPECT_LE(layout_cycle_count, 2);
+        EXPECT_EQ(grid_picture(1, 1, chart_rows, chart_cols), tidied);
+    }
+}
+
+TEST_F(LayoutCycles, MovesThatUndoEachOtherEndTheCycles) {
+    // P is six columns from K and is pulled left; that brings its child L
+    // against I, and L's push takes P back: every cycle ends as it began.
+    const char* tug =
+        "┌───┐      ┌───┐\n"
+        "│ K │      │ P │\n"
+        "└───┘      └─┬─┘\n"
+        "             │\n"
+        "         ┌───┴───┐\n"
+        "         │       │\n"
+        "┌──┐   ┌─┴─┐   ┌─┴─┐\n"
+        "│I │   │ L │   │ R │\n"
+        "└──┘   └───┘   └───┘";
+    put_picture(1, 1, tug);
+    minute_clock clock;
+    platform.clock = &clock;
+    ASSERT_EQ(layout_chart(), 1);
+    EXPECT_EQ(layout_cycle_count, 1);
+    EXPECT_EQ(chart(1, 9), tug);
+}
+
+}  // namespace
