@@ -1,0 +1,72 @@
+// How long Make Pretty takes on a large untidy chart: about a hundred boxes
+// in generated hierarchies over the whole grid, with uneven connectors and
+// gaps and every line off its centre. Measured are the layout work alone
+// (box scan, justification, cycles until stable) and the whole F7 command
+// with its settings page, backup copy, question and clean-up.
+#include <benchmark/benchmark.h>
+
+#include "bench_program.h"
+#include "chart/grid.h"
+#include "layout/chart_maker.h"
+#include "layout/make_pretty.h"
+#include "layout/structure.h"
+#include "platform/headless.h"
+#include "platform/key_codes.h"
+#include "shell/program.h"
+#include "ui/cursor.h"
+#include "ui/settings.h"
+
+namespace {
+
+uint8_t blank_cell(int, int) { return 0x20; }
+
+const unsigned CHART_SEED = 35;
+
+// The untidy chart into the grid; returns its number of boxes.
+int draw_untidy_chart() {
+    clear_rect(1, 1, chart_rows, chart_cols);
+    chart_maker maker(CHART_SEED);
+    maker.forest(chart_rows - 2, 330, 3);
+    refresh_view(0);
+    return maker.boxes;
+}
+
+void BM_MakePrettyLayout(benchmark::State& state) {
+    bench_start_program(blank_cell);
+    novice_mode() = 0;
+    int boxes = 0, cycles = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        boxes = draw_untidy_chart();
+        state.ResumeTiming();
+        if (!layout_chart()) state.SkipWithError("the layout was stopped");
+        cycles = layout_cycle_count;
+    }
+    state.counters["boxes"] = boxes;
+    state.counters["cycles"] = cycles;
+    program_reset();
+}
+BENCHMARK(BM_MakePrettyLayout)->Unit(benchmark::kMillisecond);
+
+void BM_MakePrettyCommand(benchmark::State& state) {
+    bench_start_program(blank_cell);
+    novice_mode() = 0;
+    int boxes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        boxes = draw_untidy_chart();
+        // End starts the work from the settings page, Enter keeps the result.
+        headless_push_key(-SC_END);
+        headless_push_key(KEY_ENTER);
+        state.ResumeTiming();
+        make_pretty();
+    }
+    int b = 1, r = 1;
+    scan_boxes(chart_rows, chart_cols, &b, &r, 1);
+    if (count_box_tops() != boxes) state.SkipWithError("boxes were lost");
+    state.counters["boxes"] = boxes;
+    program_reset();
+}
+BENCHMARK(BM_MakePrettyCommand)->Unit(benchmark::kMillisecond);
+
+}  // namespace
