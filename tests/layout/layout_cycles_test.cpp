@@ -6,7 +6,11 @@
 #include <string>
 
 #include "chart_maker.h"
+#include "layout/centre_lines.h"
+#include "layout/centre_parent.h"
 #include "layout/make_pretty.h"
+#include "layout/spacing.h"
+#include "platform/headless.h"
 #include "layout_fixture.h"
 #include "platform/devices.h"
 
@@ -77,6 +81,35 @@ TEST_F(LayoutCycles, MovesThatUndoEachOtherEndTheCycles) {
     ASSERT_EQ(layout_chart(), 1);
     EXPECT_EQ(layout_cycle_count, 1);
     EXPECT_EQ(chart(1, 9), tug);
+}
+
+TEST_F(LayoutCycles, EveryStageStopsAtAKeyBeforeItChangesAnything) {
+    struct stage {
+        const char* what;
+        int (*run)(int* bottom, int* right);
+    };
+    const stage stages[] = {
+        {"even_line_lengths", [](int*, int*) { return even_line_lengths(1, chart_rows, chart_cols); }},
+        {"even_box_gaps", [](int* b, int* r) { return even_box_gaps(b, r); }},
+        {"center_top_lines", [](int*, int*) { return center_top_lines(); }},
+        {"center_bottom_lines", [](int*, int*) { return center_bottom_lines(); }},
+        {"center_side_lines", [](int*, int*) { return center_side_lines(); }},
+        {"center_under_parents", [](int* b, int* r) { return center_under_parents(b, r); }},
+        {"justify_all_boxes", [](int*, int*) { return justify_all_boxes(); }},
+        {"layout_chart", [](int*, int*) { return layout_chart(); }},
+    };
+    for (const stage& s : stages) {
+        SCOPED_TRACE(s.what);
+        clear_rect(1, 1, chart_rows, chart_cols);
+        chart_maker maker(3);
+        maker.forest(60, 200, 2);
+        scan();
+        const std::string untidy = grid_picture(1, 1, chart_rows, chart_cols);
+        headless_push_ahead('q');
+        EXPECT_EQ(s.run(&bottom_limit, &right_limit), 0);
+        EXPECT_EQ(headless_keys.next, headless_keys.count);  // the key was taken
+        EXPECT_EQ(grid_picture(1, 1, chart_rows, chart_cols), untidy);
+    }
 }
 
 }  // namespace

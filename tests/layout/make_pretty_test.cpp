@@ -12,6 +12,7 @@
 #include "layout/make_pretty.h"
 #include "platform/devices.h"
 #include "platform/key_codes.h"
+#include "platform/text_screen.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
 #include "ui/settings.h"
@@ -63,6 +64,7 @@ struct stopping_keyboard : keyboard_device {
     int stop_at_poll = 0;
     int stop_after_change = 0;
     std::string snapshot;
+    std::string screen_when_pressed;
     int polls = 0, pressed = 0, waiting = 0;
     int read_key() override {
         if (waiting) {
@@ -76,6 +78,7 @@ struct stopping_keyboard : keyboard_device {
         if (!pressed && ((stop_at_poll && polls >= stop_at_poll) ||
                          (stop_after_change && grid_picture(1, 1, 40, 100) != snapshot))) {
             pressed = waiting = 1;
+            screen_when_pressed = screen_dump(text_screen);
             return 1;
         }
         return headless_keys.key_waiting();
@@ -266,6 +269,9 @@ TEST_F(MakePretty, AKeyDuringTheWorkStopsItAndEnterKeepsThePartlyTidiedChart) {
     keys({F7, END, KEY_ENTER});
     loop();
     ASSERT_TRUE(kb.pressed);
+    // While the work ran the status lines said so.
+    for (const char* shown : {"W O R K I N G", "Please Wait", "Press any key", "to stop"})
+        EXPECT_NE(kb.screen_when_pressed.find(shown), std::string::npos) << shown;
     const std::string kept = chart(1, 1, 20, 60);
     EXPECT_NE(kept, messy);
     EXPECT_NE(kept, tidy);
