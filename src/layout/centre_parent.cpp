@@ -152,7 +152,10 @@ int center_under_parents(int* bottom_limit, int* right_limit) {
         // Where the stub went: at most n cells along, or n + 1 steps when not seen.
         int step = direction == DIR_LEFT ? -1 : 1;
         int went = p;
-        for (int i = 0; i < n && *grid_cell(stub_row, went) != stub; ++i) went += step;
+        for (int i = 0; i < n && *grid_cell(stub_row, went) != stub; ++i) {
+            if (went + step < 1 || went + step > chart_cols) break;  // the chart edge
+            went += step;
+        }
         if (went != p) layout_changed = 1;
         // The parent's line keeps its cell; the line it meets gets its arm back there.
         *grid_cell(stub_row, went) = 0x20;

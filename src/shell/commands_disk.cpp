@@ -1,5 +1,5 @@
-// Save and get; Make Pretty and Print come with their own families and sound
-// the error tone until they are built.
+// Save and get. Make Pretty and Print have families of their own
+// (commands_layout.cpp, commands_print.cpp).
 #include "files/disk_ops.h"
 #include "shell/dispatch.h"
 #include "ui/messages.h"
