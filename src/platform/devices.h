@@ -9,7 +9,8 @@ struct keyboard_device {
     // Wait for a key: ASCII code, or minus the BIOS scan code. Shows the
     // screen first where there is one. Returns Esc (0x1B) once closed.
     virtual int read_key() = 0;
-    // 1 when a key is waiting (no wait).
+    // 1 when a key is waiting (no wait). Where there is a screen, a long
+    // command that polls this keeps it up to date.
     virtual int key_waiting() = 0;
     // Drop every key waiting.
     virtual void flush() = 0;

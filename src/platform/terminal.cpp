@@ -51,6 +51,10 @@ screen_cell g_shadow[SCREEN_ROWS][SCREEN_COLS];
 int g_shadow_mode = -1;
 bool g_shadow_valid = false;
 bool g_showing_note = false;
+// When the screen was last sent; a long command that only polls the keyboard
+// still gets its banners and redraws shown this often.
+long g_last_present_ms = 0;
+const long BUSY_PRESENT_MS = 50;
 int g_cursor_shown = -1;  // -1: not known
 
 // Colour pairs, given out as attributes need them.
@@ -455,6 +459,7 @@ struct terminal_keyboard_device : keyboard_device {
     }
 
     int key_waiting() override {
+        if (monotonic_ms() - g_last_present_ms >= BUSY_PRESENT_MS) terminal_present();
         if (keyboard_closed()) return 0;
         if (g_queue_count == 0 && input_readable()) read_input();
         pull_keys(monotonic_ms());
@@ -596,6 +601,7 @@ void terminal_stop() {
 
 void terminal_present() {
     if (g_screen == nullptr) return;
+    g_last_present_ms = monotonic_ms();
     handle_resize();
     if (LINES < SCREEN_ROWS || COLS < SCREEN_COLS) {
         if (!g_showing_note) {

@@ -232,3 +232,31 @@ TEST(TerminalPresent, SendsOnlyWhatChanged) {
     EXPECT_LT(third - second, 40);    // one cell: a cursor move and the letter
     EXPECT_NE(text.find("\xE2\x95\x90\xE2\x95\x90"), std::string::npos);  // the double rule, U+2550
 }
+
+TEST(TerminalPresent, PollingTheKeyboardKeepsTheScreenUpToDate) {
+    if (!have_terminfo("xterm-256color")) GTEST_SKIP() << "no terminfo entry for xterm-256color";
+    int pipe_fds[2];
+    ASSERT_EQ(pipe(pipe_fds), 0);  // input that stays open and empty
+    FILE* out = std::tmpfile();
+    FILE* in = fdopen(pipe_fds[0], "r");
+    ASSERT_TRUE(out && in);
+    ASSERT_EQ(terminal_start_on(out, in, "xterm-256color", stderr), 1);
+    text_screen_reset(3);
+    terminal_present();
+    std::fflush(out);
+    long before = std::ftell(out);
+    // A long command changes the screen and then only asks for a stop key.
+    text_screen.cells[5][5] = {'W', 0x4E};
+    usleep(60 * 1000);
+    EXPECT_EQ(terminal_keyboard()->key_waiting(), 0);
+    std::fflush(out);
+    long after = std::ftell(out);
+    EXPECT_GT(after, before);
+    std::string text = read_all(out);
+    EXPECT_NE(text.find('W', static_cast<size_t>(before)), std::string::npos);
+    terminal_stop();
+    text_screen_reset(3);
+    std::fclose(in);
+    close(pipe_fds[1]);
+    std::fclose(out);
+}
