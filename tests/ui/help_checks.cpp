@@ -1,0 +1,65 @@
+// The help reader's promises: see help_checks.h.
+#include "help_checks.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/dos_files.h"
+#include "platform/text_screen.h"
+#include "platform/window_kit.h"
+#include "ui/help_text.h"
+#include "ui/windows.h"
+
+static const char* help_folder() {
+    static char folder[] = "/tmp/marvelux-help-check-XXXXXX";
+    static const char* made = mkdtemp(folder);
+    return made ? made : "/tmp";
+}
+
+std::string check_help_reader(const uint8_t* data, size_t size) {
+    dos_set_root(help_folder());
+    FILE* out = dos_open("F.TXT", "wb");
+    if (!out) return "cannot write the test file";
+    std::fwrite(data, 1, size, out);
+    std::fclose(out);
+    dos_delete("F.NDX");
+
+    FILE* file = nullptr;
+    open_text_file("F.TXT", "fuzz", &file);
+    if (!file) return "the text file did not open";
+    int32_t index[HELP_TOPICS + 1];
+    std::string broken;
+    if (load_index(index, HELP_TOPICS, file, "F.TXT", "F.NDX") != 1) broken = "the index was not built";
+
+    text_screen_reset(3);
+    wk_init(attribute_table, ATTR_ENTRIES);
+    define_windows();
+    wk_open(&message_window);
+    screen_cell before[SCREEN_ROWS][SCREEN_COLS];
+    std::memcpy(before, text_screen.cells, sizeof before);
+    for (int k = 0; k <= HELP_TOPICS && broken.empty(); ++k) {
+        if (index[k] < 0 || static_cast<size_t>(index[k]) > size) {
+            broken = "topic " + std::to_string(k) + " starts outside the file";
+            break;
+        }
+        if (k > 1 && index[k] == 0) continue;  // no such topic: topic 1 again
+        std::memset(topic_text, 'z', sizeof topic_text);
+        int params[TOPIC_PARAMS];
+        show_topic(index[k], topic_text, params, file, &message_window);
+        int end = 0;
+        while (end < TOPIC_TEXT_SIZE - 1 && !(topic_text[end] == 0 && topic_text[end + 1] == 0)) ++end;
+        if (end >= TOPIC_TEXT_SIZE - 1) broken = "topic " + std::to_string(k) + " is not ended inside the buffer";
+        for (int r = 0; r < SCREEN_ROWS && broken.empty(); ++r)
+            for (int c = 0; c < SCREEN_COLS; ++c) {
+                bool inside = r > message_window.top && r < message_window.bottom && c > message_window.left &&
+                              c < message_window.right;
+                if (!inside && std::memcmp(&before[r][c], &text_screen.cells[r][c], sizeof(screen_cell)) != 0) {
+                    broken = "topic " + std::to_string(k) + " wrote outside its window";
+                    break;
+                }
+            }
+    }
+    std::fclose(file);
+    return broken;
+}
