@@ -270,3 +270,21 @@ TEST_F(LinesTest, TypingEndsTheModeWithoutTheJoin) {
 }
 
 }  // namespace
+
+// A line drawn from one box's bottom edge to another's top edge joins both.
+TEST_F(LinesTest, LineBetweenTwoBoxesFormsJunctionsOnBothEdges) {
+    put_picture(5, 10, "┌──────┐\n│ Boss │\n└──────┘");
+    put_picture(9, 10, "┌──────┐\n│ Team │\n└──────┘");
+    at(7, 13);
+    keys({-SC_INS, -SC_DOWN, -SC_DOWN, KEY_ENTER});
+    loop();
+    EXPECT_EQ(chart(5, 10, 11, 18),
+              "┌──────┐\n"
+              "│ Boss │\n"
+              "└──┬───┘\n"
+              "   │\n"
+              "┌──┴───┐\n"
+              "│ Team │\n"
+              "└──────┘");
+    EXPECT_EQ(error_tones(), 0);
+}
