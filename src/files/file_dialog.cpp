@@ -46,11 +46,6 @@ static const operation_text& operation_of(int letter) {
     return operations[0];
 }
 
-static int topic_offset(int message) {
-    int topic = topic_of(message);
-    return (topic >= 0 && topic <= HELP_TOPICS) ? help_index[topic] : 0;
-}
-
 static int param_or(int value, int fallback, int lowest, int highest) {
     return (value > 0 && value >= lowest && value <= highest) ? value : fallback;
 }
@@ -58,9 +53,9 @@ static int param_or(int value, int fallback, int lowest, int highest) {
 static void draw_dialog(const file_ref* ref, int layout_message, const operation_text& op, dialog_layout* layout) {
     int params[TOPIC_PARAMS];
     wk_open(&header_window);
-    show_topic(topic_offset(MSG_DIALOG_HEADER), topic_text, params, help_file, &header_window);
+    show_topic(help_topic_offset(topic_of(MSG_DIALOG_HEADER)), topic_text, params, help_file, &header_window);
     wk_open(&page_window);
-    show_topic(topic_offset(layout_message), topic_text, params, help_file, &page_window);
+    show_topic(help_topic_offset(topic_of(layout_message)), topic_text, params, help_file, &page_window);
     int rows = wk_height(&page_window);
     // The question goes right of the name field and must fit in the window.
     int widest_col = wk_width(&page_window) - DIALOG_QUESTION_GAP - 37;

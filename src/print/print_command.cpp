@@ -31,11 +31,6 @@ namespace {
 // Where the title fields go when the page topic does not say.
 enum { TITLE_FIELD_ROW = 4, TITLE_FIELD_STEP = 2, TITLE_FIELD_COL = 10, NOTE_ROW = 9, NOTE_RIGHT = 69 };
 
-int message_offset(int message) {
-    const int topic = topic_of(message);
-    return (topic >= 0 && topic <= HELP_TOPICS) ? help_index[topic] : 0;
-}
-
 int param_or(int value, int fallback, int highest) { return (value > 0 && value <= highest) ? value : fallback; }
 
 void show_exceeds_note() {
@@ -105,9 +100,9 @@ int titles_dialog() {
     wk_open(&header_window);
     wk_open(&page_window);
     int params[TOPIC_PARAMS] = {0, 0, 0, 0, 0, 0};
-    show_topic(message_offset(MSG_TITLES_PAGE), topic_text, params, help_file, &page_window);
+    show_topic(help_topic_offset(topic_of(MSG_TITLES_PAGE)), topic_text, params, help_file, &page_window);
     int unused[TOPIC_PARAMS];
-    show_topic(message_offset(MSG_TITLES_HEADER), topic_text, unused, help_file, &header_window);
+    show_topic(help_topic_offset(topic_of(MSG_TITLES_HEADER)), topic_text, unused, help_file, &header_window);
     const int height = wk_height(&page_window);
     const int first_row = param_or(params[1], TITLE_FIELD_ROW, height - 1);
     const int step = param_or(params[2], TITLE_FIELD_STEP, height);

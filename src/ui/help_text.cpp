@@ -34,6 +34,8 @@ enum {
     PARAM_LIMIT = 100000000,
 };
 
+int32_t help_topic_offset(int topic) { return (topic >= 0 && topic <= HELP_TOPICS) ? help_index[topic] : 0; }
+
 void help_text_reset() {
     for (FILE** f : {&help_file, &tutorial_file, &printer_info_file}) {
         if (*f) std::fclose(*f);

@@ -22,6 +22,9 @@ void open_text_file(const char* name, const char* word, FILE** where);
 // Read the index, or rebuild it when its stamp differs from the text file's
 // date and time. 1 loaded or rebuilt, 0 the index file could not be opened.
 int load_index(int32_t* index, int highest, FILE* file, const char* text_name, const char* index_name);
+// Where help topic `topic` starts: its help_index entry; 0 (topic 1) for a
+// number outside the index, as for a topic the file does not have.
+int32_t help_topic_offset(int topic);
 // Read the topic at offset into buffer and show it in the window (null
 // window: read only). Returns parameter 0 (0 also when the offset cannot be
 // reached); params receives the six parameters.

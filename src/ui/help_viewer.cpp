@@ -25,8 +25,6 @@ void help_viewer_reset() {
     printer_page = 2;
 }
 
-int help_offset(int topic) { return (topic >= 0 && topic <= HELP_TOPICS) ? help_index[topic] : -1; }
-
 static void back_to_chart() {
     wk_open(&status_window);
     wk_open(&position_window);
@@ -52,7 +50,7 @@ void help_viewer(int first_topic) {
     int params[TOPIC_PARAMS];
     refresh_view(1);
     wk_open(&header_window);
-    show_topic(help_offset(topic_of(MSG_HELP_HEADER)), topic_text, params, help_file, &header_window);
+    show_topic(help_topic_offset(topic_of(MSG_HELP_HEADER)), topic_text, params, help_file, &header_window);
     wk_open(&page_window);
     pending_key = 0;
 
@@ -60,7 +58,7 @@ void help_viewer(int first_topic) {
     int previous = 0;
     int have_previous = 0;
     for (;;) {
-        int link = show_topic(help_offset(topic), topic_text, params, help_file, &page_window);
+        int link = show_topic(help_topic_offset(topic), topic_text, params, help_file, &page_window);
         if (link > 0) topic = link;
         int key = read_key();
         if (have_previous && key == previous && key != KEY_ENTER && key != function_key(1, 1)) {

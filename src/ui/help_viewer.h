@@ -9,5 +9,3 @@ void help_viewer(int first_topic);
 // which: 0 tutorial, 1 printer information. Returns the key that ended it.
 int page_viewer(int which, int page_selection);
 void help_viewer_reset();
-// The offset of a help topic, -1 for a number outside the index.
-int help_offset(int topic);

@@ -55,7 +55,7 @@ int topic_of(int index) { return (index >= 0 && index < TOPIC_TABLE_SIZE) ? topi
 
 int show_help_topic(int topic, text_window* window) {
     int params[TOPIC_PARAMS];
-    return show_topic(help_offset(topic), topic_text, params, help_file, window);
+    return show_topic(help_topic_offset(topic), topic_text, params, help_file, window);
 }
 
 int message_box(int topic, int required_key) {

@@ -16,8 +16,6 @@
 
 enum { VALUE_COL = 35, POINTER_COL = 55, FIELD_COL = 56, RANGE_COL = 61, MAX_DIGITS = 4 };
 
-static int topic_offset(int topic) { return (topic >= 0 && topic <= HELP_TOPICS) ? help_index[topic] : 0; }
-
 static void write_at(int row, int col, const char* text, int attr) {
     wk_set_attr(&page_window, attr);
     wk_goto(&page_window, row, col, 0);
@@ -94,9 +92,9 @@ int settings_dialog(int topic) {
     wk_open(&header_window);
     wk_open(&page_window);
     int params[TOPIC_PARAMS] = {0, 0, 0, 0, 0, 0};
-    show_topic(topic_offset(topic), topic_text, params, help_file, &page_window);
+    show_topic(help_topic_offset(topic), topic_text, params, help_file, &page_window);
     int unused[TOPIC_PARAMS];
-    show_topic(topic_offset(params[4]), topic_text, unused, help_file, &header_window);
+    show_topic(help_topic_offset(params[4]), topic_text, unused, help_file, &header_window);
 
     int first = params[1], last = params[2], first_row = params[3];
     // A topic naming entries outside the table edits nothing.

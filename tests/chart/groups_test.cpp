@@ -7,6 +7,7 @@
 #include "chart/groups.h"
 #include "chart/view.h"
 #include "platform/key_codes.h"
+#include "support/fixture_charts.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
 #include "ui/settings.h"
@@ -33,25 +34,9 @@ protected:
 
 const int ALT_F2 = function_key(2, 3);
 
-// At row 3, column 1: a parent, a bus, children A (with a label on a side
-// line and a grandchild) and B.
-const char* const family =
-    "               ┌──────┐\n"
-    "               │Parent│\n"
-    "               └──┬───┘\n"
-    "                  │\n"
-    "          ┌───────┴───────┐\n"
-    "          │               │\n"
-    "       ┌──┴──┐         ┌──┴──┐\n"
-    " memo ─┤  A  │         │  B  │\n"
-    "       └──┬──┘         └─────┘\n"
-    "          │\n"
-    "       ┌──┴──┐\n"
-    "       │ A1  │\n"
-    "       └─────┘";
 
 TEST_F(GroupsTest, SelectingABoxMarksItAndItsSubtreeAndChangesNothing) {
-    put_picture(3, 1, family);
+    put_picture(3, 1, family_chart);
     const std::string before = chart(1, 1, 20, 40);
     at(10, 12);
     EXPECT_EQ(select_group(), 8);  // the temporary stem row 8 down to row 15
@@ -63,7 +48,7 @@ TEST_F(GroupsTest, SelectingABoxMarksItAndItsSubtreeAndChangesNothing) {
 }
 
 TEST_F(GroupsTest, SelectingOnAStemTracesTheGroupBelowIt) {
-    put_picture(3, 1, family);
+    put_picture(3, 1, family_chart);
     at(6, 19);
     EXPECT_EQ(select_group(), 10);
     EXPECT_EQ(row_spans[6].first, 19);
@@ -73,7 +58,7 @@ TEST_F(GroupsTest, SelectingOnAStemTracesTheGroupBelowIt) {
 }
 
 TEST_F(GroupsTest, AltF2InAChildErasesItWithItsSubtree) {
-    put_picture(3, 1, family);
+    put_picture(3, 1, family_chart);
     at(10, 12);
     keys({ALT_F2});
     loop();
@@ -93,7 +78,7 @@ TEST_F(GroupsTest, AltF2InAChildErasesItWithItsSubtree) {
 }
 
 TEST_F(GroupsTest, AltF2OnTheStemErasesEverythingBelowIt) {
-    put_picture(3, 1, family);
+    put_picture(3, 1, family_chart);
     at(6, 19);
     keys({ALT_F2});
     loop();
@@ -128,7 +113,7 @@ TEST_F(GroupsTest, AltF2InABoxInRow1UsesRow0AndLeavesItBlank) {
 }
 
 TEST_F(GroupsTest, AltF2WithNothingToEraseSoundsTheHint) {
-    put_picture(3, 1, family);
+    put_picture(3, 1, family_chart);
     const std::string before = chart(1, 1, 20, 40);
     at(20, 30);
     keys({ALT_F2});

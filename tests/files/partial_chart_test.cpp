@@ -9,6 +9,7 @@
 #include "files/chart_file.h"
 #include "files/file_names.h"
 #include "platform/key_codes.h"
+#include "support/fixture_charts.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
 #include "ui/settings.h"
@@ -18,22 +19,6 @@ namespace {
 
 const int CTRL_F10 = function_key(10, 2);
 
-// At row 3, column 1: a parent, a bus, children A (a label on a side line
-// and a grandchild) and B.
-const char* const family =
-    "               ┌──────┐\n"
-    "               │Parent│\n"
-    "               └──┬───┘\n"
-    "                  │\n"
-    "          ┌───────┴───────┐\n"
-    "          │               │\n"
-    "       ┌──┴──┐         ┌──┴──┐\n"
-    " memo ─┤  A  │         │  B  │\n"
-    "       └──┬──┘         └─────┘\n"
-    "          │\n"
-    "       ┌──┴──┐\n"
-    "       │ A1  │\n"
-    "       └─────┘";
 
 // A's group as saved: rows 9 to 15, columns 2 to 14 of the family.
 const char* const a_group =
@@ -58,7 +43,7 @@ protected:
     int exists(const char* name) const { return std::filesystem::exists(file_path(name)); }
     // SRC.CHT holds the family; the chart then holds only the current box.
     void make_source_and_current() {
-        put_picture(3, 1, family);
+        put_picture(3, 1, family_chart);
         measure_chart();
         file_ref ref = {};
         set_file_ref(&ref, 'C', "SRC");
@@ -78,7 +63,7 @@ protected:
 };
 
 TEST_F(PartialChartTest, SavePartialChartWritesTheSubtreeAtTheCursor) {
-    put_picture(3, 1, family);
+    put_picture(3, 1, family_chart);
     const std::string before = chart(1, 1, 20, 40);
     at(10, 12);  // inside A
     keys({CTRL_F10, 'S'});
@@ -96,7 +81,7 @@ TEST_F(PartialChartTest, SavePartialChartWritesTheSubtreeAtTheCursor) {
 }
 
 TEST_F(PartialChartTest, SavePartialChartFromAStemTakesTheGroupBelowIt) {
-    put_picture(3, 1, family);
+    put_picture(3, 1, family_chart);
     at(8, 27);  // the line above B
     keys({CTRL_F10, 'S'});
     text("b\r");
@@ -106,7 +91,7 @@ TEST_F(PartialChartTest, SavePartialChartFromAStemTakesTheGroupBelowIt) {
 }
 
 TEST_F(PartialChartTest, SavePartialChartWithoutAGroupSoundsTheHint) {
-    put_picture(3, 1, family);
+    put_picture(3, 1, family_chart);
     at(20, 30);
     keys({CTRL_F10, 'S'});
     text("none\r");  // typed into the chart: no dialog came up
