@@ -7,6 +7,7 @@
 #include "chart/view.h"
 #include "layout/layout_state.h"
 #include "layout/line_moves.h"
+#include "layout/step_guard.h"
 #include "layout/stop_key.h"
 #include "layout/structure.h"
 
@@ -109,17 +110,17 @@ int for_each_box(Handler handle) {
 }  // namespace
 
 int center_top_lines() {
-    return for_each_box([](const box_slot& box) { center_top_line(box); });
+    return for_each_box([](const box_slot& box) { guarded_step([&] { center_top_line(box); }); });
 }
 
 int center_bottom_lines() {
-    return for_each_box([](const box_slot& box) { center_bottom_line(box); });
+    return for_each_box([](const box_slot& box) { guarded_step([&] { center_bottom_line(box); }); });
 }
 
 int center_side_lines() {
     return for_each_box([](const box_slot& box) {
-        center_side_line(box, box.left, ARM_LEFT, -1);
-        center_side_line(box, box.right, ARM_RIGHT, +1);
+        guarded_step([&] { center_side_line(box, box.left, ARM_LEFT, -1); });
+        guarded_step([&] { center_side_line(box, box.right, ARM_RIGHT, +1); });
     });
 }
 

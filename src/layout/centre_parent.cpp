@@ -1,13 +1,18 @@
 // Centring under the parent: see centre_parent.h.
 #include "centre_parent.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "chart/grid.h"
 #include "chart/joins.h"
 #include "chart/moves.h"
 #include "chart/view.h"
 #include "layout/layout_state.h"
 #include "layout/shift_sideways.h"
+#include "layout/step_guard.h"
 #include "layout/stop_key.h"
+#include "layout/chart_integrity.h"
 #include "layout/structure.h"
 #include "layout/trace_group.h"
 
@@ -102,11 +107,54 @@ void join_grid_cell(int row, int col) {
     join_lines(0, nullptr, 1);
 }
 
+// What one centring did.
+enum class centred { not_moved, moved, stopped };
+
+// Moves the group the box asks for under its parent's line, widening the
+// chart at the left edge first when the group would pass column 1.
+centred centre_group(const centring& want, int* extra, int* bottom_limit, int* right_limit) {
+    int p = want.line;
+    int mid = want.first + (want.last - want.first) / 2;
+    int stub_row = want.anchor - 1;
+    if (p == mid || stub_row < 1) return centred::not_moved;
+    int direction = p < mid ? DIR_LEFT : DIR_RIGHT;
+    int n = p < mid ? mid - p : p - mid;
+    if (direction == DIR_RIGHT) *extra = n;
+    uint8_t stub = *grid_cell(stub_row, p);
+    if (direction == DIR_LEFT && trace_group_from(stub_row, p, 0)) {
+        // Room at the left edge first: the whole chart moves right.
+        int shortfall = shortfall_left(n);
+        if (widen_left(shortfall)) p += shortfall;
+        if (shortfall > *extra) *extra = shortfall;
+        if (!scan_boxes(*bottom_limit, *right_limit + *extra, bottom_limit, right_limit, 1)) return centred::stopped;
+    }
+    cursor_row = stub_row;
+    cursor_col = p;
+    if (move_group(n, direction, 0) <= 0) return centred::not_moved;
+    // Where the stub went: at most n cells along, or n + 1 steps when not seen.
+    int step = direction == DIR_LEFT ? -1 : 1;
+    int went = p;
+    for (int i = 0; i < n && *grid_cell(stub_row, went) != stub; ++i) {
+        if (went + step < 1 || went + step > chart_cols) break;  // the chart edge
+        went += step;
+    }
+    if (went != p) layout_changed = 1;
+    // The parent's line keeps its cell; the line it meets gets its arm back there.
+    *grid_cell(stub_row, went) = 0x20;
+    *grid_cell(stub_row, p) = stub;
+    join_grid_cell(want.anchor, went);
+    join_grid_cell(want.anchor, p);
+    return centred::moved;
+}
+
 }  // namespace
 
 int center_under_parents(int* bottom_limit, int* right_limit) {
     int keep_row = cursor_row, keep_col = cursor_col;
     int rescan = 0, extra = 0, result = 1;
+    // The charts this call has made: two moves that undo each other would
+    // otherwise start the walk again for ever.
+    std::vector<uint64_t> made = {chart_hash()};
     for (int k = BOX_TABLE_SLOTS; k >= 1; --k) {
         if (stop_requested()) {
             result = 0;
@@ -126,42 +174,17 @@ int center_under_parents(int* bottom_limit, int* right_limit) {
         }
         centring want;
         if (!find_centring(box_table[k], &want)) continue;
-        int p = want.line;
-        int mid = want.first + (want.last - want.first) / 2;
-        if (p == mid) continue;
-        int stub_row = want.anchor - 1;
-        if (stub_row < 1) continue;
-        int direction = p < mid ? DIR_LEFT : DIR_RIGHT;
-        int n = p < mid ? mid - p : p - mid;
-        if (direction == DIR_RIGHT) extra = n;
-        uint8_t stub = *grid_cell(stub_row, p);
-        if (direction == DIR_LEFT && trace_group_from(stub_row, p, 0)) {
-            // Room at the left edge first: the whole chart moves right.
-            int shortfall = shortfall_left(n);
-            if (widen_left(shortfall)) p += shortfall;
-            if (shortfall > extra) extra = shortfall;
-            if (!scan_boxes(*bottom_limit, *right_limit + extra, bottom_limit, right_limit, 1)) {
-                result = 0;
-                break;
-            }
+        centred outcome = centred::not_moved;
+        int kept = guarded_step([&] { outcome = centre_group(want, &extra, bottom_limit, right_limit); });
+        if (outcome == centred::stopped) {
+            result = 0;
+            break;
         }
-        cursor_row = stub_row;
-        cursor_col = p;
-        if (move_group(n, direction, 0) <= 0) continue;
+        if (!kept || outcome != centred::moved) continue;
+        uint64_t now = chart_hash();
+        if (std::find(made.begin(), made.end(), now) != made.end()) break;  // back to a chart of this walk
+        made.push_back(now);
         rescan = 1;
-        // Where the stub went: at most n cells along, or n + 1 steps when not seen.
-        int step = direction == DIR_LEFT ? -1 : 1;
-        int went = p;
-        for (int i = 0; i < n && *grid_cell(stub_row, went) != stub; ++i) {
-            if (went + step < 1 || went + step > chart_cols) break;  // the chart edge
-            went += step;
-        }
-        if (went != p) layout_changed = 1;
-        // The parent's line keeps its cell; the line it meets gets its arm back there.
-        *grid_cell(stub_row, went) = 0x20;
-        *grid_cell(stub_row, p) = stub;
-        join_grid_cell(want.anchor, went);
-        join_grid_cell(want.anchor, p);
     }
     cursor_row = keep_row;
     cursor_col = keep_col;

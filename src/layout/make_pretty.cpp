@@ -1,7 +1,9 @@
 // Make Pretty: see make_pretty.h.
 #include "make_pretty.h"
 
-#include <cstring>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "chart/boxes.h"
 #include "chart/grid.h"
@@ -12,9 +14,11 @@
 #include "files/disk_ops.h"
 #include "files/file_names.h"
 #include "layout/centre_lines.h"
+#include "layout/chart_integrity.h"
 #include "layout/centre_parent.h"
 #include "layout/layout_state.h"
 #include "layout/spacing.h"
+#include "layout/step_guard.h"
 #include "layout/stop_key.h"
 #include "layout/structure.h"
 #include "platform/devices.h"
@@ -27,6 +31,7 @@
 #include "ui/system.h"
 
 int layout_cycle_count = 0;
+layout_end layout_last_end = layout_end::settled;
 
 namespace {
 
@@ -101,64 +106,71 @@ int justify_all_boxes() {
         box_spec area = {static_cast<int16_t>(box.top + 1), static_cast<int16_t>(box.left + margin + 1),
                          static_cast<int16_t>(box.bottom - 1), static_cast<int16_t>(box.right - margin - 1),
                          static_cast<int16_t>(flags)};
-        justify_text(&area);
+        guarded_step([&] { justify_text(&area); });
     }
     redraw_chart();
     return result;
 }
 
-// The chart and the limits as they were when each of the last two cycles
-// began, to see whether the layout has come back to where it was.
 namespace {
 
-enum { CYCLES_NOTED = 2 };
-
-struct cycle_note {
+// The chart and the limits as a cycle found them.
+struct cycle_start {
+    uint64_t cells;
     int bottom, right;
-    uint8_t cells[GRID_MAX_ROWS + 1][GRID_MAX_COLS];
+    auto operator<=>(const cycle_start&) const = default;
 };
-cycle_note cycle_notes[CYCLES_NOTED];
-
-void note_cycle(cycle_note* note, int bottom, int right) {
-    note->bottom = bottom;
-    note->right = right;
-    for (int r = 1; r <= chart_rows; ++r) std::memcpy(note->cells[r], grid_cell(r, 1), static_cast<size_t>(chart_cols));
-}
-
-// Blanks count as one: the shifts open cells with 0x00 and close them with spaces.
-int same_as_noted(const cycle_note& note, int bottom, int right) {
-    if (note.bottom != bottom || note.right != right) return 0;
-    for (int r = 1; r <= chart_rows; ++r) {
-        const uint8_t* now = grid_cell(r, 1);
-        if (!std::memcmp(note.cells[r], now, static_cast<size_t>(chart_cols))) continue;
-        for (int c = 0; c < chart_cols; ++c)
-            if (note.cells[r][c] != now[c] && !(is_blank_code(note.cells[r][c]) && is_blank_code(now[c]))) return 0;
-    }
-    return 1;
-}
 
 }  // namespace
 
 int layout_chart() {
     layout_cycle_count = 0;
+    layout_steps_undone = 0;
+    layout_last_end = layout_end::stopped;
+    step_guard_session guard;
     int bottom = 1, right = 1;
     if (!scan_boxes(chart_rows, chart_cols, &bottom, &right, 1)) return 0;
     if (mp_justify_text() && !justify_all_boxes()) return 0;
     long start = seconds_of_day();
+    std::vector<cycle_start> seen;
+    std::optional<cycle_start> last_of_loop;
+    long loop_cycles_left = 0;
     for (;;) {
         // Tested before every cycle, so the first always runs and a cycle
         // is never cut short.
-        if (layout_cycle_count > 0 && seconds_since(start) > LAYOUT_TIME_LIMIT) return 1;
+        if (layout_cycle_count > 0 && seconds_since(start) > LAYOUT_TIME_LIMIT) {
+            layout_last_end = layout_end::time_limit;
+            return 1;
+        }
+        cycle_start now = {chart_hash(), bottom, right};
+        if (last_of_loop && (now == *last_of_loop || loop_cycles_left-- <= 0)) {
+            layout_last_end = layout_end::repeating;
+            return 1;
+        }
+        auto again = std::find(seen.begin(), seen.end(), now);
+        if (again != seen.end() && !last_of_loop) {
+            // Stages that undo each other's moves: the cycles would go round
+            // the same charts until the time limit. Go round once more to the
+            // least of them, so that another Make Pretty on the result comes
+            // back to it too.
+            last_of_loop = *std::min_element(again, seen.end());
+            loop_cycles_left = seen.end() - again;
+            if (now == *last_of_loop) {
+                layout_last_end = layout_end::repeating;
+                return 1;
+            }
+        }
+        seen.push_back(now);
         layout_changed = 0;
         ++layout_cycle_count;
-        note_cycle(&cycle_notes[layout_cycle_count % CYCLES_NOTED], bottom, right);
         if (!layout_cycle(&bottom, &right)) return 0;
-        if (!layout_changed) return 1;
-        // Stages that undo each other's moves: once the chart and the limits
-        // are back as one of the last two cycles found them, the cycles only
-        // repeat themselves exactly until the time limit, so stop here.
-        for (int i = 0; i < CYCLES_NOTED && i < layout_cycle_count; ++i)
-            if (same_as_noted(cycle_notes[(layout_cycle_count - i) % CYCLES_NOTED], bottom, right)) return 1;
+        // Settled once a whole cycle leaves every cell as it was (a cycle
+        // that only shortened connectors leaves the flag clear, yet a
+        // second run would go on from its result).
+        if (chart_hash() == now.cells) {
+            layout_last_end = layout_end::settled;
+            return 1;
+        }
     }
 }
 

@@ -18,6 +18,12 @@ int layout_chart();
 // The cycles the last layout_chart started.
 extern int layout_cycle_count;
 
+// How the last layout_chart ended: a cycle changed nothing; the cycles came
+// round to a chart they had made before (the layout ends on the least of
+// those, so a second run ends there too); the time limit; a key.
+enum class layout_end { settled, repeating, time_limit, stopped };
+extern layout_end layout_last_end;
+
 // Justifies the text of every box of the table with mp_justification,
 // inside the box text margin. 1, or 0 when a key stopped it.
 int justify_all_boxes();

@@ -6,6 +6,7 @@
 #include "chart/view.h"
 #include "layout/layout_state.h"
 #include "layout/shift_sideways.h"
+#include "layout/step_guard.h"
 #include "layout/stop_key.h"
 #include "layout/structure.h"
 
@@ -61,12 +62,15 @@ int even_connector(int d, int g, int pivot_row, int pivot_col) {
     return 1;
 }
 
-// Both connectors of one box; 1 when the chart may have changed.
+// Both connectors of one box, each a guarded step; 1 when the chart may
+// have changed.
 int even_box_connectors(box_slot box, int g) {
     int changed = 0;
     junction above = upper_junction(box.top, box.left, box.right);
     if (above.row && !line_has_loose_end(above.row, above.col)) {
-        if (even_connector(box.top - above.row - 1, g, above.row, above.col)) {
+        int tried = 0;
+        int kept = guarded_step([&] { tried = even_connector(box.top - above.row - 1, g, above.row, above.col); });
+        if (tried && kept) {
             changed = 1;
             // The box now starts at the first horizontal arm below the junction.
             for (int r = above.row + 1; r <= chart_rows; ++r)
@@ -79,8 +83,11 @@ int even_box_connectors(box_slot box, int g) {
         }
     }
     junction below = lower_junction(box.bottom, box.left, box.right);
-    if (below.row && !line_has_loose_end(below.row, below.col))
-        if (even_connector(below.row - box.bottom - 1, g, box.bottom, below.col)) changed = 1;
+    if (below.row && !line_has_loose_end(below.row, below.col)) {
+        int tried = 0;
+        int kept = guarded_step([&] { tried = even_connector(below.row - box.bottom - 1, g, box.bottom, below.col); });
+        if (tried && kept) changed = 1;
+    }
     return changed;
 }
 
@@ -224,15 +231,14 @@ int even_box_gaps(int* bottom_limit, int* right_limit) {
         }
         if (box.done || gap == wanted || gap > reach) continue;
         box.done = 1;
-        int shifted;
-        if (gap < wanted) {
-            extra = wanted - gap;
-            shifted = push_box_right(wanted - gap, k);
-        } else {
-            shifted = pull_box_left(gap - wanted, k);
-        }
+        int shifted = 0;
+        int kept = guarded_step([&] {
+            shifted = gap < wanted ? push_box_right(wanted - gap, k) : pull_box_left(gap - wanted, k);
+        });
         redraw_chart();
+        if (!kept) continue;  // a shift that would break the chart: the next box
         if (!shifted) break;  // the first refused shift ends the stage
+        if (gap < wanted) extra = wanted - gap;
         rescan = 1;
     }
     cursor_row = keep_row;

@@ -1,0 +1,268 @@
+// The chart's shape as the layout must keep it: see chart_integrity.h.
+// Boxes are the smallest closed rectangles with nothing but text and blanks
+// inside; every other cell with arms is a line cell, and line cells whose
+// arms meet form a network.
+#include "chart_integrity.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "chart/grid.h"
+
+namespace {
+
+const uint16_t ARM_OF[4] = {ARM_UP, ARM_RIGHT, ARM_DOWN, ARM_LEFT};
+const int STEP_ROW[4] = {-1, 0, 1, 0};
+const int STEP_COL[4] = {0, 1, 0, -1};
+const char SIDE_NAME[4] = {'t', 'r', 'b', 'l'};
+
+struct rect {
+    int top, left, bottom, right;
+};
+
+// The region that holds anything: rows 1..rows, columns 1..cols.
+struct region {
+    int rows = 0, cols = 0;
+    int index(int r, int c) const { return (r - 1) * cols + (c - 1); }
+    int inside(int r, int c) const { return r >= 1 && r <= rows && c >= 1 && c <= cols; }
+};
+
+// Scratch kept between calls: the reader runs after every layout step.
+struct scratch {
+    std::vector<uint16_t> arms;     // arms of every cell of the region
+    std::vector<int> owner;         // box whose border holds the cell, or -1
+    std::vector<uint8_t> interior;  // 1 inside a box
+    std::vector<int> parent;        // union-find over line cells
+};
+
+region used_region() {
+    region reg;
+    for (int r = 1; r <= chart_rows; ++r) {
+        const uint8_t* row = grid_cell(r, 1);
+        for (int c = chart_cols; c > reg.cols; --c)
+            if (!is_blank_code(row[c - 1])) {
+                reg.cols = c;
+                break;
+            }
+        for (int c = 0; c < chart_cols; ++c)
+            if (!is_blank_code(row[c])) {
+                reg.rows = r;
+                break;
+            }
+    }
+    return reg;
+}
+
+class shape_reader {
+public:
+    shape_reader(const region& reg, scratch& s) : reg_(reg), s_(s) {
+        size_t cells = static_cast<size_t>(reg.rows) * static_cast<size_t>(reg.cols);
+        s_.arms.assign(cells, 0);
+        s_.owner.assign(cells, -1);
+        s_.interior.assign(cells, 0);
+        for (int r = 1; r <= reg.rows; ++r)
+            for (int c = 1; c <= reg.cols; ++c) s_.arms[reg.index(r, c)] = char_class[*grid_cell(r, c)] & ARMS_MASK;
+    }
+
+    chart_shape read() {
+        chart_shape shape;
+        find_boxes();
+        shape.loose_ends = count_loose_ends();
+        join_networks();
+        shape.networks = describe_networks();
+        for (const std::string& key : keys_) shape.boxes.push_back(key);
+        std::sort(shape.boxes.begin(), shape.boxes.end());
+        for (int r = 1; r <= reg_.rows; ++r)
+            for (int c = 1; c <= reg_.cols; ++c) {
+                uint8_t code = *grid_cell(r, c);
+                if ((char_class[code] & CC_TEXT) && !s_.interior[reg_.index(r, c)]) ++shape.free_text[code];
+            }
+        return shape;
+    }
+
+private:
+    int arms(int r, int c) const { return reg_.inside(r, c) ? s_.arms[reg_.index(r, c)] : 0; }
+    int has(int r, int c, int dir) const { return (arms(r, c) & ARM_OF[dir]) != 0; }
+
+    int edge_closed(int r, int c1, int c2) const {
+        for (int c = c1 + 1; c < c2; ++c)
+            if (!has(r, c, 1) || !has(r, c, 3)) return 0;
+        return 1;
+    }
+    int interior_free(const rect& b) const {
+        for (int r = b.top + 1; r < b.bottom; ++r)
+            for (int c = b.left + 1; c < b.right; ++c)
+                if (arms(r, c)) return 0;
+        return 1;
+    }
+
+    // The smallest box whose top edge runs from (r, c) to (r, c2), if any.
+    int close_box(int r, int c, int c2, rect* found) const {
+        for (int r2 = r + 1; r2 <= reg_.rows; ++r2) {
+            if (!has(r2, c, 0) || !has(r2, c2, 0)) return 0;
+            if (r2 >= r + 2 && has(r2, c, 1) && has(r2, c2, 3) && edge_closed(r2, c, c2)) {
+                rect b = {r, c, r2, c2};
+                if (interior_free(b)) {
+                    *found = b;
+                    return 1;
+                }
+            }
+            if (!has(r2, c, 2) || !has(r2, c2, 2)) return 0;
+        }
+        return 0;
+    }
+
+    void find_boxes() {
+        for (int r = 1; r <= reg_.rows; ++r)
+            for (int c = 1; c <= reg_.cols; ++c) {
+                if (!has(r, c, 1) || !has(r, c, 2)) continue;
+                for (int c2 = c + 1; c2 <= reg_.cols && has(r, c2, 3); ++c2) {
+                    rect b;
+                    if (c2 >= c + 2 && has(r, c2, 2) && close_box(r, c, c2, &b)) {
+                        add_box(b);
+                        break;
+                    }
+                    if (!has(r, c2, 1)) break;
+                }
+            }
+    }
+
+    void add_box(const rect& b) {
+        int id = static_cast<int>(boxes_.size());
+        boxes_.push_back(b);
+        std::string key = std::to_string(b.bottom - b.top) + "x" + std::to_string(b.right - b.left);
+        for (int r = b.top; r <= b.bottom; ++r)
+            for (int c = b.left; c <= b.right; ++c) {
+                int i = reg_.index(r, c);
+                if (r == b.top || r == b.bottom || c == b.left || c == b.right) {
+                    if (s_.owner[i] < 0) s_.owner[i] = id;
+                } else {
+                    s_.interior[i] = 1;
+                }
+            }
+        for (int r = b.top + 1; r < b.bottom; ++r) {
+            key += '|';
+            int word = 0;
+            for (int c = b.left + 1; c < b.right; ++c) {
+                uint8_t code = *grid_cell(r, c);
+                if (is_blank_code(code)) {
+                    word = 0;
+                    continue;
+                }
+                if (!word && key.back() != '|') key += ' ';
+                key += static_cast<char>(code);
+                word = 1;
+            }
+        }
+        keys_.push_back(key);
+    }
+
+    int count_loose_ends() const {
+        int loose = 0;
+        for (int r = 1; r <= reg_.rows; ++r)
+            for (int c = 1; c <= reg_.cols; ++c) {
+                int a = arms(r, c);
+                if (!a) continue;
+                for (int d = 0; d < 4; ++d)
+                    if ((a & ARM_OF[d]) && !has(r + STEP_ROW[d], c + STEP_COL[d], (d + 2) % 4)) ++loose;
+            }
+        return loose;
+    }
+
+    int is_line_cell(int r, int c) const { return arms(r, c) && s_.owner[reg_.index(r, c)] < 0; }
+
+    int root(int i) {
+        while (s_.parent[i] != i) i = s_.parent[i] = s_.parent[s_.parent[i]];
+        return i;
+    }
+    void join(int a, int b) {
+        a = root(a);
+        b = root(b);
+        if (a != b) s_.parent[std::max(a, b)] = std::min(a, b);
+    }
+
+    void join_networks() {
+        s_.parent.resize(s_.arms.size());
+        std::iota(s_.parent.begin(), s_.parent.end(), 0);
+        for (int r = 1; r <= reg_.rows; ++r)
+            for (int c = 1; c <= reg_.cols; ++c) {
+                if (!is_line_cell(r, c)) continue;
+                if (has(r, c, 1) && is_line_cell(r, c + 1) && has(r, c + 1, 3)) join(reg_.index(r, c), reg_.index(r, c + 1));
+                if (has(r, c, 2) && is_line_cell(r + 1, c) && has(r + 1, c, 0)) join(reg_.index(r, c), reg_.index(r + 1, c));
+            }
+    }
+
+    // Every network as the sorted list of the box sides it joins; boxes
+    // joined border to border count as a network of two.
+    std::vector<std::string> describe_networks() {
+        std::vector<std::pair<int, std::string>> joins;  // network root, box side
+        std::vector<std::string> direct;
+        for (size_t id = 0; id < boxes_.size(); ++id) {
+            const rect& b = boxes_[id];
+            for (int r = b.top; r <= b.bottom; ++r)
+                for (int c = b.left; c <= b.right; ++c) {
+                    if (r != b.top && r != b.bottom && c != b.left && c != b.right) continue;
+                    for (int d = 0; d < 4; ++d) {
+                        int outward = (d == 0 && r == b.top) || (d == 2 && r == b.bottom) || (d == 3 && c == b.left) ||
+                                      (d == 1 && c == b.right);
+                        if (!outward || !has(r, c, d)) continue;
+                        int nr = r + STEP_ROW[d], nc = c + STEP_COL[d];
+                        if (!has(nr, nc, (d + 2) % 4)) continue;
+                        std::string side = keys_[id] + '#' + SIDE_NAME[d];
+                        int other = s_.owner[reg_.index(nr, nc)];
+                        if (other < 0)
+                            joins.emplace_back(root(reg_.index(nr, nc)), side);
+                        else if (d == 2 || d == 1)  // each border-to-border pair once
+                            direct.push_back(side + '+' + keys_[static_cast<size_t>(other)] + '#' + SIDE_NAME[(d + 2) % 4]);
+                    }
+                }
+        }
+        std::sort(joins.begin(), joins.end());
+        std::vector<std::string> networks = direct;
+        for (int r = 1; r <= reg_.rows; ++r)
+            for (int c = 1; c <= reg_.cols; ++c) {
+                int i = reg_.index(r, c);
+                if (!is_line_cell(r, c) || root(i) != i) continue;
+                std::vector<std::string> sides;
+                auto at = std::lower_bound(joins.begin(), joins.end(), std::make_pair(i, std::string()));
+                for (; at != joins.end() && at->first == i; ++at) sides.push_back(at->second);
+                std::sort(sides.begin(), sides.end());
+                std::string text;
+                for (const std::string& s : sides) text += s + ';';
+                networks.push_back(text);
+            }
+        std::sort(networks.begin(), networks.end());
+        return networks;
+    }
+
+    const region& reg_;
+    scratch& s_;
+    std::vector<rect> boxes_;
+    std::vector<std::string> keys_;
+};
+
+}  // namespace
+
+chart_shape read_chart_shape() {
+    static scratch s;
+    region reg = used_region();
+    return shape_reader(reg, s).read();
+}
+
+uint64_t chart_hash() {
+    // FNV-1a over the chart rows, every blank code counted as a space.
+    uint64_t h = 1469598103934665603ull;
+    for (int r = 1; r <= chart_rows; ++r) {
+        const uint8_t* row = grid_cell(r, 1);
+        for (int c = 0; c < chart_cols; ++c) {
+            uint8_t code = is_blank_code(row[c]) ? 0x20 : row[c];
+            h = (h ^ code) * 1099511628211ull;
+        }
+    }
+    return h;
+}
+
+int shape_kept(const chart_shape& before, const chart_shape& after) {
+    return after.loose_ends <= before.loose_ends && after.boxes == before.boxes && after.networks == before.networks &&
+           after.free_text == before.free_text;
+}

@@ -1,0 +1,74 @@
+// Guarded layout steps: see step_guard.h.
+#include "step_guard.h"
+
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "chart/grid.h"
+#include "layout/chart_integrity.h"
+#include "layout/layout_state.h"
+#include "layout/structure.h"
+#include "chart/view.h"
+
+int layout_steps_undone = 0;
+
+namespace {
+
+struct step_state {
+    std::vector<uint8_t> grid;  // the whole block, row 0 and column 0 included
+    row_span spans[GRID_MAX_ROWS + 1];
+    box_slot boxes[BOX_TABLE_SLOTS + 1];
+    int cursor_row, cursor_col;
+    int16_t changed;
+    int depth = 0;
+};
+step_state saved;
+// The shape before the next step, while a session is open.
+std::optional<chart_shape> known_shape;
+int sessions = 0;
+
+size_t grid_bytes() { return static_cast<size_t>(grid_stride) * static_cast<size_t>(grid_row_count); }
+
+}  // namespace
+
+step_guard_session::step_guard_session() {
+    if (sessions++ == 0) known_shape = read_chart_shape();
+}
+
+step_guard_session::~step_guard_session() {
+    if (--sessions == 0) known_shape.reset();
+}
+
+void guard_begin_step() {
+    // A step inside a step is checked as part of the outer one.
+    if (saved.depth++ > 0) return;
+    if (!known_shape) known_shape = read_chart_shape();
+    saved.grid.assign(chart_grid, chart_grid + grid_bytes());
+    std::memcpy(saved.spans, row_spans, sizeof row_spans);
+    std::memcpy(saved.boxes, box_table, sizeof box_table);
+    saved.cursor_row = cursor_row;
+    saved.cursor_col = cursor_col;
+    saved.changed = layout_changed;
+}
+
+int guard_end_step() {
+    if (--saved.depth > 0) return 1;
+    int kept = 1;
+    if (std::memcmp(saved.grid.data(), chart_grid, grid_bytes()) != 0) {
+        chart_shape after = read_chart_shape();
+        kept = shape_kept(*known_shape, after);
+        if (kept) known_shape = std::move(after);
+    }
+    if (!kept) {
+        std::memcpy(chart_grid, saved.grid.data(), grid_bytes());
+        std::memcpy(row_spans, saved.spans, sizeof row_spans);
+        std::memcpy(box_table, saved.boxes, sizeof box_table);
+        cursor_row = saved.cursor_row;
+        cursor_col = saved.cursor_col;
+        layout_changed = saved.changed;
+        ++layout_steps_undone;
+    }
+    if (!sessions) known_shape.reset();
+    return kept;
+}

@@ -1,0 +1,30 @@
+// Layout steps that keep the chart whole. A step (a connector stretched, a
+// box shifted, a line re-routed, a group centred) runs on the grid; when the
+// chart afterwards has lost or changed a box, cut or joined a line, lost text
+// or gained a loose end, the step is taken back: the grid, the box table,
+// the row spans, the cursor and the change flag are as before, and the stage goes on.
+#pragma once
+
+// While a session is open the shape of the chart before each step is known
+// from the last step kept; without one every step reads it first.
+struct step_guard_session {
+    step_guard_session();
+    ~step_guard_session();
+    step_guard_session(const step_guard_session&) = delete;
+    step_guard_session& operator=(const step_guard_session&) = delete;
+};
+
+// Steps taken back since the count was last cleared.
+extern int layout_steps_undone;
+
+void guard_begin_step();
+// 1 kept, 0 taken back.
+int guard_end_step();
+
+// Runs step() as one guarded step; 1 kept, 0 taken back.
+template <typename Step>
+int guarded_step(Step step) {
+    guard_begin_step();
+    step();
+    return guard_end_step();
+}
