@@ -8,11 +8,11 @@
 #include "chart/joins.h"
 #include "chart/moves.h"
 #include "chart/view.h"
+#include "layout/chart_integrity.h"
 #include "layout/layout_state.h"
 #include "layout/shift_sideways.h"
 #include "layout/step_guard.h"
 #include "layout/stop_key.h"
-#include "layout/chart_integrity.h"
 #include "layout/structure.h"
 #include "layout/trace_group.h"
 
@@ -107,6 +107,48 @@ void join_grid_cell(int row, int col) {
     join_lines(0, nullptr, 1);
 }
 
+// A centring that would have broken the chart, by the box and what it asked.
+struct taken_back {
+    box_slot box;
+    centring want;
+    bool operator==(const taken_back& o) const {
+        return box.top == o.box.top && box.left == o.box.left && box.bottom == o.box.bottom &&
+               box.right == o.box.right && want.line == o.want.line && want.first == o.want.first &&
+               want.last == o.want.last && want.anchor == o.want.anchor;
+    }
+};
+
+// Arms of the cell that its neighbours answer.
+int answered_arms(int row, int col) {
+    static const int dr[4] = {-1, 0, 1, 0}, dc[4] = {0, 1, 0, -1};
+    static const int arm[4] = {ARM_UP, ARM_RIGHT, ARM_DOWN, ARM_LEFT};
+    int answered = 0;
+    for (int d = 0; d < 4; ++d)
+        if ((layout_class(row, col) & arm[d]) && (layout_class(row + dr[d], col + dc[d]) & arm[(d + 2) % 4]))
+            answered |= layout_class(row, col) & arm[d];
+    return answered;
+}
+
+// A parent's line that met its children's line at an end corner leaves that
+// corner behind when the line moves: the end then points at nothing. The
+// line is cut back from there to the first cell where a line leaves it.
+void trim_loose_line_end(int row, int col) {
+    for (;;) {
+        int own = layout_class(row, col);
+        if (own & CC_TEXT) return;
+        // Loose: the one arm its neighbours answer runs along the row.
+        int answered = answered_arms(row, col);
+        int step = !answered ? 0 : answered == (own & ARM_RIGHT) ? 1 : answered == (own & ARM_LEFT) ? -1 : 0;
+        if (!step) return;
+        *grid_cell(row, col) = 0x20;
+        col += step;
+        if (layout_class(row, col) & VERTICAL_ARMS) {
+            join_grid_cell(row, col);
+            return;
+        }
+    }
+}
+
 // What one centring did.
 enum class centred { not_moved, moved, stopped };
 
@@ -121,16 +163,24 @@ centred centre_group(const centring& want, int* extra, int* bottom_limit, int* r
     int n = p < mid ? mid - p : p - mid;
     if (direction == DIR_RIGHT) *extra = n;
     uint8_t stub = *grid_cell(stub_row, p);
+    int widened = 0;
     if (direction == DIR_LEFT && trace_group_from(stub_row, p, 0)) {
         // Room at the left edge first: the whole chart moves right.
         int shortfall = shortfall_left(n);
-        if (widen_left(shortfall)) p += shortfall;
+        if (shortfall && widen_left(shortfall)) {
+            p += shortfall;
+            widened = 1;
+        }
         if (shortfall > *extra) *extra = shortfall;
         if (!scan_boxes(*bottom_limit, *right_limit + *extra, bottom_limit, right_limit, 1)) return centred::stopped;
     }
     cursor_row = stub_row;
     cursor_col = p;
-    if (move_group(n, direction, 0) <= 0) return centred::not_moved;
+    if (move_group(n, direction, 0) <= 0) {
+        // A chart widened for a move that did not happen goes back.
+        if (widened) guard_discard_step();
+        return centred::not_moved;
+    }
     // Where the stub went: at most n cells along, or n + 1 steps when not seen.
     int step = direction == DIR_LEFT ? -1 : 1;
     int went = p;
@@ -144,6 +194,7 @@ centred centre_group(const centring& want, int* extra, int* bottom_limit, int* r
     *grid_cell(stub_row, p) = stub;
     join_grid_cell(want.anchor, went);
     join_grid_cell(want.anchor, p);
+    trim_loose_line_end(want.anchor, went);
     return centred::moved;
 }
 
@@ -155,6 +206,7 @@ int center_under_parents(int* bottom_limit, int* right_limit) {
     // The charts this call has made: two moves that undo each other would
     // otherwise start the walk again for ever.
     std::vector<uint64_t> made = {chart_hash()};
+    std::vector<taken_back> given_up;
     for (int k = BOX_TABLE_SLOTS; k >= 1; --k) {
         if (stop_requested()) {
             result = 0;
@@ -174,12 +226,18 @@ int center_under_parents(int* bottom_limit, int* right_limit) {
         }
         centring want;
         if (!find_centring(box_table[k], &want)) continue;
+        const taken_back attempt = {box_table[k], want};
+        if (std::find(given_up.begin(), given_up.end(), attempt) != given_up.end()) continue;
         centred outcome = centred::not_moved;
-        int kept = guarded_step([&] { outcome = centre_group(want, &extra, bottom_limit, right_limit); });
+        int kept = guarded_step(step_kind::under_parent,
+                                [&] { outcome = centre_group(want, &extra, bottom_limit, right_limit); });
         if (outcome == centred::stopped) {
             result = 0;
             break;
         }
+        // A centring taken back is not tried again in this walk while the
+        // box and its line stay where they were.
+        if (!kept) given_up.push_back(attempt);
         if (!kept || outcome != centred::moved) continue;
         uint64_t now = chart_hash();
         if (std::find(made.begin(), made.end(), now) != made.end()) break;  // back to a chart of this walk

@@ -187,8 +187,10 @@ private:
         for (int r = 1; r <= reg_.rows; ++r)
             for (int c = 1; c <= reg_.cols; ++c) {
                 if (!is_line_cell(r, c)) continue;
-                if (has(r, c, 1) && is_line_cell(r, c + 1) && has(r, c + 1, 3)) join(reg_.index(r, c), reg_.index(r, c + 1));
-                if (has(r, c, 2) && is_line_cell(r + 1, c) && has(r + 1, c, 0)) join(reg_.index(r, c), reg_.index(r + 1, c));
+                if (has(r, c, 1) && is_line_cell(r, c + 1) && has(r, c + 1, 3))
+                    join(reg_.index(r, c), reg_.index(r, c + 1));
+                if (has(r, c, 2) && is_line_cell(r + 1, c) && has(r + 1, c, 0))
+                    join(reg_.index(r, c), reg_.index(r + 1, c));
             }
     }
 
@@ -213,7 +215,8 @@ private:
                         if (other < 0)
                             joins.emplace_back(root(reg_.index(nr, nc)), side);
                         else if (d == 2 || d == 1)  // each border-to-border pair once
-                            direct.push_back(side + '+' + keys_[static_cast<size_t>(other)] + '#' + SIDE_NAME[(d + 2) % 4]);
+                            direct.push_back(side + '+' + keys_[static_cast<size_t>(other)] + '#' +
+                                             SIDE_NAME[(d + 2) % 4]);
                     }
                 }
         }

@@ -10,10 +10,10 @@
 #include <vector>
 
 struct chart_shape {
-    std::vector<std::string> boxes;     // one key per box: size and words, sorted
-    std::vector<std::string> networks;  // per network the boxes and sides it joins, sorted
+    std::vector<std::string> boxes;         // one key per box: size and words, sorted
+    std::vector<std::string> networks;      // per network the boxes and sides it joins, sorted
     std::array<uint32_t, 256> free_text{};  // text codes outside boxes, by code
-    int loose_ends = 0;                 // arms that meet no arm in return
+    int loose_ends = 0;                     // arms that meet no arm in return
 };
 
 // The shape of the grid's chart rows and columns.

@@ -80,7 +80,10 @@ int move_vertical_line(segment_record seg) {
         if (a && b) {
             put_both_arms(r, from, a | b);
         } else if (a) {
-            for (int c = from + step; c != to; c += step) put_straight_piece(r, c, a);
+            // Drawn out from the old place itself: a line moved by one
+            // column would otherwise keep a gap there that the end joins
+            // below cannot close.
+            for (int c = from; c != to; c += step) put_straight_piece(r, c, a);
         } else if (b) {
             for (int c = from + step; c != to; c += step) *grid_cell(r, c) = 0x20;
         }
@@ -97,7 +100,8 @@ int move_vertical_line(segment_record seg) {
 int move_horizontal_line(segment_record seg) {
     int row = seg.f1, target = seg.f3;
     int side = seg.f2, far_end = seg.f4;
-    if (!in_chart(row, side) || !in_chart(target, side) || !in_chart(row, far_end) || !in_chart(target, far_end)) return 0;
+    if (!in_chart(row, side) || !in_chart(target, side) || !in_chart(row, far_end) || !in_chart(target, far_end))
+        return 0;
     // The box side tells which row holds the line.
     int side_arm = side > far_end ? ARM_LEFT : ARM_RIGHT;
     int on_row = layout_class(row, side) & side_arm, on_target = layout_class(target, side) & side_arm;

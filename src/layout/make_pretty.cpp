@@ -14,8 +14,8 @@
 #include "files/disk_ops.h"
 #include "files/file_names.h"
 #include "layout/centre_lines.h"
-#include "layout/chart_integrity.h"
 #include "layout/centre_parent.h"
+#include "layout/chart_integrity.h"
 #include "layout/layout_state.h"
 #include "layout/spacing.h"
 #include "layout/step_guard.h"
@@ -106,7 +106,7 @@ int justify_all_boxes() {
         box_spec area = {static_cast<int16_t>(box.top + 1), static_cast<int16_t>(box.left + margin + 1),
                          static_cast<int16_t>(box.bottom - 1), static_cast<int16_t>(box.right - margin - 1),
                          static_cast<int16_t>(flags)};
-        guarded_step([&] { justify_text(&area); });
+        guarded_step(step_kind::justify, [&] { justify_text(&area); });
     }
     redraw_chart();
     return result;
@@ -125,7 +125,7 @@ struct cycle_start {
 
 int layout_chart() {
     layout_cycle_count = 0;
-    layout_steps_undone = 0;
+    clear_step_counts();
     layout_last_end = layout_end::stopped;
     step_guard_session guard;
     int bottom = 1, right = 1;

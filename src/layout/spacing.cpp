@@ -69,7 +69,8 @@ int even_box_connectors(box_slot box, int g) {
     junction above = upper_junction(box.top, box.left, box.right);
     if (above.row && !line_has_loose_end(above.row, above.col)) {
         int tried = 0;
-        int kept = guarded_step([&] { tried = even_connector(box.top - above.row - 1, g, above.row, above.col); });
+        int kept = guarded_step(step_kind::upper_connector,
+                                [&] { tried = even_connector(box.top - above.row - 1, g, above.row, above.col); });
         if (tried && kept) {
             changed = 1;
             // The box now starts at the first horizontal arm below the junction.
@@ -85,7 +86,8 @@ int even_box_connectors(box_slot box, int g) {
     junction below = lower_junction(box.bottom, box.left, box.right);
     if (below.row && !line_has_loose_end(below.row, below.col)) {
         int tried = 0;
-        int kept = guarded_step([&] { tried = even_connector(below.row - box.bottom - 1, g, box.bottom, below.col); });
+        int kept = guarded_step(step_kind::lower_connector,
+                                [&] { tried = even_connector(below.row - box.bottom - 1, g, box.bottom, below.col); });
         if (tried && kept) changed = 1;
     }
     return changed;
@@ -232,7 +234,7 @@ int even_box_gaps(int* bottom_limit, int* right_limit) {
         if (box.done || gap == wanted || gap > reach) continue;
         box.done = 1;
         int shifted = 0;
-        int kept = guarded_step([&] {
+        int kept = guarded_step(step_kind::box_gap, [&] {
             shifted = gap < wanted ? push_box_right(wanted - gap, k) : pull_box_left(gap - wanted, k);
         });
         redraw_chart();

@@ -6,12 +6,20 @@
 #include <vector>
 
 #include "chart/grid.h"
+#include "chart/view.h"
 #include "layout/chart_integrity.h"
 #include "layout/layout_state.h"
 #include "layout/structure.h"
-#include "chart/view.h"
 
 int layout_steps_undone = 0;
+int layout_steps_undone_by_kind[STEP_KINDS] = {};
+const char* const step_kind_names[STEP_KINDS] = {"justify",  "upper connector", "lower connector", "box gap",
+                                                 "top line", "bottom line",     "side line",       "under parent"};
+
+void clear_step_counts() {
+    layout_steps_undone = 0;
+    for (int& n : layout_steps_undone_by_kind) n = 0;
+}
 
 namespace {
 
@@ -22,6 +30,7 @@ struct step_state {
     int cursor_row, cursor_col;
     int16_t changed;
     int depth = 0;
+    int discard = 0;  // the step asked to be taken back: it made no progress
 };
 step_state saved;
 // The shape before the next step, while a session is open.
@@ -50,12 +59,17 @@ void guard_begin_step() {
     saved.cursor_row = cursor_row;
     saved.cursor_col = cursor_col;
     saved.changed = layout_changed;
+    saved.discard = 0;
 }
 
-int guard_end_step() {
+void guard_discard_step() { saved.discard = 1; }
+
+int guard_end_step(step_kind kind) {
     if (--saved.depth > 0) return 1;
     int kept = 1;
-    if (std::memcmp(saved.grid.data(), chart_grid, grid_bytes()) != 0) {
+    if (saved.discard) {
+        kept = 0;
+    } else if (std::memcmp(saved.grid.data(), chart_grid, grid_bytes()) != 0) {
         chart_shape after = read_chart_shape();
         kept = shape_kept(*known_shape, after);
         if (kept) known_shape = std::move(after);
@@ -67,7 +81,10 @@ int guard_end_step() {
         cursor_row = saved.cursor_row;
         cursor_col = saved.cursor_col;
         layout_changed = saved.changed;
-        ++layout_steps_undone;
+        if (!saved.discard) {
+            ++layout_steps_undone;
+            ++layout_steps_undone_by_kind[static_cast<int>(kind)];
+        }
     }
     if (!sessions) known_shape.reset();
     return kept;

@@ -14,17 +14,36 @@ struct step_guard_session {
     step_guard_session& operator=(const step_guard_session&) = delete;
 };
 
-// Steps taken back since the count was last cleared.
+// The kinds of step, for counting which ones had to be taken back.
+enum class step_kind {
+    justify,
+    upper_connector,
+    lower_connector,
+    box_gap,
+    top_line,
+    bottom_line,
+    side_line,
+    under_parent
+};
+enum { STEP_KINDS = 8 };
+extern const char* const step_kind_names[STEP_KINDS];
+
+// Steps taken back since the counts were last cleared, in all and by kind.
 extern int layout_steps_undone;
+extern int layout_steps_undone_by_kind[STEP_KINDS];
+void clear_step_counts();
 
 void guard_begin_step();
 // 1 kept, 0 taken back.
-int guard_end_step();
+int guard_end_step(step_kind kind);
+// The step running now is taken back at its end whatever it did: it only
+// prepared a move that then could not be made.
+void guard_discard_step();
 
 // Runs step() as one guarded step; 1 kept, 0 taken back.
 template <typename Step>
-int guarded_step(Step step) {
+int guarded_step(step_kind kind, Step step) {
     guard_begin_step();
     step();
-    return guard_end_step();
+    return guard_end_step(kind);
 }

@@ -1,0 +1,172 @@
+// Charts Make Pretty once damaged, never finished or tidied differently each
+// time, each as small as shows the fault, with what the layout makes of them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "chart/grid.h"
+#include "files/chart_file.h"
+#include "layout/centre_lines.h"
+#include "layout/centre_parent.h"
+#include "layout/chart_guarantees.h"
+#include "layout/make_pretty.h"
+#include "layout/step_guard.h"
+#include "layout_fixture.h"
+
+namespace {
+
+class MakePrettyFaults : public LayoutTest {
+protected:
+    // A chart file of tests/layout/cases into the grid at its stored place.
+    static void load_case(const char* name) {
+        std::string path = std::string(MARVELUX_SOURCE_DIR) + "/tests/layout/cases/" + name;
+        FILE* file = std::fopen(path.c_str(), "rb");
+        ASSERT_NE(file, nullptr) << path;
+        int code = read_chart_stream(file, 1, 1, row_spans, 0, 1, 0);
+        std::fclose(file);
+        ASSERT_EQ(code, 0);
+    }
+    // The whole layout twice: the first keeps the chart whole and ends by
+    // itself, the second finds nothing left to do. The tidied chart.
+    std::string tidy_twice(int bottom, int right) {
+        chart_structure before = read_grid_structure();
+        EXPECT_EQ(layout_chart(), 1);
+        EXPECT_NE(layout_last_end, layout_end::time_limit);
+        EXPECT_EQ(broken_guarantees(before, read_grid_structure()), "");
+        const std::string once = chart(1, bottom, right);
+        EXPECT_EQ(layout_chart(), 1);
+        EXPECT_EQ(chart(1, bottom, right), once) << "a second Make Pretty changed the chart";
+        return once;
+    }
+};
+
+// Centring under the parent moved a group and moved it back, and its walk
+// started again after every move, for ever.
+TEST_F(MakePrettyFaults, AWalkWhoseMovesUndoEachOtherEnds) {
+    load_case("LONGMP.CHT");
+    const std::string before = chart(1, 40, 120);
+    EXPECT_EQ(tidy_twice(40, 120), before);
+    EXPECT_LE(layout_cycle_count, 2);
+}
+
+// A line moved by one column left a gap where it had met the line it ends
+// on, and the end joins then drew the two ends apart.
+TEST_F(MakePrettyFaults, ALineMovedOneColumnStaysJoinedToTheLineItEndsOn) {
+    put_picture(1, 1,
+                "      ┌─┴─┐\n"
+                "      │ X │\n"
+                "      └┬──┘\n"
+                "       │\n"
+                "───────┘");
+    scan();
+    ASSERT_EQ(center_bottom_lines(), 1);
+    EXPECT_EQ(chart(1, 6),
+              "      ┌─┴─┐\n"
+              "      │ X │\n"
+              "      └─┬─┘\n"
+              "        │\n"
+              "────────┘");
+}
+
+// The parent's line met its children's line at the corner that ends it;
+// centred, that corner was left pointing up at nothing.
+TEST_F(MakePrettyFaults, AChildrensLineThatEndsAtItsParentsLineIsCutBackWhenCentred) {
+    put_picture(1, 21,
+                "┌──┴─┐\n"
+                "│ W  │\n"
+                "└─┬──┘\n"
+                "  │\n"
+                "  └──┬─────────┬────────────┐\n"
+                "     │         │            │\n"
+                "┌────┴─┐   ┌───┴───┐    ┌───┴───┐\n"
+                "│T     │   │U      │    │V      │\n"
+                "└──────┘   └───────┘    └───────┘");
+    scan();
+    ASSERT_EQ(center_under_parents(&bottom_limit, &right_limit), 1);
+    EXPECT_EQ(layout_steps_undone, 0);
+    EXPECT_EQ(chart(1, 9),
+              "                    ┌──┴─┐\n"
+              "                    │ W  │\n"
+              "                    └─┬──┘\n"
+              "                      │\n"
+              "           ┌─────────┬┴───────────┐\n"
+              "           │         │            │\n"
+              "      ┌────┴─┐   ┌───┴───┐    ┌───┴───┐\n"
+              "      │T     │   │U      │    │V      │\n"
+              "      └──────┘   └───────┘    └───────┘");
+}
+
+// The chart was widened at the left edge for a group that then could not
+// move (C stands against X): the whole chart ended up further right.
+TEST_F(MakePrettyFaults, AChartWidenedForACentringThatCannotBeMadeGoesBack) {
+    const char* blocked =
+        "             ┌──┴──┐\n"
+        "             │  P  │\n"
+        "             └──┬──┘\n"
+        "                │\n"
+        "   ┌────────────┴──────────────────┐\n"
+        "   │                               │\n"
+        "┌──┴──┐                         ┌──┴──┐\n"
+        "│ A   │                         │ B   │\n"
+        "└─────┘                         └──┬──┘\n"
+        "                                   │\n"
+        "                          ┌──────┐┌┴────┐\n"
+        "                          │ X    ││ C   │\n"
+        "                          └──────┘└─────┘";
+    put_picture(1, 1, blocked);
+    scan();
+    ASSERT_EQ(center_under_parents(&bottom_limit, &right_limit), 1);
+    EXPECT_EQ(chart(1, 13), blocked);
+}
+
+// Twelve people drawn by hand. Each child's line goes to the middle of its
+// border, the left one of the two middle columns when the box is an even
+// number of columns wide, and each line of children is centred under its
+// parent's line by the same rounding: under Carl and Gus, whose middle
+// reports are an odd number of columns wide between two even ones, the
+// parent's line meets its children's line one column before the middle
+// report's line. Mending that by hand moves a line off its box's middle,
+// which the next Make Pretty puts back.
+TEST_F(MakePrettyFaults, TwelvePeopleDrawnByHand) {
+    put_picture(1, 1,
+                "                              ┌──────────────┐\n"
+                "                              │  Ann Becker  │\n"
+                "                              │  President   │\n"
+                "                              └──────┬───────┘\n"
+                "                                     │\n"
+                "            ┌────────────────────────┴──┬──────────────────────┐\n"
+                "            │                           │                      │\n"
+                "     ┌──────┴──────┐             ┌──────┴──────┐        ┌──────┴─────┐\n"
+                "     │ Carl Dawson │             │ Eve Fischer │        │ Gus Hansen │\n"
+                "     │  VP Sales   │             │ VP Product  │        │ VP Finance │\n"
+                "     └──────┬──────┘             └──────┬──────┘        └─────┬──────┘\n"
+                "            │                           │                     │\n"
+                "  ┌─────────┴┬─────────┐          ┌─────┴──────┐        ┌─────┴─┬─────────┐\n"
+                "  │          │         │          │            │        │       │         │\n"
+                "┌─┴────┐ ┌───┴───┐ ┌───┴──┐ ┌─────┴──┐   ┌─────┴──┐ ┌───┴──┐ ┌──┴────┐ ┌──┴───┐\n"
+                "│ Ida  │ │  Jon  │ │ Kim  │ │ Lou M  │   │ Max N  │ │ Ned  │ │  Ole  │ │ Pia  │\n"
+                "│North │ │ South │ │ West │ │ Plant  │   │ Design │ │Audit │ │  Tax  │ │ Pay  │\n"
+                "└──────┘ └───────┘ └──────┘ └────────┘   └────────┘ └──────┘ └───────┘ └──────┘");
+    EXPECT_EQ(tidy_twice(30, 120),
+              "                                     ┌──────────────┐\n"
+              "                                     │  Ann Becker  │\n"
+              "                                     │  President   │\n"
+              "                                     └──────┬───────┘\n"
+              "                                            │\n"
+              "              ┌─────────────────────────────┼─────────────────────────────┐\n"
+              "              │                             │                             │\n"
+              "       ┌──────┴──────┐               ┌──────┴──────┐                ┌─────┴──────┐\n"
+              "       │ Carl Dawson │               │ Eve Fischer │                │ Gus Hansen │\n"
+              "       │  VP Sales   │               │ VP Product  │                │ VP Finance │\n"
+              "       └──────┬──────┘               └──────┬──────┘                └─────┬──────┘\n"
+              "              │                             │                             │\n"
+              "   ┌──────────┴┬──────────┐           ┌─────┴──────┐           ┌──────────┴┬──────────┐\n"
+              "   │           │          │           │            │           │           │          │\n"
+              "┌──┴───┐   ┌───┴───┐   ┌──┴───┐   ┌───┴────┐   ┌───┴────┐   ┌──┴───┐   ┌───┴───┐   ┌──┴───┐\n"
+              "│ Ida  │   │  Jon  │   │ Kim  │   │ Lou M  │   │ Max N  │   │ Ned  │   │  Ole  │   │ Pia  │\n"
+              "│North │   │ South │   │ West │   │ Plant  │   │ Design │   │Audit │   │  Tax  │   │ Pay  │\n"
+              "└──────┘   └───────┘   └──────┘   └────────┘   └────────┘   └──────┘   └───────┘   └──────┘");
+}
+
+}  // namespace
