@@ -4,7 +4,7 @@ BUILD      ?= build
 TEST_BUILD ?= build-test
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test bench clean
+.PHONY: all build run test bench property clean
 
 all: build
 
@@ -30,5 +30,13 @@ bench:
 	cmake --build build-bench -j $(JOBS) --target marvelux_bench
 	./build-bench/marvelux_bench
 
+# The long property run of Make Pretty: PROPERTY_CHARTS generated charts of
+# every size, optimised, in parallel shards.
+PROPERTY_CHARTS ?= 10000
+property:
+	cmake -S . -B build-property -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build build-property -j $(JOBS) --target marvelux_tests
+	cd build-property && MARVELUX_PROPERTY_CHARTS=$(PROPERTY_CHARTS) ctest -R MakePrettyProperty --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) build-bench
+	rm -rf $(BUILD) $(TEST_BUILD) build-bench build-property

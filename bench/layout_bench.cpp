@@ -2,11 +2,15 @@
 // in generated hierarchies over the whole grid, with uneven connectors and
 // gaps and every line off its centre. Measured are the layout work alone
 // (box scan, justification, cycles until stable) and the whole F7 command
-// with its settings page, backup copy, question and clean-up.
+// with its settings page, backup copy, question and clean-up. Beside the
+// times, the structure reader of the tests counts on the same chart the
+// boxes, the boxes that hang from a parent and the loose line ends before and
+// after the layout: Make Pretty must leave all three as they were.
 #include <benchmark/benchmark.h>
 
 #include "bench_program.h"
 #include "chart/grid.h"
+#include "layout/chart_guarantees.h"
 #include "layout/chart_maker.h"
 #include "layout/make_pretty.h"
 #include "layout/structure.h"
@@ -31,19 +35,43 @@ int draw_untidy_chart() {
     return maker.boxes;
 }
 
+// Boxes, boxes with a parent and loose ends of the chart in the grid.
+struct chart_counts {
+    int boxes = 0, with_parent = 0, loose_ends = 0;
+};
+
+chart_counts count_chart() {
+    chart_structure s = read_grid_structure();
+    chart_counts counts;
+    counts.boxes = static_cast<int>(s.boxes.size());
+    for (const std::vector<int>& parents : s.parents) counts.with_parent += !parents.empty();
+    counts.loose_ends = static_cast<int>(s.loose_ends.size());
+    return counts;
+}
+
 void BM_MakePrettyLayout(benchmark::State& state) {
     bench_start_program(blank_cell);
     novice_mode() = 0;
-    int boxes = 0, cycles = 0;
+    int cycles = 0;
+    chart_counts before, after;
     for (auto _ : state) {
         state.PauseTiming();
-        boxes = draw_untidy_chart();
+        draw_untidy_chart();
+        before = count_chart();
         state.ResumeTiming();
         if (!layout_chart()) state.SkipWithError("the layout was stopped");
         cycles = layout_cycle_count;
     }
-    state.counters["boxes"] = boxes;
+    after = count_chart();
+    state.counters["boxes"] = before.boxes;
+    state.counters["boxes_kept"] = after.boxes;
+    state.counters["parents"] = before.with_parent;
+    state.counters["parents_kept"] = after.with_parent;
+    state.counters["loose"] = before.loose_ends;
+    state.counters["loose_after"] = after.loose_ends;
     state.counters["cycles"] = cycles;
+    if (after.boxes != before.boxes || after.with_parent != before.with_parent || after.loose_ends > before.loose_ends)
+        state.SkipWithError("the layout broke the chart");
     program_reset();
 }
 BENCHMARK(BM_MakePrettyLayout)->Unit(benchmark::kMillisecond);

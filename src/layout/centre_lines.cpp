@@ -57,8 +57,10 @@ void center_top_line(const box_slot& box) {
     for (int r = box.top - 1; r >= 1 && (layout_class(r, up.first) & ARM_DOWN); --r) junction = r;
     int centre = middle_of(box.left + 1, box.right - 1);
     if (up.first == centre) return;
-    move_vertical_line(
-        {static_cast<int16_t>(junction), static_cast<int16_t>(up.first), box.top, static_cast<int16_t>(centre)});
+    guarded_step(step_kind::top_line, [&] {
+        move_vertical_line(
+            {static_cast<int16_t>(junction), static_cast<int16_t>(up.first), box.top, static_cast<int16_t>(centre)});
+    });
 }
 
 void center_bottom_line(const box_slot& box) {
@@ -69,11 +71,16 @@ void center_bottom_line(const box_slot& box) {
     // Branches that end loosely belong to what hangs there: the whole group moves.
     for (int r = box.bottom + 1; r <= end; ++r)
         if (line_has_loose_end(r, down.first)) {
-            align_hanging_group(box.top, box.left, box.bottom, box.right);
+            guarded_step(step_kind::bottom_line,
+                         [&] { align_hanging_group(box.top, box.left, box.bottom, box.right); });
             return;
         }
-    move_vertical_line({box.bottom, static_cast<int16_t>(down.first), static_cast<int16_t>(end),
-                        static_cast<int16_t>(middle_of(box.left + 1, box.right - 1))});
+    int centre = middle_of(box.left + 1, box.right - 1);
+    if (down.first == centre) return;
+    guarded_step(step_kind::bottom_line, [&] {
+        move_vertical_line(
+            {box.bottom, static_cast<int16_t>(down.first), static_cast<int16_t>(end), static_cast<int16_t>(centre)});
+    });
 }
 
 void center_side_line(const box_slot& box, int side_col, int arm, int step) {
@@ -86,8 +93,10 @@ void center_side_line(const box_slot& box, int side_col, int arm, int step) {
         far_end = c;
     int middle = middle_of(box.top + 1, box.bottom - 1);
     if (!far_end || side.first == middle) return;
-    move_horizontal_line({static_cast<int16_t>(side.first), static_cast<int16_t>(side_col),
-                          static_cast<int16_t>(middle), static_cast<int16_t>(far_end)});
+    guarded_step(step_kind::side_line, [&] {
+        move_horizontal_line({static_cast<int16_t>(side.first), static_cast<int16_t>(side_col),
+                              static_cast<int16_t>(middle), static_cast<int16_t>(far_end)});
+    });
 }
 
 // Calls handle for every box of the table, polling the stop key per slot
@@ -110,18 +119,17 @@ int for_each_box(Handler handle) {
 }  // namespace
 
 int center_top_lines() {
-    return for_each_box([](const box_slot& box) { guarded_step(step_kind::top_line, [&] { center_top_line(box); }); });
+    return for_each_box([](const box_slot& box) { center_top_line(box); });
 }
 
 int center_bottom_lines() {
-    return for_each_box(
-        [](const box_slot& box) { guarded_step(step_kind::bottom_line, [&] { center_bottom_line(box); }); });
+    return for_each_box([](const box_slot& box) { center_bottom_line(box); });
 }
 
 int center_side_lines() {
     return for_each_box([](const box_slot& box) {
-        guarded_step(step_kind::side_line, [&] { center_side_line(box, box.left, ARM_LEFT, -1); });
-        guarded_step(step_kind::side_line, [&] { center_side_line(box, box.right, ARM_RIGHT, +1); });
+        center_side_line(box, box.left, ARM_LEFT, -1);
+        center_side_line(box, box.right, ARM_RIGHT, +1);
     });
 }
 

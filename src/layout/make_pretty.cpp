@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "chart/boxes.h"
@@ -90,6 +91,39 @@ int restore_backup(int top, int left) {
     return 0;
 }
 
+// The non-blank cells of a row part in order, one blank where blanks were.
+std::string words_of(const uint8_t* cells, int count) {
+    std::string words;
+    for (int i = 0; i < count; ++i) {
+        if (!is_blank_code(cells[i]))
+            words += static_cast<char>(cells[i]);
+        else if (!words.empty() && words.back() != ' ')
+            words += ' ';
+    }
+    if (!words.empty() && words.back() == ' ') words.pop_back();
+    return words;
+}
+
+// Justifies the text of one box. Justifying moves one run of words in each
+// row; rows whose words it would change (a second run overwritten) are put
+// back as they were.
+void justify_box_rows(const box_spec& area) {
+    if (area.top < 1 || area.bottom > chart_rows || area.left < 1 || area.right > chart_cols || area.left > area.right)
+        return;
+    const int width = area.right - area.left + 1;
+    std::vector<std::string> rows;
+    for (int r = area.top; r <= area.bottom; ++r)
+        rows.emplace_back(reinterpret_cast<const char*>(grid_cell(r, area.left)), static_cast<size_t>(width));
+    justify_text(&area);
+    for (int r = area.top; r <= area.bottom; ++r) {
+        const std::string& was = rows[static_cast<size_t>(r - area.top)];
+        if (words_of(grid_cell(r, area.left), width) == words_of(reinterpret_cast<const uint8_t*>(was.data()), width))
+            continue;
+        std::copy(was.begin(), was.end(), grid_cell(r, area.left));
+        count_step_undone(step_kind::justify);
+    }
+}
+
 }  // namespace
 
 int justify_all_boxes() {
@@ -106,7 +140,7 @@ int justify_all_boxes() {
         box_spec area = {static_cast<int16_t>(box.top + 1), static_cast<int16_t>(box.left + margin + 1),
                          static_cast<int16_t>(box.bottom - 1), static_cast<int16_t>(box.right - margin - 1),
                          static_cast<int16_t>(flags)};
-        guarded_step(step_kind::justify, [&] { justify_text(&area); });
+        justify_box_rows(area);
     }
     redraw_chart();
     return result;

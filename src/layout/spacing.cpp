@@ -67,7 +67,7 @@ int even_connector(int d, int g, int pivot_row, int pivot_col) {
 int even_box_connectors(box_slot box, int g) {
     int changed = 0;
     junction above = upper_junction(box.top, box.left, box.right);
-    if (above.row && !line_has_loose_end(above.row, above.col)) {
+    if (above.row && box.top - above.row - 1 != g && !line_has_loose_end(above.row, above.col)) {
         int tried = 0;
         int kept = guarded_step(step_kind::upper_connector,
                                 [&] { tried = even_connector(box.top - above.row - 1, g, above.row, above.col); });
@@ -84,7 +84,7 @@ int even_box_connectors(box_slot box, int g) {
         }
     }
     junction below = lower_junction(box.bottom, box.left, box.right);
-    if (below.row && !line_has_loose_end(below.row, below.col)) {
+    if (below.row && below.row - box.bottom - 1 != g && !line_has_loose_end(below.row, below.col)) {
         int tried = 0;
         int kept = guarded_step(step_kind::lower_connector,
                                 [&] { tried = even_connector(below.row - box.bottom - 1, g, box.bottom, below.col); });

@@ -21,6 +21,11 @@ void clear_step_counts() {
     for (int& n : layout_steps_undone_by_kind) n = 0;
 }
 
+void count_step_undone(step_kind kind) {
+    ++layout_steps_undone;
+    ++layout_steps_undone_by_kind[static_cast<int>(kind)];
+}
+
 namespace {
 
 struct step_state {
@@ -81,10 +86,7 @@ int guard_end_step(step_kind kind) {
         cursor_row = saved.cursor_row;
         cursor_col = saved.cursor_col;
         layout_changed = saved.changed;
-        if (!saved.discard) {
-            ++layout_steps_undone;
-            ++layout_steps_undone_by_kind[static_cast<int>(kind)];
-        }
+        if (!saved.discard) count_step_undone(kind);
     }
     if (!sessions) known_shape.reset();
     return kept;

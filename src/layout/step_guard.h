@@ -32,6 +32,8 @@ extern const char* const step_kind_names[STEP_KINDS];
 extern int layout_steps_undone;
 extern int layout_steps_undone_by_kind[STEP_KINDS];
 void clear_step_counts();
+// A step taken back by its own check, counted with the others.
+void count_step_undone(step_kind kind);
 
 void guard_begin_step();
 // 1 kept, 0 taken back.

@@ -120,6 +120,23 @@ TEST_F(MakePrettyFaults, AChartWidenedForACentringThatCannotBeMadeGoesBack) {
     EXPECT_EQ(chart(1, 13), blocked);
 }
 
+// Justifying moves the first run of words in a row; centred, it landed on
+// the second run of the row and wrote over it.
+TEST_F(MakePrettyFaults, JustifyingKeepsEveryWordOfARow) {
+    put_picture(1, 1,
+                "┌──────────┐\n"
+                "│ A  BBBB  │\n"
+                "│ Sales    │\n"
+                "└──────────┘");
+    scan();
+    ASSERT_EQ(justify_all_boxes(), 1);
+    EXPECT_EQ(chart(1, 4),
+              "┌──────────┐\n"
+              "│ A  BBBB  │\n"
+              "│  Sales   │\n"
+              "└──────────┘");
+}
+
 // Twelve people drawn by hand. Each child's line goes to the middle of its
 // border, the left one of the two middle columns when the box is an even
 // number of columns wide, and each line of children is centred under its
