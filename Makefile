@@ -4,7 +4,7 @@ BUILD      ?= build
 TEST_BUILD ?= build-test
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test bench property clean
+.PHONY: all build run test bench property random-keys clean
 
 all: build
 
@@ -37,6 +37,14 @@ property:
 	cmake -S . -B build-property -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build build-property -j $(JOBS) --target marvelux_tests
 	cd build-property && MARVELUX_PROPERTY_CHARTS=$(PROPERTY_CHARTS) ctest -R MakePrettyProperty --output-on-failure -j $(JOBS)
+
+# The long random-key run of the whole program, under the sanitizers.
+RANDOM_KEYS ?= 10000000
+random-keys:
+	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMARVELUX_SANITIZE=ON -DMARVELUX_WERROR=ON >/dev/null
+	cmake --build $(TEST_BUILD) -j $(JOBS) --target marvelux_tests
+	MARVELUX_RANDOM_KEYS=$(RANDOM_KEYS) UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  $(TEST_BUILD)/marvelux_tests --gtest_filter='RandomKeys.*'
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD) build-bench build-property

@@ -62,14 +62,18 @@ int can_move_by(const region& reg, int k, int direction) {
     return 1;
 }
 
-// The distance from the cursor to the rectangle's edge that leads the move.
+// The distance from the cursor to the rectangle's edge that leads the move;
+// 0 when the cursor is already past that edge (a text block is found
+// beside the cursor, which may stand ahead of it).
 int distance_to_edge(const box_spec& box, int direction) {
+    int d;
     switch (direction) {
-        case DIR_UP: return cursor_row - box.top;
-        case DIR_RIGHT: return box.right - cursor_col;
-        case DIR_DOWN: return box.bottom - cursor_row;
-        default: return cursor_col - box.left;
+        case DIR_UP: d = cursor_row - box.top; break;
+        case DIR_RIGHT: d = box.right - cursor_col; break;
+        case DIR_DOWN: d = box.bottom - cursor_row; break;
+        default: d = cursor_col - box.left; break;
     }
+    return d > 0 ? d : 0;
 }
 
 }  // namespace

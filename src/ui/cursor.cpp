@@ -23,6 +23,10 @@ void place_cursor(int show, int row, int col, text_window* window) {
 }
 
 int move_cursor(int show, int count, int direction, text_window* window) {
+    if (count < 0 && direction >= DIR_UP && direction <= DIR_LEFT) {
+        count = -count;
+        direction = (direction + 2) % 4;
+    }
     int r = window->row, c = window->col;
     int last_row = wk_height(window) - 1, last_col = wk_width(window) - 1;
     int excess = 0;
@@ -58,6 +62,11 @@ int move_cursor(int show, int count, int direction, text_window* window) {
         default:
             return count;
     }
+    // Never past the chart, whatever the window and the view say.
+    if (view_row + r > chart_rows) r = chart_rows - view_row;
+    if (view_col + c > chart_cols) c = chart_cols - view_col;
+    if (r < 0) r = 0;
+    if (c < 0) c = 0;
     place_cursor(show, r, c, window);
     cursor_row = view_row + r;
     cursor_col = view_col + c;

@@ -188,3 +188,32 @@ TEST_F(MoveKeysTest, ShiftF5OnAFullDiskShowsTheErrorAndKeepsTheChart) {
 }
 
 }  // namespace
+
+namespace {
+
+// F5 on a text block the cursor stands beside (the block is found up to
+// three columns away): the cursor moves with the block and stays in the chart.
+TEST_F(MoveKeysTest, F5BesideTextKeepsTheCursorInTheChart) {
+    keys({-SC_HOME, -SC_DOWN, -SC_DOWN, -SC_DOWN, -SC_DOWN, 'A', -SC_LEFT, -SC_LEFT, F5, -SC_LEFT, KEY_ENTER, 'B'});
+    loop();
+    EXPECT_EQ(cursor_row, 6);
+    EXPECT_GE(cursor_col, 1);
+    EXPECT_EQ(chart(6, 1, 6, 4), "B");
+}
+
+TEST_F(MoveKeysTest, F5BesideTextAtTheLastColumnStaysInTheChart) {
+    keys({-SC_HOME});
+    repeat(-SC_CTRL_RIGHT, 8);
+    loop();
+    at(6, chart_cols - 2);
+    keys({'A', -SC_RIGHT, F5, -SC_RIGHT, KEY_ENTER});
+    loop();
+    EXPECT_EQ(chart(6, chart_cols - 4, 6, chart_cols), "   A");
+    EXPECT_LE(cursor_col, chart_cols);
+    keys({'B'});
+    loop();
+    EXPECT_LE(cursor_col, chart_cols);
+    EXPECT_EQ(chart(6, chart_cols - 4, 6, chart_cols), "   AB");
+}
+
+}  // namespace
