@@ -2,6 +2,11 @@
 // file of that name (made on the first job), or straight to whatever PRN
 // leads to when it is a FIFO or a link to a device. The connection is opened
 // by the first status check or write and stays open until printer_close.
+//
+// A write that fails (a full disk, a device that takes nothing, a FIFO whose
+// reader has gone) closes the connection and is remembered: later writes take
+// nothing and printer_flush reports the failure, so that a job cannot go on
+// with a page that has a hole in it, until the next status check or close.
 #pragma once
 #include <cstddef>
 
@@ -11,12 +16,15 @@ enum printer_state {
     PRINTER_FAILED = 2,     // PRN cannot be opened or written (an I/O error)
 };
 
-// Opens the connection when needed; never waits for a reader.
+// Forgets a failed write, then opens the connection when needed; never
+// waits for a reader.
 int printer_status();
-// Queue bytes; returns the number taken (0 when the printer cannot be written).
+// Queue bytes; returns the number taken (fewer than n when the printer
+// cannot be opened or a write has failed).
 size_t printer_write(const unsigned char* bytes, size_t n);
-// Send what is queued. PRINTER_READY, or PRINTER_FAILED when a write failed
-// (the connection is then closed, so that the next status check opens it again).
+// Send what is queued. PRINTER_READY, or PRINTER_FAILED when this write or
+// an earlier one since the last status check failed.
 int printer_flush();
-// Send what is queued and close the connection (at the end of a print job).
+// Send what is queued and close the connection (at the end of a print job);
+// a failed write is forgotten.
 void printer_close();

@@ -49,7 +49,7 @@ void show_exceeds_note() {
 // The pages of the image: one, or strips of pages left to right, each
 // from top to bottom, neighbours sharing their edge row and column.
 void print_pages(const page_plan& p) {
-    printer_setup(1);
+    if (!printer_setup(1)) return;
     const int frame_bottom = p.frame_bottom - 1, frame_right = p.frame_right - 1;
     if (!p.across && !p.down) {
         print_page(2, 2, frame_bottom, frame_right, 1);
@@ -140,17 +140,24 @@ int print_page(int top, int left, int bottom, int right, int first) {
     show_status(2, 0, 12, 0, 0, 13, 0);
     show_banner(1, 0, "P R I N T I N G", "");
     refresh_view(1);
-    int cancelled = 0;
-    for (int row = top; row <= bottom; ++row) {
+    int cancelled = 0, failed = 0;
+    for (int row = top; row <= bottom && !failed; ++row) {
         if (stop_requested()) {
             cancelled = 1;
             break;
         }
-        print_line(grid_cell(row, left), right - left + 1);
+        failed = !print_line(grid_cell(row, left), right - left + 1);
     }
-    printer_byte(0x0C);
+    // The form feed is sent out at once: the sheet is to be out of the
+    // printer before the user is asked for the next one.
+    if (!failed) {
+        printer_byte(0x0C);
+        failed = !printer_send();
+    }
     show_banner(0, 0, "", "");
-    return !cancelled;
+    // What is left of the page and the job would be printed with a hole in it.
+    if (failed) printer_error();
+    return !cancelled && !failed;
 }
 
 int print_to_printer() {

@@ -24,5 +24,6 @@ int titles_dialog();
 // Esc when the job is done or abandoned, Enter when the user wants to
 // change the settings, or the other key that ended the last question.
 int print_to_printer();
-// One page of the image: 1 printed, 0 refused or cancelled.
+// One page of the image: 1 printed, 0 refused, cancelled or failed (the
+// printer error is shown then, and the page is left without its form feed).
 int print_page(int top, int left, int bottom, int right, int first);

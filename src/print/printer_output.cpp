@@ -231,6 +231,29 @@ void printer_string(const char* text) {
 
 void printer_bytes(const unsigned char* bytes, size_t n) { printer_write(bytes, n); }
 
+int printer_send() { return printer_flush() == PRINTER_READY; }
+
+// Shown as the ready check shows it, whatever the mode, since the job is
+// lost without it.
+void printer_error() {
+    const int16_t novice = novice_mode();
+    novice_mode() = 1;
+    error_tone(ERROR_TONE);
+    message_box(topic_of(MSG_PRINTER_ERROR), 0);
+    novice_mode() = novice;
+}
+
+namespace {
+
+// A failed write in printer_setup: told, and the job ends there.
+int setup_failed() {
+    printer_error();
+    printer_close();
+    return 0;
+}
+
+}  // namespace
+
 int printer_ready_wait() {
     const int16_t novice = novice_mode();
     novice_mode() = 1;
@@ -244,6 +267,12 @@ int printer_ready_wait() {
 }
 
 int printer_setup(int start) {
+    // A page that failed has been reported where it failed; the end of such
+    // a job sends nothing more and asks nothing.
+    if (!start && !printer_send()) {
+        printer_close();
+        return 0;
+    }
     if (!printer_ready_wait()) {
         if (!start) printer_close();
         return 0;
@@ -251,7 +280,7 @@ int printer_setup(int start) {
     const printer_def& def = *current_printer();
     if (is_page_printer(def.printer_type)) {
         printer_string(def.reset_seq);
-        printer_flush();
+        if (!printer_send()) return setup_failed();
         delay_ticks(3);
         if (!start) {
             printer_close();
@@ -286,14 +315,12 @@ int printer_setup(int start) {
             printer_string(def.pass_seq);
         }
     }
-    if (start)
-        printer_flush();
-    else
-        printer_close();
+    if (!printer_send()) return setup_failed();
+    if (!start) printer_close();
     return 1;
 }
 
-void print_line_for(const printer_def& def, const uint8_t* cells, int n) {
+int print_line_for(const printer_def& def, const uint8_t* cells, int n) {
     if (n < 0) n = 0;
     switch (def.printer_type) {
         case 'B': line_graphics_b(def, cells, n); break;
@@ -304,7 +331,7 @@ void print_line_for(const printer_def& def, const uint8_t* cells, int n) {
         case 'G': line_ascii_skip(cells, n); break;
         default: line_ascii(cells, n); break;
     }
-    printer_flush();
+    return printer_send();
 }
 
-void print_line(const uint8_t* cells, int n) { print_line_for(*current_printer(), cells, n); }
+int print_line(const uint8_t* cells, int n) { return print_line_for(*current_printer(), cells, n); }
