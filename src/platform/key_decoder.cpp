@@ -26,7 +26,11 @@
 //   A UTF-8 character becomes its code page 437 code from 0x80 up; anything
 //   else (including the PC glyphs of the control codes, which would
 //   otherwise arrive as Ctrl keys) is refused with -1.
-//   An escape sequence not in the table is swallowed whole and gives -1.
+//   An escape sequence not in the table is swallowed whole and gives -1; so
+//   is a control string (OSC "ESC ]" or DCS "ESC P", up to BEL or ESC \),
+//   the reports and answers a terminal sends on its own. One longer than the
+//   buffer is dropped from it and the rest of it swallowed as it arrives,
+//   up to its end or until no byte has come within the escape delay.
 #include "platform/key_decoder.h"
 
 #include <cstdio>
@@ -38,6 +42,7 @@
 namespace {
 
 constexpr uint8_t ESC = 0x1B;
+constexpr uint8_t BEL = 0x07;
 constexpr uint8_t CTRL_F = 0x06;
 
 // ---------------------------------------------------------------- the table
@@ -228,11 +233,25 @@ void add_builtin_keys(key_table* t) {
 
 enum unit_state { UNIT_COMPLETE, UNIT_INCOMPLETE, UNIT_MALFORMED };
 
+// What is left to swallow of a sequence too long for buf.
+enum tail_state { TAIL_NONE, TAIL_SEQUENCE, TAIL_STRING, TAIL_STRING_ESC };
+
+bool starts_sequence(uint8_t second) { return second == '[' || second == 'O'; }
+bool starts_string(uint8_t second) { return second == ']' || second == 'P'; }
+
+bool all_digits(const uint8_t* b, int n) {
+    for (int i = 0; i < n; ++i)
+        if (b[i] < '0' || b[i] > '9') return false;
+    return true;
+}
+
 // Length of the control sequence at b ("ESC [ ..." or "ESC O ..."), by its
 // shape alone: parameter bytes 0x30-0x3F, intermediate bytes 0x20-0x2F, a
 // final byte 0x40-0x7E. Two additions for key input: the Linux console's
-// "ESC [ [ x", and rxvt's "ESC [ n $" which ends at the '$'. A malformed
-// sequence is as long as its bytes before the one that does not fit.
+// "ESC [ [ x", and rxvt's "ESC [ n $" which ends at the '$' (only after a
+// plain number: with more parameters the '$' is an intermediate byte, as in
+// a mode report "ESC [ ? n ; m $ y"). A malformed sequence is as long as its
+// bytes before the one that does not fit.
 unit_state sequence_shape(const uint8_t* b, int len, int* used) {
     int i = 2;
     if (b[1] == '[' && len > 2 && b[2] == '[') {
@@ -242,12 +261,42 @@ unit_state sequence_shape(const uint8_t* b, int len, int* used) {
         return UNIT_MALFORMED;
     }
     while (i < len && b[i] >= 0x30 && b[i] <= 0x3F) ++i;
-    if (b[1] == '[' && i > 2 && i < len && b[i] == '$') { *used = i + 1; return UNIT_COMPLETE; }
+    if (b[1] == '[' && i > 2 && i < len && b[i] == '$' && all_digits(b + 2, i - 2)) {
+        *used = i + 1;
+        return UNIT_COMPLETE;
+    }
     while (i < len && b[i] >= 0x20 && b[i] <= 0x2F) ++i;
     if (i >= len) { *used = len; return UNIT_INCOMPLETE; }
     if (b[i] >= 0x40 && b[i] <= 0x7E) { *used = i + 1; return UNIT_COMPLETE; }
     *used = i;
     return UNIT_MALFORMED;
+}
+
+// Length of the control string at b ("ESC ] ..." or "ESC P ..."): it ends
+// with BEL or with ESC \. An Esc followed by anything else begins a key of
+// its own, and the string is malformed, as long as its bytes before that Esc.
+unit_state string_shape(const uint8_t* b, int len, int* used) {
+    for (int i = 2; i < len; ++i) {
+        if (b[i] == BEL) { *used = i + 1; return UNIT_COMPLETE; }
+        if (b[i] != ESC) continue;
+        if (i + 1 >= len) break;
+        if (b[i + 1] == '\\') { *used = i + 2; return UNIT_COMPLETE; }
+        *used = i;
+        return UNIT_MALFORMED;
+    }
+    *used = len;
+    return UNIT_INCOMPLETE;
+}
+
+// The shape of the sequence or string at b (b[1] starts one), and how the
+// rest of it is swallowed should it be unfinished at the end of buf.
+unit_state escape_shape(const uint8_t* b, int len, int* used, int* tail) {
+    if (starts_string(b[1])) {
+        *tail = len > 2 && b[len - 1] == ESC ? TAIL_STRING_ESC : TAIL_STRING;
+        return string_shape(b, len, used);
+    }
+    *tail = TAIL_SEQUENCE;
+    return sequence_shape(b, len, used);
 }
 
 // One UTF-8 character at b: its code point, or malformed with the length of
@@ -278,16 +327,49 @@ unit_state utf8_shape(const uint8_t* b, int len, int* used, uint32_t* cp) {
 }
 
 // Length of the oldest key in buf by shape alone (no table): what feeding
-// drops when buf is full. An unfinished one is all of buf.
-int oldest_unit_length(const key_decoder* d) {
+// drops when buf is full. An unfinished one is all of buf; *tail then says
+// how the rest of it is swallowed.
+int oldest_unit_length(const key_decoder* d, int* tail) {
     const uint8_t* b = d->buf;
     int used = 1;
     uint32_t cp = 0;
     unit_state s = UNIT_COMPLETE;
-    if (b[0] == ESC && d->len >= 2 && (b[1] == '[' || b[1] == 'O')) s = sequence_shape(b, d->len, &used);
-    else if (b[0] >= 0x80) s = utf8_shape(b, d->len, &used, &cp);
+    int rest = TAIL_NONE;
+    if (b[0] == ESC && d->len >= 2 && (starts_sequence(b[1]) || starts_string(b[1])))
+        s = escape_shape(b, d->len, &used, &rest);
+    else if (b[0] >= 0x80)
+        s = utf8_shape(b, d->len, &used, &cp);
+    *tail = s == UNIT_INCOMPLETE ? rest : TAIL_NONE;
     if (s == UNIT_INCOMPLETE || used < 1 || used > d->len) used = d->len;
     return used;
+}
+
+// Swallows the bytes that go on with a sequence too long for buf; returns
+// how many it took. Nothing is in buf meanwhile, so no key waits behind it.
+int swallow_tail(key_decoder* d, const uint8_t* bytes, int n) {
+    int i = 0;
+    while (i < n && d->tail != TAIL_NONE) {
+        const uint8_t c = bytes[i];
+        switch (d->tail) {
+            case TAIL_SEQUENCE:
+                // Parameter and intermediate bytes go on, a final byte is
+                // the last; any other byte is no part of it but a key.
+                if (c >= 0x20 && c <= 0x7E) ++i;
+                if (c < 0x20 || c > 0x3F) d->tail = TAIL_NONE;
+                break;
+            case TAIL_STRING:
+                ++i;
+                if (c == BEL) d->tail = TAIL_NONE;
+                else if (c == ESC) d->tail = TAIL_STRING_ESC;
+                break;
+            default:  // TAIL_STRING_ESC
+                d->tail = TAIL_NONE;
+                if (c == '\\') ++i;
+                else if (d->len < DECODER_BUF_MAX) d->buf[d->len++] = ESC;  // the Esc began a key of its own
+                break;
+        }
+    }
+    return i;
 }
 
 // --------------------------------------------------------------- decoding
@@ -309,11 +391,13 @@ bool held_long_enough(const key_decoder* d, long now_ms) {
 }
 
 // The key at the front of buf. Returns false when more bytes (or, with
-// stale false, more time) are needed; else sets the key and how many bytes
-// it took.
-bool front_key(const key_decoder* d, const key_table* table, bool stale, int* key, int* used) {
+// stale false, more time) are needed; else sets the key, how many bytes it
+// took and, for a sequence that fills buf unfinished, how to swallow the
+// rest of it.
+bool front_key(const key_decoder* d, const key_table* table, bool stale, int* key, int* used, int* tail) {
     const uint8_t* b = d->buf;
     const int len = d->len;
+    *tail = TAIL_NONE;
 
     // The table first: the longest entry matching the front, unless more
     // bytes could still make a longer one.
@@ -354,12 +438,15 @@ bool front_key(const key_decoder* d, const key_table* table, bool stale, int* ke
             *used = 1;
             return true;
         }
-        if (b[1] == '[' || b[1] == 'O') {
-            unit_state s = sequence_shape(b, len, used);
+        if (starts_sequence(b[1]) || starts_string(b[1])) {
+            int rest = TAIL_NONE;
+            unit_state s = escape_shape(b, len, used, &rest);
             if (s == UNIT_INCOMPLETE) {
-                // A sequence cut short stays unknown; swallow what came.
+                // A sequence cut short stays unknown; swallow what came. One
+                // that fills buf is longer than any key: its rest follows.
                 if (!stale && len < DECODER_BUF_MAX) return false;
                 *used = len;
+                if (len >= DECODER_BUF_MAX) *tail = rest;
             }
             *key = -1;
             return true;
@@ -464,9 +551,23 @@ int decoder_room(const key_decoder* d) {
 
 void decoder_feed(key_decoder* d, const uint8_t* bytes, int n, long now_ms) {
     if (!bytes || n <= 0) return;
+    // A terminal sends a sequence in one burst: after a pause the bytes are
+    // keys again, so that a sequence whose end never came swallows no typing.
+    if (d->tail != TAIL_NONE && held_long_enough(d, now_ms)) d->tail = TAIL_NONE;
     while (n > 0) {
+        if (d->tail != TAIL_NONE) {
+            int k = swallow_tail(d, bytes, n);
+            bytes += k;
+            n -= k;
+            continue;
+        }
         if (d->len >= DECODER_BUF_MAX) {
-            drop_front(d, oldest_unit_length(d));
+            int tail = TAIL_NONE;
+            drop_front(d, oldest_unit_length(d, &tail));
+            if (tail != TAIL_NONE) {
+                d->tail = tail;
+                d->tail_refused = 1;
+            }
             continue;
         }
         int k = DECODER_BUF_MAX - d->len;
@@ -480,12 +581,20 @@ void decoder_feed(key_decoder* d, const uint8_t* bytes, int n, long now_ms) {
 }
 
 int decoder_next(key_decoder* d, const key_table* table, long now_ms) {
+    if (d->tail_refused) {
+        // The long sequence feeding dropped comes before everything in buf.
+        d->tail_refused = 0;
+        int key = through_prefix(d, -1);
+        if (key != 0) return key;
+    }
     bool stale = held_long_enough(d, now_ms);
     while (d->len > 0) {
         int key = 0;
         int used = 0;
-        if (!front_key(d, table, stale, &key, &used)) return 0;
+        int tail = TAIL_NONE;
+        if (!front_key(d, table, stale, &key, &used, &tail)) return 0;
         drop_front(d, used < 1 ? 1 : used);
+        if (tail != TAIL_NONE) d->tail = tail;
         key = through_prefix(d, key);
         if (key != 0) return key;
     }
@@ -493,10 +602,12 @@ int decoder_next(key_decoder* d, const key_table* table, long now_ms) {
 }
 
 long decoder_wait_ms(const key_decoder* d, const key_table* table, long now_ms) {
+    if (d->tail_refused) return 0;
     if (d->len <= 0) return -1;
     int key = 0;
     int used = 0;
-    if (front_key(d, table, false, &key, &used)) return 0;
+    int tail = TAIL_NONE;
+    if (front_key(d, table, false, &key, &used, &tail)) return 0;
     if (held_long_enough(d, now_ms)) return 0;
     long rest = d->escape_delay_ms;
     if (now_ms > d->last_byte_ms) {

@@ -3,7 +3,9 @@
 //
 // Sequences come from a table (terminfo capabilities plus the xterm-style
 // forms every modern terminal sends). A lone Esc is given out once no further
-// byte has followed it within the escape delay.
+// byte has followed it within the escape delay. Whatever else a terminal sends
+// on its own (reports, title and colour answers, control strings) is
+// swallowed whole, however long, and never reaches the chart as typing.
 #pragma once
 #include <cstdint>
 
@@ -33,6 +35,11 @@ struct key_decoder {
     long last_byte_ms;   // arrival time of the newest byte in buf
     int escape_delay_ms; // 25 unless the user sets ESCDELAY
     int prefix;          // state of the second-way prefix (Ctrl-F ...)
+    // A sequence too long for buf is dropped from it and the rest of it is
+    // swallowed as it arrives: what is being swallowed (0 nothing), and
+    // whether feeding dropped one that decoder_next still owes its -1 for.
+    int tail;
+    int tail_refused;
 };
 
 void decoder_init(key_decoder* d, int escape_delay_ms);

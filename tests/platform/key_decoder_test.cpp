@@ -425,6 +425,131 @@ TEST(KeyDecoderEsc, UnknownSequencesAreSwallowedWhole) {
         EXPECT_EQ(decode_with(xterm_lookup, c.bytes), c.keys) << c.bytes.substr(1);
 }
 
+// ------------------------------------------ sequences a terminal sends unasked
+
+// Bytes as the program reads them: each read of the list at the same moment,
+// cut into pieces of at most `chunk` bytes (0: whole) and never more than the
+// decoder has room for, with the keys taken after each piece; then the keys
+// that time gives out.
+std::vector<int> decode_reads(capability_lookup lookup, const std::vector<std::string>& reads, size_t chunk) {
+    fixture f(lookup);
+    std::vector<int> out;
+    for (const std::string& bytes : reads) {
+        size_t at = 0;
+        while (at < bytes.size()) {
+            size_t n = bytes.size() - at;
+            if (chunk > 0 && n > chunk) n = chunk;
+            if (chunk > 0 && n > static_cast<size_t>(decoder_room(&f.d))) n = static_cast<size_t>(decoder_room(&f.d));
+            if (n == 0) n = 1;  // a full buffer: feeding drops its oldest key
+            f.feed(bytes.substr(at, n), 0);
+            at += n;
+            std::vector<int> keys = f.keys(0);
+            out.insert(out.end(), keys.begin(), keys.end());
+        }
+    }
+    std::vector<int> late = f.keys(1000);
+    out.insert(out.end(), late.begin(), late.end());
+    return out;
+}
+
+std::string repeated(const std::string& part, int times) {
+    std::string s;
+    for (int i = 0; i < times; ++i) s += part;
+    return s;
+}
+
+// 83 bytes: ESC [ and forty parameters "1;", then the final byte.
+const std::string kCsi83 = "\033[" + repeated("1;", 40) + "A";
+// A clipboard report far longer than the buffer, ended by BEL.
+const std::string kOsc52 = "\033]52;c;" + repeated("SGVsbG8gd29ybGQh", 12) + "\007";
+// A terminal-capability report, ended by ESC backslash.
+const std::string kDcsLong = "\033P1+r" + repeated("6B6631", 16) + "\033\\";
+
+struct read_case {
+    const char* what;
+    std::vector<std::string> reads;
+    size_t chunk;
+    std::vector<int> keys;
+};
+
+void PrintTo(const read_case& c, std::ostream* os) { *os << c.what; }
+
+class KeyDecoderUnasked : public ::testing::TestWithParam<read_case> {};
+
+TEST_P(KeyDecoderUnasked, SwallowedWholeAndTheKeysAfterComeThrough) {
+    const read_case& c = GetParam();
+    EXPECT_EQ(decode_reads(xterm_lookup, c.reads, c.chunk), c.keys) << c.what;
+}
+
+const read_case kUnaskedCases[] = {
+    // Longer than the buffer.
+    {"83 bytes, one read", {kCsi83 + "x"}, 0, {-1, 'x'}},
+    {"83 bytes, 32 a read", {kCsi83 + "x"}, 32, {-1, 'x'}},
+    {"83 bytes, 7 a read", {kCsi83 + "xy"}, 7, {-1, 'x', 'y'}},
+    {"83 bytes, two reads", {kCsi83.substr(0, 50), kCsi83.substr(50) + "x"}, 0, {-1, 'x'}},
+    {"83 bytes, cut after the buffer's worth", {kCsi83.substr(0, DECODER_BUF_MAX), kCsi83.substr(DECODER_BUF_MAX) + "x"},
+     0, {-1, 'x'}},
+    {"83 bytes, the final byte alone", {kCsi83.substr(0, 82), "A", "x"}, 0, {-1, 'x'}},
+    {"83 bytes, then keys", {kCsi83 + "\033[A\033OPq"}, 32, {-1, -SC_UP, F(1), 'q'}},
+    {"200 bytes with intermediates", {"\033[" + repeated("12;", 66) + " $q" + "\033[Dz"}, 32, {-1, -SC_LEFT, 'z'}},
+    {"two long ones in a row", {kCsi83 + kCsi83 + "x"}, 32, {-1, -1, 'x'}},
+    {"cut by a control byte", {kCsi83.substr(0, 70) + "\rx"}, 32, {-1, KEY_ENTER, 'x'}},
+    {"cut by Esc", {kCsi83.substr(0, 70) + "\033[Bx"}, 32, {-1, -SC_DOWN, 'x'}},
+    {"long OSC, BEL", {kOsc52 + "x"}, 32, {-1, 'x'}},
+    {"long OSC, one read", {kOsc52 + "x"}, 0, {-1, 'x'}},
+    {"long DCS, ESC backslash", {kDcsLong + "x"}, 32, {-1, 'x'}},
+    {"long DCS, ESC ending a read", {kDcsLong.substr(0, kDcsLong.size() - 1), "\\x"}, 0, {-1, 'x'}},
+    {"long OSC, ended by a new sequence", {kOsc52.substr(0, 80) + "\033[Cx"}, 32, {-1, -SC_RIGHT, 'x'}},
+    // Short ones.
+    {"mode report", {"\033[?2026;2$yq"}, 0, {-1, 'q'}},
+    {"ANSI mode report", {"\033[12;1$yq"}, 0, {-1, 'q'}},
+    {"mode report, two reads", {"\033[?1;", "2$yq"}, 0, {-1, 'q'}},
+    {"unknown CSI, two reads", {"\033[99", "zq"}, 0, {-1, 'q'}},
+    {"OSC colour report, ESC backslash", {"\033]11;rgb:0000/0000/0000\033\\q"}, 0, {-1, 'q'}},
+    {"OSC title, BEL", {"\033]0;title\007q"}, 0, {-1, 'q'}},
+    {"OSC, two reads", {"\033]10;rgb:ff", "ff/0000/0000\033\\q"}, 0, {-1, 'q'}},
+    {"OSC, ESC then backslash in two reads", {"\033]0;t\033", "\\q"}, 0, {-1, 'q'}},
+    {"OSC ended by a new sequence", {"\033]0;t\033[Aq"}, 0, {-1, -SC_UP, 'q'}},
+    {"DCS report", {"\033P1$r0m\033\\q"}, 0, {-1, 'q'}},
+    {"OSC cut short", {"\033]0;ti"}, 0, {-1}},
+    {"Alt-Shift-P begins a DCS string", {"\033P"}, 0, {-1}},
+    {"rxvt Shift-Home still ends at $", {"\033[7$x"}, 0, {-SC_HOME, 'x'}},
+};
+
+INSTANTIATE_TEST_SUITE_P(KeyDecoderEachUnasked, KeyDecoderUnasked, ::testing::ValuesIn(kUnaskedCases),
+                         [](const ::testing::TestParamInfo<read_case>& info) {
+                             return "case_" + std::to_string(info.index);
+                         });
+
+TEST(KeyDecoderUnaskedTime, AnOverlongSequenceCutShortEndsWithTheDelay) {
+    // The terminal never sent the rest: what comes after the escape delay is
+    // typed again, not swallowed as the sequence's tail.
+    fixture f(xterm_lookup);
+    f.feed(kCsi83.substr(0, 70), 0);
+    EXPECT_EQ(f.keys(0), std::vector<int>{-1});
+    f.feed("12x", 500);
+    EXPECT_EQ(f.keys(500), (std::vector<int>{'1', '2', 'x'}));
+}
+
+TEST(KeyDecoderUnaskedTime, AnOverlongStringCutShortEndsWithTheDelay) {
+    fixture f(xterm_lookup);
+    f.feed(kOsc52.substr(0, 90), 0);
+    EXPECT_EQ(f.keys(0), std::vector<int>{-1});
+    f.feed("ab", 10);  // still the string
+    EXPECT_EQ(f.keys(10), std::vector<int>{});
+    f.feed("cd", 500);
+    EXPECT_EQ(f.keys(500), (std::vector<int>{'c', 'd'}));
+}
+
+TEST(KeyDecoderUnaskedTime, NothingIsHeldWhileTheTailIsSwallowed) {
+    fixture f(xterm_lookup);
+    f.feed(kCsi83.substr(0, 70), 0);
+    EXPECT_EQ(f.keys(0), std::vector<int>{-1});
+    EXPECT_EQ(f.d.len, 0);
+    EXPECT_EQ(decoder_wait_ms(&f.d, &f.table, 0), -1);
+    EXPECT_EQ(decoder_room(&f.d), DECODER_BUF_MAX);
+}
+
 // ---------------------------------------------------------- the second way
 
 struct second_way_case {
@@ -521,7 +646,7 @@ TEST(KeyDecoderRobust, RandomBytesNeverCrashAndGiveOnlyKeyCodes) {
     // broken sequences both come up often.
     const uint8_t alphabet[] = {0x1B, 0x1B, 0x1B, '[', '[', 'O', '1', '2', '3', '5', ';', '~', '^',
                                 '$', 'A', 'D', 'H', 'P', 'a', 'x', 0x06, 0x7F, 0x08, 0x00, 0xC3,
-                                0xA9, 0xE2, 0x94, 0xF0, 0xFF, '\r', '\n'};
+                                0xA9, 0xE2, 0x94, 0xF0, 0xFF, '\r', '\n', ']', '\\', 0x07};
     const capability_lookup lookups[] = {nullptr, xterm_lookup, linux_lookup, odd_lookup};
     std::mt19937 rng(437);
     for (capability_lookup lookup : lookups) {
