@@ -1,6 +1,6 @@
 // Chart file writer and reader. The reader takes any bytes: whatever a file
 // holds, nothing is written outside the checked area of the grid, outside the
-// row span table or outside its line buffers.
+// row span table or outside its line buffers and its chart image.
 #include "chart_file.h"
 
 #include <cstring>
@@ -11,6 +11,9 @@
 #include "ui/settings.h"
 
 const char chart_file_id[] = "MARVELUX! Chart";
+
+chart_image chart_buffer;
+chart_read_report last_chart_read;
 
 long long (*free_space_probe)(int letter) = dos_free_space;
 
@@ -58,46 +61,98 @@ static void write_header(FILE* file) {
     for (const char* title : title_lines) std::fprintf(file, "%.*s\r\n", TITLE_LINE_LEN, title);
 }
 
-// The whole header is read before anything is taken over, so a file cut
-// short inside it changes nothing.
-static int read_header(FILE* file, int take_settings) {
+static void note_damage(chart_read_report* report, int damage, long line, long row) {
+    if (report->damage) return;  // the first fault is the one worth telling
+    report->damage = damage;
+    report->line = line;
+    report->row = row;
+}
+
+static int ends_line(const char* line, int n) { return n > 0 && line[n - 1] == '\n'; }
+
+// After an over-long line the rest of it is passed over, so that the lines
+// after it are still read in their own places.
+static void skip_rest_of_line(FILE* file) {
+    int c;
+    while ((c = std::getc(file)) != EOF && c != '\n') {
+    }
+}
+
+// What the writer puts on a number line: an optional sign, digits, CR LF (a
+// lone LF is taken too).
+static int is_number_line(const char* text, int length) {
+    int i = 0, digits = 0;
+    if (i < length && (text[i] == '-' || text[i] == '+')) ++i;
+    for (; i < length && text[i] >= '0' && text[i] <= '9'; ++i) ++digits;
+    if (i < length && text[i] == '\r') ++i;
+    return digits > 0 && i == length - 1 && text[i] == '\n';
+}
+
+// The header into values without taking anything over. 1 when the
+// identification line matched and the header was complete; faults inside a
+// complete header go to the report.
+static int read_header_values(FILE* file, chart_header_values* header, chart_read_report* report) {
     char line[TITLE_LINE_MAX + 1];
     int n = read_line(file, line, ID_LINE_MAX);
     int id_length = static_cast<int>(std::strlen(chart_file_id));
     if (const void* cr = std::memchr(line, '\r', static_cast<size_t>(n))) n = static_cast<int>(static_cast<const char*>(cr) - line);
     if (n != id_length || std::memcmp(line, chart_file_id, static_cast<size_t>(id_length)) != 0) return 0;
 
-    long values[SETTINGS_COUNT];
-    for (long& value : values) {
+    long number = 1;  // the file's line, for the report
+    for (long& value : header->values) {
+        ++number;
         n = read_line(file, line, VALUE_LINE_MAX);
         if (n == 0) return 0;
+        if (n == VALUE_LINE_MAX && !ends_line(line, n)) {
+            note_damage(report, DAMAGE_LONG_LINE, number, 0);
+            skip_rest_of_line(file);
+        } else if (!is_number_line(line, n)) {
+            note_damage(report, DAMAGE_BAD_VALUE, number, 0);
+        }
         value = parse_number(line, n);
     }
-    char titles[TITLE_LINES][TITLE_LINE_LEN + 1];
-    for (char* title : titles) {
+    for (char* title : header->titles) {
+        ++number;
         n = read_line(file, line, TITLE_LINE_MAX);
         if (n == 0) return 0;
+        if (n == TITLE_LINE_MAX && !ends_line(line, n)) {
+            note_damage(report, DAMAGE_LONG_LINE, number, 0);
+            skip_rest_of_line(file);
+        }
         n = cut_at_line_end(line, n);
         if (n > TITLE_LINE_LEN) n = TITLE_LINE_LEN;
         std::memcpy(title, line, static_cast<size_t>(n));
         title[n] = 0;  // a zero byte inside the line ends the title earlier
     }
+    return 1;
+}
 
-    for (int i = SET_AREA_TOP; i < SETTINGS_COUNT; ++i) settings_table[i].value = to_int16(values[i]);
-    if (!take_settings) return 1;
+static void take_header(const chart_header_values& header, int take_settings) {
+    for (int i = SET_AREA_TOP; i < SETTINGS_COUNT; ++i) settings_table[i].value = to_int16(header.values[i]);
+    if (!take_settings) return;
     // Settings index tables (line types, choice lists, printers): a value
     // outside its range is brought into it.
     for (int i = 0; i < SET_AREA_TOP; ++i) {
         setting_entry& entry = settings_table[i];
-        long value = values[i];
+        long value = header.values[i];
         if (entry.minimum <= entry.maximum) {
             if (value < entry.minimum) value = entry.minimum;
             if (value > entry.maximum) value = entry.maximum;
         }
         entry.value = to_int16(value);
     }
-    std::memcpy(title_lines, titles, sizeof title_lines);
+    static_assert(sizeof title_lines == sizeof header.titles, "title lines and the image's titles differ");
+    std::memcpy(title_lines, header.titles, sizeof title_lines);
     date_text(title_lines[4], settings_table[SET_DATE_FORMAT].value);
+}
+
+// The whole header is read before anything is taken over, so a file cut
+// short inside it changes nothing.
+static int read_header(FILE* file, int take_settings) {
+    chart_header_values header;
+    chart_read_report report{};
+    if (!read_header_values(file, &header, &report)) return 0;
+    take_header(header, take_settings);
     return 1;
 }
 
@@ -169,17 +224,82 @@ int write_chart_file(row_span* spans, const file_ref* ref, const char* extension
     return replacement_commit(&out, failed);
 }
 
-// One column line of a row record; 0 at the end of the file or at the end mark.
-static int read_column(FILE* file, long* value) {
+// One column line of a row record: 1 with its value, 0 with the fault in the report.
+static int read_column(FILE* file, long* value, chart_read_report* report, long row) {
     char line[COLUMN_LINE_MAX + 1];
     int n = read_line(file, line, COLUMN_LINE_MAX);
-    if (n == 0 || std::memchr(line, END_MARK, static_cast<size_t>(n))) return 0;
+    if (n == 0 || std::memchr(line, END_MARK, static_cast<size_t>(n))) {
+        note_damage(report, DAMAGE_ENDS_EARLY, 0, row);
+        return 0;
+    }
+    if (!ends_line(line, n)) {
+        note_damage(report, n == COLUMN_LINE_MAX ? DAMAGE_LONG_LINE : DAMAGE_ENDS_EARLY, 0, row);
+        return 0;
+    }
+    if (!is_number_line(line, n)) {
+        note_damage(report, DAMAGE_BAD_ROW, 0, row);
+        return 0;
+    }
     *value = parse_number(line, n);
     return 1;
 }
 
-int read_chart_stream(FILE* file, int top, int left, row_span* spans, int at_least_3, int take_settings, int clip) {
-    if (!chart_header_io(HEADER_READ, file, take_settings)) return FILE_NOT_CHART;
+// The rows the header gives, up to the first fault. Once a row's columns
+// cannot be trusted nothing after them can be either (the count of its cells
+// says where the next row starts), so reading stops there; a row cut short
+// keeps the cells it has.
+static int read_image(FILE* file, chart_image* image) {
+    chart_read_report& report = image->report;
+    if (!read_header_values(file, &image->header, &report)) return FILE_NOT_CHART;
+    const long* values = image->header.values;
+    long top = to_int16(values[SET_AREA_TOP]), left = to_int16(values[SET_AREA_LEFT]);
+    long bottom = to_int16(values[SET_AREA_BOTTOM]), right = to_int16(values[SET_AREA_RIGHT]);
+    report.rows_given = bottom >= top ? bottom - top + 1 : 0;
+
+    for (long k = 0; k < report.rows_given; ++k) {
+        long row = k + 1, first, last;
+        if (!read_column(file, &first, &report, row) || !read_column(file, &last, &report, row)) break;
+        // The writer keeps every row inside the area it gives.
+        if (first > last || first < left || last > right) {
+            note_damage(&report, DAMAGE_BAD_ROW, 0, row);
+            break;
+        }
+        // Rows past the grid's height are read for the check only: no
+        // placement can reach them.
+        chart_image_row* kept = k < GRID_MAX_ROWS ? &image->rows[k] : nullptr;
+        uint8_t* cells = kept ? image->cells[k] : nullptr;
+        long count = last - first + 1, got = 0;
+        for (; got < count; ++got) {
+            int ch = std::getc(file);
+            if (ch == EOF || ch == END_MARK) break;
+            long at = first - left + got;
+            if (cells && at < GRID_MAX_COLS) cells[at] = static_cast<uint8_t>(ch);
+        }
+        if (kept) {
+            *kept = {first, last, got};
+            image->rows_stored = static_cast<int>(k + 1);
+        }
+        report.cells_read += got;
+        if (got < count) {
+            note_damage(&report, DAMAGE_ENDS_EARLY, 0, row);
+            break;
+        }
+        ++report.rows_read;
+    }
+    return report.damage ? static_cast<int>(FILE_DAMAGED) : static_cast<int>(FILE_DONE);
+}
+
+int read_chart_image_stream(FILE* file, chart_image* image) {
+    image->report = chart_read_report{};
+    image->rows_stored = 0;
+    int code = read_image(file, image);
+    last_chart_read = image->report;
+    return code;
+}
+
+int place_chart_image(const chart_image* image, int top, int left, row_span* spans, int at_least_3,
+                      int take_settings, int clip) {
+    take_header(image->header, take_settings);
     long area_top = settings_table[SET_AREA_TOP].value, area_left = settings_table[SET_AREA_LEFT].value;
     long area_bottom = settings_table[SET_AREA_BOTTOM].value, area_right = settings_table[SET_AREA_RIGHT].value;
     if (at_least_3) {
@@ -201,33 +321,48 @@ int read_chart_stream(FILE* file, int top, int left, row_span* spans, int at_lea
         return FILE_AREA_TAKEN;
 
     for (int r = 1; r <= chart_rows; ++r) spans[r] = {0, 0};
-    for (int row = static_cast<int>(area_top); row <= area_bottom; ++row) {
-        long first, last;
-        if (!read_column(file, &first) || !read_column(file, &last)) break;
-        first += dx;
-        last += dx;
+    long rows = area_bottom - area_top + 1;
+    for (int i = 0; i < image->rows_stored && i < rows; ++i) {
+        const chart_image_row& stored = image->rows[i];
+        int row = static_cast<int>(area_top + i);
+        long first = stored.first + dx, last = stored.last + dx;
         // Cells go only into the checked area; the span says which did.
         long lo = first > area_left ? first : area_left;
         long hi = last < area_right ? last : area_right;
+        long to = hi < first + stored.cells_read - 1 ? hi : first + stored.cells_read - 1;
+        // The image holds the cells from the area's left column on.
+        if (lo <= to)
+            std::memcpy(grid_cell(row, static_cast<int>(lo)), image->cells[i] + (lo - area_left),
+                        static_cast<size_t>(to - lo + 1));
         if (lo > hi) lo = hi = (first < area_left) ? area_left : (first > area_right ? area_right : first);
         spans[row] = {static_cast<int16_t>(lo), static_cast<int16_t>(hi)};
-        uint8_t* cells = grid_cell(row, 0);
-        for (long c = first; c <= last; ++c) {
-            int ch = std::getc(file);
-            if (ch == EOF || ch == END_MARK) return FILE_DONE;
-            if (c >= lo && c <= hi) cells[c] = static_cast<uint8_t>(ch);
-        }
     }
     return FILE_DONE;
 }
 
-int read_chart_file(int top, int left, row_span* spans, const file_ref* ref, const char* extension, int at_least_3,
-                    int take_settings, int clip) {
+int read_chart_stream(FILE* file, int top, int left, row_span* spans, int at_least_3, int take_settings, int clip) {
+    int code = read_chart_image_stream(file, &chart_buffer);
+    if (code != FILE_DONE && code != FILE_DAMAGED) return code;
+    int placed = place_chart_image(&chart_buffer, top, left, spans, at_least_3, take_settings, clip);
+    return placed ? placed : code;
+}
+
+int read_chart_image(const file_ref* ref, const char* extension, chart_image* image) {
     char name[FULL_NAME_MAX];
     if (!build_file_name(name, ref, extension)) return FILE_NO_NAME;
-    FILE* file = dos_open(name, "rb");
+    FILE* file = dos_open_regular(name);
     if (!file) return FILE_NOT_OPENED;
-    int code = read_chart_stream(file, top, left, spans, at_least_3, take_settings, clip);
+    int code = read_chart_image_stream(file, image);
     std::fclose(file);
+    std::memcpy(image->report.name, name, sizeof name);
+    last_chart_read = image->report;
     return code;
+}
+
+int read_chart_file(int top, int left, row_span* spans, const file_ref* ref, const char* extension, int at_least_3,
+                    int take_settings, int clip) {
+    int code = read_chart_image(ref, extension, &chart_buffer);
+    if (code != FILE_DONE && code != FILE_DAMAGED) return code;
+    int placed = place_chart_image(&chart_buffer, top, left, spans, at_least_3, take_settings, clip);
+    return placed ? placed : code;
 }

@@ -1,13 +1,24 @@
 // The chart file: identification line, the 45 settings values, the five
 // title lines, one record per stored row (first column, last column, the raw
 // cells) and the end byte. The writer stores the rows the row span table
-// marks; the reader puts them back at a chosen place and marks the rows it
-// loaded in the table.
+// marks. The reader first reads a whole file into a chart image of its own,
+// and only then puts the image at a chosen place and marks the rows it
+// loaded in the table, so that a file found damaged half-way has changed
+// nothing yet.
 #pragma once
+#include <cstdint>
 #include <cstdio>
 
 #include "chart/grid.h"
 #include "files/file_names.h"
+#include "files/titles.h"
+#include "ui/settings.h"
+
+// The file ends before the rows its header gives, or a line of it is not what
+// the writer writes (a row's columns that are not numbers or lie outside the
+// stored area, a line longer than the reader takes). The part before the
+// fault can still be placed; see chart_read_report for what that is.
+enum { FILE_DAMAGED = 7 };
 
 enum header_mode { HEADER_WRITE = 0, HEADER_READ = 1, HEADER_SIZE = 2 };
 
@@ -17,11 +28,71 @@ extern const char chart_file_id[];  // "MARVELUX! Chart"
 // replace it to stand for a full disk.
 extern long long (*free_space_probe)(int letter);
 
+// The first fault the reader met in a file.
+enum chart_damage {
+    DAMAGE_NONE = 0,
+    DAMAGE_ENDS_EARLY = 1,  // end of the file or the end mark before the last row was complete
+    DAMAGE_BAD_ROW = 2,     // a column line that is not a number, or columns outside the area
+    DAMAGE_LONG_LINE = 3,   // a line longer than the reader takes
+    DAMAGE_BAD_VALUE = 4,   // a settings value line that is not a number
+};
+
+// What a read took from a file, for the message that tells the user.
+struct chart_read_report {
+    char name[FULL_NAME_MAX];  // "C:ORG.CHT"; empty for a read from an open stream
+    int damage;                // chart_damage
+    long line;                 // a fault in the header: its line (1 is the identification line)
+    long row;                  // a fault in the rows: the row record, 1 for the first stored row
+    long rows_given;           // rows the header's area gives
+    long rows_read;            // row records read whole
+    long cells_read;           // cell bytes read, those of a row cut short included
+};
+
+// One row record as read, in the file's own columns.
+struct chart_image_row {
+    long first, last;
+    long cells_read;  // last - first + 1 unless the file ended inside the row
+};
+
+// A whole chart file as the reader takes it, before anything of it goes
+// into the program's state.
+struct chart_header_values {
+    long values[SETTINGS_COUNT];
+    char titles[TITLE_LINES][TITLE_LINE_LEN + 1];
+};
+struct chart_image {
+    chart_header_values header;
+    int rows_stored;                     // row records kept below (both column lines read)
+    chart_image_row rows[GRID_MAX_ROWS];  // rows past the grid's height are read and checked, not kept
+    uint8_t cells[GRID_MAX_ROWS][GRID_MAX_COLS];  // from the area's left column on
+    chart_read_report report;
+};
+
+// The image the disk commands read into; read_chart_file and
+// read_chart_stream use it too.
+extern chart_image chart_buffer;
+// The report of the latest read into any image, for the file error message.
+extern chart_read_report last_chart_read;
+
 // Write the rows marked in spans to ref + extension. Status code 0, 1, 2, 3 or 4.
 // The old file of that name stays intact on any failure.
 int write_chart_file(row_span* spans, const file_ref* ref, const char* extension);
-// Read ref + extension with the stored area's top-left at (top, left).
-// Status code 0, 1, 2, 6 or 8.
+
+// The whole of ref + extension into image; nothing else changes. Status code
+// 0, 1, 2, 8 or FILE_DAMAGED (the image then holds the part before the fault).
+int read_chart_image(const file_ref* ref, const char* extension, chart_image* image);
+// The same on an open file (left open).
+int read_chart_image_stream(FILE* file, chart_image* image);
+// Put an image read with code 0 or FILE_DAMAGED into the grid with its stored
+// area's top-left at (top, left) and mark its rows in spans; takes over the
+// area entries of the header and, with take_settings, the settings and
+// titles. 0, or 6 with the grid untouched (the header is taken over all the
+// same).
+int place_chart_image(const chart_image* image, int top, int left, row_span* spans, int at_least_3,
+                      int take_settings, int clip);
+
+// Read ref + extension and place it as above: status code 0, 1, 2, 6, 8 or
+// FILE_DAMAGED (the part before the fault placed).
 int read_chart_file(int top, int left, row_span* spans, const file_ref* ref, const char* extension, int at_least_3,
                     int take_settings, int clip);
 // The reader on an open file (left open).

@@ -1,14 +1,19 @@
 // Save chart, Get chart, Erase a chart, the temporary copies and the file error message.
 #include "disk_ops.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "chart/grid.h"
 #include "chart/view.h"
 #include "files/chart_file.h"
 #include "files/file_dialog.h"
+#include "platform/devices.h"
 #include "platform/dos_files.h"
 #include "platform/key_codes.h"
 #include "shell/program.h"
 #include "ui/cursor.h"
+#include "ui/keys.h"
 #include "ui/messages.h"
 #include "ui/settings.h"
 #include "ui/status.h"
@@ -36,10 +41,73 @@ void restore_view(const view_state& state) {
     show_position();
 }
 
+static const char* plural(long count, const char* one, const char* more) { return count == 1 ? one : more; }
+
+// The damaged-file message: which file, what was read of it, its first
+// fault, then the closing lines. A help topic cannot name the file, so the
+// text is made here. The grid is not captured from the window first: after a
+// load it holds the chart just read while the window may still show the
+// emptied chart. With any_key the first key closes it, otherwise only Esc.
+static int damaged_file_box(const char* const closing[], int closing_count, int any_key) {
+    const chart_read_report& r = last_chart_read;
+    char file_line[48], read_line[48], fault_line[48];
+    std::snprintf(file_line, sizeof file_line, "File:  %s", r.name);
+    std::snprintf(read_line, sizeof read_line, "Read:  %ld of %ld %s, %ld %s", r.rows_read, r.rows_given,
+                  plural(r.rows_given, "row", "rows"), r.cells_read, plural(r.cells_read, "cell", "cells"));
+    switch (r.damage) {
+        case DAMAGE_ENDS_EARLY: std::snprintf(fault_line, sizeof fault_line, "The file ends at row %ld.", r.row); break;
+        case DAMAGE_BAD_ROW:
+            std::snprintf(fault_line, sizeof fault_line, "The columns of row %ld cannot be read.", r.row);
+            break;
+        case DAMAGE_LONG_LINE:
+            if (r.row)
+                std::snprintf(fault_line, sizeof fault_line, "A line of row %ld is too long.", r.row);
+            else
+                std::snprintf(fault_line, sizeof fault_line, "Line %ld of the file is too long.", r.line);
+            break;
+        case DAMAGE_BAD_VALUE:
+            std::snprintf(fault_line, sizeof fault_line, "Line %ld of the file is not a number.", r.line);
+            break;
+        default: std::snprintf(fault_line, sizeof fault_line, "The file is not whole."); break;
+    }
+
+    error_tone(LONG_ERROR_TONE);
+    wk_open(&message_window);
+    wk_clear(&message_window);
+    const char title[] = "DAMAGED CHART FILE";
+    int width = wk_width(&message_window);
+    wk_write_fast(&message_window, 0, (width - static_cast<int>(std::strlen(title))) / 2, title);
+    wk_write_fast(&message_window, 2, 0, file_line);
+    wk_write_fast(&message_window, 3, 0, read_line);
+    wk_write_fast(&message_window, 4, 0, fault_line);
+    for (int i = 0; i < closing_count; ++i) wk_write_fast(&message_window, 6 + i, 0, closing[i]);
+    int key = read_key();
+    while (!any_key && key != KEY_ESC && !platform.keyboard->closed()) {
+        error_tone(ERROR_TONE);
+        key = read_key();
+    }
+    refresh_view(0);
+    return key;
+}
+
 void file_error(int code) {
     if (code < 1) return;
+    if (code == FILE_DAMAGED) {
+        static const char* const closing[] = {"Only what could be read was used.", "",
+                                              "              Press Esc to go on."};
+        damaged_file_box(closing, 3, 0);
+        return;
+    }
     error_tone(LONG_ERROR_TONE);
     message_box(topic_of(MSG_DISK_ERROR_BASE + code), KEY_ESC);
+}
+
+int ask_damaged_load() {
+    static const char* const closing[] = {"Y      load what could be read; the chart",
+                                          "       gets no name, so a save asks for one",
+                                          "other  keep the chart on the screen"};
+    int key = damaged_file_box(closing, 3, 1);
+    return key == 'Y' || key == 'y';
 }
 
 int delete_file(const file_ref* ref, const char* extension) {
@@ -63,12 +131,28 @@ int save_temp_copy(file_ref* ref, const char* name) {
     return write_chart_file(row_spans, ref, EXT_TEMP);
 }
 
-int restore_temp_copy(file_ref* ref) {
+// chart_buffer, read with code 0 or FILE_DAMAGED, into the emptied grid at
+// row 3, column 3, or at row 1, column 1 when it does not fit there.
+static int place_at_row_3(int take_settings) {
+    int code = place_chart_image(&chart_buffer, 1, 1, row_spans, 1, take_settings, 0);
+    if (code == FILE_AREA_TAKEN) code = place_chart_image(&chart_buffer, 1, 1, row_spans, 0, take_settings, 0);
+    return code;
+}
+
+int load_whole_chart(const file_ref* ref, const char* extension, int take_settings) {
     clear_chart();
-    int code = read_chart_file(1, 1, row_spans, ref, EXT_TEMP, 1, 0, 0);
-    if (code) code = read_chart_file(1, 1, row_spans, ref, EXT_TEMP, 0, 0, 0);
-    if (code) return code;
-    delete_file(ref, EXT_TEMP);
+    int code = read_chart_image(ref, extension, &chart_buffer);
+    if (code != FILE_DONE && code != FILE_DAMAGED) return code;
+    int placed = place_at_row_3(take_settings);
+    return placed ? placed : code;
+}
+
+int restore_temp_copy(file_ref* ref) {
+    int code = load_whole_chart(ref, EXT_TEMP, 0);
+    if (code != FILE_DONE && code != FILE_DAMAGED) return code;
+    // What a damaged copy held is back where it was; the copy itself stays,
+    // as the only record of the rest.
+    if (code == FILE_DONE) delete_file(ref, EXT_TEMP);
     restore_view(saved_view);
     return code;
 }
@@ -84,14 +168,30 @@ int save_chart() {
     return code == FILE_DONE;
 }
 
+// The file is read whole before the chart on the screen is touched. A
+// damaged one replaces it only when the user says so, and then the chart
+// keeps no name: a save must not put the part that could be read over the
+// file that still holds the rest.
 int get_chart() {
+    const file_ref own_name = chart_ref;
     if (file_dialog(&chart_ref, EXT_CHART, MSG_DISK_LAYOUT, OP_GET) == KEY_ESC) return 0;
     please_wait(1);
-    clear_chart();
-    int code = read_chart_file(1, 1, row_spans, &chart_ref, EXT_CHART, 1, 1, 0);
-    if (code) code = read_chart_file(1, 1, row_spans, &chart_ref, EXT_CHART, 0, 1, 0);
+    int code = read_chart_image(&chart_ref, EXT_CHART, &chart_buffer);
+    const int damaged = code == FILE_DAMAGED;
     please_wait(0);
-    file_error(code);
+    if (damaged && !ask_damaged_load()) {
+        chart_ref = own_name;
+        return 0;
+    }
+    please_wait(1);
+    clear_chart();
+    if (code == FILE_DONE || code == FILE_DAMAGED) {
+        int placed = place_at_row_3(1);
+        if (placed) code = placed;
+    }
+    please_wait(0);
+    if (damaged) chart_ref.name[0] = 0;
+    if (code != FILE_DAMAGED) file_error(code);  // the user has heard of the damage already
     home_view(1);
     settings_table[SET_BOX_LINE_TYPE].value =
         static_cast<int16_t>(cycle_line_type(settings_table[SET_BOX_LINE_TYPE].value - 1, 6));

@@ -21,16 +21,25 @@ void remember_view(view_state* state);
 void restore_view(const view_state& state);
 
 // Codes below 1 do nothing; others sound the long error tone and show the
-// code's topic until Esc.
+// code's topic until Esc. FILE_DAMAGED shows instead which file the latest
+// chart read was, what was read of it and what is wrong with it.
 void file_error(int code);
+// After Get chart read a damaged file: the same message, asking whether the
+// part that could be read is to replace the chart on the screen. 1 for Y.
+int ask_damaged_load();
 // 1 deleted; 0 when the record names no file or DOS refused.
 int delete_file(const file_ref* ref, const char* extension);
 
 // The whole chart into ref (drive of chart_ref, the given name) + ".$$$".
 int save_temp_copy(file_ref* ref, const char* name);
 // Clear the chart and read the copy back, at row 3, column 3 when it fits
-// there; on success the file is deleted and saved_view put back.
+// there; on success the file is deleted and saved_view put back. A damaged
+// copy is read as far as it goes and stays on disk (code FILE_DAMAGED).
 int restore_temp_copy(file_ref* ref);
+// A chart file into the emptied grid at row 3, column 3, or at row 1, column
+// 1 when it does not fit there. The reader's status code; with FILE_DAMAGED
+// the part before the fault is in the grid.
+int load_whole_chart(const file_ref* ref, const char* extension, int take_settings);
 
 // The commands; 1 done, 0 cancelled or failed.
 int save_chart();

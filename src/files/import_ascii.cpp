@@ -33,6 +33,10 @@ void import_text(FILE* file) {
                 page_width = 0;
                 row = 1;
                 col = page_left;
+                // Pages only ever move right: once they are past the last
+                // column nothing more of the file can land in the grid, and
+                // a huge file need not be read to its end.
+                if (page_left >= IMPORT_COL_LIMIT || page_left > chart_cols) return;
                 break;
             default:
                 if (col < IMPORT_COL_LIMIT && row < IMPORT_ROW_LIMIT && c >= 0x20 && row >= 1 && col >= 1 &&
@@ -55,7 +59,7 @@ int import_ascii() {
     FILE* file = nullptr;
     if (!build_file_name(name, &chart_ref, EXT_PRINT))
         code = FILE_NO_NAME;
-    else if (!(file = dos_open(name, "rb")))
+    else if (!(file = dos_open_regular(name)))
         code = FILE_NOT_OPENED;
     if (file) {
         clear_rect(1, 1, chart_rows, chart_cols);

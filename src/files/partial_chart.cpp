@@ -30,7 +30,13 @@ enum {
 };
 
 // How far Get partial chart got, for its ending.
-enum { STEP_STARTED = 1, STEP_COPY_MADE = 2, STEP_SOURCE_OPEN = 3, STEP_GROUP_COPIED = 5 };
+enum {
+    STEP_STARTED = 1,
+    STEP_COPY_MADE = 2,
+    STEP_SOURCE_OPEN = 3,
+    STEP_DAMAGED_COPY_BACK = 4,  // the first copy read back damaged: what it held is in the grid
+    STEP_GROUP_COPIED = 5,
+};
 
 int save_partial_chart() {
     refresh_view(1);
@@ -54,14 +60,9 @@ static void clear_chart() {
     refresh_view(0);
 }
 
-// A chart file read into the emptied grid at row 3, column 3, or at its own
-// place when it does not fit there.
-static int load_whole(const file_ref* ref, const char* extension) {
-    clear_chart();
-    int code = read_chart_file(1, 1, row_spans, ref, extension, 1, 0, 0);
-    if (code) code = read_chart_file(1, 1, row_spans, ref, extension, 0, 0, 0);
-    return code;
-}
+// A chart file read into the emptied grid at row 3, column 3, or at row 1,
+// column 1 when it does not fit there.
+static int load_whole(const file_ref* ref, const char* extension) { return load_whole_chart(ref, extension, 0); }
 
 // Lets the user point and press Enter, under a two-line banner; a key that
 // closed the last explanation with Esc counts as cancelling. Returns Enter or Esc.
@@ -99,6 +100,10 @@ static int copy_group(int* step, int* code) {
         int read = load_whole(&source_ref, EXT_CHART);
         if (read == FILE_DONE) break;
         file_error(read);
+        // The user has been told what of a damaged source could be read and
+        // sees it now: a group of that part may still be copied, or Esc
+        // brings the current chart back.
+        if (read == FILE_DAMAGED) break;
     }
     home_view(1);
 
@@ -118,6 +123,7 @@ static int copy_group(int* step, int* code) {
     *code = load_whole(&scratch_ref, EXT_TEMP);
     show_status(3);
     home_view(1);
+    if (*code == FILE_DAMAGED) *step = STEP_DAMAGED_COPY_BACK;
     if (*code) return 0;
 
     *step = STEP_GROUP_COPIED;
@@ -129,6 +135,12 @@ static int copy_group(int* step, int* code) {
         int placed = read_chart_file(cursor_row, cursor_col, row_spans, &source_ref, EXT_TEMP, 0, 0, 0);
         show_status(0);
         if (placed == FILE_DONE) return 1;
+        if (placed != FILE_AREA_TAKEN) {
+            // The group's own copy could not be read whole: no half group
+            // goes into the chart, which comes back from the first copy.
+            *code = placed;
+            return 0;
+        }
         key = refuse(MSG_AREA_NOT_BLANK);
     }
 }
@@ -150,7 +162,11 @@ int get_partial_chart() {
     file_error(code);
     please_wait(1);
     int delete_copy = step >= STEP_COPY_MADE;
-    if (step >= STEP_COPY_MADE) {
+    if (step == STEP_DAMAGED_COPY_BACK) {
+        // The copy stays on disk, the only record of the rest; reading it
+        // again would give the same part and the same message.
+        delete_copy = 0;
+    } else if (step >= STEP_COPY_MADE) {
         int back = load_whole(&scratch_ref, EXT_TEMP);
         if (back != FILE_DONE) {
             // The copy is the only chart left: keep it on disk and say why.

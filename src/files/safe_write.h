@@ -13,8 +13,9 @@ struct replacement_file {
     char temp_name[FULL_NAME_MAX];
 };
 
-// Create the temporary file for ref + extension (binary). FILE_DONE,
-// FILE_NO_NAME or FILE_NOT_OPENED.
+// Create the temporary file for ref + extension (binary): always a new file
+// of mode 0600, never through a link; a stale temporary of the same name is
+// removed first. FILE_DONE, FILE_NO_NAME or FILE_NOT_OPENED.
 int replacement_open(replacement_file* out, const file_ref* ref, const char* extension);
 // Flush, sync and close the temporary file and give it the real name.
 // FILE_DONE, or FILE_WRITE_FAILED with the temporary file removed and the old

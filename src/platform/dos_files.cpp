@@ -2,6 +2,7 @@
 #include "dos_files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -63,16 +64,73 @@ int dos_resolve(const char* name, char* path, int size) {
     return (n < 0 || n >= size) ? 1 : 0;
 }
 
+// Opens path with flags and O_NONBLOCK, so that a FIFO without a writer (or
+// a reader) cannot hold the program; keeps the descriptor only when it is a
+// regular file, and then gives it back its blocking reads and writes.
+static int open_regular_fd(const char* path, int flags, mode_t permissions) {
+    int fd = open(path, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, permissions);
+    if (fd < 0) return -1;
+    struct stat st;
+    int status = fcntl(fd, F_GETFL);
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+static FILE* stream_of(int fd, const char* mode) {
+    if (fd < 0) return nullptr;
+    FILE* f = fdopen(fd, mode);
+    if (!f) close(fd);
+    return f;
+}
+
+FILE* dos_open_regular(const char* name) {
+    char path[DOS_PATH_MAX];
+    if (dos_resolve(name, path, sizeof path)) return nullptr;
+    return stream_of(open_regular_fd(path, O_RDONLY, 0), "rb");
+}
+
+FILE* dos_create_new(const char* name, unsigned permissions) {
+    char path[DOS_PATH_MAX];
+    if (dos_resolve(name, path, sizeof path)) return nullptr;
+    // O_EXCL with O_NOFOLLOW: a link under the name, even one pointing
+    // nowhere, makes the open fail rather than create or write its target.
+    int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(permissions & 07777));
+    return stream_of(fd, "wb");
+}
+
 FILE* dos_open(const char* name, const char* mode) {
     char path[DOS_PATH_MAX];
     if (dos_resolve(name, path, sizeof path)) return nullptr;
-    return std::fopen(path, mode);
+    int update = std::strchr(mode, '+') != nullptr;
+    int fd = -1;
+    switch (mode[0]) {
+        case 'r':
+            fd = open_regular_fd(path, update ? (O_RDWR | O_NOFOLLOW) : O_RDONLY, 0);
+            break;
+        case 'w':
+            // Truncated only once it is known to be a regular file of its own name.
+            fd = open_regular_fd(path, (update ? O_RDWR : O_WRONLY) | O_CREAT | O_NOFOLLOW, 0666);
+            if (fd >= 0 && ftruncate(fd, 0) != 0) {
+                close(fd);
+                fd = -1;
+            }
+            break;
+        case 'a':
+            fd = open_regular_fd(path, (update ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND | O_NOFOLLOW, 0666);
+            break;
+        default:
+            return nullptr;
+    }
+    return stream_of(fd, mode);
 }
 
 int dos_delete(const char* name) {
     char path[DOS_PATH_MAX];
     if (dos_resolve(name, path, sizeof path)) return 1;
-    return std::remove(path) == 0 ? 0 : 1;
+    return unlink(path) == 0 ? 0 : 1;
 }
 
 int dos_rename(const char* from, const char* to) {

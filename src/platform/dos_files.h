@@ -20,7 +20,21 @@ int dos_drive_ready(int letter);      // 1 for C, 0 for A and B (and unknown)
 // not ready, or 1 when the name cannot be a file of the drive's folder.
 int dos_resolve(const char* name, char* path, int size);
 
+// The folder is shared with whoever else can write to it, so a name may hold
+// a symbolic link, a FIFO or a device instead of the file the program expects.
+// Reading takes regular files only (a link to one is fine): anything else is
+// refused at once instead of blocking or reading without end.
+FILE* dos_open_regular(const char* name);  // binary; nullptr when refused or missing
+// A file made new for writing (binary), with these permission bits (before
+// the umask). Fails when anything at all exists under the name, links
+// included, so nothing is ever written through a link the program did not
+// make. Remove the program's own stale file with dos_delete first.
+FILE* dos_create_new(const char* name, unsigned permissions);
+// fopen-like modes, with the rules above: reading takes regular files only,
+// writing never follows a link and never opens anything but a regular file.
 FILE* dos_open(const char* name, const char* mode);
+// Takes away the name itself: a link goes, never what it points to; a folder
+// is never removed.
 int dos_delete(const char* name);          // 0 done
 int dos_rename(const char* from, const char* to);  // 0 done; replaces `to`
 int dos_file_exists(const char* name);

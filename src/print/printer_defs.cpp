@@ -89,6 +89,20 @@ static void name_entry(int slot) {
     std::snprintf(printer_names[slot], PRINTER_NAME_LEN, "%s", printer_defs[slot].name);
 }
 
+// Kept apart from the opening so that the fuzz target reads the same way.
+int read_printer_records(FILE* file) {
+    // Each record goes through a buffer, so that a short tail never
+    // touches the table; the table's room ends the reading.
+    uint8_t record[PRINTER_RECORD_SIZE];
+    int count = 0;
+    while (count < PRINTER_DEFS_MAX && std::fread(record, 1, sizeof record, file) == sizeof record) {
+        decode_printer_def(record, &printer_defs[count]);
+        name_entry(count);
+        ++count;
+    }
+    return count;
+}
+
 void load_printer_defs() {
     soft_font_reset();
     std::memset(printer_defs, 0, sizeof printer_defs);
@@ -98,17 +112,9 @@ void load_printer_defs() {
     printer_name_count = 1;
 
     FILE* file = nullptr;
-    for (int attempt = 0; attempt < 5 && !file; ++attempt) file = dos_open(definition_file, "rb");
+    for (int attempt = 0; attempt < 5 && !file; ++attempt) file = dos_open_regular(definition_file);
     if (file) {
-        // Each record goes through a buffer, so that a short tail never
-        // touches the table; the table's room ends the reading.
-        uint8_t record[PRINTER_RECORD_SIZE];
-        int count = 0;
-        while (count < PRINTER_DEFS_MAX && std::fread(record, 1, sizeof record, file) == sizeof record) {
-            decode_printer_def(record, &printer_defs[count]);
-            name_entry(count);
-            ++count;
-        }
+        int count = read_printer_records(file);
         if (count > 0) printer_count = printer_name_count = count;
         std::fclose(file);
     }

@@ -4,6 +4,7 @@
 // print settings select.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 
 enum {
     PRINTER_RECORD_SIZE = 217,
@@ -68,6 +69,10 @@ void encode_printer_def(const printer_def& def, uint8_t record[PRINTER_RECORD_SI
 // settings' printer choice and the upper bound of the printer setting. Also
 // forgets the soft fonts sent earlier, as at the start of a run.
 void load_printer_defs();
+// The records of a definition file open at its start into printer_defs and
+// the printer names from slot 0: at most 70, a short tail ignored, the slots
+// after the last record untouched. Returns how many; the file stays open.
+int read_printer_records(FILE* file);
 // The definition selected by the printer setting; the first one when the
 // setting names a definition that was not loaded (a chart saved with another
 // definition file).

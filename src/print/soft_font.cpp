@@ -27,7 +27,7 @@ int download_font(const char* name, int force) {
     if (slot == SOFT_FONT_SLOTS) return 0;
 
     FILE* file = nullptr;
-    for (int attempt = 0; attempt < 5 && !file; ++attempt) file = dos_open(wanted, "rb");
+    for (int attempt = 0; attempt < 5 && !file; ++attempt) file = dos_open_regular(wanted);
     if (!file) return 0;
     std::memcpy(downloaded_fonts[slot], wanted, sizeof wanted);
 

@@ -49,11 +49,13 @@ void help_text_reset() {
 
 void open_text_file(const char* name, const char* word, FILE** where) {
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
-        if (FILE* f = dos_open(name, "rb")) {
+        if (FILE* f = dos_open_regular(name)) {
             *where = f;
             return;
         }
-        if (FILE* f = dos_open(name, "wb")) {
+        // Only where nothing is: whatever else holds the name (a FIFO, a
+        // link, even one to nowhere) is not ours to write to or replace.
+        if (FILE* f = dos_create_new(name, 0666)) {
             std::fprintf(f, "No %s available.\r\nPress END key now.\r\n%c", word, CODE_FILE_END);
             std::fclose(f);
         }
@@ -74,15 +76,25 @@ static int read_line(FILE* f, char* line, int keep) {
     return any;
 }
 
-static FILE* open_tries(const char* name, const char* mode) {
+static FILE* open_tries(const char* name) {
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt)
-        if (FILE* f = dos_open(name, mode)) return f;
+        if (FILE* f = dos_open_regular(name)) return f;
     return nullptr;
 }
 
-static int read_index(int32_t* index, int highest, const char* index_name) {
-    FILE* f = open_tries(index_name, "rb");
-    if (!f) return 0;
+// The index is the program's own and is made anew: whatever holds its name
+// goes (a planted link without its target), then the file is created
+// exclusively, so it is never written through a link.
+static FILE* create_tries(const char* name) {
+    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+        dos_delete(name);
+        if (FILE* f = dos_create_new(name, 0666)) return f;
+    }
+    return nullptr;
+}
+
+// Kept apart from the opening so that the fuzz target reads the same way.
+void read_index_file(FILE* f, int32_t* index, int highest) {
     char line[80];
     read_line(f, line, 79);
     for (int k = 2; k <= highest; ++k) {
@@ -91,12 +103,18 @@ static int read_index(int32_t* index, int highest, const char* index_name) {
         long value = std::strtol(line, nullptr, 10);
         index[k] = (value > 0 && value <= INT32_MAX) ? static_cast<int32_t>(value) : 0;
     }
+}
+
+static int read_index(int32_t* index, int highest, const char* index_name) {
+    FILE* f = open_tries(index_name);
+    if (!f) return 0;
+    read_index_file(f, index, highest);
     std::fclose(f);
     return 1;
 }
 
 static int rebuild_index(int32_t* index, int highest, FILE* text, const char* index_name, const char* stamp) {
-    FILE* f = open_tries(index_name, "wb");
+    FILE* f = create_tries(index_name);
     if (!f) return 0;
     std::fprintf(f, "%s\r\n", stamp);
     std::rewind(text);
@@ -130,7 +148,7 @@ int load_index(int32_t* index, int highest, FILE* file, const char* text_name, c
 
     int fresh = 0;
     if (dos_file_exists(index_name)) {
-        FILE* f = open_tries(index_name, "rb");
+        FILE* f = open_tries(index_name);
         if (!f) return 0;
         char line[80];
         read_line(f, line, 79);

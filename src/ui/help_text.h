@@ -22,6 +22,11 @@ void open_text_file(const char* name, const char* word, FILE** where);
 // Read the index, or rebuild it when its stamp differs from the text file's
 // date and time. 1 loaded or rebuilt, 0 the index file could not be opened.
 int load_index(int32_t* index, int highest, FILE* file, const char* text_name, const char* index_name);
+// The offsets of an index file open at its start: the stamp line is passed
+// over, then line k gives index[k] for k = 2 .. highest (0 for a line that is
+// no number from 1 to INT32_MAX); a missing line leaves its entry as it was.
+// The file stays open.
+void read_index_file(FILE* f, int32_t* index, int highest);
 // Where help topic `topic` starts: its help_index entry; 0 (topic 1) for a
 // number outside the index, as for a topic the file does not have.
 int32_t help_topic_offset(int topic);

@@ -138,10 +138,12 @@ TEST_F(ChartFileTest, ClipLoadsUpToTheLastGridRowAndColumn) {
     EXPECT_EQ(load(149, 427, 0, 0, 0), FILE_AREA_TAKEN);
 }
 
+// The writer never puts the end mark into a row, so one there is a file that
+// ends early: what came before it is kept and the load is reported damaged.
 TEST_F(ChartFileTest, TheEndMarkInsideARowEndsTheLoad) {
     write_file("ORG.CHT", chart_header(1, 1, 2, 5) + row_record(1, 5, "ab\x1A" "cd") + row_record(1, 5, "efghi"));
     clear_chart();
-    ASSERT_EQ(load(1, 1, 0), 0);
+    ASSERT_EQ(load(1, 1, 0), FILE_DAMAGED);
     EXPECT_EQ(grid_picture(1, 1, 2, 5), "ab\n");
     EXPECT_EQ(marked_rows(), "1:1-5 ");
 }
@@ -194,7 +196,7 @@ TEST_F(ChartFileTest, TakingSettingsReplacesEntriesAndTitlesAndRewritesTheDate) 
     // "Manually entered" keeps the date line of the file.
     std::string manual = header;
     manual.replace(manual.find("\r\n2\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n"), 5, "\r\n0\r\n");
-    write_file("ORG.CHT", manual);
+    write_file("ORG.CHT", with_end_mark(manual + row_record(1, 1, "q")));
     clear_chart();
     ASSERT_EQ(load(1, 1, 0, 1), 0);
     EXPECT_EQ(settings_table[SET_DATE_FORMAT].value, 0);
@@ -283,6 +285,9 @@ TEST_F(SafeSaveTest, ASaveReplacesAFileWhoseNameDiffersInCase) {
 }
 
 // Faulty files: the load stays inside the area it checked and gives a code.
+// A file that ends before its rows, or whose row lines cannot be read, is
+// damaged: the rows before the fault are kept (the cut row with the cells it
+// has), nothing from a row whose columns cannot be read.
 struct fault_case {
     const char* name;
     std::string bytes;
@@ -295,33 +300,34 @@ class FaultyFileTest : public ChartFileTest {};
 
 TEST_F(FaultyFileTest, FaultsStayInsideTheCheckedArea) {
     const std::string h = chart_header(1, 1, 3, 6);
+    const std::string a = row_record(1, 6, "abcdef");
     std::string huge_area = h;
     huge_area.replace(huge_area.find("\r\n3\r\n6\r\n"), 8, "\r\n99999\r\n-x\r\n");
     const fault_case cases[] = {
-        {"well formed", h + row_record(1, 6, "abcdef") + row_record(2, 3, "gh") + row_record(6, 6, "i") + "\x1A", 0,
-         "abcdef\n gh\n     i", "3:1-6 4:2-3 5:6-6 "},
-        {"cut inside a row", h + row_record(1, 6, "abc"), 0, "abc\n\n", "3:1-6 "},
-        {"cut inside a column line", h + row_record(1, 6, "abcdef") + "2\r", 0, "abcdef\n\n", "3:1-6 "},
-        {"no rows at all", h, 0, "\n\n", ""},
-        {"end mark as a column line", h + row_record(1, 6, "abcdef") + "\x1A", 0, "abcdef\n\n", "3:1-6 "},
-        {"end mark in a column line", h + "1\x1A\r\n", 0, "\n\n", ""},
-        {"columns that are not numbers", h + "x\r\ny\r\nQ" + row_record(2, 2, "r"), 0, "\n r\n", "3:1-1 4:2-2 "},
-        {"first after last", h + row_record(5, 2, "") + row_record(1, 1, "s"), 0, "\ns\n", "3:5-5 4:1-1 "},
-        {"columns left of the area", h + row_record(-3, 2, "123456") + row_record(1, 1, "t"), 0, "56\nt\n",
-         "3:1-2 4:1-1 "},
-        {"columns right of the area", h + row_record(5, 9, "uvwxy") + row_record(1, 1, "z"), 0, "    uv\nz\n",
-         "3:5-6 4:1-1 "},
-        {"huge columns", h + row_record(99999, 99999, "Q") + row_record(1, 1, "w"), 0, "\nw\n", "3:6-6 4:1-1 "},
-        {"negative huge columns", h + row_record(-9999, -9998, "QQ") + row_record(1, 1, "v"), 0, "\nv\n",
-         "3:1-1 4:1-1 "},
-        // Column lines are read 7 bytes at a time: the rest of a longer one is the next line.
-        {"long column line", h + "0000001\r\n1\r\n", 0, "\n\n", "3:1-1 "},
-        {"area outside the grid", chart_header(1, 1, 300, 6) + row_record(1, 6, "abcdef"), FILE_AREA_TAKEN, "\n\n",
+        {"well formed", h + a + row_record(2, 3, "gh") + row_record(6, 6, "i") + "\x1A", 0, "abcdef\n gh\n     i",
+         "3:1-6 4:2-3 5:6-6 "},
+        {"cut inside a row", h + row_record(1, 6, "abc"), FILE_DAMAGED, "abc\n\n", "3:1-6 "},
+        {"cut inside a column line", h + a + "2\r", FILE_DAMAGED, "abcdef\n\n", "3:1-6 "},
+        {"no rows at all", h, FILE_DAMAGED, "\n\n", ""},
+        {"end mark as a column line", h + a + "\x1A", FILE_DAMAGED, "abcdef\n\n", "3:1-6 "},
+        {"end mark in a column line", h + "1\x1A\r\n", FILE_DAMAGED, "\n\n", ""},
+        {"columns that are not numbers", h + a + "x\r\ny\r\nQ" + row_record(2, 2, "r"), FILE_DAMAGED, "abcdef\n\n",
+         "3:1-6 "},
+        {"first after last", h + a + row_record(5, 2, "") + row_record(1, 1, "s"), FILE_DAMAGED, "abcdef\n\n",
+         "3:1-6 "},
+        {"columns left of the area", h + a + row_record(-3, 2, "123456") + row_record(1, 1, "t"), FILE_DAMAGED,
+         "abcdef\n\n", "3:1-6 "},
+        {"columns right of the area", h + a + row_record(5, 9, "uvwxy") + row_record(1, 1, "z"), FILE_DAMAGED,
+         "abcdef\n\n", "3:1-6 "},
+        {"huge columns", h + row_record(99999, 99999, "Q") + row_record(1, 1, "w"), FILE_DAMAGED, "\n\n", ""},
+        {"negative huge columns", h + row_record(-9999, -9998, "QQ") + row_record(1, 1, "v"), FILE_DAMAGED, "\n\n",
          ""},
-        {"area upside down", chart_header(3, 1, 1, 6) + row_record(1, 6, "abcdef"), FILE_AREA_TAKEN, "\n\n", ""},
-        {"area past the last column", chart_header(1, 1, 3, 999) + row_record(1, 6, "abcdef"), FILE_AREA_TAKEN,
-         "\n\n", ""},
-        {"area numbers that are not", huge_area + row_record(1, 6, "abcdef"), FILE_AREA_TAKEN, "\n\n", ""},
+        // Column lines are read 7 bytes at a time: a longer one is a fault.
+        {"long column line", h + a + "0000001\r\n1\r\n", FILE_DAMAGED, "abcdef\n\n", "3:1-6 "},
+        {"area outside the grid", chart_header(1, 1, 300, 6) + a, FILE_AREA_TAKEN, "\n\n", ""},
+        {"area upside down", chart_header(3, 1, 1, 6) + a, FILE_AREA_TAKEN, "\n\n", ""},
+        {"area past the last column", chart_header(1, 1, 3, 999) + a, FILE_AREA_TAKEN, "\n\n", ""},
+        {"area numbers that are not", huge_area + a, FILE_AREA_TAKEN, "\n\n", ""},
     };
     for (const fault_case& c : cases) {
         write_file("ORG.CHT", c.bytes);

@@ -117,7 +117,7 @@ std::string check_chart_reader(const uint8_t* data, size_t size) {
         int code = read_chart_stream(file, call.top, call.left, row_spans, call.at_least_3, call.take_settings,
                                      call.clip);
         std::fclose(file);
-        if (code != FILE_DONE && code != FILE_AREA_TAKEN && code != FILE_NOT_CHART)
+        if (code != FILE_DONE && code != FILE_DAMAGED && code != FILE_AREA_TAKEN && code != FILE_NOT_CHART)
             return std::string(call.how) + ": unexpected code " + std::to_string(code);
         std::string broken = fence_broken(call.blank_top, call.blank_left, call.blank_bottom, call.blank_right,
                                           call.how);
