@@ -1,5 +1,6 @@
-// Every file of the fuzz corpus through the chart file reader and the
-// importer, with the checks the fuzz targets make.
+// Every file of the fuzz corpus through the chart file reader, the importer,
+// the printer definition reader and the help index reader, with the checks
+// the fuzz targets make.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <iterator>
 #include <vector>
 
+#include "../../fuzz/file_table_checks.h"
 #include "chart/grid.h"
 #include "files/reader_checks.h"
 #include "ui/settings.h"
@@ -52,6 +54,34 @@ TEST_F(FuzzCorpusTest, ImporterKeepsItsPromisesOnEveryCorpusFile) {
     for (const auto& path : files) {
         std::vector<uint8_t> data = bytes_of(path);
         EXPECT_EQ(check_importer(data.data(), data.size()), "") << path.filename();
+    }
+}
+
+TEST_F(FuzzCorpusTest, PrinterDefinitionReaderKeepsItsPromisesOnEveryCorpusFile) {
+    std::vector<std::filesystem::path> files = corpus("printer_defs");
+    ASSERT_GE(files.size(), 5u);
+    for (const auto& path : files) {
+        std::vector<uint8_t> data = bytes_of(path);
+        EXPECT_EQ(file_table_checks::check_printer_defs(data.data(), data.size()), "") << path.filename();
+        // Cut anywhere: a third of a record at a time, and beside each record's end.
+        for (size_t n = 0; n < data.size(); n += PRINTER_RECORD_SIZE / 3)
+            EXPECT_EQ(file_table_checks::check_printer_defs(data.data(), n), "") << path.filename() << " cut at " << n;
+        for (size_t end = PRINTER_RECORD_SIZE; end <= data.size(); end += PRINTER_RECORD_SIZE)
+            for (size_t n : {end - 1, end + 1}) {
+                if (n > data.size()) continue;
+                EXPECT_EQ(file_table_checks::check_printer_defs(data.data(), n), "") << path.filename() << " cut at " << n;
+            }
+    }
+}
+
+TEST_F(FuzzCorpusTest, HelpIndexReaderKeepsItsPromisesOnEveryCorpusFile) {
+    std::vector<std::filesystem::path> files = corpus("help_index");
+    ASSERT_GE(files.size(), 5u);
+    for (const auto& path : files) {
+        std::vector<uint8_t> data = bytes_of(path);
+        EXPECT_EQ(file_table_checks::check_help_index(data.data(), data.size()), "") << path.filename();
+        for (size_t n = 0; n < data.size(); n += 5)
+            EXPECT_EQ(file_table_checks::check_help_index(data.data(), n), "") << path.filename() << " cut at " << n;
     }
 }
 
