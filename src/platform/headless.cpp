@@ -7,7 +7,10 @@ headless_speaker headless_sound;
 
 int headless_keyboard::read_key() {
     if (next < count) return keys[next++].key;
-    if (!ended) screen_at_end = text_screen;
+    if (!ended) {
+        screen_at_end = text_screen;
+        if (at_end) at_end();
+    }
     ended = 1;
     return 0x1B;
 }
@@ -24,6 +27,7 @@ void headless_speaker::sound(int frequency, int ticks) {
 
 void headless_install() {
     headless_keys.count = headless_keys.next = headless_keys.ended = 0;
+    headless_keys.at_end = nullptr;
     headless_time = headless_clock{};
     headless_sound.count = headless_sound.bells = 0;
     platform.keyboard = &headless_keys;

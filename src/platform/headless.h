@@ -19,6 +19,10 @@ struct headless_keyboard : keyboard_device {
     int ended = 0;
     // The screen as it was when the program first waited past the script's end.
     text_screen_state screen_at_end;
+    // Called once when the program first waits past the script's end, before
+    // input ends: a test waits there for a signal, as a program waiting for a
+    // key would.
+    void (*at_end)() = nullptr;
     int read_key() override;
     int key_waiting() override;
     void flush() override;

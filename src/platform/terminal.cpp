@@ -66,6 +66,14 @@ int g_next_pair = 1;
 volatile sig_atomic_t g_quit = 0;    // SIGINT, SIGTERM, SIGHUP
 volatile sig_atomic_t g_winch = 0;   // SIGWINCH
 int g_wake_pipe[2] = {-1, -1};       // a signal writes a byte to wake the input wait
+// When the first quit signal came; only the handler reads and writes it.
+long g_quit_ms = 0;
+// A hang-up often comes twice, from the kernel and again from the shell
+// passing it on to its jobs, and a session that ends sends SIGTERM and SIGHUP
+// together. A repeat this soon is the same request, and the program goes on
+// leaving through its exit path, rescuing the chart on the way; only a signal
+// that comes later means it did not get out in time.
+const long REPEAT_SIGNAL_MS = 2000;
 
 // Restoring the terminal from a signal handler: saved before curses starts.
 struct termios g_saved_termios;
@@ -109,15 +117,21 @@ void emergency_restore() {
     if (g_termios_saved) tcsetattr(g_in_fd, TCSANOW, &g_saved_termios);
 }
 
+// clock_gettime is async-signal-safe, so the handler may call this.
 void on_quit_signal(int) {
     int saved_errno = errno;
+    const long now = monotonic_ms();
     if (g_quit) {
-        // Second request: the program did not get out in time. Only
-        // async-signal-safe calls from here on.
-        emergency_restore();
-        _exit(1);
+        if (now - g_quit_ms >= REPEAT_SIGNAL_MS) {
+            // The program did not get out in time. Only async-signal-safe
+            // calls from here on.
+            emergency_restore();
+            _exit(1);
+        }
+    } else {
+        g_quit = 1;
+        g_quit_ms = now;
     }
-    g_quit = 1;
     wake_input_wait();
     errno = saved_errno;
 }
@@ -139,6 +153,9 @@ void install_signal_handlers() {
     struct sigaction sa;
     std::memset(&sa, 0, sizeof sa);
     sigemptyset(&sa.sa_mask);
+    // One quit handler at a time: a second signal waits until the first has
+    // noted its time.
+    for (int sig : quit_signals) sigaddset(&sa.sa_mask, sig);
     sa.sa_flags = SA_RESTART;  // poll() still returns on a signal; other calls go on
     sa.sa_handler = on_quit_signal;
     for (int i = 0; i < 3; ++i) sigaction(quit_signals[i], &sa, nullptr);
@@ -644,6 +661,20 @@ void terminal_present() {
     wmove(stdscr, row, col);
     wnoutrefresh(stdscr);
     doupdate();
+}
+
+void terminal_catch_signals() {
+    if (g_own_signals) return;
+    g_quit = 0;
+    save_old_signal_handlers();
+    install_signal_handlers();
+}
+
+void terminal_wait_for_quit() {
+    while (!g_quit && g_wake_pipe[0] >= 0) {
+        pollfd fd = {g_wake_pipe[0], POLLIN, 0};
+        if (poll(&fd, 1, -1) > 0) drain_wake_pipe();
+    }
 }
 
 keyboard_device* terminal_keyboard() { return &g_keyboard_device; }

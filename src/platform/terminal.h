@@ -16,6 +16,14 @@ void terminal_stop();
 // Send the cells of text_screen that changed since the last call, and the cursor.
 void terminal_present();
 
+// The quit signals (SIGINT, SIGTERM, SIGHUP) for a program that runs on other
+// devices: the handlers terminal_start installs, with the same flag. Tests
+// run the program headless in a child process and stop it this way. Nothing
+// changes when the handlers are in place already.
+void terminal_catch_signals();
+// Wait, with no time limit, until a quit signal has come (as a key read does).
+void terminal_wait_for_quit();
+
 keyboard_device* terminal_keyboard();
 clock_device* terminal_clock();
 speaker_device* terminal_speaker();

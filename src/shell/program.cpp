@@ -3,10 +3,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "chart/line_state.h"
 #include "chart/view.h"
 #include "files/file_names.h"
+#include "files/rescue.h"
 #include "files/titles.h"
 #include "platform/devices.h"
 #include "platform/dos_files.h"
@@ -37,6 +39,8 @@ const char memory_message[] = "\aSorry, your computer does not have enough memor
 const char disk_message[] = "\aProblems with your disks.  Try another copy.\n\n";
 // Input ended without a quit (a signal or a hang-up): the chart was not saved.
 static const char stopped_message[] = "\aMARVELUX was stopped before its chart was saved.\n\n";
+// The same, saying where the chart went when it had changes to rescue.
+static char rescued_message[160];
 
 static void* zeroed_block(size_t bytes) { return std::calloc(1, bytes); }
 
@@ -57,12 +61,59 @@ void program_reset() {
     dispatch_reset();
     help_text_reset();
     help_viewer_reset();
+    rescue_reset();
     pending_key = 0;
     typing_run = 0;
     exit_code = 1;
     exit_message = "";
     running = 0;
     define_windows();
+}
+
+// Over the welcome page, when charts rescued at an earlier stop are in the
+// folder: what they are and how to get one. The key that ends the welcome
+// page ends this too, and the note comes back at every start until the
+// rescue files are gone.
+static void show_rescue_note() {
+    char names[3][DOS_NAME_MAX];
+    const int count = rescued_charts(names, 3);
+    if (count == 0 || !wk_open(&message_window)) return;
+    char base[FILE_NAME_LEN + 1];
+    std::snprintf(base, sizeof base, "%.*s", static_cast<int>(std::strcspn(names[0], ".")), names[0]);
+    char text[480];
+    if (count == 1) {
+        std::snprintf(text, sizeof text,
+                      "A CHART WAS RESCUED\n\n"
+                      "MARVELUX was stopped before its chart was\n"
+                      "saved, and kept the chart as %s.\n\n"
+                      "To get it: press Shift-F10 (Get chart), type\n"
+                      "%s and press Enter. Save it under a\n"
+                      "name of its own with F10, then erase %s\n"
+                      "with Ctrl-F10.\n\n"
+                      "Press any key.",
+                      names[0], base, base);
+    } else {
+        // Three names fit on the line, or two and how many more.
+        const int shown = count > 3 ? 2 : count;
+        char listed[64] = "";
+        for (int i = 0; i < shown; ++i) {
+            std::strcat(listed, i ? "  " : "");
+            std::strcat(listed, names[i]);
+        }
+        char more[32] = "";
+        if (count > shown) std::snprintf(more, sizeof more, " and %d more", count - shown);
+        std::snprintf(text, sizeof text,
+                      "CHARTS WERE RESCUED\n\n"
+                      "MARVELUX was stopped before its chart was\n"
+                      "saved, and kept the charts as\n"
+                      "%s%s.\n\n"
+                      "To get one: press Shift-F10 (Get chart), type\n"
+                      "its name (such as %s) and press Enter.\n"
+                      "Save it under a name of its own with F10.\n\n"
+                      "Press any key.",
+                      listed, more, base);
+    }
+    wk_write(&message_window, text);
 }
 
 static int start_up_failed(const char* message) {
@@ -126,10 +177,13 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
         return start_up_failed(disk_message);
     delay_ticks(15);
     show_banner(0, 0, "", "");
+    show_rescue_note();
     read_key();
     show_welcome(0);
     status_dirty = 1;
     typing_run = 0;
+    // What a hang-up would rescue is judged from here: the empty chart.
+    rescue_mark_saved();
 
     running = 1;
     exit_message = "";
@@ -182,6 +236,44 @@ static void type_key(int key) {
     }
 }
 
+// A command key. Save chart and Get chart also settle which chart counts as
+// being on the disk: after a save, when its file holds just this chart (a
+// cancelled or failed save leaves the changes unsaved); after a get, when
+// the chart differs from the one before (the dialog was not cancelled).
+static void run_command_key(int code) {
+    if (code == SC_SHIFT_F1 + 9) {
+        const unsigned long long before = rescue_chart_print();
+        dispatch_key(code);
+        if (rescue_chart_print() != before) rescue_mark_saved();
+        return;
+    }
+    dispatch_key(code);
+    if (code == SC_F10 && rescue_chart_in_file(&chart_ref, EXT_CHART)) rescue_mark_saved();
+}
+
+// Input ended without a quit: a chart with changes no file holds goes to a
+// rescue file at once, before anything else can go wrong. A blank chart has
+// nothing worth keeping.
+static void stopped_without_quit() {
+    exit_code = 1;
+    exit_message = stopped_message;
+    if (!rescue_chart_changed() || rescue_chart_blank()) return;
+    char name[DOS_NAME_MAX];
+    if (rescue_write(name, sizeof name) == FILE_DONE) {
+        // Kept now: a later stop without further changes has nothing to add.
+        rescue_mark_saved();
+        std::snprintf(rescued_message, sizeof rescued_message,
+                      "\aMARVELUX was stopped before its chart was saved.\n"
+                      "The chart is kept as %s; Get chart (Shift-F10) reads it.\n\n",
+                      name);
+    } else {
+        std::snprintf(rescued_message, sizeof rescued_message,
+                      "\aMARVELUX was stopped before its chart was saved.\n"
+                      "The chart could not be kept in a rescue file either.\n\n");
+    }
+    exit_message = rescued_message;
+}
+
 static void quit_confirmation() {
     int key = message_box(topic_of(MSG_QUIT), 0);
     if (key > 0 && key < 256 && (key == 'y' || key == 'Y')) {
@@ -189,15 +281,14 @@ static void quit_confirmation() {
     } else if (key == -(SC_ALT_F1 + 6)) {  // Alt-F7
         show_version();
     } else if (key == -SC_F10) {
-        dispatch_key(SC_F10);
+        run_command_key(SC_F10);
     }
 }
 
 void main_loop() {
     while (running) {
         if (platform.keyboard->closed()) {
-            exit_code = 1;
-            exit_message = stopped_message;
+            stopped_without_quit();
             return;
         }
         if (status_dirty) {
@@ -221,7 +312,7 @@ void main_loop() {
             continue;
         }
         if (key < 0) {
-            dispatch_key(-key);
+            run_command_key(-key);
             continue;
         }
         type_key(key);
