@@ -40,6 +40,8 @@ int download_font(const char* name, int force) {
     while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) printer_bytes(buffer, got);
     printer_string("\x1B*c5F");
     std::fclose(file);
+    // A font the printer never got is sent again by the next job.
+    if (!printer_send()) downloaded_fonts[slot][0] = 0;
     show_banner(0, 0, "", "");
     return 1;
 }

@@ -1,6 +1,7 @@
 // The bytes each printer type receives: the job set-up and end, the text
 // line routines and the three dot-graphics routines.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -263,6 +264,17 @@ TEST_F(PrinterOutputTest, TenFontsFillTheListAndAnEleventhIsRefused) {
     EXPECT_EQ(received(), "");
     EXPECT_EQ(download_font("F3.SFT", 0), 1);  // one sent before is still there
     EXPECT_EQ(received(), "");
+}
+
+TEST_F(PrinterOutputTest, AFontThatDidNotReachThePrinterIsSentAgainNextTime) {
+    write_file("F.SFT", "x");
+    ASSERT_EQ(symlink("/dev/full", file_path("PRN").c_str()), 0);
+    download_font("F.SFT", 0);
+    printer_close();
+    EXPECT_EQ(downloaded_fonts[0][0], 0);
+    ASSERT_EQ(unlink(file_path("PRN").c_str()), 0);
+    EXPECT_EQ(download_font("F.SFT", 0), 1);
+    EXPECT_EQ(received(), "\x1B*c0Dx\x1B*c5F");
 }
 
 }  // namespace
