@@ -2,7 +2,9 @@
 # `make test` builds the sanitized test build and runs every test.
 BUILD      ?= build
 TEST_BUILD ?= build-test
+OPT_BUILD  ?= build-optimised
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+MAKEFLAGS  += --no-print-directory
 
 .PHONY: all build run test bench property random-keys clean
 
@@ -20,10 +22,17 @@ run: build
 	done
 	cd charts && ../$(BUILD)/marvelux
 
+# The tests run in the sanitized build; the optimised build of everything is
+# made too, with warnings as errors, since some warnings need the optimiser.
+# The log keeps failures and the summary; every line is in ctest.log.
 test:
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMARVELUX_SANITIZE=ON -DMARVELUX_WERROR=ON >/dev/null
 	cmake --build $(TEST_BUILD) -j $(JOBS)
-	cd $(TEST_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B $(OPT_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARVELUX_WERROR=ON >/dev/null
+	cmake --build $(OPT_BUILD) -j $(JOBS)
+	@cd $(TEST_BUILD) && { ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS) > ctest.log 2>&1; status=$$?; \
+	  grep -v -E '^ *(Start +[0-9]+: |[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed +[0-9.]+ sec$$)' ctest.log; exit $$status; }
 
 bench:
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DMARVELUX_BENCH=ON >/dev/null
@@ -47,4 +56,4 @@ random-keys:
 	  $(TEST_BUILD)/marvelux_tests --gtest_filter='RandomKeys.*'
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) build-bench build-property
+	rm -rf $(BUILD) $(TEST_BUILD) $(OPT_BUILD) build-bench build-property

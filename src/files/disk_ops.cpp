@@ -51,7 +51,7 @@ static const char* plural(long count, const char* one, const char* more) { retur
 static int damaged_file_box(const char* const closing[], int closing_count, int any_key) {
     const chart_read_report& r = last_chart_read;
     char file_line[48], read_line[48], fault_line[48];
-    std::snprintf(file_line, sizeof file_line, "File:  %s", r.name);
+    std::snprintf(file_line, sizeof file_line, "File:  %.40s", r.name);
     std::snprintf(read_line, sizeof read_line, "Read:  %ld of %ld %s, %ld %s", r.rows_read, r.rows_given,
                   plural(r.rows_given, "row", "rows"), r.cells_read, plural(r.cells_read, "cell", "cells"));
     switch (r.damage) {

@@ -191,9 +191,10 @@ int rescue_name(int n, char* buffer) {
     if (n == 0)
         std::snprintf(buffer, FILE_NAME_LEN + 1, "M!RESCUE");
     else if (n < 10)
-        std::snprintf(buffer, FILE_NAME_LEN + 1, "M!RESCU%d", n);
+        std::snprintf(buffer, FILE_NAME_LEN + 1, "M!RESCU%c", static_cast<char>('0' + n));
     else
-        std::snprintf(buffer, FILE_NAME_LEN + 1, "M!RESC%02d", n);
+        std::snprintf(buffer, FILE_NAME_LEN + 1, "M!RESC%c%c", static_cast<char>('0' + n / 10),
+                      static_cast<char>('0' + n % 10));
     return 1;
 }
 

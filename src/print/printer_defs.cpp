@@ -86,7 +86,9 @@ void encode_printer_def(const printer_def& def, uint8_t record[PRINTER_RECORD_SI
 }
 
 static void name_entry(int slot) {
-    std::snprintf(printer_names[slot], PRINTER_NAME_LEN, "%s", printer_defs[slot].name);
+    // The name field holds at most PRINTER_NAME_SIZE characters; the bound
+    // keeps the copy inside the list entry whatever the field holds.
+    std::snprintf(printer_names[slot], PRINTER_NAME_LEN, "%.*s", static_cast<int>(PRINTER_NAME_SIZE), printer_defs[slot].name);
 }
 
 // Kept apart from the opening so that the fuzz target reads the same way.

@@ -1,6 +1,8 @@
 // Centring the connecting lines on the box borders.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "layout/centre_lines.h"
@@ -157,6 +159,8 @@ struct branch_case {
     int position;
     const char* after;
 };
+// A failing case names itself instead of dumping its bytes.
+void PrintTo(const branch_case& c, std::ostream* os) { *os << c.what; }
 
 class HangingGroup : public CentreLines, public ::testing::WithParamInterface<branch_case> {};
 

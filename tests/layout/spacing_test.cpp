@@ -1,6 +1,8 @@
 // Evening out connector lengths and box gaps.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "layout/spacing.h"
@@ -207,6 +209,8 @@ struct gap_case {
     const char* before;
     const char* after;
 };
+// A failing case names itself instead of dumping its bytes.
+void PrintTo(const gap_case& c, std::ostream* os) { *os << c.what; }
 
 class BoxGaps : public Spacing, public ::testing::WithParamInterface<gap_case> {};
 

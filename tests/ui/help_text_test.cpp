@@ -2,6 +2,8 @@
 // reading a topic with its control codes.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -154,6 +156,8 @@ struct topic_case {
     std::string shown;  // the interpreted buffer up to the first zero
     int p0, p1, p5;
 };
+// A failing case names itself instead of dumping its bytes.
+void PrintTo(const topic_case& c, std::ostream* os) { *os << c.name; }
 
 class TopicCodes : public HelpText, public ::testing::WithParamInterface<topic_case> {};
 

@@ -2,6 +2,8 @@
 // through the program with text files whose topics name themselves.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -83,6 +85,8 @@ struct page_case {
     std::vector<int> keys;
     const char* topic;
 };
+// A failing case names itself instead of dumping its bytes.
+void PrintTo(const page_case& c, std::ostream* os) { *os << c.name; }
 
 class PageKeys : public Viewers, public ::testing::WithParamInterface<page_case> {};
 
