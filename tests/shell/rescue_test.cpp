@@ -4,6 +4,8 @@
 // process.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -122,8 +124,12 @@ protected:
         const bool waiting = child > 0 && read(ready[0], &byte, 1) == 1;
         if (waiting)
             for (int sig : signals) kill(child, sig);
+        // The child may have ended at the signals already: a write to its
+        // closed pipe must not end the test with SIGPIPE.
+        void (*was)(int) = std::signal(SIGPIPE, SIG_IGN);
         ssize_t ignored = write(go[1], "g", 1);
         (void)ignored;
+        std::signal(SIGPIPE, was);
         close(ready[0]);
         close(go[1]);
         int status = 0;
