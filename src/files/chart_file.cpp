@@ -176,52 +176,63 @@ static void stored_columns(const row_span& span, int* first, int* last) {
     *last = l;
 }
 
+// The rows the spans mark and the columns they take, as the writer stores
+// them, with the bytes the file will need at most.
+struct stored_area {
+    int top, bottom, left, right;
+    long long estimate;
+};
+
+static stored_area marked_area(row_span* spans) {
+    stored_area area = {0, 0, chart_cols, 1, chart_header_io(HEADER_SIZE, nullptr, 0)};
+    for (int r = 1; r <= chart_rows && !area.top; ++r)
+        if (spans[r].first != 0) area.top = r;
+    if (!area.top) {
+        spans[1] = {1, 1};
+        area.top = 1;
+    }
+    area.bottom = area.top;
+    while (area.bottom < chart_rows && spans[area.bottom + 1].first != 0) ++area.bottom;
+    for (int r = area.top; r <= area.bottom; ++r) {
+        int first, last;
+        stored_columns(spans[r], &first, &last);
+        if (first < area.left) area.left = first;
+        if (last > area.right) area.right = last;
+        area.estimate += area.right - area.left + 11;
+    }
+    return area;
+}
+
+int write_chart_stream(FILE* out, row_span* spans) {
+    const stored_area area = marked_area(spans);
+    settings_table[SET_AREA_TOP].value = static_cast<int16_t>(area.top);
+    settings_table[SET_AREA_LEFT].value = static_cast<int16_t>(area.left);
+    settings_table[SET_AREA_BOTTOM].value = static_cast<int16_t>(area.bottom);
+    settings_table[SET_AREA_RIGHT].value = static_cast<int16_t>(area.right);
+    settings_table[SET_VERSION].value = PROGRAM_VERSION;
+    chart_header_io(HEADER_WRITE, out, 0);
+
+    int failed = std::ferror(out) != 0;
+    for (int r = area.top; r <= area.bottom && !failed; ++r) {
+        int first, last;
+        stored_columns(spans[r], &first, &last);
+        size_t count = static_cast<size_t>(last - first + 1);
+        if (std::fprintf(out, "%d\r\n%d\r\n", first, last) < 0 || std::fwrite(grid_cell(r, first), 1, count, out) != count)
+            failed = 1;
+    }
+    if (!failed && std::fputc(END_MARK, out) == EOF) failed = 1;
+    return failed;
+}
+
 int write_chart_file(row_span* spans, const file_ref* ref, const char* extension) {
     char name[FULL_NAME_MAX];
     if (!build_file_name(name, ref, extension)) return FILE_NO_NAME;
-
-    int top = 0;
-    for (int r = 1; r <= chart_rows && !top; ++r)
-        if (spans[r].first != 0) top = r;
-    if (!top) {
-        spans[1] = {1, 1};
-        top = 1;
-    }
-    int bottom = top;
-    while (bottom < chart_rows && spans[bottom + 1].first != 0) ++bottom;
-
-    int left = chart_cols, right = 1;
-    long long estimate = chart_header_io(HEADER_SIZE, nullptr, 0);
-    for (int r = top; r <= bottom; ++r) {
-        int first, last;
-        stored_columns(spans[r], &first, &last);
-        if (first < left) left = first;
-        if (last > right) right = last;
-        estimate += right - left + 11;
-    }
-    if (free_space_probe(ref->drive) < estimate) return FILE_NO_ROOM;
+    if (free_space_probe(ref->drive) < marked_area(spans).estimate) return FILE_NO_ROOM;
 
     replacement_file out;
     int code = replacement_open(&out, ref, extension);
     if (code) return code;
-    settings_table[SET_AREA_TOP].value = static_cast<int16_t>(top);
-    settings_table[SET_AREA_LEFT].value = static_cast<int16_t>(left);
-    settings_table[SET_AREA_BOTTOM].value = static_cast<int16_t>(bottom);
-    settings_table[SET_AREA_RIGHT].value = static_cast<int16_t>(right);
-    settings_table[SET_VERSION].value = PROGRAM_VERSION;
-    chart_header_io(HEADER_WRITE, out.file, 0);
-
-    int failed = std::ferror(out.file) != 0;
-    for (int r = top; r <= bottom && !failed; ++r) {
-        int first, last;
-        stored_columns(spans[r], &first, &last);
-        size_t count = static_cast<size_t>(last - first + 1);
-        if (std::fprintf(out.file, "%d\r\n%d\r\n", first, last) < 0 ||
-            std::fwrite(grid_cell(r, first), 1, count, out.file) != count)
-            failed = 1;
-    }
-    if (!failed && std::fputc(END_MARK, out.file) == EOF) failed = 1;
-    return replacement_commit(&out, failed);
+    return replacement_commit(&out, write_chart_stream(out.file, spans));
 }
 
 // One column line of a row record: 1 with its value, 0 with the fault in the report.

@@ -77,6 +77,9 @@ extern chart_read_report last_chart_read;
 // Write the rows marked in spans to ref + extension. Status code 0, 1, 2, 3 or 4.
 // The old file of that name stays intact on any failure.
 int write_chart_file(row_span* spans, const file_ref* ref, const char* extension);
+// The same chart file onto a stream the caller opened (and closes): the
+// area settings are set to the rows written. 0 written, 1 a write failed.
+int write_chart_stream(FILE* out, row_span* spans);
 
 // The whole of ref + extension into image; nothing else changes. Status code
 // 0, 1, 2, 8 or FILE_DAMAGED (the image then holds the part before the fault).

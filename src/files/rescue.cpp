@@ -52,17 +52,6 @@ std::vector<uint8_t> chart_as_seen() {
     return image;
 }
 
-// A marked span as the chart writer stores it: inside the chart, first <= last.
-void stored_columns(const row_span& span, int* first, int* last) {
-    int f = span.first, l = span.last;
-    if (f < 1) f = 1;
-    if (f > chart_cols) f = chart_cols;
-    if (l > chart_cols) l = chart_cols;
-    if (l < f) l = f;
-    *first = f;
-    *last = l;
-}
-
 // The chart as write_chart_file stores it, onto a stream of our own: the
 // rescue file is made with an exclusive create, which the writer's
 // replace-through-a-temporary-name cannot give. The row spans and the area
@@ -74,38 +63,7 @@ int write_chart(FILE* out) {
     for (int i = SET_AREA_TOP; i < SETTINGS_COUNT; ++i) area_before[i - SET_AREA_TOP] = settings_table[i].value;
 
     measure_chart();
-    int top = 0;
-    for (int r = 1; r <= chart_rows && !top; ++r)
-        if (row_spans[r].first != 0) top = r;
-    if (!top) {
-        row_spans[1] = {1, 1};
-        top = 1;
-    }
-    int bottom = top;
-    while (bottom < chart_rows && row_spans[bottom + 1].first != 0) ++bottom;
-    int left = chart_cols, right = 1;
-    for (int r = top; r <= bottom; ++r) {
-        int first, last;
-        stored_columns(row_spans[r], &first, &last);
-        if (first < left) left = first;
-        if (last > right) right = last;
-    }
-    settings_table[SET_AREA_TOP].value = static_cast<int16_t>(top);
-    settings_table[SET_AREA_LEFT].value = static_cast<int16_t>(left);
-    settings_table[SET_AREA_BOTTOM].value = static_cast<int16_t>(bottom);
-    settings_table[SET_AREA_RIGHT].value = static_cast<int16_t>(right);
-    settings_table[SET_VERSION].value = PROGRAM_VERSION;
-    chart_header_io(HEADER_WRITE, out, 0);
-
-    int failed = std::ferror(out) != 0;
-    for (int r = top; r <= bottom && !failed; ++r) {
-        int first, last;
-        stored_columns(row_spans[r], &first, &last);
-        const size_t count = static_cast<size_t>(last - first + 1);
-        if (std::fprintf(out, "%d\r\n%d\r\n", first, last) < 0 || std::fwrite(grid_cell(r, first), 1, count, out) != count)
-            failed = 1;
-    }
-    if (!failed && std::fputc(0x1A, out) == EOF) failed = 1;
+    int failed = write_chart_stream(out, row_spans);
 
     std::memcpy(row_spans, spans_before, sizeof spans_before);
     for (int i = SET_AREA_TOP; i < SETTINGS_COUNT; ++i) settings_table[i].value = area_before[i - SET_AREA_TOP];
