@@ -69,6 +69,11 @@ void mark_box_boundary(int slot) {
     int keep_row = cursor_row, keep_col = cursor_col;
     mark_subtree(box);
     row_spans[box.bottom].first = box.left;
+    // Below the subtree, what stands right of the box moves too: a family
+    // further right that reaches below the box would otherwise be cut in two.
+    int low = box.bottom;
+    while (low < chart_rows && row_spans[low + 1].first) ++low;
+    for (int r = low + 1; r <= chart_rows; ++r) row_spans[r].first = static_cast<int16_t>(first_non_blank(r, box.left));
 
     // Climb from the box's left side: along its top border to the line that
     // enters it, up that line to its junction, along the horizontal line to

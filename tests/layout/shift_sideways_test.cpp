@@ -2,6 +2,8 @@
 // it are stretched or shortened, and when a shift is refused.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <string>
 
 #include "layout/shift_sideways.h"
@@ -199,8 +201,42 @@ TEST_F(ShiftSideways, TheBoundaryOfAChild) {
     EXPECT_EQ(row_spans[6].first, 22);
     EXPECT_EQ(*grid_cell(6, 0), 0);
     for (int r = 7; r <= 9; ++r) EXPECT_EQ(row_spans[r].first, 19) << r;
-    // No subtree below B: the rows below stay unmarked.
-    EXPECT_EQ(row_spans[10].first, 0);
+    // No subtree below B: the rows below move from the box's left column,
+    // and being blank they move nothing.
+    EXPECT_EQ(row_spans[10].first, chart_cols);
+}
+
+// A family right of the box that reaches below it moves whole. K has no
+// subtree, so the group found below it is S's; T's family reaches lower
+// than S's, and its lower rows were left behind, cut off from T.
+TEST_F(ShiftSideways, AFamilyRightOfTheBoxReachingBelowItMovesWhole) {
+    const char* chart_before =
+        "         ┌──┴──┐\n"
+        "         │  P  │\n"
+        "         └──┬──┘\n"
+        "   ┌────────┴───┬──────────┐\n"
+        "┌──┴──┐     ┌───┴─┐     ┌──┴──┐\n"
+        "│  K  │     │  S  │     │  T  │\n"
+        "└─────┘     └──┬──┘     └──┬──┘\n"
+        "               │           │\n"
+        "            ┌──┴──┐        │\n"
+        "            │  X  │        │\n"
+        "            └─────┘        │\n"
+        "                        ┌──┴──┐\n"
+        "                        │  Y  │\n"
+        "                        └─────┘";
+    put_picture(1, 3, chart_before);
+    scan();
+    ASSERT_EQ(push_box_right(2, slot_at(6, 4)), 1);
+    // K is left of P's line, so P and everything right of K move with it:
+    // the whole chart, two columns on.
+    std::string moved;
+    for (size_t at = 0, end; at < std::strlen(chart_before); at = end + 1) {
+        end = std::string(chart_before).find('\n', at);
+        if (end == std::string::npos) end = std::strlen(chart_before);
+        moved += (moved.empty() ? "    " : "\n    ") + std::string(chart_before + at, end - at);
+    }
+    EXPECT_EQ(chart(1, 14, 40), moved);
 }
 
 }  // namespace
