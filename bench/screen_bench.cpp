@@ -61,15 +61,19 @@ void BM_TypedKey(benchmark::State& state) {
     start_program();
     for (auto _ : state) {
         state.PauseTiming();
-        // Type 32 letters and rub them out again: the loop returns when the
-        // script runs out, with the cursor back where it started.
+        // Type 32 letters and rub them out again, 16 times: the loop returns
+        // when the script runs out, with the cursor back where it started.
+        // (Its end, which looks for unsaved changes once, is shared by the
+        // 1,024 keys.)
         headless_install();
-        for (int i = 0; i < 32; ++i) headless_push_key('a' + i % 26);
-        for (int i = 0; i < 32; ++i) headless_push_key(0x08);
+        for (int round = 0; round < 16; ++round) {
+            for (int i = 0; i < 32; ++i) headless_push_key('a' + i % 26);
+            for (int i = 0; i < 32; ++i) headless_push_key(0x08);
+        }
         state.ResumeTiming();
         main_loop();
     }
-    state.SetItemsProcessed(state.iterations() * 64);
+    state.SetItemsProcessed(state.iterations() * 1024);
     program_reset();
 }
 BENCHMARK(BM_TypedKey);
