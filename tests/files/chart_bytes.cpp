@@ -54,3 +54,11 @@ std::string fence_damage(int top, int left, int bottom, int right) {
     }
     return "";
 }
+
+std::string marked_rows() {
+    std::string s;
+    for (int r = 1; r <= chart_rows; ++r)
+        if (row_spans[r].first)
+            s += std::to_string(r) + ":" + std::to_string(row_spans[r].first) + "-" + std::to_string(row_spans[r].last) + " ";
+    return s;
+}

@@ -18,3 +18,5 @@ void fence_grid(int top, int left, int bottom, int right);
 // "" when every '#' is still there and every marked span lies in the
 // rectangle with first <= last; otherwise what went wrong.
 std::string fence_damage(int top, int left, int bottom, int right);
+// The rows the row span table marks, as "row:first-last " for each.
+std::string marked_rows();

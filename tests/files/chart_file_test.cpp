@@ -38,14 +38,6 @@ protected:
         return read_chart_file(top, left, row_spans, &ref, EXT_CHART, at_least_3, take_settings, clip);
     }
     void clear_chart() { clear_rect(1, 1, chart_rows, chart_cols); }
-    std::string marked_rows() const {
-        std::string s;
-        for (int r = 1; r <= chart_rows; ++r)
-            if (row_spans[r].first)
-                s += std::to_string(r) + ":" + std::to_string(row_spans[r].first) + "-" +
-                     std::to_string(row_spans[r].last) + " ";
-        return s;
-    }
     file_ref ref{};
 };
 

@@ -90,14 +90,6 @@ protected:
         return cut;
     }
     int load() { return read_chart_file(1, 1, row_spans, &ref, EXT_CHART, 1, 1, 0); }
-    std::string marked_rows() const {
-        std::string s;
-        for (int r = 1; r <= chart_rows; ++r)
-            if (row_spans[r].first)
-                s += std::to_string(r) + ":" + std::to_string(row_spans[r].first) + "-" +
-                     std::to_string(row_spans[r].last) + " ";
-        return s;
-    }
     // The chart the Get chart tests start with, under the name OLD.
     void make_current_chart() {
         put_picture(5, 5, "my chart");

@@ -52,21 +52,6 @@ protected:
     std::string screen_text() const { return screen_picture(0, 0, 24, 79, screen_at_end()); }
 };
 
-// The page the built-in printer gets for the box: 8½ x 11 at 10 pitch and
-// 6 lines is 85 columns by 66 lines; the margins 5, 5, 3 and 3 leave rows
-// 2-64 and columns 2-81 printed; the box centred at row 6, column 42 and
-// the date centred on the line above the bottom margin.
-std::string built_in_page() {
-    std::vector<std::string> lines(63, std::string(80, ' '));
-    auto put = [&](int row, int col, const std::string& text) { lines[row - 2].replace(col - 2, text.size(), text); };
-    put(6, 42, "+--+");
-    put(7, 42, "|Hi|");
-    put(8, 42, "+--+");
-    put(64, 38, "March 7, 1988");
-    std::string page;
-    for (const std::string& l : lines) page += l + "\r\n";
-    return page + "\x0C";
-}
 
 TEST_F(PrintCommandTest, F9TitlesSettingsPreviewAndF9PrintTheChartAndPutItBackAtRow3Column3) {
     start_with_box();

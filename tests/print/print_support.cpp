@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 printer_def make_def(const char* name, char type, int pitch, int lines_per_inch) {
     printer_def def;
@@ -38,4 +40,16 @@ std::string shown_bytes(const std::string& bytes) {
         }
     }
     return out;
+}
+
+std::string built_in_page() {
+    std::vector<std::string> lines(63, std::string(80, ' '));
+    auto put = [&](int row, int col, const std::string& text) { lines[row - 2].replace(col - 2, text.size(), text); };
+    put(6, 42, "+--+");
+    put(7, 42, "|Hi|");
+    put(8, 42, "+--+");
+    put(64, 38, "March 7, 1988");
+    std::string page;
+    for (const std::string& l : lines) page += l + "\r\n";
+    return page + "\x0C";
 }

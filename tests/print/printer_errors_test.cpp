@@ -68,18 +68,6 @@ std::string drain(int fd) {
     return got;
 }
 
-// The page the built-in printer gets for the box (as in the print command tests).
-std::string built_in_page() {
-    std::vector<std::string> lines(63, std::string(80, ' '));
-    auto put = [&](int row, int col, const std::string& text) { lines[row - 2].replace(col - 2, text.size(), text); };
-    put(6, 42, "+--+");
-    put(7, 42, "|Hi|");
-    put(8, 42, "+--+");
-    put(64, 38, "March 7, 1988");
-    std::string page;
-    for (const std::string& l : lines) page += l + "\r\n";
-    return page + "\x0C";
-}
 
 class PrinterErrorsTest : public ProgramTest {
 protected:
