@@ -5,7 +5,6 @@
 #include "chart_integrity.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "chart/grid.h"
 
@@ -29,10 +28,10 @@ struct region {
 
 // Scratch kept between calls: the reader runs after every layout step.
 struct scratch {
-    std::vector<uint16_t> arms;     // arms of every cell of the region
-    std::vector<int> owner;         // box whose border holds the cell, or -1
-    std::vector<uint8_t> interior;  // 1 inside a box
-    std::vector<int> parent;        // union-find over line cells
+    std::vector<uint16_t> arms;  // arms of every cell of the region
+    std::vector<int16_t> owner;  // box whose border holds the cell, or -1
+    std::vector<int> armed;      // the cells with arms, in reading order
+    std::vector<int> parent;     // union-find over line cells
 };
 
 region used_region() {
@@ -59,9 +58,21 @@ public:
         size_t cells = static_cast<size_t>(reg.rows) * static_cast<size_t>(reg.cols);
         s_.arms.assign(cells, 0);
         s_.owner.assign(cells, -1);
-        s_.interior.assign(cells, 0);
-        for (int r = 1; r <= reg.rows; ++r)
-            for (int c = 1; c <= reg.cols; ++c) s_.arms[reg.index(r, c)] = char_class[*grid_cell(r, c)] & ARMS_MASK;
+        s_.armed.clear();
+        // One pass: the arms of every cell, the cells that have any, and
+        // all text (what lies inside boxes is taken off as they are found).
+        for (int r = 1; r <= reg.rows; ++r) {
+            const uint8_t* row = grid_cell(r, 1);
+            for (int c = 1; c <= reg.cols; ++c) {
+                uint8_t code = row[c - 1];
+                uint16_t cls = char_class[code];
+                if (cls & CC_TEXT) ++free_text_[code];
+                if (!(cls & ARMS_MASK)) continue;
+                int i = reg.index(r, c);
+                s_.arms[static_cast<size_t>(i)] = cls & ARMS_MASK;
+                s_.armed.push_back(i);
+            }
+        }
     }
 
     chart_shape read() {
@@ -70,13 +81,9 @@ public:
         shape.loose_ends = count_loose_ends();
         join_networks();
         shape.networks = describe_networks();
-        for (const std::string& key : keys_) shape.boxes.push_back(key);
+        shape.boxes = keys_;
         std::sort(shape.boxes.begin(), shape.boxes.end());
-        for (int r = 1; r <= reg_.rows; ++r)
-            for (int c = 1; c <= reg_.cols; ++c) {
-                uint8_t code = *grid_cell(r, c);
-                if ((char_class[code] & CC_TEXT) && !s_.interior[reg_.index(r, c)]) ++shape.free_text[code];
-            }
+        shape.free_text = free_text_;
         return shape;
     }
 
@@ -113,32 +120,33 @@ private:
     }
 
     void find_boxes() {
-        for (int r = 1; r <= reg_.rows; ++r)
-            for (int c = 1; c <= reg_.cols; ++c) {
-                if (!has(r, c, 1) || !has(r, c, 2)) continue;
-                for (int c2 = c + 1; c2 <= reg_.cols && has(r, c2, 3); ++c2) {
-                    rect b;
-                    if (c2 >= c + 2 && has(r, c2, 2) && close_box(r, c, c2, &b)) {
-                        add_box(b);
-                        break;
-                    }
-                    if (!has(r, c2, 1)) break;
+        for (int i : s_.armed) {
+            int r = row_of(i), c = col_of(i);
+            if (!has(r, c, 1) || !has(r, c, 2)) continue;
+            for (int c2 = c + 1; c2 <= reg_.cols && has(r, c2, 3); ++c2) {
+                rect b;
+                if (c2 >= c + 2 && has(r, c2, 2) && close_box(r, c, c2, &b)) {
+                    add_box(b);
+                    break;
                 }
+                if (!has(r, c2, 1)) break;
             }
+        }
     }
 
+    int row_of(int i) const { return i / reg_.cols + 1; }
+    int col_of(int i) const { return i % reg_.cols + 1; }
+
     void add_box(const rect& b) {
-        int id = static_cast<int>(boxes_.size());
+        int16_t id = static_cast<int16_t>(boxes_.size());
         boxes_.push_back(b);
         std::string key = std::to_string(b.bottom - b.top) + "x" + std::to_string(b.right - b.left);
         for (int r = b.top; r <= b.bottom; ++r)
             for (int c = b.left; c <= b.right; ++c) {
                 int i = reg_.index(r, c);
-                if (r == b.top || r == b.bottom || c == b.left || c == b.right) {
-                    if (s_.owner[i] < 0) s_.owner[i] = id;
-                } else {
-                    s_.interior[i] = 1;
-                }
+                if ((r == b.top || r == b.bottom || c == b.left || c == b.right) &&
+                    s_.owner[static_cast<size_t>(i)] < 0)
+                    s_.owner[static_cast<size_t>(i)] = id;
             }
         for (int r = b.top + 1; r < b.bottom; ++r) {
             key += '|';
@@ -149,6 +157,7 @@ private:
                     word = 0;
                     continue;
                 }
+                --free_text_[code];  // text of a box, not free
                 if (!word && key.back() != '|') key += ' ';
                 key += static_cast<char>(code);
                 word = 1;
@@ -159,13 +168,11 @@ private:
 
     int count_loose_ends() const {
         int loose = 0;
-        for (int r = 1; r <= reg_.rows; ++r)
-            for (int c = 1; c <= reg_.cols; ++c) {
-                int a = arms(r, c);
-                if (!a) continue;
-                for (int d = 0; d < 4; ++d)
-                    if ((a & ARM_OF[d]) && !has(r + STEP_ROW[d], c + STEP_COL[d], (d + 2) % 4)) ++loose;
-            }
+        for (int i : s_.armed) {
+            int r = row_of(i), c = col_of(i), a = s_.arms[static_cast<size_t>(i)];
+            for (int d = 0; d < 4; ++d)
+                if ((a & ARM_OF[d]) && !has(r + STEP_ROW[d], c + STEP_COL[d], (d + 2) % 4)) ++loose;
+        }
         return loose;
     }
 
@@ -183,15 +190,13 @@ private:
 
     void join_networks() {
         s_.parent.resize(s_.arms.size());
-        std::iota(s_.parent.begin(), s_.parent.end(), 0);
-        for (int r = 1; r <= reg_.rows; ++r)
-            for (int c = 1; c <= reg_.cols; ++c) {
-                if (!is_line_cell(r, c)) continue;
-                if (has(r, c, 1) && is_line_cell(r, c + 1) && has(r, c + 1, 3))
-                    join(reg_.index(r, c), reg_.index(r, c + 1));
-                if (has(r, c, 2) && is_line_cell(r + 1, c) && has(r + 1, c, 0))
-                    join(reg_.index(r, c), reg_.index(r + 1, c));
-            }
+        for (int i : s_.armed) s_.parent[static_cast<size_t>(i)] = i;
+        for (int i : s_.armed) {
+            int r = row_of(i), c = col_of(i);
+            if (!is_line_cell(r, c)) continue;
+            if (has(r, c, 1) && is_line_cell(r, c + 1) && has(r, c + 1, 3)) join(i, reg_.index(r, c + 1));
+            if (has(r, c, 2) && is_line_cell(r + 1, c) && has(r + 1, c, 0)) join(i, reg_.index(r + 1, c));
+        }
     }
 
     // Every network as the sorted list of the box sides it joins; boxes
@@ -222,24 +227,24 @@ private:
         }
         std::sort(joins.begin(), joins.end());
         std::vector<std::string> networks = direct;
-        for (int r = 1; r <= reg_.rows; ++r)
-            for (int c = 1; c <= reg_.cols; ++c) {
-                int i = reg_.index(r, c);
-                if (!is_line_cell(r, c) || root(i) != i) continue;
-                std::vector<std::string> sides;
-                auto at = std::lower_bound(joins.begin(), joins.end(), std::make_pair(i, std::string()));
-                for (; at != joins.end() && at->first == i; ++at) sides.push_back(at->second);
-                std::sort(sides.begin(), sides.end());
-                std::string text;
-                for (const std::string& s : sides) text += s + ';';
-                networks.push_back(text);
-            }
+        for (int i : s_.armed) {
+            int r = row_of(i), c = col_of(i);
+            if (!is_line_cell(r, c) || root(i) != i) continue;
+            std::vector<std::string> sides;
+            auto at = std::lower_bound(joins.begin(), joins.end(), std::make_pair(i, std::string()));
+            for (; at != joins.end() && at->first == i; ++at) sides.push_back(at->second);
+            std::sort(sides.begin(), sides.end());
+            std::string text;
+            for (const std::string& s : sides) text += s + ';';
+            networks.push_back(text);
+        }
         std::sort(networks.begin(), networks.end());
         return networks;
     }
 
     const region& reg_;
     scratch& s_;
+    std::array<uint32_t, 256> free_text_{};
     std::vector<rect> boxes_;
     std::vector<std::string> keys_;
 };
