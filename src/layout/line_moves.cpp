@@ -5,6 +5,9 @@
 // the new place (from behind) or cut back to it (from the front).
 #include "line_moves.h"
 
+#include <utility>
+#include <vector>
+
 #include "chart/grid.h"
 #include "chart/joins.h"
 #include "chart/view.h"
@@ -69,6 +72,9 @@ int move_vertical_line(segment_record seg) {
             if (layout_class(r, c) & TEXT_OR_VERTICAL) return 0;
 
     int keep_row = cursor_row, keep_col = cursor_col;
+    // Junctions of other lines on the way (only the end rows can have them:
+    // the rows between were checked free).
+    std::vector<std::pair<int, int>> crossings;
     int back_arm = step > 0 ? ARM_RIGHT : ARM_LEFT;   // what the cell behind points with
     int front_arm = step > 0 ? ARM_LEFT : ARM_RIGHT;  // what the cell in front points with
     for (int r = top; r <= bottom; ++r) {
@@ -79,18 +85,47 @@ int move_vertical_line(segment_record seg) {
         *grid_cell(r, to) = code;
         if (a && b) {
             put_both_arms(r, from, a | b);
+            // The line runs on ahead of the move; where it ends before the
+            // new place it is drawn out to it, and its end piece joined.
+            for (int c = from + step; c != to; c += step) {
+                if (is_blank_code(*grid_cell(r, c)))
+                    put_straight_piece(r, c, b);
+                else if ((layout_class(r, c) & ARMS_MASK) && !(layout_class(r, c) & back_arm))
+                    crossings.emplace_back(r, c);
+            }
         } else if (a) {
             // Drawn out from the old place itself: a line moved by one
             // column would otherwise keep a gap there that the end joins
-            // below cannot close.
-            for (int c = from; c != to; c += step) put_straight_piece(r, c, a);
+            // below cannot close. A junction on the way, where another line
+            // meets this one, stays and is joined afterwards.
+            for (int c = from; c != to; c += step) {
+                if (c != from && (layout_class(r, c) & VERTICAL_ARMS)) {
+                    crossings.emplace_back(r, c);
+                    continue;
+                }
+                put_straight_piece(r, c, a);
+            }
         } else if (b) {
-            for (int c = from + step; c != to; c += step) *grid_cell(r, c) = 0x20;
+            // Cut back only as far as the first junction on the way: the
+            // line that meets it there must stay joined to what moved.
+            for (int c = from + step; c != to; c += step) {
+                if (layout_class(r, c) & VERTICAL_ARMS) {
+                    crossings.emplace_back(r, c);
+                    break;
+                }
+                *grid_cell(r, c) = 0x20;
+            }
         }
     }
-    join_segment_ends({static_cast<int16_t>(top), static_cast<int16_t>(from), static_cast<int16_t>(bottom),
-                       static_cast<int16_t>(to)});
+    // The ends at the new place join what they meet; at the old place no
+    // stub is drawn out into the gap (extend clear), so a line cut back
+    // there ends where it was cut.
+    join_cell(top, from, 0);
+    join_cell(top, to, 1);
+    join_cell(bottom, to, 1);
+    join_cell(bottom, from, 0);
     for (int r = top; r <= bottom; ++r) join_cell(r, from, 0);
+    for (const auto& [row, col] : crossings) join_cell(row, col, 0);
     cursor_row = keep_row;
     cursor_col = keep_col;
     layout_changed = 1;

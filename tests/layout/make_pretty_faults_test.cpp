@@ -187,3 +187,96 @@ TEST_F(MakePrettyFaults, TwelvePeopleDrawnByHand) {
 }
 
 }  // namespace
+
+namespace {
+
+// A child's line moved to the middle of its border across the junction of
+// its parent's line: the children's line was cut back past that junction,
+// and the parent's line was left hanging.
+TEST_F(MakePrettyFaults, ALineMovedAcrossAJunctionKeepsTheOtherLineJoined) {
+    put_picture(1, 1,
+                "     ┌──┴──┐\n"
+                "     │  P  │\n"
+                "     └──┬──┘\n"
+                "        │\n"
+                "     ┌──┴──────────┐\n"
+                "     │             │\n"
+                "    ┌┴────────┐ ┌──┴─┐\n"
+                "    │    Q    │ │ R  │\n"
+                "    └─────────┘ └────┘");
+    scan();
+    ASSERT_EQ(center_top_lines(), 1);
+    EXPECT_EQ(layout_steps_undone, 0);
+    EXPECT_EQ(chart(1, 9),
+              "     ┌──┴──┐\n"
+              "     │  P  │\n"
+              "     └──┬──┘\n"
+              "        │\n"
+              "        └┬────────┐\n"
+              "         │        │\n"
+              "    ┌────┴────┐ ┌─┴──┐\n"
+              "    │    Q    │ │ R  │\n"
+              "    └─────────┘ └────┘");
+}
+
+}  // namespace
+
+namespace {
+
+// A child's line moved to the middle of its border beyond the end of its
+// children's line: the line was not drawn out to it, and the child was cut off.
+TEST_F(MakePrettyFaults, ALineMovedPastTheEndOfTheLineItMeetsDrawsItOut) {
+    put_picture(1, 1,
+                "┌────────┐\n"
+                "│ Ned 1  │\n"
+                "└─────┬──┘\n"
+                "      │\n"
+                "      └┬─────────────┐\n"
+                "       │             │\n"
+                "┌──────┴─┐   ┌───────┴┐\n"
+                "│ Ann 2  │   │ Eve 3  │\n"
+                "└────────┘   └────────┘");
+    scan();
+    ASSERT_EQ(center_top_lines(), 1);
+    EXPECT_EQ(layout_steps_undone, 0);
+    EXPECT_EQ(chart(1, 9),
+              "┌────────┐\n"
+              "│ Ned 1  │\n"
+              "└─────┬──┘\n"
+              "      │\n"
+              "    ┌─┴──────────┐\n"
+              "    │            │\n"
+              "┌───┴────┐   ┌───┴────┐\n"
+              "│ Ann 2  │   │ Eve 3  │\n"
+              "└────────┘   └────────┘");
+}
+
+// A parent's line moved off the corner that ends its children's line: the
+// end join drew a stub out of the old corner into nothing.
+TEST_F(MakePrettyFaults, ALineMovedOffACornerLeavesNoStubBehind) {
+    put_picture(1, 1,
+                "         ┌─────────┐\n"
+                "         │  Bea 7  │\n"
+                "         └────────┬┘\n"
+                "                  │\n"
+                "   ┌────────────┬─┘\n"
+                "   │            │\n"
+                "┌──┴───┐   ┌────┴──┐\n"
+                "│ Vic  │   │ Fay   │\n"
+                "└──────┘   └───────┘");
+    scan();
+    ASSERT_EQ(center_bottom_lines(), 1);
+    EXPECT_EQ(layout_steps_undone, 0);
+    EXPECT_EQ(chart(1, 9),
+              "         ┌─────────┐\n"
+              "         │  Bea 7  │\n"
+              "         └────┬────┘\n"
+              "              │\n"
+              "   ┌──────────┴─┐\n"
+              "   │            │\n"
+              "┌──┴───┐   ┌────┴──┐\n"
+              "│ Vic  │   │ Fay   │\n"
+              "└──────┘   └───────┘");
+}
+
+}  // namespace
