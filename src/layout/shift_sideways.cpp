@@ -54,6 +54,15 @@ void mark_subtree(const box_slot& b) {
         }
 }
 
+// Where the boundary of row r at column c cuts a horizontal line, a right
+// shift fills the opening with the line's own horizontal piece.
+void mark_fill(int r, int c) {
+    if (c <= 1 || c > chart_cols || !(layout_class(r, c) & ARM_LEFT)) return;
+    int right_arms = layout_class(r, c - 1) & ARM_RIGHT;
+    int code = char_for_arms(right_arms | (right_arms << 2));
+    *grid_cell(r, 0) = static_cast<uint8_t>(code < 0 ? 0 : code);
+}
+
 }  // namespace
 
 void mark_box_boundary(int slot) {
@@ -73,7 +82,11 @@ void mark_box_boundary(int slot) {
     // further right that reaches below the box would otherwise be cut in two.
     int low = box.bottom;
     while (low < chart_rows && row_spans[low + 1].first) ++low;
-    for (int r = low + 1; r <= chart_rows; ++r) row_spans[r].first = static_cast<int16_t>(first_non_blank(r, box.left));
+    for (int r = low + 1; r <= chart_rows; ++r) {
+        int first = first_non_blank(r, box.left);
+        row_spans[r].first = static_cast<int16_t>(first);
+        mark_fill(r, first);
+    }
 
     // Climb from the box's left side: along its top border to the line that
     // enters it, up that line to its junction, along the horizontal line to
@@ -93,13 +106,7 @@ void mark_box_boundary(int slot) {
                 if (c > chart_cols) c = chart_cols;
                 first = first_non_blank(r, c);
             } else {
-                if ((cls & ARM_LEFT) && c > 1) {
-                    // The boundary cuts a line: a right shift fills the
-                    // opening with the line's own horizontal piece.
-                    int right_arms = layout_class(r, c - 1) & ARM_RIGHT;
-                    int code = char_for_arms(right_arms | (right_arms << 2));
-                    *grid_cell(r, 0) = static_cast<uint8_t>(code < 0 ? 0 : code);
-                }
+                mark_fill(r, c);
                 first = c;
                 while (c < chart_cols && !(layout_class(r, c) & ARM_UP)) ++c;
             }

@@ -239,4 +239,26 @@ TEST_F(ShiftSideways, AFamilyRightOfTheBoxReachingBelowItMovesWhole) {
     EXPECT_EQ(chart(1, 14, 40), moved);
 }
 
+
+// A branch below the box that the boundary cuts is stretched with its own
+// piece, as the lines above it are, instead of opening a gap in it.
+TEST_F(ShiftSideways, ABranchBelowTheBoxIsStretchedNotCut) {
+    put_picture(1, 1,
+                "  │  ┌────┐\n"
+                "  ├──┤ A  │\n"
+                "  │  └────┘\n"
+                "  │   ┌────┐\n"
+                "  └───┤ B  │\n"
+                "      └────┘");
+    scan();
+    ASSERT_EQ(push_box_right(2, slot_at(2, 7)), 1);
+    EXPECT_EQ(chart(1, 6, 30),
+              "  │    ┌────┐\n"
+              "  ├────┤ A  │\n"
+              "  │    └────┘\n"
+              "  │     ┌────┐\n"
+              "  └─────┤ B  │\n"
+              "        └────┘");
+}
+
 }  // namespace
