@@ -54,6 +54,16 @@ void mark_subtree(const box_slot& b) {
         }
 }
 
+// The lowest slot whose box holds row r and reaches from left of col to col.
+int box_across(int r, int col) {
+    if (col > chart_cols) return 0;
+    for (int j = 1; j <= BOX_TABLE_SLOTS; ++j) {
+        const box_slot& b = box_table[j];
+        if (b.top >= 1 && b.top <= r && r <= b.bottom && b.left < col && col <= b.right) return j;
+    }
+    return 0;
+}
+
 // Where the boundary of row r at column c cuts a horizontal line, a right
 // shift fills the opening with the line's own horizontal piece.
 void mark_fill(int r, int c) {
@@ -83,7 +93,17 @@ void mark_box_boundary(int slot) {
     int low = box.bottom;
     while (low < chart_rows && row_spans[low + 1].first) ++low;
     for (int r = low + 1; r <= chart_rows; ++r) {
-        int first = first_non_blank(r, box.left);
+        // A box that reaches across the box's left column goes whole, with
+        // the side its middle is on.
+        int c = box.left, first = 0;
+        for (int j = box_across(r, c); j && !first; j = box_across(r, c)) {
+            const box_slot& b = box_table[j];
+            if (b.left + (b.right - b.left) / 2 >= box.left)
+                first = b.left;
+            else
+                c = b.right + 1;
+        }
+        if (!first) first = first_non_blank(r, c);
         row_spans[r].first = static_cast<int16_t>(first);
         mark_fill(r, first);
     }

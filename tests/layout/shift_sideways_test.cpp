@@ -261,4 +261,39 @@ TEST_F(ShiftSideways, ABranchBelowTheBoxIsStretchedNotCut) {
               "        └────┘");
 }
 
+
+// Below the box, a box that reaches across its left column goes whole with
+// the side its middle is on: X belongs to Z's family and stays as it is
+// while M is pulled left; the row shift cut it in two.
+TEST_F(ShiftSideways, ABoxBelowAcrossTheBoundaryGoesWhole) {
+    put_picture(1, 1,
+                "          ┌─────┐\n"
+                "          │  T  │\n"
+                "          └──┬──┘\n"
+                "   ┌─────────┴──────┬───────┐\n"
+                "┌──┴──┐          ┌──┴──┐ ┌──┴──┐\n"
+                "│  Z  │          │  M  │ │  B  │\n"
+                "└──┬──┘          └─────┘ └─────┘\n"
+                "   │\n"
+                "   └───────┐\n"
+                "     ┌─────┴──────┐\n"
+                "     │     X      │\n"
+                "     └────────────┘");
+    scan();
+    ASSERT_EQ(pull_box_left(3, slot_at(6, 20)), 1);
+    EXPECT_EQ(chart(1, 12, 40),
+              "          ┌─────┐\n"
+              "          │  T  │\n"
+              "          └──┬──┘\n"
+              "   ┌─────────┴───┬───────┐\n"
+              "┌──┴──┐       ┌──┴──┐ ┌──┴──┐\n"
+              "│  Z  │       │  M  │ │  B  │\n"
+              "└──┬──┘       └─────┘ └─────┘\n"
+              "   │\n"
+              "   └───────┐\n"
+              "     ┌─────┴──────┐\n"
+              "     │     X      │\n"
+              "     └────────────┘");
+}
+
 }  // namespace
