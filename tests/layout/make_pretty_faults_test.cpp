@@ -280,3 +280,36 @@ TEST_F(MakePrettyFaults, ALineMovedOffACornerLeavesNoStubBehind) {
 }
 
 }  // namespace
+
+namespace {
+
+// A child's line moved past the corner where its parent's line ends the
+// children's line, to the column right after it: the corner was joined
+// before the moved line offered it an arm, and the child was cut off.
+TEST_F(MakePrettyFaults, ALineMovedJustPastTheCornerJoinsIt) {
+    put_picture(1, 1,
+                "        ┌─────┐\n"
+                "        │  P  │\n"
+                "        └──┬──┘\n"
+                "           │\n"
+                " ┌───────┬─┘\n"
+                " │       │\n"
+                "┌┴──┐ ┌──┴────────┐\n"
+                "│ A │ │     B     │\n"
+                "└───┘ └───────────┘");
+    scan();
+    ASSERT_EQ(center_top_lines(), 1);
+    EXPECT_EQ(layout_steps_undone, 0);
+    EXPECT_EQ(chart(1, 9),
+              "        ┌─────┐\n"
+              "        │  P  │\n"
+              "        └──┬──┘\n"
+              "           │\n"
+              "  ┌────────┴┐\n"
+              "  │         │\n"
+              "┌─┴─┐ ┌─────┴─────┐\n"
+              "│ A │ │     B     │\n"
+              "└───┘ └───────────┘");
+}
+
+}  // namespace
