@@ -119,10 +119,9 @@ int move_vertical_line(segment_record seg) {
     }
     // The ends at the new place join what they meet; at the old place no
     // stub is drawn out into the gap (extend clear), so a line cut back
-    // there ends where it was cut.
-    // Junctions on the way first, so that one standing next to the new
-    // place offers it its arm, and again at the end, as the new place may
-    // now offer one back.
+    // there ends where it was cut. Junctions on the way are joined first,
+    // so that one next to the new place offers it its arm, and again at the
+    // end, as the new place may now offer one back.
     for (const auto& [row, col] : crossings) join_cell(row, col, 0);
     join_cell(top, from, 0);
     join_cell(top, to, 1);

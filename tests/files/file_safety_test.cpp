@@ -89,6 +89,18 @@ std::string numbered_help() {
 
 class FileSafetyTest : public ProgramTest {
 protected:
+    // "hello" at row 5, column 5, saved with F10 as OUT.
+    void save_hello_as_out() {
+        ASSERT_TRUE(start());
+        put_picture(5, 5, "hello");
+        keys({F10});
+        text("out\r");
+        clear_tones();
+        loop();
+    }
+    static std::string hello_chart() {
+        return with_end_mark(chart_header(5, 5, 5, 9) + row_record(5, 9, "hello"));
+    }
     void SetUp() override {
         ProgramTest::SetUp();
         write_file("M!HELP.TXT", numbered_help());
@@ -143,28 +155,18 @@ private:
 TEST_F(FileSafetyTest, SavingOverALinkAtTheTemporaryNameLeavesItsTargetAlone) {
     put_bytes(elsewhere("victim"), "precious");
     plant_link("OUT.$W$", elsewhere("victim"));
-    ASSERT_TRUE(start());
-    put_picture(5, 5, "hello");
-    keys({F10});
-    text("out\r");
-    clear_tones();
-    loop();
+    save_hello_as_out();
     EXPECT_EQ(bytes_of(elsewhere("victim")), "precious");
     EXPECT_EQ(kind("OUT.CHT"), "regular");
-    EXPECT_EQ(read_file("OUT.CHT"), with_end_mark(chart_header(5, 5, 5, 9) + row_record(5, 9, "hello")));
+    EXPECT_EQ(read_file("OUT.CHT"), hello_chart());
     EXPECT_EQ(kind("OUT.$W$"), "missing");
     EXPECT_EQ(error_tones(), 0);
 }
 
 TEST_F(FileSafetyTest, ATemporaryLeftByACrashIsReplacedByTheNextSave) {
     write_file("OUT.$W$", "half a chart from before the crash");
-    ASSERT_TRUE(start());
-    put_picture(5, 5, "hello");
-    keys({F10});
-    text("out\r");
-    clear_tones();
-    loop();
-    EXPECT_EQ(read_file("OUT.CHT"), with_end_mark(chart_header(5, 5, 5, 9) + row_record(5, 9, "hello")));
+    save_hello_as_out();
+    EXPECT_EQ(read_file("OUT.CHT"), hello_chart());
     EXPECT_EQ(kind("OUT.$W$"), "missing");
     EXPECT_EQ(error_tones(), 0);
 }

@@ -2,7 +2,6 @@
 #include "layout/chart_guarantees.h"
 
 #include <algorithm>
-#include <map>
 #include <sstream>
 #include <vector>
 

@@ -2,8 +2,6 @@
 // it are stretched or shortened, and when a shift is refused.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include <string>
 
 #include "layout/shift_sideways.h"
@@ -230,13 +228,21 @@ TEST_F(ShiftSideways, AFamilyRightOfTheBoxReachingBelowItMovesWhole) {
     ASSERT_EQ(push_box_right(2, slot_at(6, 4)), 1);
     // K is left of P's line, so P and everything right of K move with it:
     // the whole chart, two columns on.
-    std::string moved;
-    for (size_t at = 0, end; at < std::strlen(chart_before); at = end + 1) {
-        end = std::string(chart_before).find('\n', at);
-        if (end == std::string::npos) end = std::strlen(chart_before);
-        moved += (moved.empty() ? "    " : "\n    ") + std::string(chart_before + at, end - at);
-    }
-    EXPECT_EQ(chart(1, 14, 40), moved);
+    EXPECT_EQ(chart(1, 14, 40),
+              "             ┌──┴──┐\n"
+              "             │  P  │\n"
+              "             └──┬──┘\n"
+              "       ┌────────┴───┬──────────┐\n"
+              "    ┌──┴──┐     ┌───┴─┐     ┌──┴──┐\n"
+              "    │  K  │     │  S  │     │  T  │\n"
+              "    └─────┘     └──┬──┘     └──┬──┘\n"
+              "                   │           │\n"
+              "                ┌──┴──┐        │\n"
+              "                │  X  │        │\n"
+              "                └─────┘        │\n"
+              "                            ┌──┴──┐\n"
+              "                            │  Y  │\n"
+              "                            └─────┘");
 }
 
 

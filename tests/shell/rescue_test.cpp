@@ -80,6 +80,15 @@ void take_the_signals_together() {
 
 class RescueTest : public ProgramTest {
 protected:
+    // A fresh program on the same folder, with M!RESCUE.CHT read in at the
+    // place the chart had (row 9, column 39).
+    bool start_and_load_rescue() {
+        restart();
+        if (!start()) return false;
+        file_ref ref;
+        set_file_ref(&ref, 'C', "M!RESCUE");
+        return read_chart_file(9, 39, row_spans, &ref, EXT_CHART, 0, 1, 0) == FILE_DONE;
+    }
     // Rescue files in the folder, whatever their case, sorted.
     std::vector<std::string> rescue_files() const {
         std::vector<std::string> names;
@@ -150,11 +159,7 @@ TEST_F(RescueTest, ClosedInputWithChangesLeavesTheChartInARescueFile) {
     EXPECT_NE(std::string(exit_message).find("M!RESCUE.CHT"), std::string::npos) << exit_message;
 
     // Read back by the program's own reader, the cells are the chart's.
-    restart();
-    ASSERT_TRUE(start());
-    file_ref ref;
-    set_file_ref(&ref, 'C', "M!RESCUE");
-    ASSERT_EQ(read_chart_file(9, 39, row_spans, &ref, EXT_CHART, 0, 1, 0), FILE_DONE);
+    ASSERT_TRUE(start_and_load_rescue());
     EXPECT_EQ(grid_picture(9, 39, 10, 43), "HELLO\nWORLD");
 }
 
@@ -162,11 +167,7 @@ TEST_F(RescueTest, ALineDrawnIsRescuedThoughOnlyTheScreenHoldsItYet) {
     keys({-SC_INS, -SC_RIGHT, -SC_RIGHT, -SC_RIGHT, -SC_RIGHT, KEY_ENTER});
     ASSERT_TRUE(run());
     ASSERT_EQ(rescue_files(), only("M!RESCUE.CHT"));
-    restart();
-    ASSERT_TRUE(start());
-    file_ref ref;
-    set_file_ref(&ref, 'C', "M!RESCUE");
-    ASSERT_EQ(read_chart_file(9, 39, row_spans, &ref, EXT_CHART, 0, 1, 0), FILE_DONE);
+    ASSERT_TRUE(start_and_load_rescue());
     EXPECT_EQ(grid_picture(9, 39, 9, 45), "────");
 }
 
