@@ -25,5 +25,5 @@ void bench_start_program(uint8_t (*cell)(int row, int col)) {
     for (int r = 1; r <= chart_rows; ++r)
         for (int c = 1; c <= chart_cols; ++c) *grid_cell(r, c) = cell(r, c);
     // The chart window shows the grid, so a capture keeps it.
-    refresh_view(0);
+    refresh_view();
 }

@@ -31,7 +31,7 @@ int draw_untidy_chart() {
     clear_rect(1, 1, chart_rows, chart_cols);
     chart_maker maker(CHART_SEED);
     maker.forest(chart_rows - 2, 330, 3);
-    refresh_view(0);
+    refresh_view();
     return maker.boxes;
 }
 

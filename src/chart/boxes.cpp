@@ -125,7 +125,6 @@ int draw_box_outline(box_spec* box, int clear) {
 }
 
 int draw_box(box_spec* box, int justify) {
-    if (!capture_view(&chart_window, grid_cell(view_row, view_col))) return 0;
     box_spec block = {};
     int has_text = find_text_block(&block);
     if (!has_text) {
@@ -168,7 +167,6 @@ int draw_box(box_spec* box, int justify) {
 }
 
 int erase_box(int with_text) {
-    refresh_view(1);
     box_spec box = {};
     if (!find_box(&box)) return 0;
     if (with_text) {
@@ -177,6 +175,6 @@ int erase_box(int with_text) {
         for (int c = box.left; c <= box.right; ++c) *grid_cell(box.top, c) = *grid_cell(box.bottom, c) = 0x20;
         for (int r = box.top; r <= box.bottom; ++r) *grid_cell(r, box.left) = *grid_cell(r, box.right) = 0x20;
     }
-    refresh_view(0);
+    refresh_view();
     return 1;
 }

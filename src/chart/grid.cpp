@@ -85,11 +85,13 @@ int cell_at(int row, int col, text_window* window, int from_grid) {
         return *grid_cell(row, col);
     }
     if (!in_window(row, col, window)) return -1;
-    int old_row = window->row, old_col = window->col;
-    wk_goto(window, row, col, 0);
-    int code = wk_read_char(window);
-    wk_goto(window, old_row, old_col, 0);
-    return code;
+    return *grid_cell(view_row + row, view_col + col);
+}
+
+void put_window_cell(text_window* window, uint8_t code) {
+    if (!in_window(window->row, window->col, window)) return;
+    *grid_cell(view_row + window->row, view_col + window->col) = code;
+    wk_put_char(window, code);
 }
 
 int neighbour_arms(text_window* window, int from_grid) {
@@ -137,7 +139,7 @@ int put_arms_char(int arms, int count, int extend, text_window* window, int to_g
     if (to_grid)
         *grid_cell(cursor_row, cursor_col) = static_cast<uint8_t>(code);
     else
-        wk_put_char(window, static_cast<uint8_t>(code));
+        put_window_cell(window, static_cast<uint8_t>(code));
     return 1;
 }
 
@@ -147,9 +149,12 @@ unsigned clear_rect(int top, int left, int bottom, int right) {
     return static_cast<uint16_t>((bottom - top + 1) * (right - left + 1));
 }
 
-void put_blank(text_window* window) { wk_put_char(window, 0x20); }
+void put_blank(text_window* window) { put_window_cell(window, 0x20); }
 
-int cursor_not_text() { return (char_class[wk_read_char(&chart_window)] & CC_TEXT) == 0; }
+int cursor_not_text() {
+    int code = cell_at(chart_window.row, chart_window.col, &chart_window, 0);
+    return code < 0 || (char_class[code] & CC_TEXT) == 0;
+}
 
 int row_has_text(const box_spec* rect) {
     for (cursor_col = rect->left; cursor_col <= rect->right; ++cursor_col) {
@@ -182,7 +187,6 @@ static int row_extent(int row, int* first, int* last) {
 }
 
 int measure_chart() {
-    refresh_view(1);
     for (int r = 0; r <= chart_rows; ++r) row_spans[r] = {0, 0};
     int first, last, bottom = 0;
     for (int r = chart_rows; r >= 1 && !bottom; --r)

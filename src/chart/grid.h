@@ -69,7 +69,11 @@ struct box_spec {
     int16_t flags;
 };
 
+// The code of a chart cell: by chart position (from_grid), or by its place
+// in the window; -1 outside the chart or the window. Both read the grid.
 int cell_at(int row, int col, text_window* window, int from_grid);
+// Writes the chart cell under the window cursor, in the grid and on screen.
+void put_window_cell(text_window* window, uint8_t code);
 int neighbour_arms(text_window* window, int from_grid);
 int char_for_arms(int arms);  // code, or -1 when no character has these arms
 int put_arms_char(int arms, int count, int extend, text_window* window, int to_grid);

@@ -77,7 +77,7 @@ int draw_line_step(int came_from, int came_type, int direction, int type, text_w
     if (old == 0 && !blank) return 0;  // text
     int wanted = char_for_arms(old | add);
     if (wanted < 0 && !reversing) return 0;
-    if (!reversing) wk_put_char(window, static_cast<uint8_t>(wanted));
+    if (!reversing) put_window_cell(window, static_cast<uint8_t>(wanted));
     move_cursor(1, 1, direction, window);
     return blank ? 1 : 2;
 }
@@ -105,7 +105,7 @@ int shoot_cell(int row, int col, int straight, int mode, text_window* window) {
     int take = mode ? (code == straight || (char_class[code] & CC_BLANK)) : code == straight;
     if (!take) return 0;
     wk_goto(window, row, col, 0);
-    wk_put_char(window, static_cast<uint8_t>(mode ? straight : 0x20));
+    put_window_cell(window, static_cast<uint8_t>(mode ? straight : 0x20));
     return 1;
 }
 

@@ -1,7 +1,7 @@
 // Lines drawn and erased with the cursor on the chart window: one piece per
 // step merged with what the cell holds, and shooting or unshooting a straight
-// line in one go. All of it works on the window's characters; the grid gets
-// them at the next capture.
+// line in one go. Positions are the window's; every piece goes into the grid
+// and onto the screen together.
 #pragma once
 
 struct text_window;

@@ -15,11 +15,10 @@
 
 enum { MSG_MOVE_CHART = 0x89, MSG_MARK_TOP_LEFT = 0x8A, MSG_DOES_NOT_FIT = 0xA5 };
 
-// The grid emptied and the window redrawn at once, so that no later capture
-// brings the old chart back from the screen.
+// The grid emptied and the window drawn from it.
 static void clear_chart() {
     clear_rect(1, 1, chart_rows, chart_cols);
-    refresh_view(0);
+    refresh_view();
 }
 
 int move_chart() {
@@ -45,7 +44,7 @@ int move_chart() {
             if (await_enter() == KEY_ESC) break;
             please_wait(1);
             if (read_chart_file(cursor_row, cursor_col, row_spans, &scratch_ref, EXT_TEMP, 0, 0, 0) == FILE_DONE) {
-                refresh_view(0);
+                refresh_view();
                 delete_file(&scratch_ref, EXT_TEMP);
                 show_status(0);
                 return 1;

@@ -118,7 +118,6 @@ int shift_region(int count, int direction) {
 }
 
 int move_box(int count, int direction, int interactive) {
-    refresh_view(1);
     box_spec box = {};
     if (!find_box(&box) && !find_text_block(&box)) return -1;
     for (int r = 0; r <= chart_rows; ++r) row_spans[r].first = 0;
@@ -137,7 +136,6 @@ int move_box(int count, int direction, int interactive) {
 }
 
 int move_group(int count, int direction, int interactive) {
-    if (interactive) refresh_view(1);
     if (!trace_group()) return -1;
     int k = move_room(count, direction);
     if (k < 1) return 0;

@@ -16,6 +16,6 @@ int shift_region(int count, int direction);
 // moves with the box. -1 nothing there, 0 no room, 1 moved.
 int move_box(int count, int direction, int interactive);
 // Moves the group hanging from the vertical line at the cursor by up to
-// count cells; with interactive set the window is captured first, redrawn
-// afterwards and the cursor moves along. -1 no group, 0 no room, 1 moved.
+// count cells; with interactive set the window is redrawn afterwards and the
+// cursor moves along. -1 no group, 0 no room, 1 moved.
 int move_group(int count, int direction, int interactive);

@@ -28,7 +28,6 @@ int navigate_key() {
             case -SC_CTRL_LEFT: page_view(DIR_LEFT, 76, &chart_window); break;
             case -SC_CTRL_RIGHT: page_view(DIR_RIGHT, 76, &chart_window); break;
             case -SC_HOME:
-                refresh_view(1);
                 home_view(0);
                 break;
             default: return key;

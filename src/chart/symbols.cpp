@@ -76,7 +76,6 @@ int pick_symbol() {
 }
 
 void place_symbol(int code) {
-    *grid_cell(cursor_row, cursor_col) = static_cast<uint8_t>(code);
-    wk_put_char(&chart_window, static_cast<uint8_t>(code));
+    put_window_cell(&chart_window, static_cast<uint8_t>(code));
     if (move_cursor(1, 1, move_dir, &chart_window)) hint_beep(0);
 }

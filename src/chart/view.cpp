@@ -41,17 +41,6 @@ int draw_view(const uint8_t* origin, text_window* window) {
     return 1;
 }
 
-int capture_view(text_window* window, uint8_t* origin) {
-    if (!video_supported()) return 0;
-    int width = window->right - window->left + 1;
-    for (int r = 0; r <= window->bottom - window->top; ++r) {
-        uint8_t* dst = origin + r * grid_stride;
-        const screen_cell* src = &text_screen.cells[window->top + r][window->left];
-        for (int c = 0; c < width; ++c) dst[c] = src[c].ch;
-    }
-    return 1;
-}
-
 int scroll_room(int amount, int direction) {
     if (amount < 0) amount = -amount;
     int room;
@@ -79,7 +68,6 @@ int scroll_view(int direction, text_window* window) {
     int step = (direction == DIR_UP || direction == DIR_DOWN) ? SCROLL_ROWS : SCROLL_COLS;
     int n = scroll_room(step, direction);
     if (n <= 0) return n;
-    refresh_view(1);
     shift_origin(direction, n);
     switch (direction) {
         case DIR_UP: window->row += n; break;
@@ -87,7 +75,7 @@ int scroll_view(int direction, text_window* window) {
         case DIR_LEFT: window->col += n; break;
         default: window->col -= n; break;
     }
-    refresh_view(0);
+    refresh_view();
     return n;
 }
 
@@ -95,7 +83,6 @@ void page_view(int direction, int amount, text_window* window) {
     (void)window;
     int n = scroll_room(amount, direction);
     if (n <= 0) return;
-    refresh_view(1);
     shift_origin(direction, n);
     switch (direction) {
         case DIR_UP: cursor_row -= n; break;
@@ -103,7 +90,7 @@ void page_view(int direction, int amount, text_window* window) {
         case DIR_LEFT: cursor_col -= n; break;
         default: cursor_col += n; break;
     }
-    refresh_view(0);
+    refresh_view();
     show_position();
 }
 
@@ -111,7 +98,7 @@ void home_view(int reset_status) {
     view_row = view_col = 1;
     cursor_row = cursor_col = 2;
     place_cursor(1, 1, 1, &chart_window);
-    refresh_view(0);
+    refresh_view();
     if (reset_status) show_status(0);
     show_position();
 }

@@ -1,5 +1,5 @@
 // The view: which part of the grid the chart window shows, the cursor, and
-// the copying between grid and window.
+// drawing the window from the grid.
 #pragma once
 #include <cstdint>
 
@@ -16,7 +16,6 @@ enum { VIEW_ROWS = 23, VIEW_COLS = 80, SCROLL_ROWS = 5, SCROLL_COLS = 16 };
 
 void view_reset();
 int draw_view(const uint8_t* origin, text_window* window);
-int capture_view(text_window* window, uint8_t* origin);
 int scroll_room(int amount, int direction);
 int scroll_view(int direction, text_window* window);
 void page_view(int direction, int amount, text_window* window);

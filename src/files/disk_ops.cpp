@@ -37,7 +37,7 @@ void restore_view(const view_state& state) {
     text_row = state.text_row;
     text_col = state.text_col;
     wk_goto(&chart_window, cursor_row - view_row, cursor_col - view_col, 0);
-    refresh_view(0);
+    refresh_view();
     show_position();
 }
 
@@ -45,9 +45,7 @@ static const char* plural(long count, const char* one, const char* more) { retur
 
 // The damaged-file message: which file, what was read of it, its first
 // fault, then the closing lines. A help topic cannot name the file, so the
-// text is made here. The grid is not captured from the window first: after a
-// load it holds the chart just read while the window may still show the
-// emptied chart. With any_key the first key closes it, otherwise only Esc.
+// text is made here. With any_key the first key closes it, otherwise only Esc.
 static int damaged_file_box(const char* const closing[], int closing_count, int any_key) {
     const chart_read_report& r = last_chart_read;
     char file_line[48], read_line[48], fault_line[48];
@@ -86,7 +84,7 @@ static int damaged_file_box(const char* const closing[], int closing_count, int 
         error_tone(ERROR_TONE);
         key = read_key();
     }
-    refresh_view(0);
+    refresh_view();
     return key;
 }
 
@@ -116,16 +114,14 @@ int delete_file(const file_ref* ref, const char* extension) {
     return dos_delete(name) == 0;
 }
 
-// The window is redrawn at once, so that no later capture brings the old
-// chart back from the screen.
+// The grid emptied and the window drawn from it.
 static void clear_chart() {
     clear_rect(1, 1, chart_rows, chart_cols);
-    refresh_view(0);
+    refresh_view();
 }
 
 int save_temp_copy(file_ref* ref, const char* name) {
     remember_view(&saved_view);
-    refresh_view(1);
     set_file_ref(ref, chart_ref.drive >= 'A' ? chart_ref.drive : default_drive_letter, name);
     measure_chart();
     return write_chart_file(row_spans, ref, EXT_TEMP);
@@ -158,7 +154,6 @@ int restore_temp_copy(file_ref* ref) {
 }
 
 int save_chart() {
-    refresh_view(1);
     if (file_dialog(&chart_ref, EXT_CHART, MSG_DISK_LAYOUT, OP_SAVE) == KEY_ESC) return 0;
     please_wait(1);
     measure_chart();
@@ -199,7 +194,6 @@ int get_chart() {
 }
 
 int erase_charts() {
-    refresh_view(1);
     scratch_ref.drive = chart_ref.drive;
     for (;;) {
         scratch_ref.name[0] = 0;

@@ -136,7 +136,6 @@ static int clean_drive(char* drive) {
 int file_dialog(file_ref* ref, const char* extension, int layout_message, int operation) {
     const operation_text& op = operation_of(operation);
     if (ref->drive < 'A') ref->drive = default_drive_letter;
-    refresh_view(1);
     dialog_layout layout;
     draw_dialog(ref, layout_message, op, &layout);
     int field = 1;
@@ -223,7 +222,7 @@ int file_dialog(file_ref* ref, const char* extension, int layout_message, int op
     wk_open(&position_window);
     show_status(0);
     show_position();
-    refresh_view(0);
+    refresh_view();
     return ref->name[0] ? result : KEY_ESC;
 }
 

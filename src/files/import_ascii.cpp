@@ -66,7 +66,7 @@ int import_ascii() {
         import_text(file);
         std::fclose(file);
         result = 1;
-        refresh_view(0);
+        refresh_view();
     }
     please_wait(0);
     file_error(code);

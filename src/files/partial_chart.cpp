@@ -39,7 +39,6 @@ enum {
 };
 
 int save_partial_chart() {
-    refresh_view(1);
     if (!select_group()) {
         hint_beep(MSG_NO_GROUP_TO_SAVE);
         return 0;
@@ -53,11 +52,10 @@ int save_partial_chart() {
     return code == FILE_DONE;
 }
 
-// The grid emptied and the window redrawn at once, so that no later capture
-// brings the old chart back from the screen.
+// The grid emptied and the window drawn from it.
 static void clear_chart() {
     clear_rect(1, 1, chart_rows, chart_cols);
-    refresh_view(0);
+    refresh_view();
 }
 
 // A chart file read into the emptied grid at row 3, column 3, or at row 1,
@@ -93,7 +91,7 @@ static int copy_group(int* step, int* code) {
     clear_chart();
 
     for (;;) {
-        refresh_view(0);
+        refresh_view();
         set_file_ref(&source_ref, chart_ref.drive, "");
         if (file_dialog(&source_ref, EXT_CHART, MSG_DISK_LAYOUT, OP_GET) == KEY_ESC) return 0;
         please_wait(1);
@@ -112,7 +110,6 @@ static int copy_group(int* step, int* code) {
     int key = 0;
     for (;;) {
         if (point_at("Put cursor on stem to", "copy. Press Enter.", key) == KEY_ESC) return 0;
-        refresh_view(1);
         if (select_group()) break;
         key = refuse(MSG_NO_GROUP_THERE);
     }
@@ -130,7 +127,6 @@ static int copy_group(int* step, int* code) {
     key = 0;
     for (;;) {
         if (point_at("Put cursor in blank", "area. Press Enter.", key) == KEY_ESC) return 0;
-        refresh_view(1);
         please_wait(1);
         int placed = read_chart_file(cursor_row, cursor_col, row_spans, &source_ref, EXT_TEMP, 0, 0, 0);
         show_status(0);
@@ -150,7 +146,7 @@ int get_partial_chart() {
     remember_view(&start);
     int step = STEP_STARTED, code = FILE_DONE;
     if (copy_group(&step, &code)) {
-        refresh_view(0);
+        refresh_view();
         delete_file(&scratch_ref, EXT_TEMP);
         delete_file(&source_ref, EXT_TEMP);
         show_status(0);

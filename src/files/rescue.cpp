@@ -27,18 +27,13 @@ namespace {
 std::vector<uint8_t> saved_image;
 bool saved_known = false;
 
-// The chart as the user sees it: the grid with the chart window taken in
-// (typing and drawing reach the window before the grid), every blank code
-// as a space, the scratch row and column left out, then the title lines the
+// The chart as the user sees it: the grid with every blank code as a space, the scratch row and column left out, then the title lines the
 // user types. The date line is left out: the program fills it in itself.
 std::vector<uint8_t> chart_as_seen() {
     std::vector<uint8_t> image;
     if (!chart_grid) return image;
     const size_t cells = static_cast<size_t>(grid_stride) * static_cast<size_t>(grid_row_count);
     image.assign(chart_grid, chart_grid + cells);
-    if (view_row >= 1 && view_col >= 1 && view_row + VIEW_ROWS - 1 <= chart_rows &&
-        view_col + VIEW_COLS - 1 <= chart_cols)
-        capture_view(&chart_window, image.data() + static_cast<size_t>(view_row) * grid_stride + view_col);
     for (int r = 0; r <= chart_rows; ++r)
         for (int c = 0; c <= chart_cols; ++c) {
             uint8_t& cell = image[static_cast<size_t>(r) * grid_stride + c];

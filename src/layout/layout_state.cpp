@@ -28,4 +28,4 @@ int put_straight_piece(int row, int col, int arms) {
     return done;
 }
 
-void redraw_chart() { refresh_view(0); }
+void redraw_chart() { refresh_view(); }

@@ -83,7 +83,7 @@ int layout_cycle(int* bottom, int* right) {
 // disk.
 int restore_backup(int top, int left) {
     clear_rect(1, 1, chart_rows, chart_cols);
-    refresh_view(0);
+    refresh_view();
     int code = read_chart_file(top, left, row_spans, &scratch_ref, EXT_TEMP, 0, 0, 0);
     if (code) return code;
     delete_file(&scratch_ref, EXT_TEMP);
@@ -209,7 +209,6 @@ int layout_chart() {
 }
 
 void make_pretty() {
-    refresh_view(1);
     show_status(3);
     int state = NOTHING_DONE;
     int code = FILE_DONE;
@@ -230,7 +229,7 @@ void make_pretty() {
         layout_chart();
         show_status(3);
         beeps(3);
-        refresh_view(0);
+        refresh_view();
 
         int answer = 0;
         if (novice_mode()) answer = message_box(topic_of(MSG_MAKE_PRETTY_AFTER), 0);

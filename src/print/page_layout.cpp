@@ -170,7 +170,7 @@ static int cell_or_blank(int row, int col) {
 
 int compose_page(page_plan* p, const file_ref* copy) {
     clear_rect(1, 1, chart_rows, chart_cols);
-    refresh_view(0);  // so that no capture brings the chart back from the screen
+    refresh_view();  // so that no capture brings the chart back from the screen
     p->exceeds = 0;
 
     const int top_row = place_titles(0, p->frame_top + 1, p->frame_left, p->inner_w);

@@ -76,7 +76,7 @@ void print_pages(const page_plan& p) {
 // Preview, the last question and the printing; the result of print_to_printer.
 int preview_and_print(const page_plan& p) {
     please_wait(0);
-    refresh_view(0);
+    refresh_view();
     int key = 'A';
     if (novice_mode()) key = message_box(topic_of(MSG_PRINT_PREVIEW), 0);
     if (p.exceeds) show_exceeds_note();
@@ -96,7 +96,6 @@ int preview_and_print(const page_plan& p) {
 int titles_dialog() {
     char date_line[TITLE_LINE_LEN + 1];
     std::memcpy(date_line, title_lines[4], sizeof date_line);
-    refresh_view(1);
     wk_open(&header_window);
     wk_open(&page_window);
     int params[TOPIC_PARAMS] = {0, 0, 0, 0, 0, 0};
@@ -128,7 +127,7 @@ int titles_dialog() {
     wk_open(&position_window);
     show_status(0);
     show_position();
-    refresh_view(0);
+    refresh_view();
     return key;
 }
 
@@ -139,7 +138,6 @@ int print_page(int top, int left, int bottom, int right, int first) {
         return 0;
     show_status(2, 0, 12, 0, 0, 13, 0);
     show_banner(1, 0, "P R I N T I N G", "");
-    refresh_view(1);
     int cancelled = 0, failed = 0;
     for (int row = top; row <= bottom && !failed; ++row) {
         if (stop_requested()) {
@@ -172,7 +170,7 @@ int print_to_printer() {
         if (code == FILE_DONE) result = preview_and_print(plan);
     }
     show_status(3);
-    refresh_view(0);
+    refresh_view();
     file_error(code);
     please_wait(1);
     if (step > 1) {

@@ -57,7 +57,7 @@ int ended(FILE* file) { return std::ferror(file) ? FILE_WRITE_FAILED : FILE_DONE
 // back, with the text width.
 int compose_print_image(int* text_width) {
     clear_rect(1, 1, chart_rows, chart_cols);
-    refresh_view(0);  // so that no capture brings the chart back from the screen
+    refresh_view();  // so that no capture brings the chart back from the screen
     chart_extent e;
     span_extent(&e);
     const int gap = print_setting_value(SET_TITLE_GAP);
@@ -67,7 +67,7 @@ int compose_print_image(int* text_width) {
     int code = read_chart_file(top + gap, print_setting_value(SET_MARGIN_LEFT) + 1, row_spans, &scratch_ref, EXT_TEMP,
                                0, 0, 1);
     place_titles(1, base_row, 0, *text_width);
-    refresh_view(0);
+    refresh_view();
     measure_chart();
     return code;
 }

@@ -72,7 +72,6 @@ void command_draw_box() {
 }
 
 void command_justify() {
-    refresh_view(1);
     if (!find_box(&box_record)) {
         hint_beep(MSG_JUSTIFY_NO_BOX);
         return;
@@ -85,7 +84,7 @@ void command_justify() {
     box_record.flags = static_cast<int16_t>((box_record.flags & ~BOX_JUSTIFY_MASK) | (justify_cycle << BOX_JUSTIFY_SHIFT));
     justify_cycle = (justify_cycle + 1) % 3;
     justify_text(&box_record);
-    refresh_view(0);
+    refresh_view();
 }
 
 void command_join(dispatch_request* req) {

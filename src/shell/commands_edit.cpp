@@ -91,13 +91,12 @@ void command_move() {
 // Alt-F2: the box at the cursor with everything below it, or the group
 // below the line at the cursor, is blanked.
 void command_erase_group() {
-    refresh_view(1);
     if (!select_group()) {
         hint_beep(MSG_ERASE_GROUP_FAILED);
         return;
     }
     blank_spans();
-    refresh_view(0);
+    refresh_view();
 }
 
 void command_move_chart() { move_chart(); }

@@ -32,7 +32,6 @@ void command_tab(dispatch_request* req) {
 void command_page(int direction, int amount) { page_view(direction, amount, &chart_window); }
 
 void command_home() {
-    refresh_view(1);
     end_line_mode();
     home_view(1);
 }

@@ -167,7 +167,7 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     cursor_row = 9;
     cursor_col = 39;
     place_cursor(1, 8, 38, &chart_window);
-    refresh_view(0);
+    refresh_view();
     show_status(0);
     show_position();
     show_banner(1, 0, "Welcome to", "MARVELUX!");
@@ -205,10 +205,9 @@ static void type_key(int key) {
         status_dirty = 1;
     }
     if (key >= 0x20) {
-        int code = wk_read_char(&chart_window);
-        if (char_class[code] & (CC_TEXT | CC_BLANK)) {
-            *grid_cell(cursor_row, cursor_col) = static_cast<uint8_t>(key);
-            wk_put_char(&chart_window, static_cast<uint8_t>(key));
+        int code = cell_at(chart_window.row, chart_window.col, &chart_window, 0);
+        if (code >= 0 && (char_class[code] & (CC_TEXT | CC_BLANK))) {
+            put_window_cell(&chart_window, static_cast<uint8_t>(key));
             if (move_cursor(1, 1, move_dir, &chart_window)) hint_beep(0);
         } else {
             hint_beep(0);
@@ -222,9 +221,8 @@ static void type_key(int key) {
             hint_beep(0);
             return;
         }
-        int code = wk_read_char(&chart_window);
-        if (char_class[code] & (CC_TEXT | CC_BLANK)) {
-            *grid_cell(cursor_row, cursor_col) = 0x20;
+        int code = cell_at(chart_window.row, chart_window.col, &chart_window, 0);
+        if (code >= 0 && (char_class[code] & (CC_TEXT | CC_BLANK))) {
             put_blank(&chart_window);
             place_cursor(1, chart_window.row, chart_window.col, &chart_window);
         } else {

@@ -78,13 +78,9 @@ int move_cursor(int show, int count, int direction, text_window* window) {
     return 0;
 }
 
-void refresh_view(int capture) {
-    if (capture) {
-        capture_view(&chart_window, grid_cell(view_row, view_col));
-    } else {
-        draw_view(grid_cell(view_row, view_col), &chart_window);
-        place_cursor(1, chart_window.row, chart_window.col, &chart_window);
-    }
+void refresh_view() {
+    draw_view(grid_cell(view_row, view_col), &chart_window);
+    place_cursor(1, chart_window.row, chart_window.col, &chart_window);
 }
 
 void cursor_visible(int show) {

@@ -6,7 +6,8 @@ struct text_window;
 
 void place_cursor(int show, int row, int col, text_window* window);
 int move_cursor(int show, int count, int direction, text_window* window);
-void refresh_view(int capture);
+// The chart window drawn again from the grid, with the cursor shown.
+void refresh_view();
 void cursor_visible(int show);
 void display_mode(int set);
 void cursor_state_reset();

@@ -30,7 +30,7 @@ static void back_to_chart() {
     wk_open(&position_window);
     show_status(0);
     show_position();
-    refresh_view(0);
+    refresh_view();
 }
 
 // The help code of a key: Enter 0 (follow the link), the keys with topics of
@@ -48,7 +48,6 @@ static int help_code(int key) {
 
 void help_viewer(int first_topic) {
     int params[TOPIC_PARAMS];
-    refresh_view(1);
     wk_open(&header_window);
     show_topic(help_topic_offset(topic_of(MSG_HELP_HEADER)), topic_text, params, help_file, &header_window);
     wk_open(&page_window);
@@ -128,7 +127,6 @@ int page_viewer(int which, int page_selection) {
     viewer_file v = viewer_for(which);
     int params[TOPIC_PARAMS];
     int& page = *v.page;
-    refresh_view(1);
     wk_open(&header_window);
     show_topic(v.index[1], topic_text, params, v.file, &header_window);
     wk_open(&page_window);

@@ -59,7 +59,6 @@ int show_help_topic(int topic, text_window* window) {
 }
 
 int message_box(int topic, int required_key) {
-    refresh_view(1);
     wk_open(&message_window);
     show_help_topic(topic, &message_window);
     int key = read_key();
@@ -67,7 +66,7 @@ int message_box(int topic, int required_key) {
         error_tone(ERROR_TONE);
         key = read_key();
     }
-    refresh_view(0);
+    refresh_view();
     return key;
 }
 
@@ -79,10 +78,9 @@ int hint_beep(int message) {
 
 void show_welcome(int show) {
     if (!show) {
-        refresh_view(0);
+        refresh_view();
         return;
     }
-    refresh_view(1);
     wk_open(&page_window);
     show_help_topic(topic_of(MSG_WELCOME), &page_window);
 }

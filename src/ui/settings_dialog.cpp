@@ -88,7 +88,6 @@ static int edit_choice(int entry, int row, int* working) {
 }
 
 int settings_dialog(int topic) {
-    refresh_view(1);
     wk_open(&header_window);
     wk_open(&page_window);
     int params[TOPIC_PARAMS] = {0, 0, 0, 0, 0, 0};
@@ -130,6 +129,6 @@ int settings_dialog(int topic) {
     wk_open(&position_window);
     show_status(0);
     show_position();
-    refresh_view(0);
+    refresh_view();
     return key;
 }

@@ -8,6 +8,7 @@
 #include "shell/program.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
+#include "ui/system.h"
 #include "ui/windows.h"
 
 namespace {
@@ -173,12 +174,11 @@ TEST_F(ArmsTest, MeasureChartMarksRowsBetweenTextRows) {
     EXPECT_EQ(row_spans[10].first, 0);
 }
 
-TEST_F(ArmsTest, MeasureChartSeesWhatTheWindowShows) {
-    refresh_view(0);
-    wk_goto(&chart_window, 3, 3, 0);
-    wk_put_char(&chart_window, 'Q');
-    EXPECT_EQ(measure_chart(), 1);
-    EXPECT_EQ(*grid_cell(4, 4), 'Q');
+TEST_F(ArmsTest, MeasuringAChartWhoseWindowIsNotDrawnKeepsEveryCell) {
+    put_picture(3, 3, "┌─┐\n│Q│\n└─┘");
+    clear_screen();  // nothing of the chart on the screen
+    EXPECT_EQ(measure_chart(), 3);
+    EXPECT_EQ(grid_picture(3, 3, 5, 5), "┌─┐\n│Q│\n└─┘");
 }
 
 TEST_F(ArmsTest, BlankSpansClearsTheMarkedRunOnly) {

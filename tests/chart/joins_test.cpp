@@ -18,7 +18,6 @@ namespace {
 class JoinsTest : public ChartTest {
 protected:
     static std::string centre() {
-        refresh_view(1);
         return grid_picture(6, 6, 6, 6);
     }
 };
@@ -83,7 +82,6 @@ TEST_F(JoinsTest, F4JoinsAndComplainsWhenNothingIsWritten) {
     at(9, 6);  // a free end: nothing to write
     dispatch_key(SC_F4);
     EXPECT_EQ(error_tones(), 1);
-    refresh_view(1);
     EXPECT_EQ(grid_picture(5, 5, 9, 7), " │\n─┴─\n\n\n──");
 }
 
@@ -94,7 +92,6 @@ TEST_F(JoinsTest, F4InALineModeKeepsTheModeAndLeavesAShoot) {
     dispatch_key(SC_F6);
     dispatch_key(SC_F4);
     EXPECT_EQ(edit_mode, MODE_DRAW);
-    refresh_view(1);
     EXPECT_EQ(grid_picture(6, 5, 6, 7), "─┴─");
 }
 
@@ -104,7 +101,6 @@ TEST_F(JoinsTest, ShiftF4BlanksWhateverIsUnderTheCursor) {
     dispatch_key(0x57);
     at(8, 6);
     dispatch_key(0x57);
-    refresh_view(1);
     EXPECT_EQ(grid_picture(5, 5, 8, 7), " │\n─ ─\n │\n");
     EXPECT_EQ(error_tones(), 0);
     EXPECT_EQ(chart_window.row, 8 - view_row);

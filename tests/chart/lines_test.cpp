@@ -22,8 +22,6 @@ protected:
     static void press(std::initializer_list<int> codes) {
         for (int code : codes) dispatch_key(code);
     }
-    // The chart as the window shows it (lines live in the window until a
-    // capture), without the blank rows at the bottom.
 };
 
 const int INS = SC_INS, DEL = SC_DEL, F6 = SC_F6, F8 = SC_F8, UP = SC_UP, RT = SC_RIGHT, DN = SC_DOWN, LT = SC_LEFT,
@@ -246,7 +244,7 @@ TEST_F(LinesTest, UnshootFromTextIsRefused) {
 
 TEST_F(LinesTest, ShootCellTakesOnlyBlanksOrItsOwnPiece) {
     put_picture(5, 1, " ─│X");
-    refresh_view(0);
+    refresh_view();
     // Window coordinates: chart row 5 is window row 4.
     EXPECT_EQ(shoot_cell(4, 0, 0xC4, 1, &chart_window), 1);
     EXPECT_EQ(shoot_cell(4, 1, 0xC4, 1, &chart_window), 1);

@@ -33,9 +33,8 @@ protected:
         while (!picture.empty() && picture.back() == '\n') picture.pop_back();
         return picture;
     }
-    // The chart as shown (the window is captured first).
+    // The chart in the grid.
     static std::string chart(int top, int left, int bottom, int right) {
-        refresh_view(1);
         return grid_text(top, left, bottom, right);
     }
 };

@@ -3,6 +3,7 @@
 
 #include "chart/view.h"
 #include "platform/key_codes.h"
+#include "platform/text_screen.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
 #include "ui/windows.h"
@@ -21,7 +22,7 @@ protected:
         place_cursor(1, window_row, window_col, &chart_window);
         cursor_row = view_row + window_row;
         cursor_col = view_col + window_col;
-        refresh_view(0);
+        refresh_view();
     }
 };
 
@@ -85,12 +86,14 @@ TEST_F(ViewTest, LongMovesScrollRepeatedly) {
     EXPECT_EQ(cursor_row, view_row + chart_window.row);
 }
 
-TEST_F(ViewTest, WhatTheWindowShowedIsKeptWhenItScrolls) {
+TEST_F(ViewTest, ACellWrittenInTheWindowIsInTheGridAtOnceAndScrollsWithIt) {
     view_at(1, 1, 22, 0);
     wk_goto(&chart_window, 22, 5, 0);
-    wk_put_char(&chart_window, 'K');  // on the screen only
-    move_cursor(1, 1, DIR_DOWN, &chart_window);
+    put_window_cell(&chart_window, 'K');
     EXPECT_EQ(*grid_cell(23, 6), 'K');
+    move_cursor(1, 1, DIR_DOWN, &chart_window);
+    EXPECT_EQ(view_row, 1 + SCROLL_ROWS);
+    EXPECT_EQ(text_screen.cells[chart_window.top + 22 - SCROLL_ROWS][chart_window.left + 5].ch, 'K');
 }
 
 TEST_F(ViewTest, PagingMovesTheViewAndTheCursorTogether) {
@@ -134,8 +137,9 @@ TEST_F(ViewTest, ScrollRoomLimitsAndRejectsBadDirections) {
 
 TEST_F(ViewTest, UnsupportedVideoModeDrawsNothing) {
     text_screen.video_mode = 1;
+    *grid_cell(1, 1) = 'X';
     EXPECT_EQ(draw_view(grid_cell(1, 1), &chart_window), 0);
-    EXPECT_EQ(capture_view(&chart_window, grid_cell(1, 1)), 0);
+    EXPECT_NE(text_screen.cells[chart_window.top][chart_window.left].ch, 'X');
 }
 
 TEST_F(ViewTest, StepInWindowNeverScrolls) {

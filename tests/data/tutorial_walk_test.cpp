@@ -228,16 +228,13 @@ protected:
     }
     // The chart as the window shows it, unindented.
     static std::string chart(int top, int left, int bottom, int right) {
-        refresh_view(1);
         return unindented(split_lines(grid_picture(top, left, bottom, right)));
     }
     static std::string cell(int row, int col) {
-        refresh_view(1);
         return grid_picture(row, col, row, col);
     }
     // The top-left corner of everything on the chart.
     static std::pair<int, int> chart_corner() {
-        refresh_view(1);
         int top = 0, left = 0;
         for (int r = 1; r <= chart_rows; ++r)
             for (int c = 1; c <= chart_cols; ++c)

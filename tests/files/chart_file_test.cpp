@@ -96,7 +96,7 @@ TEST_F(ChartFileTest, EveryByteValueRoundTrips) {
     // 0x1A is the end mark; the program never puts it into a chart.
     for (int c = 1; c < 256; ++c) *grid_cell(10, c) = static_cast<uint8_t>(c == 0x1A ? 'x' : c);
     *grid_cell(10, 256) = 'E';  // 0xFF is blank: the row's last cell must not be
-    refresh_view(0);
+    refresh_view();
     ASSERT_EQ(save(), 0);
     clear_chart();
     ASSERT_EQ(load(10, 1, 0), 0);
@@ -226,7 +226,7 @@ protected:
         old_bytes = read_file("ORG.CHT");
         for (int r = 10; r <= 60; ++r)
             for (int c = 1; c <= 400; ++c) *grid_cell(r, c) = 'n';
-        refresh_view(0);
+        refresh_view();
     }
     void expect_old_file_only() {
         EXPECT_EQ(read_file("ORG.CHT"), old_bytes);

@@ -76,7 +76,7 @@ protected:
         measure_chart();
         EXPECT_EQ(write_chart_file(row_spans, &ref, EXT_CHART), 0);
         clear_rect(1, 1, chart_rows, chart_cols);
-        refresh_view(0);
+        refresh_view();
         settings_table[SET_BOX_WIDTH].value = 15;
         title_lines[0][0] = 0;
         return read_file("CUT.CHT");

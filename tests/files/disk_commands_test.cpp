@@ -362,7 +362,7 @@ TEST_F(DiskCommandTest, TemporaryCopiesPutTheChartBackAtRow3Column3) {
     cursor_row = 31;
     cursor_col = 51;
     wk_goto(&chart_window, 10, 18, 0);
-    refresh_view(0);
+    refresh_view();
     ASSERT_EQ(save_temp_copy(&scratch_ref, TEMP_COPY_1), 0);
     EXPECT_TRUE(std::filesystem::exists(file_path("M!TEMP1.$$$")));
     EXPECT_STREQ(scratch_ref.name, "M!TEMP1");

@@ -57,7 +57,7 @@ protected:
         file_ref ref = {};
         set_file_ref(&ref, 'C', name);
         int code = read_chart_file(1, 1, row_spans, &ref, EXT_CHART, 0, 0, 0);
-        refresh_view(0);
+        refresh_view();
         return code;
     }
 };

@@ -33,8 +33,7 @@ protected:
     }
     static void set(int entry, int value) { settings_table[entry].value = static_cast<int16_t>(value); }
     using ChartTest::chart;
-    // The grid's rows top..bottom from column 1 as they are (the window is
-    // not captured: the stages change the grid alone), trailing blank lines dropped.
+    // The grid's rows top..bottom from column 1, trailing blank lines dropped.
     static std::string chart(int top, int bottom, int right = 79) {
         std::string picture = grid_picture(top, 1, bottom, right);
         while (!picture.empty() && picture.back() == '\n') picture.pop_back();

@@ -118,7 +118,6 @@ protected:
         cursor_col = col;
     }
     static std::string chart(int top, int left, int bottom, int right) {
-        refresh_view(1);
         std::string picture = grid_picture(top, left, bottom, right);
         while (!picture.empty() && picture.back() == '\n') picture.pop_back();
         return picture;
@@ -225,7 +224,7 @@ TEST_F(MakePretty, NoviceModeExplainsBeforeAndAfterAndEscAfterCancelsAtOnce) {
     EXPECT_EQ(error_tones(), 0);
     EXPECT_EQ(*grid_cell(3, 3), 'x');
     *grid_cell(3, 3) = ' ';
-    refresh_view(0);
+    refresh_view();
     EXPECT_EQ(whole(), before);
     EXPECT_FALSE(backup_left());
 
@@ -290,7 +289,7 @@ TEST_F(MakePretty, AKeyDuringTheBackupEndsTheCommandWithoutAQuestion) {
     loop();
     EXPECT_EQ(*grid_cell(2, 2), 'x');
     *grid_cell(2, 2) = ' ';
-    refresh_view(0);
+    refresh_view();
     EXPECT_EQ(whole(), before);
     EXPECT_EQ(tones_at(2000), 0);
     EXPECT_FALSE(backup_left());

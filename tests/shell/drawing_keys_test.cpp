@@ -18,7 +18,6 @@ class DrawingKeysTest : public ProgramTest {
 protected:
     // The chart as shown, without the blank rows at the bottom.
     static std::string chart(int top, int left, int bottom, int right) {
-        refresh_view(1);
         std::string picture = grid_picture(top, left, bottom, right);
         while (!picture.empty() && picture.back() == '\n') picture.pop_back();
         return picture;

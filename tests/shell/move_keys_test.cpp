@@ -73,7 +73,7 @@ TEST_F(MoveKeysTest, AltF2InAChildErasesItWithItsSubtree) {
                 "│ c │\n"
                 "└───┘");
     *grid_cell(10, 7) = 0xC2;  // a's bottom edge joined to the line below
-    refresh_view(0);
+    refresh_view();
     at(9, 7);
     keys({ALT_F2});
     loop();

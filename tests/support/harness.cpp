@@ -124,8 +124,22 @@ void ChartTest::at(int row, int col) {
     cursor_col = col;
 }
 
+// The first cell where the chart window shows something other than the grid
+// under it, as "row,col" of the window; empty when the window and the grid agree.
+static std::string window_differs_from_grid() {
+    for (int r = 0; r < wk_height(&chart_window); ++r)
+        for (int c = 0; c < wk_width(&chart_window); ++c) {
+            const int row = view_row + r, col = view_col + c;
+            if (row > chart_rows || col > chart_cols) continue;
+            if (text_screen.cells[chart_window.top + r][chart_window.left + c].ch != *grid_cell(row, col))
+                return std::to_string(r) + "," + std::to_string(c);
+        }
+    return "";
+}
+
 std::string ChartTest::chart(int top, int left, int bottom, int right) {
-    refresh_view(1);
+    // The window is drawn from the grid and must never fall behind it.
+    EXPECT_EQ(window_differs_from_grid(), "");
     std::string picture = grid_picture(top, left, bottom, right);
     while (!picture.empty() && picture.back() == '\n') picture.pop_back();
     return picture;

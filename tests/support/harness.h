@@ -55,8 +55,7 @@ protected:
     void SetUp() override;
     // The cursor onto a chart cell in view.
     static void at(int row, int col);
-    // The grid region as a picture once the window is captured, without the
-    // blank rows at the bottom.
+    // The grid region as a picture, without the blank rows at the bottom.
     static std::string chart(int top, int left, int bottom, int right);
     void repeat(int key, int n);
 };

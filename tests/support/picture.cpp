@@ -42,7 +42,7 @@ void put_picture(int row, int col, const std::string& picture) {
         ++c;
     }
     // The chart window shows the grid again, as after any command.
-    refresh_view(0);
+    refresh_view();
 }
 
 static void append_code(std::string* out, uint8_t code) {

@@ -87,7 +87,7 @@ TEST_F(ScreenServicesTest, MessageBoxWithRequiredEscIgnoresEnter) {
 
 TEST_F(ScreenServicesTest, MessageBoxShowsItsTopicOverTheChart) {
     put_picture(5, 10, "Chart");
-    refresh_view(0);
+    refresh_view();
     headless_push_key('n');
     EXPECT_EQ(message_box(40, 0), 'n');
     EXPECT_EQ(grid_picture(5, 10, 5, 14), "Chart");
