@@ -24,6 +24,6 @@ void bench_start_program(uint8_t (*cell)(int row, int col)) {
     program_start(1, argv, nullptr);
     for (int r = 1; r <= chart_rows; ++r)
         for (int c = 1; c <= chart_cols; ++c) *grid_cell(r, c) = cell(r, c);
-    // The chart window shows the grid, so a capture keeps it.
+    // The chart window shows the grid.
     refresh_view();
 }

@@ -1,5 +1,5 @@
-// How fast the chart window follows the keyboard: one scroll step (capture the
-// window into the grid, move the view, redraw it) and presenting the changed
+// How fast the chart window follows the keyboard: one scroll step (move the
+// view, draw the window from the grid) and presenting the changed
 // cells to a terminal, and one typed character through the main loop.
 #include <benchmark/benchmark.h>
 
