@@ -22,8 +22,8 @@ void bench_start_program(uint8_t (*cell)(int row, int col)) {
     char name[] = "marvelux";
     char* argv[] = {name, nullptr};
     program_start(1, argv, nullptr);
-    for (int r = 1; r <= chart_rows; ++r)
-        for (int c = 1; c <= chart_cols; ++c) *grid_cell(r, c) = cell(r, c);
+    for (int r = 1; r <= the_chart->rows; ++r)
+        for (int c = 1; c <= the_chart->cols; ++c) *grid_cell(r, c) = cell(r, c);
     // The chart window shows the grid.
     refresh_view();
 }

@@ -32,9 +32,9 @@ void BM_SaveFullChart(benchmark::State& state) {
     file_ref ref = full_ref();
     for (auto _ : state) {
         measure_chart();
-        if (write_chart_file(row_spans, &ref, EXT_CHART) != 0) state.SkipWithError("save failed");
+        if (write_chart_file(the_chart->spans, &ref, EXT_CHART) != 0) state.SkipWithError("save failed");
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * chart_rows * chart_cols);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * the_chart->rows * the_chart->cols);
     program_reset();
 }
 BENCHMARK(BM_SaveFullChart)->Unit(benchmark::kMillisecond);
@@ -43,14 +43,14 @@ void BM_LoadFullChart(benchmark::State& state) {
     start_full_chart();
     file_ref ref = full_ref();
     measure_chart();
-    if (write_chart_file(row_spans, &ref, EXT_CHART) != 0) state.SkipWithError("save failed");
+    if (write_chart_file(the_chart->spans, &ref, EXT_CHART) != 0) state.SkipWithError("save failed");
     for (auto _ : state) {
-        clear_rect(1, 1, chart_rows, chart_cols);
-        if (read_chart_file(1, 1, row_spans, &ref, EXT_CHART, 0, 1, 0) != 0) state.SkipWithError("load failed");
+        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        if (read_chart_file(1, 1, the_chart->spans, &ref, EXT_CHART, 0, 1, 0) != 0) state.SkipWithError("load failed");
     }
-    if (*grid_cell(chart_rows, chart_cols) != 0xB3 + (chart_rows * 7 + chart_cols) % 40)
+    if (*grid_cell(the_chart->rows, the_chart->cols) != 0xB3 + (the_chart->rows * 7 + the_chart->cols) % 40)
         state.SkipWithError("the chart did not come back");
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * chart_rows * chart_cols);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * the_chart->rows * the_chart->cols);
     program_reset();
 }
 BENCHMARK(BM_LoadFullChart)->Unit(benchmark::kMillisecond);

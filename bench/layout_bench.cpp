@@ -10,6 +10,7 @@
 
 #include "bench_program.h"
 #include "chart/grid.h"
+#include "chart/settings.h"
 #include "layout/chart_guarantees.h"
 #include "layout/chart_maker.h"
 #include "layout/make_pretty.h"
@@ -18,7 +19,6 @@
 #include "platform/key_codes.h"
 #include "shell/program.h"
 #include "ui/cursor.h"
-#include "ui/settings.h"
 
 namespace {
 
@@ -28,9 +28,9 @@ const unsigned CHART_SEED = 35;
 
 // The untidy chart into the grid; returns its number of boxes.
 int draw_untidy_chart() {
-    clear_rect(1, 1, chart_rows, chart_cols);
+    clear_rect(1, 1, the_chart->rows, the_chart->cols);
     chart_maker maker(CHART_SEED);
-    maker.forest(chart_rows - 2, 330, 3);
+    maker.forest(the_chart->rows - 2, 330, 3);
     refresh_view();
     return maker.boxes;
 }
@@ -90,7 +90,7 @@ void BM_MakePrettyCommand(benchmark::State& state) {
         make_pretty();
     }
     int b = 1, r = 1;
-    scan_boxes(chart_rows, chart_cols, &b, &r, 1);
+    scan_boxes(the_chart->rows, the_chart->cols, &b, &r, 1);
     if (count_box_tops() != boxes) state.SkipWithError("boxes were lost");
     state.counters["boxes"] = boxes;
     program_reset();

@@ -1,10 +1,11 @@
 // Box recognition, outlines, Draw box and Erase box: see boxes.h.
 #include "boxes.h"
 
+#include "chart/chart.h"
+#include "chart/settings.h"
 #include "chart/text_block.h"
 #include "chart/view.h"
 #include "ui/cursor.h"
-#include "ui/settings.h"
 #include "ui/windows.h"
 
 const box_chars box_char_sets[3] = {
@@ -25,7 +26,9 @@ namespace {
 const int step_row[4] = {-1, 0, 1, 0};
 const int step_col[4] = {0, 1, 0, -1};
 
-inline int on_chart(int row, int col) { return row >= 1 && row <= chart_rows && col >= 1 && col <= chart_cols; }
+inline int on_chart(int row, int col) {
+    return row >= 1 && row <= the_chart->rows && col >= 1 && col <= the_chart->cols;
+}
 inline int class_at(int row, int col) { return char_class[*grid_cell(row, col)]; }
 inline int is_line_char(int cls) { return (cls & CC_LINE) && !(cls & CC_BLANK); }
 
@@ -52,7 +55,7 @@ int find_top_right(int* row_out, int* col_out) {
     }
     // Right along the edge to its end.
     while (class_at(r, c) & ARM_RIGHT)
-        if (++c > chart_cols) return 0;
+        if (++c > the_chart->cols) return 0;
     int cls = class_at(r, c);
     if (!(cls & ARM_DOWN)) return 0;
     // A junction on the right side (a line inside the box taken for its top):
@@ -105,7 +108,7 @@ int find_box(box_spec* box) {
 int draw_box_outline(box_spec* box, int clear) {
     int top = box->top, left = box->left, bottom = box->bottom, right = box->right;
     int type = box_type_of(*box);
-    if (top < 1 || bottom > chart_rows || left < 1 || right > chart_cols) return 0;
+    if (top < 1 || bottom > the_chart->rows || left < 1 || right > the_chart->cols) return 0;
     // An outline needs two distinct rows and columns.
     if (top >= bottom || left >= right) return 0;
     if (type > 2 || (box->flags & BOX_RESERVED_MASK) || box_justify_of(*box) > 2) return 0;
@@ -133,7 +136,7 @@ int draw_box(box_spec* box, int justify) {
         has_text = find_text_block(&block);
         if (!has_text) move_cursor(1, 1, DIR_DOWN, &chart_window);
     }
-    int margin = settings_table[SET_BOX_MARGIN].value;
+    int margin = the_chart->settings[SET_BOX_MARGIN].value;
     if (has_text && (box->flags & BOX_FLAG_VARIABLE)) {
         box->top = block.top;
         box->left = block.left;
@@ -142,8 +145,8 @@ int draw_box(box_spec* box, int justify) {
     } else {
         box->top = static_cast<int16_t>(has_text ? block.top : cursor_row);
         box->left = static_cast<int16_t>(has_text ? block.left : cursor_col);
-        box->bottom = static_cast<int16_t>(box->top + settings_table[SET_BOX_HEIGHT].value - 1);
-        box->right = static_cast<int16_t>(box->left + settings_table[SET_BOX_WIDTH].value - 1);
+        box->bottom = static_cast<int16_t>(box->top + the_chart->settings[SET_BOX_HEIGHT].value - 1);
+        box->right = static_cast<int16_t>(box->left + the_chart->settings[SET_BOX_WIDTH].value - 1);
     }
     box->top = static_cast<int16_t>(box->top - 1);
     box->left = static_cast<int16_t>(box->left - 1 - margin);
@@ -153,7 +156,7 @@ int draw_box(box_spec* box, int justify) {
     int up = 0, right = 0;
     if (has_text) {
         up = cursor_row - box->top - 1;
-        right = box->right - cursor_col + 2 + margin + settings_table[SET_BOX_SPACING].value;
+        right = box->right - cursor_col + 2 + margin + the_chart->settings[SET_BOX_SPACING].value;
     }
     box->top = static_cast<int16_t>(box->top + 1);
     box->left = static_cast<int16_t>(box->left + 1 + margin);

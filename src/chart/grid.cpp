@@ -9,13 +9,6 @@
 #include "ui/cursor.h"
 #include "ui/windows.h"
 
-uint8_t* chart_grid = nullptr;
-int chart_rows = GRID_MAX_ROWS;
-int chart_cols = GRID_MAX_COLS;
-int32_t grid_stride = GRID_MAX_COLS + 1;
-int32_t grid_row_count = GRID_MAX_ROWS + 1;
-row_span row_spans[GRID_MAX_ROWS + 1];
-
 static constexpr uint16_t make_class(uint8_t code) {
     switch (code) {
         case 0x00: case 0x20: case 0xFF: return 0x5000;
@@ -58,14 +51,15 @@ int grid_alloc(grid_allocator allocate) {
     int rows = GRID_MAX_ROWS, cols = GRID_MAX_COLS;
     while (rows >= GRID_MIN_ROWS && cols >= GRID_MIN_COLS) {
         size_t bytes = static_cast<size_t>(rows + 1) * static_cast<size_t>(cols + 1);
+        // The allocator says whether a block of this size may be had; the
+        // chart then holds its cells itself.
         void* block = allocate(bytes);
         if (block) {
-            std::memset(block, 0, bytes);
-            chart_grid = static_cast<uint8_t*>(block);
-            chart_rows = rows;
-            chart_cols = cols;
-            grid_stride = cols + 1;
-            grid_row_count = rows + 1;
+            std::free(block);
+            the_chart->cells.assign(bytes, 0);
+            the_chart->rows = rows;
+            the_chart->cols = cols;
+            the_chart->stride = cols + 1;
             return 1;
         }
         rows -= 1;
@@ -75,13 +69,13 @@ int grid_alloc(grid_allocator allocate) {
 }
 
 void grid_release() {
-    std::free(chart_grid);
-    chart_grid = nullptr;
+    the_chart->cells.clear();
+    the_chart->cells.shrink_to_fit();
 }
 
 int cell_at(int row, int col, text_window* window, int from_grid) {
     if (from_grid) {
-        if (row < 1 || row > chart_rows || col < 1 || col > chart_cols) return -1;
+        if (row < 1 || row > the_chart->rows || col < 1 || col > the_chart->cols) return -1;
         return *grid_cell(row, col);
     }
     if (!in_window(row, col, window)) return -1;
@@ -144,7 +138,8 @@ int put_arms_char(int arms, int count, int extend, text_window* window, int to_g
 }
 
 unsigned clear_rect(int top, int left, int bottom, int right) {
-    if (top < 1 || top > bottom || bottom > chart_rows || left < 1 || left > right || right > chart_cols) return 0;
+    if (top < 1 || top > bottom || bottom > the_chart->rows || left < 1 || left > right || right > the_chart->cols)
+        return 0;
     for (int r = top; r <= bottom; ++r) std::memset(grid_cell(r, left), 0x20, static_cast<size_t>(right - left + 1));
     return static_cast<uint16_t>((bottom - top + 1) * (right - left + 1));
 }
@@ -165,7 +160,8 @@ int row_has_text(const box_spec* rect) {
 }
 
 int rect_is_blank(int top, int left, int bottom, int right) {
-    if (top < 1 || top > bottom || bottom > chart_rows || left < 1 || left > right || right > chart_cols) return 0;
+    if (top < 1 || top > bottom || bottom > the_chart->rows || left < 1 || left > right || right > the_chart->cols)
+        return 0;
     for (int r = top; r <= bottom; ++r)
         for (int c = left; c <= right; ++c)
             if (!is_blank_code(*grid_cell(r, c))) return 0;
@@ -176,7 +172,7 @@ int rect_is_blank(int top, int left, int bottom, int right) {
 static int row_extent(int row, int* first, int* last) {
     const uint8_t* cells = grid_cell(row, 0);
     int f = 0, l = 0;
-    for (int c = 1; c <= chart_cols; ++c)
+    for (int c = 1; c <= the_chart->cols; ++c)
         if (!is_blank_code(cells[c])) {
             if (!f) f = c;
             l = c;
@@ -187,19 +183,19 @@ static int row_extent(int row, int* first, int* last) {
 }
 
 int measure_chart() {
-    for (int r = 0; r <= chart_rows; ++r) row_spans[r] = {0, 0};
+    for (int r = 0; r <= the_chart->rows; ++r) the_chart->spans[r] = {0, 0};
     int first, last, bottom = 0;
-    for (int r = chart_rows; r >= 1 && !bottom; --r)
+    for (int r = the_chart->rows; r >= 1 && !bottom; --r)
         if (row_extent(r, &first, &last)) bottom = r;
     if (!bottom) return 0;
-    int top = 0, smallest = chart_cols;
+    int top = 0, smallest = the_chart->cols;
     for (int r = 1; r <= bottom; ++r) {
         if (row_extent(r, &first, &last)) {
             if (!top) top = r;
             if (first < smallest) smallest = first;
-            row_spans[r] = {static_cast<int16_t>(first), static_cast<int16_t>(last)};
+            the_chart->spans[r] = {static_cast<int16_t>(first), static_cast<int16_t>(last)};
         } else if (top) {
-            row_spans[r] = {static_cast<int16_t>(smallest), static_cast<int16_t>(smallest)};
+            the_chart->spans[r] = {static_cast<int16_t>(smallest), static_cast<int16_t>(smallest)};
         }
     }
     return bottom - top + 1;
@@ -207,12 +203,12 @@ int measure_chart() {
 
 void blank_spans() {
     int r = 0;
-    while (r <= chart_rows && row_spans[r].first == 0) ++r;
-    for (; r <= chart_rows && row_spans[r].first != 0; ++r) {
+    while (r <= the_chart->rows && the_chart->spans[r].first == 0) ++r;
+    for (; r <= the_chart->rows && the_chart->spans[r].first != 0; ++r) {
         // Row 0 counts: a group traced from a box in row 1 has its stem there.
-        int first = row_spans[r].first, last = row_spans[r].last;
+        int first = the_chart->spans[r].first, last = the_chart->spans[r].last;
         if (first < 0) first = 0;
-        if (last > chart_cols) last = chart_cols;
+        if (last > the_chart->cols) last = the_chart->cols;
         for (int c = first; c <= last; ++c) *grid_cell(r, c) = 0x20;
     }
 }

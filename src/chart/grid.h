@@ -1,19 +1,13 @@
-// The chart grid: one block of (chart_rows + 1) x (chart_cols + 1) cells of
-// code-page-437 codes, row 0 and column 0 scratch; the character classes with
-// their line arms; the row span table; and the cell-level routines the
+// The cells of the active chart (chart.h): the character classes with their
+// line arms, giving the chart its grid, and the cell-level routines the
 // editing commands share.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 
-struct text_window;
+#include "chart/chart.h"
 
-enum {
-    GRID_MAX_ROWS = 150,
-    GRID_MAX_COLS = 430,
-    GRID_MIN_ROWS = 124,
-    GRID_MIN_COLS = 300,
-};
+struct text_window;
 
 enum char_class_bits : uint16_t {
     CC_TEXT = 0x8000,
@@ -38,27 +32,16 @@ constexpr uint16_t arm_bit(int d, int t) { return static_cast<uint16_t>(1u << (d
 
 extern const uint16_t char_class[256];
 
-extern uint8_t* chart_grid;
-extern int chart_rows;
-extern int chart_cols;
-extern int32_t grid_stride;
-extern int32_t grid_row_count;  // chart_rows + 1
-
-// Obtain the grid block, shrinking from 150 x 430 by one row and five columns
-// at a time down to 124 x 300 when the allocator refuses. 1 done, 0 no memory.
+// Give the active chart its cells, shrinking from 150 x 430 by one row and
+// five columns at a time down to 124 x 300 while the allocator refuses a
+// block of that size. 1 done, 0 no memory.
 typedef void* (*grid_allocator)(size_t bytes);
 int grid_alloc(grid_allocator allocate);
-// Give the block back (only for putting the program back to its start).
+// Give the cells back (only for putting the program back to its start).
 void grid_release();
 
-inline uint8_t* grid_cell(int row, int col) { return chart_grid + row * grid_stride + col; }
+inline uint8_t* grid_cell(int row, int col) { return the_chart->cell(row, col); }
 inline int is_blank_code(int code) { return code == 0x00 || code == 0x20 || code == 0xFF; }
-
-struct row_span {
-    int16_t first;
-    int16_t last;
-};
-extern row_span row_spans[GRID_MAX_ROWS + 1];
 
 // A rectangle with its box flags: top row, left column, bottom row, right column, flags.
 struct box_spec {

@@ -27,7 +27,7 @@ int select_group() {
     box_spec box = {};
     if (!find_box(&box)) return trace_group();
     // Row 0 may hold scratch data; the stem may stand there.
-    for (int c = 1; c <= chart_cols; ++c) *grid_cell(0, c) = 0x20;
+    for (int c = 1; c <= the_chart->cols; ++c) *grid_cell(0, c) = 0x20;
     const int row = cursor_row, col = cursor_col;
     const int stem_row = box.top - 1, stem_col = box.left + 1;
     uint8_t* stem = grid_cell(stem_row, stem_col);
@@ -40,7 +40,7 @@ int select_group() {
     int rows = trace_group_from(stem_row, stem_col, 1);
     *stem = old_stem;
     *edge = old_edge;
-    row_spans[stem_row] = {0, 0};
+    the_chart->spans[stem_row] = {0, 0};
     cursor_row = row;
     cursor_col = col;
     return rows;

@@ -3,13 +3,13 @@
 
 #include "chart/grid.h"
 #include "chart/pointing.h"
+#include "chart/settings.h"
 #include "chart/view.h"
 #include "files/chart_file.h"
 #include "files/disk_ops.h"
 #include "platform/key_codes.h"
 #include "ui/cursor.h"
 #include "ui/messages.h"
-#include "ui/settings.h"
 #include "ui/status.h"
 #include "ui/system.h"
 
@@ -17,7 +17,7 @@ enum { MSG_MOVE_CHART = 0x89, MSG_MARK_TOP_LEFT = 0x8A, MSG_DOES_NOT_FIT = 0xA5 
 
 // The grid emptied and the window drawn from it.
 static void clear_chart() {
-    clear_rect(1, 1, chart_rows, chart_cols);
+    clear_rect(1, 1, the_chart->rows, the_chart->cols);
     refresh_view();
 }
 
@@ -29,7 +29,7 @@ int move_chart() {
     please_wait(1);
     int code = save_temp_copy(&scratch_ref, TEMP_COPY_1);
     // Where the copy's top-left cell was, to put the chart back there.
-    const int old_top = settings_table[SET_AREA_TOP].value, old_left = settings_table[SET_AREA_LEFT].value;
+    const int old_top = the_chart->settings[SET_AREA_TOP].value, old_left = the_chart->settings[SET_AREA_LEFT].value;
     int cleared = 0;
     if (code == FILE_DONE) {
         clear_chart();
@@ -43,7 +43,8 @@ int move_chart() {
             show_banner(1, 1, "Mark top left with", "cursor, press Enter.");
             if (await_enter() == KEY_ESC) break;
             please_wait(1);
-            if (read_chart_file(cursor_row, cursor_col, row_spans, &scratch_ref, EXT_TEMP, 0, 0, 0) == FILE_DONE) {
+            if (read_chart_file(cursor_row, cursor_col, the_chart->spans, &scratch_ref, EXT_TEMP, 0, 0, 0) ==
+                FILE_DONE) {
                 refresh_view();
                 delete_file(&scratch_ref, EXT_TEMP);
                 show_status(0);
@@ -60,8 +61,8 @@ int move_chart() {
     please_wait(1);
     int delete_copy = cleared;
     if (cleared) {
-        clear_rect(1, 1, chart_rows, chart_cols);
-        int back = read_chart_file(old_top, old_left, row_spans, &scratch_ref, EXT_TEMP, 0, 0, 0);
+        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        int back = read_chart_file(old_top, old_left, the_chart->spans, &scratch_ref, EXT_TEMP, 0, 0, 0);
         if (back != FILE_DONE) {
             // The copy is the only chart left: keep it on disk and say why.
             file_error(back);

@@ -21,19 +21,19 @@ struct region {
 
 int find_region(region* found) {
     int r = 1;
-    while (r <= chart_rows && row_spans[r].first == 0) ++r;
-    if (r > chart_rows) return 0;
+    while (r <= the_chart->rows && the_chart->spans[r].first == 0) ++r;
+    if (r > the_chart->rows) return 0;
     found->top = r;
-    while (r + 1 <= chart_rows && row_spans[r + 1].first != 0) ++r;
+    while (r + 1 <= the_chart->rows && the_chart->spans[r + 1].first != 0) ++r;
     found->bottom = r;
     return 1;
 }
 
 // A row's span clipped to the chart; 0 when nothing of it is left.
 int span_of(int row, int* first, int* last) {
-    int f = row_spans[row].first, l = row_spans[row].last;
+    int f = the_chart->spans[row].first, l = the_chart->spans[row].last;
     if (f < 1) f = 1;
-    if (l > chart_cols) l = chart_cols;
+    if (l > the_chart->cols) l = the_chart->cols;
     *first = f;
     *last = l;
     return f <= l;
@@ -53,7 +53,7 @@ int can_move_by(const region& reg, int k, int direction) {
         int first, last;
         if (!span_of(r, &first, &last)) continue;
         int to_row = r + dr;
-        if (to_row < 1 || to_row > chart_rows || first + dc < 1 || last + dc > chart_cols) return 0;
+        if (to_row < 1 || to_row > the_chart->rows || first + dc < 1 || last + dc > the_chart->cols) return 0;
         for (int c = first; c <= last; ++c) {
             int to_col = c + dc;
             if (!is_blank_code(*grid_cell(to_row, to_col)) && !in_region(reg, to_row, to_col)) return 0;
@@ -97,7 +97,7 @@ int shift_region(int count, int direction) {
     for (int r = reg.top; r <= reg.bottom; ++r) {
         int first, last;
         if (!span_of(r, &first, &last)) continue;
-        if (r + dr < 1 || r + dr > chart_rows || first + dc < 1 || last + dc > chart_cols) return 0;
+        if (r + dr < 1 || r + dr > the_chart->rows || first + dc < 1 || last + dc > the_chart->cols) return 0;
     }
     // Up and left take rows and cells in increasing order, down and right in
     // decreasing order, so no cell is overwritten before it has moved.
@@ -120,8 +120,8 @@ int shift_region(int count, int direction) {
 int move_box(int count, int direction, int interactive) {
     box_spec box = {};
     if (!find_box(&box) && !find_text_block(&box)) return -1;
-    for (int r = 0; r <= chart_rows; ++r) row_spans[r].first = 0;
-    for (int r = box.top; r <= box.bottom; ++r) row_spans[r] = {box.left, box.right};
+    for (int r = 0; r <= the_chart->rows; ++r) the_chart->spans[r].first = 0;
+    for (int r = box.top; r <= box.bottom; ++r) the_chart->spans[r] = {box.left, box.right};
     int k = move_room(count, direction);
     if (k < 1) return 0;
     shift_region(k, direction);

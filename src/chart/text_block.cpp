@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "chart/chart.h"
 #include "chart/view.h"
 
 namespace {
@@ -17,7 +18,7 @@ int run_end(int row, int col, int step) {
     int b = 0;
     int c = col;
     for (;; c += step) {
-        if (c < 1 || c > chart_cols) {
+        if (c < 1 || c > the_chart->cols) {
             ++b;
             break;
         }
@@ -38,7 +39,7 @@ int run_end(int row, int col, int step) {
 
 int text_run(box_spec* rect) {
     int row = cursor_row, col = cursor_col;
-    if (row < 1 || row > chart_rows || col < 1 || col > chart_cols) return 0;
+    if (row < 1 || row > the_chart->rows || col < 1 || col > the_chart->cols) return 0;
     if (!(cls_at(row, col) & CC_TEXT)) return 0;
     int left = run_end(row, col, -1);
     int right = run_end(row, col, +1);
@@ -62,10 +63,10 @@ static int widen_by_row(int row, box_spec* block) {
 
 int find_text_block(box_spec* block) {
     int row = cursor_row, col = cursor_col;
-    if (row < 1 || row > chart_rows) return 0;
+    if (row < 1 || row > the_chart->rows) return 0;
     box_spec near = {};
     near.left = static_cast<int16_t>(col - 3 < 1 ? 1 : col - 3);
-    near.right = static_cast<int16_t>(col + 3 > chart_cols ? chart_cols : col + 3);
+    near.right = static_cast<int16_t>(col + 3 > the_chart->cols ? the_chart->cols : col + 3);
     if (!row_has_text(&near)) {
         cursor_col = col;
         return 0;
@@ -75,7 +76,7 @@ int find_text_block(box_spec* block) {
     block->right = near.right;
     block->top = block->bottom = static_cast<int16_t>(row);
     for (int r = row - 1; r >= 1 && widen_by_row(r, block); --r) block->top = static_cast<int16_t>(r);
-    for (int r = row + 1; r <= chart_rows && widen_by_row(r, block); ++r) block->bottom = static_cast<int16_t>(r);
+    for (int r = row + 1; r <= the_chart->rows && widen_by_row(r, block); ++r) block->bottom = static_cast<int16_t>(r);
     cursor_row = row;
     cursor_col = col;
     return 1;
@@ -85,7 +86,7 @@ void justify_text(const box_spec* area) {
     int row = cursor_row, col = cursor_col;
     int left = area->left, right = area->right;
     int how = (area->flags >> 2) & 3;  // 0 left, 2 right, anything else centre
-    if (area->top >= 1 && area->bottom <= chart_rows && left >= 1 && right <= chart_cols) {
+    if (area->top >= 1 && area->bottom <= the_chart->rows && left >= 1 && right <= the_chart->cols) {
         // The scratch copy of a run: at most a chart row.
         uint8_t held[GRID_MAX_COLS + 1];
         for (int r = area->top; r <= area->bottom; ++r) {

@@ -34,7 +34,7 @@ int draw_view(const uint8_t* origin, text_window* window) {
     uint8_t attr = wk_attr_value(window->attr);
     int width = window->right - window->left + 1;
     for (int r = 0; r <= window->bottom - window->top; ++r) {
-        const uint8_t* src = origin + r * grid_stride;
+        const uint8_t* src = origin + r * the_chart->stride;
         screen_cell* dst = &text_screen.cells[window->top + r][window->left];
         for (int c = 0; c < width; ++c) dst[c] = {src[c], attr};
     }
@@ -46,9 +46,13 @@ int scroll_room(int amount, int direction) {
     int room;
     switch (direction) {
         case DIR_UP: room = view_row - 1; break;
-        case DIR_DOWN: room = chart_rows - 22 - view_row; break;
+        case DIR_DOWN:
+            room = the_chart->rows - 22 - view_row;
+            break;
         case DIR_LEFT: room = view_col - 1; break;
-        case DIR_RIGHT: room = chart_cols - 79 - view_col; break;
+        case DIR_RIGHT:
+            room = the_chart->cols - 79 - view_col;
+            break;
         default: return -1;
     }
     return amount < room ? amount : room;

@@ -5,10 +5,11 @@
 
 #include <cstring>
 
+#include "chart/chart.h"
+#include "chart/settings.h"
+#include "chart/titles.h"
 #include "files/safe_write.h"
-#include "files/titles.h"
 #include "platform/dos_files.h"
-#include "ui/settings.h"
 
 const char chart_file_id[] = "MARVELUX! Chart";
 
@@ -57,8 +58,8 @@ static int16_t to_int16(long value) {
 
 static void write_header(FILE* file) {
     std::fprintf(file, "%s\r\n", chart_file_id);
-    for (const setting_entry& entry : settings_table) std::fprintf(file, "%d\r\n", entry.value);
-    for (const char* title : title_lines) std::fprintf(file, "%.*s\r\n", TITLE_LINE_LEN, title);
+    for (const setting_entry& entry : the_chart->settings) std::fprintf(file, "%d\r\n", entry.value);
+    for (const char* title : the_chart->titles) std::fprintf(file, "%.*s\r\n", TITLE_LINE_LEN, title);
 }
 
 static void note_damage(chart_read_report* report, int damage, long line, long row) {
@@ -128,12 +129,12 @@ static int read_header_values(FILE* file, chart_header_values* header, chart_rea
 }
 
 static void take_header(const chart_header_values& header, int take_settings) {
-    for (int i = SET_AREA_TOP; i < SETTINGS_COUNT; ++i) settings_table[i].value = to_int16(header.values[i]);
+    for (int i = SET_AREA_TOP; i < SETTINGS_COUNT; ++i) the_chart->settings[i].value = to_int16(header.values[i]);
     if (!take_settings) return;
     // Settings index tables (line types, choice lists, printers): a value
     // outside its range is brought into it.
     for (int i = 0; i < SET_AREA_TOP; ++i) {
-        setting_entry& entry = settings_table[i];
+        setting_entry& entry = the_chart->settings[i];
         long value = header.values[i];
         if (entry.minimum <= entry.maximum) {
             if (value < entry.minimum) value = entry.minimum;
@@ -141,9 +142,9 @@ static void take_header(const chart_header_values& header, int take_settings) {
         }
         entry.value = to_int16(value);
     }
-    static_assert(sizeof title_lines == sizeof header.titles, "title lines and the image's titles differ");
-    std::memcpy(title_lines, header.titles, sizeof title_lines);
-    date_text(title_lines[4], settings_table[SET_DATE_FORMAT].value);
+    static_assert(sizeof the_chart->titles == sizeof header.titles, "title lines and the image's titles differ");
+    std::memcpy(the_chart->titles, header.titles, sizeof the_chart->titles);
+    date_text(the_chart->titles[4], the_chart->settings[SET_DATE_FORMAT].value);
 }
 
 // The whole header is read before anything is taken over, so a file cut
@@ -169,8 +170,8 @@ int chart_header_io(int mode, FILE* file, int take_settings) {
 static void stored_columns(const row_span& span, int* first, int* last) {
     int f = span.first, l = span.last;
     if (f < 1) f = 1;
-    if (f > chart_cols) f = chart_cols;
-    if (l > chart_cols) l = chart_cols;
+    if (f > the_chart->cols) f = the_chart->cols;
+    if (l > the_chart->cols) l = the_chart->cols;
     if (l < f) l = f;
     *first = f;
     *last = l;
@@ -184,15 +185,15 @@ struct stored_area {
 };
 
 static stored_area marked_area(row_span* spans) {
-    stored_area area = {0, 0, chart_cols, 1, chart_header_io(HEADER_SIZE, nullptr, 0)};
-    for (int r = 1; r <= chart_rows && !area.top; ++r)
+    stored_area area = {0, 0, the_chart->cols, 1, chart_header_io(HEADER_SIZE, nullptr, 0)};
+    for (int r = 1; r <= the_chart->rows && !area.top; ++r)
         if (spans[r].first != 0) area.top = r;
     if (!area.top) {
         spans[1] = {1, 1};
         area.top = 1;
     }
     area.bottom = area.top;
-    while (area.bottom < chart_rows && spans[area.bottom + 1].first != 0) ++area.bottom;
+    while (area.bottom < the_chart->rows && spans[area.bottom + 1].first != 0) ++area.bottom;
     for (int r = area.top; r <= area.bottom; ++r) {
         int first, last;
         stored_columns(spans[r], &first, &last);
@@ -205,11 +206,11 @@ static stored_area marked_area(row_span* spans) {
 
 int write_chart_stream(FILE* out, row_span* spans) {
     const stored_area area = marked_area(spans);
-    settings_table[SET_AREA_TOP].value = static_cast<int16_t>(area.top);
-    settings_table[SET_AREA_LEFT].value = static_cast<int16_t>(area.left);
-    settings_table[SET_AREA_BOTTOM].value = static_cast<int16_t>(area.bottom);
-    settings_table[SET_AREA_RIGHT].value = static_cast<int16_t>(area.right);
-    settings_table[SET_VERSION].value = PROGRAM_VERSION;
+    the_chart->settings[SET_AREA_TOP].value = static_cast<int16_t>(area.top);
+    the_chart->settings[SET_AREA_LEFT].value = static_cast<int16_t>(area.left);
+    the_chart->settings[SET_AREA_BOTTOM].value = static_cast<int16_t>(area.bottom);
+    the_chart->settings[SET_AREA_RIGHT].value = static_cast<int16_t>(area.right);
+    the_chart->settings[SET_VERSION].value = PROGRAM_VERSION;
     chart_header_io(HEADER_WRITE, out, 0);
 
     int failed = std::ferror(out) != 0;
@@ -311,8 +312,9 @@ int read_chart_image_stream(FILE* file, chart_image* image) {
 int place_chart_image(const chart_image* image, int top, int left, row_span* spans, int at_least_3,
                       int take_settings, int clip) {
     take_header(image->header, take_settings);
-    long area_top = settings_table[SET_AREA_TOP].value, area_left = settings_table[SET_AREA_LEFT].value;
-    long area_bottom = settings_table[SET_AREA_BOTTOM].value, area_right = settings_table[SET_AREA_RIGHT].value;
+    long area_top = the_chart->settings[SET_AREA_TOP].value, area_left = the_chart->settings[SET_AREA_LEFT].value;
+    long area_bottom = the_chart->settings[SET_AREA_BOTTOM].value,
+         area_right = the_chart->settings[SET_AREA_RIGHT].value;
     if (at_least_3) {
         if (top < 3) top = 3;
         if (left < 3) left = 3;
@@ -323,15 +325,15 @@ int place_chart_image(const chart_image* image, int top, int left, row_span* spa
     area_left += dx;
     area_right += dx;
     if (clip) {
-        if (area_bottom > chart_rows) area_bottom = chart_rows;
-        if (area_right > chart_cols) area_right = chart_cols;
+        if (area_bottom > the_chart->rows) area_bottom = the_chart->rows;
+        if (area_right > the_chart->cols) area_right = the_chart->cols;
     }
-    if (area_top < 1 || area_left < 1 || area_bottom > chart_rows || area_right > chart_cols ||
+    if (area_top < 1 || area_left < 1 || area_bottom > the_chart->rows || area_right > the_chart->cols ||
         !rect_is_blank(static_cast<int>(area_top), static_cast<int>(area_left), static_cast<int>(area_bottom),
                        static_cast<int>(area_right)))
         return FILE_AREA_TAKEN;
 
-    for (int r = 1; r <= chart_rows; ++r) spans[r] = {0, 0};
+    for (int r = 1; r <= the_chart->rows; ++r) spans[r] = {0, 0};
     long rows = area_bottom - area_top + 1;
     for (int i = 0; i < image->rows_stored && i < rows; ++i) {
         const chart_image_row& stored = image->rows[i];

@@ -10,9 +10,9 @@
 #include <cstdio>
 
 #include "chart/grid.h"
+#include "chart/settings.h"
+#include "chart/titles.h"
 #include "files/file_names.h"
-#include "files/titles.h"
-#include "ui/settings.h"
 
 // The file ends before the rows its header gives, or a line of it is not what
 // the writer writes (a row's columns that are not numbers or lie outside the

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "chart/grid.h"
+#include "chart/settings.h"
 #include "chart/view.h"
 #include "files/chart_file.h"
 #include "files/file_dialog.h"
@@ -15,7 +16,6 @@
 #include "ui/cursor.h"
 #include "ui/keys.h"
 #include "ui/messages.h"
-#include "ui/settings.h"
 #include "ui/status.h"
 #include "ui/system.h"
 #include "ui/windows.h"
@@ -116,7 +116,7 @@ int delete_file(const file_ref* ref, const char* extension) {
 
 // The grid emptied and the window drawn from it.
 static void clear_chart() {
-    clear_rect(1, 1, chart_rows, chart_cols);
+    clear_rect(1, 1, the_chart->rows, the_chart->cols);
     refresh_view();
 }
 
@@ -124,14 +124,14 @@ int save_temp_copy(file_ref* ref, const char* name) {
     remember_view(&saved_view);
     set_file_ref(ref, chart_ref.drive >= 'A' ? chart_ref.drive : default_drive_letter, name);
     measure_chart();
-    return write_chart_file(row_spans, ref, EXT_TEMP);
+    return write_chart_file(the_chart->spans, ref, EXT_TEMP);
 }
 
 // chart_buffer, read with code 0 or FILE_DAMAGED, into the emptied grid at
 // row 3, column 3, or at row 1, column 1 when it does not fit there.
 static int place_at_row_3(int take_settings) {
-    int code = place_chart_image(&chart_buffer, 1, 1, row_spans, 1, take_settings, 0);
-    if (code == FILE_AREA_TAKEN) code = place_chart_image(&chart_buffer, 1, 1, row_spans, 0, take_settings, 0);
+    int code = place_chart_image(&chart_buffer, 1, 1, the_chart->spans, 1, take_settings, 0);
+    if (code == FILE_AREA_TAKEN) code = place_chart_image(&chart_buffer, 1, 1, the_chart->spans, 0, take_settings, 0);
     return code;
 }
 
@@ -157,7 +157,7 @@ int save_chart() {
     if (file_dialog(&chart_ref, EXT_CHART, MSG_DISK_LAYOUT, OP_SAVE) == KEY_ESC) return 0;
     please_wait(1);
     measure_chart();
-    int code = write_chart_file(row_spans, &chart_ref, EXT_CHART);
+    int code = write_chart_file(the_chart->spans, &chart_ref, EXT_CHART);
     please_wait(0);
     file_error(code);
     return code == FILE_DONE;
@@ -188,8 +188,8 @@ int get_chart() {
     if (damaged) chart_ref.name[0] = 0;
     if (code != FILE_DAMAGED) file_error(code);  // the user has heard of the damage already
     home_view(1);
-    settings_table[SET_BOX_LINE_TYPE].value =
-        static_cast<int16_t>(cycle_line_type(settings_table[SET_BOX_LINE_TYPE].value - 1, 6));
+    the_chart->settings[SET_BOX_LINE_TYPE].value =
+        static_cast<int16_t>(cycle_line_type(the_chart->settings[SET_BOX_LINE_TYPE].value - 1, 6));
     return code == FILE_DONE;
 }
 

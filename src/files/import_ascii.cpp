@@ -2,6 +2,7 @@
 #include "import_ascii.h"
 
 #include "chart/grid.h"
+#include "chart/settings.h"
 #include "files/disk_ops.h"
 #include "files/file_dialog.h"
 #include "files/file_names.h"
@@ -9,7 +10,6 @@
 #include "platform/key_codes.h"
 #include "ui/cursor.h"
 #include "ui/messages.h"
-#include "ui/settings.h"
 #include "ui/status.h"
 
 // Text at or beyond these is dropped, whatever the size of the grid.
@@ -36,11 +36,11 @@ void import_text(FILE* file) {
                 // Pages only ever move right: once they are past the last
                 // column nothing more of the file can land in the grid, and
                 // a huge file need not be read to its end.
-                if (page_left >= IMPORT_COL_LIMIT || page_left > chart_cols) return;
+                if (page_left >= IMPORT_COL_LIMIT || page_left > the_chart->cols) return;
                 break;
             default:
                 if (col < IMPORT_COL_LIMIT && row < IMPORT_ROW_LIMIT && c >= 0x20 && row >= 1 && col >= 1 &&
-                    row <= chart_rows && col <= chart_cols) {
+                    row <= the_chart->rows && col <= the_chart->cols) {
                     *grid_cell(row, col) = static_cast<uint8_t>(c);
                     ++col;
                     ++line_len;
@@ -62,7 +62,7 @@ int import_ascii() {
     else if (!(file = dos_open_regular(name)))
         code = FILE_NOT_OPENED;
     if (file) {
-        clear_rect(1, 1, chart_rows, chart_cols);
+        clear_rect(1, 1, the_chart->rows, the_chart->cols);
         import_text(file);
         std::fclose(file);
         result = 1;

@@ -10,6 +10,7 @@
 #include "chart/grid.h"
 #include "chart/groups.h"
 #include "chart/pointing.h"
+#include "chart/settings.h"
 #include "chart/view.h"
 #include "files/chart_file.h"
 #include "files/disk_ops.h"
@@ -17,7 +18,6 @@
 #include "platform/key_codes.h"
 #include "ui/cursor.h"
 #include "ui/messages.h"
-#include "ui/settings.h"
 #include "ui/status.h"
 #include "ui/system.h"
 
@@ -46,7 +46,7 @@ int save_partial_chart() {
     set_file_ref(&scratch_ref, chart_ref.drive, "");
     if (file_dialog(&scratch_ref, EXT_CHART, MSG_DISK_LAYOUT, OP_SAVE) == KEY_ESC) return 0;
     please_wait(1);
-    int code = write_chart_file(row_spans, &scratch_ref, EXT_CHART);
+    int code = write_chart_file(the_chart->spans, &scratch_ref, EXT_CHART);
     please_wait(0);
     file_error(code);
     return code == FILE_DONE;
@@ -54,7 +54,7 @@ int save_partial_chart() {
 
 // The grid emptied and the window drawn from it.
 static void clear_chart() {
-    clear_rect(1, 1, chart_rows, chart_cols);
+    clear_rect(1, 1, the_chart->rows, the_chart->cols);
     refresh_view();
 }
 
@@ -114,7 +114,7 @@ static int copy_group(int* step, int* code) {
         key = refuse(MSG_NO_GROUP_THERE);
     }
     please_wait(1);
-    *code = write_chart_file(row_spans, &source_ref, EXT_TEMP);
+    *code = write_chart_file(the_chart->spans, &source_ref, EXT_TEMP);
     if (*code) return 0;
 
     *code = load_whole(&scratch_ref, EXT_TEMP);
@@ -128,7 +128,7 @@ static int copy_group(int* step, int* code) {
     for (;;) {
         if (point_at("Put cursor in blank", "area. Press Enter.", key) == KEY_ESC) return 0;
         please_wait(1);
-        int placed = read_chart_file(cursor_row, cursor_col, row_spans, &source_ref, EXT_TEMP, 0, 0, 0);
+        int placed = read_chart_file(cursor_row, cursor_col, the_chart->spans, &source_ref, EXT_TEMP, 0, 0, 0);
         show_status(0);
         if (placed == FILE_DONE) return 1;
         if (placed != FILE_AREA_TAKEN) {

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "chart/grid.h"
+#include "chart/settings.h"
+#include "chart/titles.h"
 #include "chart/view.h"
 #include "files/chart_file.h"
-#include "files/titles.h"
-#include "ui/settings.h"
 #include "ui/windows.h"
 
 namespace {
@@ -31,17 +31,16 @@ bool saved_known = false;
 // user types. The date line is left out: the program fills it in itself.
 std::vector<uint8_t> chart_as_seen() {
     std::vector<uint8_t> image;
-    if (!chart_grid) return image;
-    const size_t cells = static_cast<size_t>(grid_stride) * static_cast<size_t>(grid_row_count);
-    image.assign(chart_grid, chart_grid + cells);
-    for (int r = 0; r <= chart_rows; ++r)
-        for (int c = 0; c <= chart_cols; ++c) {
-            uint8_t& cell = image[static_cast<size_t>(r) * grid_stride + c];
+    if (!the_chart->has_cells()) return image;
+    image.assign(the_chart->cells.begin(), the_chart->cells.end());
+    for (int r = 0; r <= the_chart->rows; ++r)
+        for (int c = 0; c <= the_chart->cols; ++c) {
+            uint8_t& cell = image[static_cast<size_t>(r) * the_chart->stride + c];
             if (r == 0 || c == 0 || is_blank_code(cell)) cell = 0x20;
         }
     for (int t = 0; t < TITLE_LINES - 1; ++t) {
-        const size_t len = strnlen(title_lines[t], TITLE_LINE_LEN);
-        image.insert(image.end(), title_lines[t], title_lines[t] + len);
+        const size_t len = strnlen(the_chart->titles[t], TITLE_LINE_LEN);
+        image.insert(image.end(), the_chart->titles[t], the_chart->titles[t] + len);
         image.push_back(0);
     }
     return image;
@@ -53,15 +52,15 @@ std::vector<uint8_t> chart_as_seen() {
 // settings the writer leaves behind are put back. 0 done, 1 failed.
 int write_chart(FILE* out) {
     row_span spans_before[GRID_MAX_ROWS + 1];
-    std::memcpy(spans_before, row_spans, sizeof spans_before);
+    std::memcpy(spans_before, the_chart->spans, sizeof spans_before);
     int16_t area_before[static_cast<int>(SETTINGS_COUNT) - static_cast<int>(SET_AREA_TOP)];
-    for (int i = SET_AREA_TOP; i < SETTINGS_COUNT; ++i) area_before[i - SET_AREA_TOP] = settings_table[i].value;
+    for (int i = SET_AREA_TOP; i < SETTINGS_COUNT; ++i) area_before[i - SET_AREA_TOP] = the_chart->settings[i].value;
 
     measure_chart();
-    int failed = write_chart_stream(out, row_spans);
+    int failed = write_chart_stream(out, the_chart->spans);
 
-    std::memcpy(row_spans, spans_before, sizeof spans_before);
-    for (int i = SET_AREA_TOP; i < SETTINGS_COUNT; ++i) settings_table[i].value = area_before[i - SET_AREA_TOP];
+    std::memcpy(the_chart->spans, spans_before, sizeof spans_before);
+    for (int i = SET_AREA_TOP; i < SETTINGS_COUNT; ++i) the_chart->settings[i].value = area_before[i - SET_AREA_TOP];
     return failed;
 }
 
@@ -106,16 +105,16 @@ unsigned long long rescue_chart_print() {
 }
 
 int rescue_chart_blank() {
-    if (!chart_grid) return 1;
+    if (!the_chart->has_cells()) return 1;
     const std::vector<uint8_t> image = chart_as_seen();
-    const size_t cells = static_cast<size_t>(grid_stride) * static_cast<size_t>(grid_row_count);
+    const size_t cells = the_chart->cell_count();
     for (size_t i = 0; i < cells; ++i)
         if (image[i] != 0x20) return 0;
     return 1;
 }
 
 int rescue_chart_in_file(const file_ref* ref, const char* extension) {
-    if (!chart_grid) return 0;
+    if (!the_chart->has_cells()) return 0;
     char name[FULL_NAME_MAX];
     if (!build_file_name(name, ref, extension)) return 0;
     FILE* in = dos_open(name, "rb");
@@ -152,7 +151,7 @@ int rescue_name(int n, char* buffer) {
 }
 
 int rescue_write(char* name, int size) {
-    if (!chart_grid) return FILE_NOT_OPENED;
+    if (!the_chart->has_cells()) return FILE_NOT_OPENED;
     // A name counts as taken whatever its case or kind (a folder, a link
     // that leads nowhere): DOS names match without regard to case.
     bool taken[RESCUE_NAMES] = {};

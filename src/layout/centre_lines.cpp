@@ -44,7 +44,7 @@ border_lines lines_on_column(int col, int top, int bottom, int arm) {
 }
 
 void join_grid_cell(int row, int col) {
-    if (row < 1 || row > chart_rows || col < 1 || col > chart_cols) return;
+    if (row < 1 || row > the_chart->rows || col < 1 || col > the_chart->cols) return;
     cursor_row = row;
     cursor_col = col;
     join_lines(0, nullptr, 1);
@@ -67,7 +67,7 @@ void center_bottom_line(const box_slot& box) {
     border_lines down = lines_on_row(box.bottom, box.left, box.right, ARM_DOWN);
     if (down.count != 1) return;
     int end = box.bottom;
-    for (int r = box.bottom + 1; r <= chart_rows && (layout_class(r, down.first) & ARM_UP); ++r) end = r;
+    for (int r = box.bottom + 1; r <= the_chart->rows && (layout_class(r, down.first) & ARM_UP); ++r) end = r;
     // Branches that end loosely belong to what hangs there: the whole group moves.
     for (int r = box.bottom + 1; r <= end; ++r)
         if (line_has_loose_end(r, down.first)) {
@@ -89,7 +89,7 @@ void center_side_line(const box_slot& box, int side_col, int arm, int step) {
     // Out along the line while its cells point back at the box.
     int back = step < 0 ? ARM_RIGHT : ARM_LEFT;
     int far_end = 0;
-    for (int c = side_col + step; c >= 1 && c <= chart_cols && (layout_class(side.first, c) & back); c += step)
+    for (int c = side_col + step; c >= 1 && c <= the_chart->cols && (layout_class(side.first, c) & back); c += step)
         far_end = c;
     int middle = middle_of(box.top + 1, box.bottom - 1);
     if (!far_end || side.first == middle) return;
@@ -141,7 +141,7 @@ void align_hanging_group(int top, int left, int bottom, int right) {
             c = col;
             break;
         }
-    if (!c || bottom + 1 > chart_rows) return;
+    if (!c || bottom + 1 > the_chart->rows) return;
     int position = mp_branch_position();
     int target = position == 0 ? left + 2 : position == 2 ? right - 2 : left + (right - left) / 2;
     int direction = target < c ? DIR_LEFT : DIR_RIGHT;

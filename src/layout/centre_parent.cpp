@@ -36,7 +36,7 @@ int parent_box_bottom_at(int row, int col) {
 int line_end(int row, int col, int step) {
     int arm = step < 0 ? ARM_LEFT : ARM_RIGHT;
     int c = col;
-    while (step < 0 ? c > 1 : c < chart_cols) {
+    while (step < 0 ? c > 1 : c < the_chart->cols) {
         int cls = layout_class(row, c + step);
         if (cls & (CC_TEXT | CC_BLANK)) break;  // ends one column back
         c += step;
@@ -83,9 +83,9 @@ int find_centring(const box_slot& box, centring* want) {
 // How far the group traced from the stub would pass column 1 moving left by n.
 int shortfall_left(int n) {
     int shortfall = 0;
-    for (int r = 1; r <= chart_rows; ++r) {
-        if (!row_spans[r].first) continue;
-        int lands = row_spans[r].first - n;
+    for (int r = 1; r <= the_chart->rows; ++r) {
+        if (!the_chart->spans[r].first) continue;
+        int lands = the_chart->spans[r].first - n;
         if (lands < 1 && 1 - lands > shortfall) shortfall = 1 - lands;
     }
     return shortfall;
@@ -93,15 +93,15 @@ int shortfall_left(int n) {
 
 // The whole chart moves right by n when every row has room.
 int widen_left(int n) {
-    for (int r = 1; r <= chart_rows; ++r) {
-        row_spans[r] = {1, 0};
+    for (int r = 1; r <= the_chart->rows; ++r) {
+        the_chart->spans[r] = {1, 0};
         *grid_cell(r, 0) = 0;
     }
     return shift_right(n);
 }
 
 void join_grid_cell(int row, int col) {
-    if (row < 1 || row > chart_rows || col < 1 || col > chart_cols) return;
+    if (row < 1 || row > the_chart->rows || col < 1 || col > the_chart->cols) return;
     cursor_row = row;
     cursor_col = col;
     join_lines(0, nullptr, 1);
@@ -185,7 +185,7 @@ centred centre_group(const centring& want, int* extra, int* bottom_limit, int* r
     int step = direction == DIR_LEFT ? -1 : 1;
     int went = p;
     for (int i = 0; i < n && *grid_cell(stub_row, went) != stub; ++i) {
-        if (went + step < 1 || went + step > chart_cols) break;  // the chart edge
+        if (went + step < 1 || went + step > the_chart->cols) break;  // the chart edge
         went += step;
     }
     if (went != p) layout_changed = 1;

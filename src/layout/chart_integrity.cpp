@@ -36,14 +36,14 @@ struct scratch {
 
 region used_region() {
     region reg;
-    for (int r = 1; r <= chart_rows; ++r) {
+    for (int r = 1; r <= the_chart->rows; ++r) {
         const uint8_t* row = grid_cell(r, 1);
-        for (int c = chart_cols; c > reg.cols; --c)
+        for (int c = the_chart->cols; c > reg.cols; --c)
             if (!is_blank_code(row[c - 1])) {
                 reg.cols = c;
                 break;
             }
-        for (int c = 0; c < chart_cols; ++c)
+        for (int c = 0; c < the_chart->cols; ++c)
             if (!is_blank_code(row[c])) {
                 reg.rows = r;
                 break;
@@ -260,9 +260,9 @@ chart_shape read_chart_shape() {
 uint64_t chart_hash() {
     // FNV-1a over the chart rows, every blank code counted as a space.
     uint64_t h = 1469598103934665603ull;
-    for (int r = 1; r <= chart_rows; ++r) {
+    for (int r = 1; r <= the_chart->rows; ++r) {
         const uint8_t* row = grid_cell(r, 1);
-        for (int c = 0; c < chart_cols; ++c) {
+        for (int c = 0; c < the_chart->cols; ++c) {
             uint8_t code = is_blank_code(row[c]) ? 0x20 : row[c];
             h = (h ^ code) * 1099511628211ull;
         }

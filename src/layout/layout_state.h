@@ -42,9 +42,9 @@ constexpr int TEXT_OR_VERTICAL = CC_TEXT | VERTICAL_ARMS;      // 0x8555
 constexpr int TEXT_OR_HORIZONTAL = CC_TEXT | HORIZONTAL_ARMS;  // 0x8AAA
 
 // The class word of a chart cell; 0 (no arms, neither text nor blank)
-// outside rows 1 to chart_rows and columns 1 to chart_cols.
+// outside the chart's rows and columns.
 inline int layout_class(int row, int col) {
-    if (row < 1 || row > chart_rows || col < 1 || col > chart_cols) return 0;
+    if (row < 1 || row > the_chart->rows || col < 1 || col > the_chart->cols) return 0;
     return char_class[*grid_cell(row, col)];
 }
 

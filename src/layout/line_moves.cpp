@@ -17,7 +17,7 @@
 namespace {
 
 void join_cell(int row, int col, int extend) {
-    if (row < 1 || row > chart_rows || col < 1 || col > chart_cols) return;
+    if (row < 1 || row > the_chart->rows || col < 1 || col > the_chart->cols) return;
     cursor_row = row;
     cursor_col = col;
     join_lines(extend, nullptr, 1);
@@ -31,7 +31,7 @@ void put_both_arms(int row, int col, int arms) {
     put_arms_char(arms, 2, 0, nullptr, 1);
 }
 
-int in_chart(int row, int col) { return row >= 1 && row <= chart_rows && col >= 1 && col <= chart_cols; }
+int in_chart(int row, int col) { return row >= 1 && row <= the_chart->rows && col >= 1 && col <= the_chart->cols; }
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "chart/boxes.h"
 #include "chart/grid.h"
 #include "chart/pointing.h"
+#include "chart/settings.h"
 #include "chart/text_block.h"
 #include "chart/view.h"
 #include "files/chart_file.h"
@@ -26,7 +27,6 @@
 #include "platform/key_codes.h"
 #include "ui/cursor.h"
 #include "ui/messages.h"
-#include "ui/settings.h"
 #include "ui/settings_dialog.h"
 #include "ui/status.h"
 #include "ui/system.h"
@@ -63,7 +63,7 @@ long seconds_since(long start) {
 // One cycle of the stages the settings ask for. 1 ran through, 0 stopped.
 int layout_cycle(int* bottom, int* right) {
     if (mp_spacing()) {
-        if (!even_line_lengths(1, chart_rows, *right)) return 0;
+        if (!even_line_lengths(1, the_chart->rows, *right)) return 0;
         if (!scan_boxes(*bottom, *right, bottom, right, 1)) return 0;
         if (!even_box_gaps(bottom, right)) return 0;
         if (!scan_boxes(*bottom, *right, bottom, right, 1)) return 0;
@@ -82,9 +82,9 @@ int layout_cycle(int* bottom, int* right) {
 // the cursor. The status code of the reader; on a failure the copy stays on
 // disk.
 int restore_backup(int top, int left) {
-    clear_rect(1, 1, chart_rows, chart_cols);
+    clear_rect(1, 1, the_chart->rows, the_chart->cols);
     refresh_view();
-    int code = read_chart_file(top, left, row_spans, &scratch_ref, EXT_TEMP, 0, 0, 0);
+    int code = read_chart_file(top, left, the_chart->spans, &scratch_ref, EXT_TEMP, 0, 0, 0);
     if (code) return code;
     delete_file(&scratch_ref, EXT_TEMP);
     restore_view(saved_view);
@@ -108,7 +108,8 @@ std::string words_of(const uint8_t* cells, int count) {
 // row; rows whose words it would change (a second run overwritten) are put
 // back as they were.
 void justify_box_rows(const box_spec& area) {
-    if (area.top < 1 || area.bottom > chart_rows || area.left < 1 || area.right > chart_cols || area.left > area.right)
+    if (area.top < 1 || area.bottom > the_chart->rows || area.left < 1 || area.right > the_chart->cols ||
+        area.left > area.right)
         return;
     const int width = area.right - area.left + 1;
     std::vector<std::string> rows;
@@ -163,7 +164,7 @@ int layout_chart() {
     layout_last_end = layout_end::stopped;
     step_guard_session guard;
     int bottom = 1, right = 1;
-    if (!scan_boxes(chart_rows, chart_cols, &bottom, &right, 1)) return 0;
+    if (!scan_boxes(the_chart->rows, the_chart->cols, &bottom, &right, 1)) return 0;
     if (mp_justify_text() && !justify_all_boxes()) return 0;
     long start = seconds_of_day();
     std::vector<cycle_start> seen;
@@ -221,8 +222,8 @@ void make_pretty() {
         show_banner(1, 0, "W O R K I N G", "Please Wait");
         code = save_temp_copy(&scratch_ref, TEMP_COPY_1);
         // The copy's top-left cell, so that Cancel puts the chart back there.
-        old_top = settings_table[SET_AREA_TOP].value;
-        old_left = settings_table[SET_AREA_LEFT].value;
+        old_top = the_chart->settings[SET_AREA_TOP].value;
+        old_left = the_chart->settings[SET_AREA_LEFT].value;
         if (stop_requested() || code != FILE_DONE) break;
 
         state = BACKUP_WRITTEN;

@@ -13,17 +13,17 @@ namespace {
 
 inline int slot_in_use(int slot) { return slot >= 1 && slot <= BOX_TABLE_SLOTS && box_table[slot].top >= 1; }
 
-// The first non-blank column of the row from col on, or chart_cols when
+// The first non-blank column of the row from col on, or the last column when
 // there is none.
 int first_non_blank(int row, int col) {
-    for (int c = col < 1 ? 1 : col; c <= chart_cols; ++c)
+    for (int c = col < 1 ? 1 : col; c <= the_chart->cols; ++c)
         if (!is_blank_code(*grid_cell(row, c))) return c;
-    return chart_cols;
+    return the_chart->cols;
 }
 
 // The last non-blank column of the row, 0 for a blank row.
 int last_non_blank(int row) {
-    for (int c = chart_cols; c >= 1; --c)
+    for (int c = the_chart->cols; c >= 1; --c)
         if (!is_blank_code(*grid_cell(row, c))) return c;
     return 0;
 }
@@ -46,8 +46,8 @@ int bottom_has_down_arm(const box_slot& b) {
 // Marks the subtree hanging below the box's bottom border, if any.
 void mark_subtree(const box_slot& b) {
     int row = b.bottom + 1;
-    if (row > chart_rows) return;
-    for (int c = b.left + 1; c < chart_cols; ++c)
+    if (row > the_chart->rows) return;
+    for (int c = b.left + 1; c < the_chart->cols; ++c)
         if (layout_class(row, c) & ARM_UP) {
             trace_group_from(row, c, 0);
             return;
@@ -56,7 +56,7 @@ void mark_subtree(const box_slot& b) {
 
 // The lowest slot whose box holds row r and reaches from left of col to col.
 int box_across(int r, int col) {
-    if (col > chart_cols) return 0;
+    if (col > the_chart->cols) return 0;
     for (int j = 1; j <= BOX_TABLE_SLOTS; ++j) {
         const box_slot& b = box_table[j];
         if (b.top >= 1 && b.top <= r && r <= b.bottom && b.left < col && col <= b.right) return j;
@@ -67,7 +67,7 @@ int box_across(int r, int col) {
 // Where the boundary of row r at column c cuts a horizontal line, a right
 // shift fills the opening with the line's own horizontal piece.
 void mark_fill(int r, int c) {
-    if (c <= 1 || c > chart_cols || !(layout_class(r, c) & ARM_LEFT)) return;
+    if (c <= 1 || c > the_chart->cols || !(layout_class(r, c) & ARM_LEFT)) return;
     int right_arms = layout_class(r, c - 1) & ARM_RIGHT;
     int code = char_for_arms(right_arms | (right_arms << 2));
     *grid_cell(r, 0) = static_cast<uint8_t>(code < 0 ? 0 : code);
@@ -76,23 +76,23 @@ void mark_fill(int r, int c) {
 }  // namespace
 
 void mark_box_boundary(int slot) {
-    for (int r = 0; r <= chart_rows; ++r) {
+    for (int r = 0; r <= the_chart->rows; ++r) {
         *grid_cell(r, 0) = 0;
-        row_spans[r] = {0, 0};
+        the_chart->spans[r] = {0, 0};
     }
-    for (int c = 0; c <= chart_cols; ++c) *grid_cell(0, c) = 0;
+    for (int c = 0; c <= the_chart->cols; ++c) *grid_cell(0, c) = 0;
     if (!slot_in_use(slot)) return;
     const box_slot box = box_table[slot];
-    if (box.bottom > chart_rows || box.left < 1 || box.left > chart_cols) return;
+    if (box.bottom > the_chart->rows || box.left < 1 || box.left > the_chart->cols) return;
 
     int keep_row = cursor_row, keep_col = cursor_col;
     mark_subtree(box);
-    row_spans[box.bottom].first = box.left;
+    the_chart->spans[box.bottom].first = box.left;
     // Below the subtree, what stands right of the box moves too: a family
     // further right that reaches below the box would otherwise be cut in two.
     int low = box.bottom;
-    while (low < chart_rows && row_spans[low + 1].first) ++low;
-    for (int r = low + 1; r <= chart_rows; ++r) {
+    while (low < the_chart->rows && the_chart->spans[low + 1].first) ++low;
+    for (int r = low + 1; r <= the_chart->rows; ++r) {
         // A box that reaches across the box's left column goes whole, with
         // the side its middle is on.
         int c = box.left, first = 0;
@@ -104,7 +104,7 @@ void mark_box_boundary(int slot) {
                 c = b.right + 1;
         }
         if (!first) first = first_non_blank(r, c);
-        row_spans[r].first = static_cast<int16_t>(first);
+        the_chart->spans[r].first = static_cast<int16_t>(first);
         mark_fill(r, first);
     }
 
@@ -123,17 +123,17 @@ void mark_box_boundary(int slot) {
                 c = first;
             } else if (j) {
                 c = box_table[j].right + 1;
-                if (c > chart_cols) c = chart_cols;
+                if (c > the_chart->cols) c = the_chart->cols;
                 first = first_non_blank(r, c);
             } else {
                 mark_fill(r, c);
                 first = c;
-                while (c < chart_cols && !(layout_class(r, c) & ARM_UP)) ++c;
+                while (c < the_chart->cols && !(layout_class(r, c) & ARM_UP)) ++c;
             }
         } else {
             first = first_non_blank(r, c);
         }
-        row_spans[r].first = static_cast<int16_t>(first);
+        the_chart->spans[r].first = static_cast<int16_t>(first);
     }
     cursor_row = keep_row;
     cursor_col = keep_col;
@@ -142,18 +142,18 @@ void mark_box_boundary(int slot) {
 int shift_right(int n) {
     if (n < 1) return 0;
     static int16_t lasts[GRID_MAX_ROWS + 1];
-    for (int r = 1; r <= chart_rows; ++r) {
+    for (int r = 1; r <= the_chart->rows; ++r) {
         int last = last_non_blank(r);
-        if (chart_cols - last < n) return 0;
+        if (the_chart->cols - last < n) return 0;
         lasts[r] = static_cast<int16_t>(last);
     }
-    for (int r = 1; r <= chart_rows; ++r) {
-        row_spans[r].last = lasts[r];
-        int first = row_spans[r].first, last = lasts[r];
+    for (int r = 1; r <= the_chart->rows; ++r) {
+        the_chart->spans[r].last = lasts[r];
+        int first = the_chart->spans[r].first, last = lasts[r];
         if (first <= 0 || last <= 0) continue;
         if (first <= last) std::memmove(grid_cell(r, first + n), grid_cell(r, first), static_cast<size_t>(last - first + 1));
         uint8_t fill = *grid_cell(r, 0);
-        for (int c = first; c < first + n && c <= chart_cols; ++c) *grid_cell(r, c) = fill;
+        for (int c = first; c < first + n && c <= the_chart->cols; ++c) *grid_cell(r, c) = fill;
     }
     return 1;
 }
@@ -161,18 +161,18 @@ int shift_right(int n) {
 int shift_left(int n) {
     if (n < 1) return 0;
     int end = 1;
-    for (; end <= chart_rows && row_spans[end].first != 0; ++end) {
-        int first = row_spans[end].first;
-        if (first <= n || first > chart_cols) return 0;
+    for (; end <= the_chart->rows && the_chart->spans[end].first != 0; ++end) {
+        int first = the_chart->spans[end].first;
+        if (first <= n || first > the_chart->cols) return 0;
         for (int c = first - n; c < first; ++c)
             if (layout_class(end, c) & TEXT_OR_VERTICAL) return 0;
     }
     if (end == 1) return 0;  // nothing marked from row 1
     for (int r = 1; r < end; ++r) {
-        int first = row_spans[r].first;
-        row_spans[r].last = static_cast<int16_t>(chart_cols);
-        std::memmove(grid_cell(r, first - n), grid_cell(r, first), static_cast<size_t>(chart_cols - first + 1));
-        std::memset(grid_cell(r, chart_cols - n + 1), 0x20, static_cast<size_t>(n));
+        int first = the_chart->spans[r].first;
+        the_chart->spans[r].last = static_cast<int16_t>(the_chart->cols);
+        std::memmove(grid_cell(r, first - n), grid_cell(r, first), static_cast<size_t>(the_chart->cols - first + 1));
+        std::memset(grid_cell(r, the_chart->cols - n + 1), 0x20, static_cast<size_t>(n));
     }
     return 1;
 }

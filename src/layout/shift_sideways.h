@@ -10,7 +10,7 @@
 int push_box_right(int n, int slot);
 int pull_box_left(int n, int slot);
 
-// row_spans[r].first := the boundary column of row r (0: the row stays);
+// spans[r].first := the boundary column of row r (0: the row stays);
 // cell (r, 0) := the fill character that a right shift writes at the
 // boundary (0x00, or the horizontal piece of a line the boundary cuts).
 void mark_box_boundary(int slot);

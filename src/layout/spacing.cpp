@@ -40,7 +40,7 @@ junction lower_junction(int bottom, int left, int right) {
     junction best = {0, 0};
     for (int c = left + 1; c < right; ++c) {
         if (!(layout_class(bottom, c) & ARM_DOWN)) continue;
-        for (int r = bottom + 1; r <= chart_rows; ++r) {
+        for (int r = bottom + 1; r <= the_chart->rows; ++r) {
             int cls = layout_class(r, c);
             if (!(cls & ARM_UP)) break;
             if (cls & HORIZONTAL_ARMS) {
@@ -74,7 +74,7 @@ int even_box_connectors(box_slot box, int g) {
         if (tried && kept) {
             changed = 1;
             // The box now starts at the first horizontal arm below the junction.
-            for (int r = above.row + 1; r <= chart_rows; ++r)
+            for (int r = above.row + 1; r <= the_chart->rows; ++r)
                 if (layout_class(r, above.col) & HORIZONTAL_ARMS) {
                     int moved = r - box.top;
                     box.top = static_cast<int16_t>(box.top + moved);
@@ -94,9 +94,9 @@ int even_box_connectors(box_slot box, int g) {
 }
 
 int shorten(int n, int pivot_row, int col) {
-    if (pivot_row + 1 > chart_rows) return 0;
+    if (pivot_row + 1 > the_chart->rows) return 0;
     int end = pivot_row + n + 1;
-    if (end > chart_rows) end = chart_rows;
+    if (end > the_chart->rows) end = the_chart->rows;
     // Only a run of vertical pieces is taken apart; anything else stays.
     for (int r = pivot_row + 1; r <= end; ++r)
         if (!(layout_class(r, col) & ARM_DOWN)) return 0;
@@ -110,7 +110,7 @@ int shorten(int n, int pivot_row, int col) {
     cursor_col = col;
     move_group(n, DIR_UP, 0);
     // A move that fell short is closed up again.
-    int last = end + 1 > chart_rows ? chart_rows : end + 1;
+    int last = end + 1 > the_chart->rows ? the_chart->rows : end + 1;
     for (int r = pivot_row + 1; r <= last; ++r) {
         if (!is_blank_code(*grid_cell(r, col))) break;
         put_straight_piece(r, col, arms);
@@ -122,12 +122,13 @@ int shorten(int n, int pivot_row, int col) {
 // was cut there: it is drawn down again to where the group now is. The
 // span of the pivot row is still the one the group move traced.
 void rejoin_cut_lines(int pivot_row, int pivot_col) {
-    const row_span span = row_spans[pivot_row];
-    for (int c = span.first; c >= 1 && c <= span.last && c <= chart_cols; ++c) {
+    const row_span span = the_chart->spans[pivot_row];
+    for (int c = span.first; c >= 1 && c <= span.last && c <= the_chart->cols; ++c) {
         if (c == pivot_col) continue;
         int arms = layout_class(pivot_row - 1, c) & ARM_DOWN;
         if (!arms) continue;
-        for (int r = pivot_row; r <= chart_rows && is_blank_code(*grid_cell(r, c)); ++r) put_straight_piece(r, c, arms);
+        for (int r = pivot_row; r <= the_chart->rows && is_blank_code(*grid_cell(r, c)); ++r)
+            put_straight_piece(r, c, arms);
     }
 }
 
@@ -135,7 +136,7 @@ int lengthen(int n, int pivot_row, int col) {
     uint8_t pivot = *grid_cell(pivot_row, col);
     int arms = layout_class(pivot_row, col) & ARM_DOWN;
     int below = layout_class(pivot_row + 1, col);
-    if (pivot_row + 1 <= chart_rows && !(below & HORIZONTAL_ARMS)) arms = below & ARM_DOWN;
+    if (pivot_row + 1 <= the_chart->rows && !(below & HORIZONTAL_ARMS)) arms = below & ARM_DOWN;
     // The pivot becomes a plain piece, so the group below is cut off from
     // the line through the pivot and moves alone.
     put_straight_piece(pivot_row, col, arms);
@@ -146,7 +147,7 @@ int lengthen(int n, int pivot_row, int col) {
     if (moved < 1) return 0;
     rejoin_cut_lines(pivot_row, col);
     int r = pivot_row + 1;
-    for (; r <= chart_rows; ++r) {
+    for (; r <= the_chart->rows; ++r) {
         int cls = layout_class(r, col);
         if (cls & (HORIZONTAL_ARMS | CC_TEXT)) break;
         put_straight_piece(r, col, arms);
@@ -158,7 +159,7 @@ int lengthen(int n, int pivot_row, int col) {
 }  // namespace
 
 int stretch_connector(int direction, int n, int pivot_row, int pivot_col) {
-    if (n < 1 || pivot_row < 1 || pivot_row > chart_rows || pivot_col < 1 || pivot_col > chart_cols) return 0;
+    if (n < 1 || pivot_row < 1 || pivot_row > the_chart->rows || pivot_col < 1 || pivot_col > the_chart->cols) return 0;
     int keep_row = cursor_row, keep_col = cursor_col;
     int result = 0;
     if (direction == DIR_UP)
@@ -173,13 +174,13 @@ int stretch_connector(int direction, int n, int pivot_row, int pivot_col) {
 int even_line_lengths(int first_row, int last_row, int column_extent) {
     int g = mp_line_length();
     if (first_row < 1) first_row = 1;
-    if (last_row > chart_rows) last_row = chart_rows;
+    if (last_row > the_chart->rows) last_row = the_chart->rows;
     int rescan = 0;
     for (int pass = 1; pass <= 2; ++pass) {
         for (int row = first_row; row <= last_row; ++row) {
             if (stop_requested()) return 0;
             if (rescan) {
-                if (!find_boxes(chart_rows, column_extent, 1)) return 0;
+                if (!find_boxes(the_chart->rows, column_extent, 1)) return 0;
                 count_box_tops();
                 redraw_chart();
                 rescan = 0;
@@ -222,7 +223,7 @@ int even_box_gaps(int* bottom_limit, int* right_limit) {
         box_slot& box = box_table[k];
         if (box.top < 1) continue;
         // Blank columns to the nearest box on the left in the same rows.
-        int gap = chart_cols - 1;
+        int gap = the_chart->cols - 1;
         for (int j = 1; j <= BOX_TABLE_SLOTS; ++j) {
             const box_slot& other = box_table[j];
             if (j == k || other.top < 1) continue;

@@ -42,7 +42,7 @@ step_state saved;
 std::optional<chart_shape> known_shape;
 int sessions = 0;
 
-size_t grid_bytes() { return static_cast<size_t>(grid_stride) * static_cast<size_t>(grid_row_count); }
+size_t grid_bytes() { return the_chart->cell_count(); }
 
 }  // namespace
 
@@ -58,8 +58,8 @@ void guard_begin_step() {
     // A step inside a step is checked as part of the outer one.
     if (saved.depth++ > 0) return;
     if (!known_shape) known_shape = read_chart_shape();
-    saved.grid.assign(chart_grid, chart_grid + grid_bytes());
-    std::memcpy(saved.spans, row_spans, sizeof row_spans);
+    saved.grid.assign(the_chart->cells.data(), the_chart->cells.data() + grid_bytes());
+    std::memcpy(saved.spans, the_chart->spans, sizeof the_chart->spans);
     std::memcpy(saved.boxes, box_table, sizeof box_table);
     saved.cursor_row = cursor_row;
     saved.cursor_col = cursor_col;
@@ -74,14 +74,14 @@ int guard_end_step(step_kind kind) {
     int kept = 1;
     if (saved.discard) {
         kept = 0;
-    } else if (std::memcmp(saved.grid.data(), chart_grid, grid_bytes()) != 0) {
+    } else if (std::memcmp(saved.grid.data(), the_chart->cells.data(), grid_bytes()) != 0) {
         chart_shape after = read_chart_shape();
         kept = shape_kept(*known_shape, after);
         if (kept) known_shape = std::move(after);
     }
     if (!kept) {
-        std::memcpy(chart_grid, saved.grid.data(), grid_bytes());
-        std::memcpy(row_spans, saved.spans, sizeof row_spans);
+        std::memcpy(the_chart->cells.data(), saved.grid.data(), grid_bytes());
+        std::memcpy(the_chart->spans, saved.spans, sizeof the_chart->spans);
         std::memcpy(box_table, saved.boxes, sizeof box_table);
         cursor_row = saved.cursor_row;
         cursor_col = saved.cursor_col;

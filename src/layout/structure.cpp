@@ -13,7 +13,9 @@ namespace {
 const uint16_t VERTICAL_ARMS = ARM_UP | ARM_DOWN;  // 0x0555
 const uint16_t TEXT_OR_BLANK = CC_TEXT | CC_BLANK;
 
-inline int in_chart(int row, int col) { return row >= 1 && row <= chart_rows && col >= 1 && col <= chart_cols; }
+inline int in_chart(int row, int col) {
+    return row >= 1 && row <= the_chart->rows && col >= 1 && col <= the_chart->cols;
+}
 inline int slot_used(const box_slot& slot) { return slot.top >= 1; }
 
 }  // namespace
@@ -35,8 +37,8 @@ int find_boxes(int rows, int columns, int clear_done) {
         slot.top = slot.left = slot.bottom = slot.right = 0;
         if (clear_done) slot.done = 0;
     }
-    if (rows > chart_rows) rows = chart_rows;
-    if (columns > chart_cols) columns = chart_cols;
+    if (rows > the_chart->rows) rows = the_chart->rows;
+    if (columns > the_chart->cols) columns = the_chart->cols;
     int row = cursor_row, col = cursor_col;
     int result = 1;
     for (int r = 1; r <= rows && result; ++r) {
@@ -89,14 +91,14 @@ int box_containing_cursor() {
 }
 
 int count_box_tops() {
-    for (int r = 0; r <= chart_rows; ++r) *grid_cell(r, 0) = 0;
-    for (int c = 0; c <= chart_cols; ++c) *grid_cell(0, c) = 0;
+    for (int r = 0; r <= the_chart->rows; ++r) *grid_cell(r, 0) = 0;
+    for (int c = 0; c <= the_chart->cols; ++c) *grid_cell(0, c) = 0;
     int used = 0;
     for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) {
         const box_slot& slot = box_table[i];
         if (!slot_used(slot)) continue;
         ++used;
-        if (slot.top <= chart_rows) ++*grid_cell(slot.top, 0);  // wraps past 255 like the byte it is
+        if (slot.top <= the_chart->rows) ++*grid_cell(slot.top, 0);  // wraps past 255 like the byte it is
     }
     return used;
 }
@@ -104,7 +106,7 @@ int count_box_tops() {
 // Walks from the junction in one direction to the first cell that is text,
 // blank or has a vertical arm; 1 when that cell is text or blank.
 static int walk_is_loose(int row, int col, int step) {
-    for (int c = col + step; c >= 1 && c <= chart_cols; c += step) {
+    for (int c = col + step; c >= 1 && c <= the_chart->cols; c += step) {
         int cls = char_class[*grid_cell(row, c)];
         if (cls & TEXT_OR_BLANK) return 1;
         if (cls & VERTICAL_ARMS) return 0;

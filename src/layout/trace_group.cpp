@@ -35,7 +35,7 @@ struct tracer {
 };
 
 void add_cell(tracer& t, int row, int col) {
-    row_span& span = row_spans[row];
+    row_span& span = the_chart->spans[row];
     if (span.first == 0 || col < span.first) span.first = static_cast<int16_t>(col);
     if (col > span.last) span.last = static_cast<int16_t>(col);
     if (row > t.lowest) t.lowest = row;
@@ -47,7 +47,7 @@ void take_label(tracer& t, int label_col, int step) {
     cursor_col = label_col;
     box_spec run = {};
     if (!text_run(&run)) return;
-    row_span& span = row_spans[t.row];
+    row_span& span = the_chart->spans[t.row];
     // The walker's own cell keeps the row marked, whichever side the label is on.
     if (span.first == 0) add_cell(t, t.row, t.col);
     if (step > 0 && run.right > span.last) span.last = run.right;
@@ -60,7 +60,7 @@ void take_label(tracer& t, int label_col, int step) {
 void move_sideways(tracer& t, int step) {
     int dir = step > 0 ? DIR_RIGHT : DIR_LEFT;
     int next = t.col + step;
-    if (next < 1 || next > chart_cols) {
+    if (next < 1 || next > the_chart->cols) {
         t.heading = opposite(dir);
         return;
     }
@@ -72,7 +72,7 @@ void move_sideways(tracer& t, int step) {
     int reached = next;
     if (cls & CC_BLANK) {
         reached = next + step;
-        if (reached < 1 || reached > chart_cols || (class_at(t.row, reached) & CC_BLANK)) {
+        if (reached < 1 || reached > the_chart->cols || (class_at(t.row, reached) & CC_BLANK)) {
             t.heading = opposite(dir);
             return;
         }
@@ -99,7 +99,7 @@ int move_step(tracer& t) {
                 t.heading = DIR_DOWN;
             return 0;
         case DIR_DOWN:
-            if (t.row + 1 <= chart_rows && (class_at(t.row + 1, t.col) & ARM_UP))
+            if (t.row + 1 <= the_chart->rows && (class_at(t.row + 1, t.col) & ARM_UP))
                 ++t.row;
             else
                 t.heading = DIR_UP;
@@ -133,15 +133,15 @@ int trace_group() { return trace_group_from(cursor_row, cursor_col, 0); }
 
 int trace_group_from(int start_row, int start_col, int closed_start_row) {
     // Row 0 is allowed: group selection puts a temporary stem there.
-    if (start_row < 0 || start_row > chart_rows || start_col < 1 || start_col > chart_cols) return 0;
+    if (start_row < 0 || start_row > the_chart->rows || start_col < 1 || start_col > the_chart->cols) return 0;
     int cls = class_at(start_row, start_col);
     if (!(cls & ARM_UP) || !(cls & ARM_DOWN)) return 0;
-    for (int r = 0; r <= chart_rows; ++r) row_spans[r] = {0, 0};
+    for (int r = 0; r <= the_chart->rows; ++r) the_chart->spans[r] = {0, 0};
 
     tracer t = {start_row, start_col, closed_start_row, start_row - 1, start_col, DIR_DOWN, start_row};
     // The walk visits each (cell, heading) at most once on its way round; more
     // steps than that mean a pattern it cannot close, which counts as no group.
-    long limit = 4L * (chart_rows + 2) * (chart_cols + 2);
+    long limit = 4L * (the_chart->rows + 2) * (the_chart->cols + 2);
     int result = 0;
     for (long steps = 0; steps < limit; ++steps) {
         if (move_step(t)) {
@@ -151,7 +151,7 @@ int trace_group_from(int start_row, int start_col, int closed_start_row) {
         if (!turn_step(t)) break;
     }
     if (!result)
-        for (int r = 0; r <= chart_rows; ++r) row_spans[r] = {0, 0};
+        for (int r = 0; r <= the_chart->rows; ++r) the_chart->spans[r] = {0, 0};
     cursor_row = start_row;
     cursor_col = start_col;
     return result;

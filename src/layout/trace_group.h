@@ -6,7 +6,7 @@
 // Traces the group below the vertical line piece at the cursor with a
 // left-hand wall follower that never climbs above the cursor's row. Returns
 // the number of rows from the cursor's row to the lowest row reached, or 0
-// when the cursor cell lacks an up or a down arm (row_spans then untouched).
+// when the cursor cell lacks an up or a down arm (the row spans then untouched).
 // The cursor ends where it started.
 int trace_group();
 // The same from (row, col), where the cursor ends; with closed_start_row set the walker also may not

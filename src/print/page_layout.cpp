@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "chart/grid.h"
+#include "chart/titles.h"
 #include "files/chart_file.h"
-#include "files/titles.h"
 #include "print/print_settings.h"
 #include "print/printer_defs.h"
 #include "ui/cursor.h"
@@ -16,22 +16,22 @@ const page_size& page_size_of(int value) { return page_sizes[(value >= 0 && valu
 
 int span_extent(chart_extent* e) {
     int r = 1;
-    while (r <= chart_rows && row_spans[r].first == 0) ++r;
-    if (r > chart_rows) {
+    while (r <= the_chart->rows && the_chart->spans[r].first == 0) ++r;
+    if (r > the_chart->rows) {
         *e = {1, 1, 1, 1};
         return 0;
     }
-    *e = {r, row_spans[r].first, r, row_spans[r].last};
-    for (; r <= chart_rows && row_spans[r].first != 0; ++r) {
+    *e = {r, the_chart->spans[r].first, r, the_chart->spans[r].last};
+    for (; r <= the_chart->rows && the_chart->spans[r].first != 0; ++r) {
         e->bottom = r;
-        if (row_spans[r].first < e->left) e->left = row_spans[r].first;
-        if (row_spans[r].last > e->right) e->right = row_spans[r].last;
+        if (the_chart->spans[r].first < e->left) e->left = the_chart->spans[r].first;
+        if (the_chart->spans[r].last > e->right) e->right = the_chart->spans[r].last;
     }
     return 1;
 }
 
 void put_image_cell(int row, int col, int code) {
-    if (row >= 1 && row <= chart_rows && col >= 1 && col <= chart_cols)
+    if (row >= 1 && row <= the_chart->rows && col >= 1 && col <= the_chart->cols)
         *grid_cell(row, col) = static_cast<uint8_t>(code);
 }
 
@@ -43,7 +43,7 @@ int place_titles(int bottom, int first_row, int origin_col, int width) {
     for (int i = 0; i < TITLE_LINES; ++i) {
         const int k = bottom ? TITLE_LINES - 1 - i : i;
         const int slot = title_position(k) - base;
-        char* line = title_lines[k];
+        char* line = the_chart->titles[k];
         if (slot < 0 || slot > 2 || line[0] == 0) continue;
         const int length = static_cast<int>(std::strlen(line));
         int column = slot == 0 ? 1 : slot == 1 ? (width - length) / 2 + 1 : width - length + 1;
@@ -72,7 +72,7 @@ static void title_space(int* top_lines, int* bottom_lines, int* top_width, int* 
     for (int k = 0; k < TITLE_LINES; ++k) {
         const int p = title_position(k);
         if (p < 0 || p > 5) continue;
-        widths[p][counts[p]++] = static_cast<int>(std::strlen(title_lines[k])) + 6;
+        widths[p][counts[p]++] = static_cast<int>(std::strlen(the_chart->titles[k])) + 6;
     }
     *top_lines = *bottom_lines = *top_width = *bottom_width = 0;
     for (int p = 0; p < 3; ++p) {
@@ -145,8 +145,8 @@ void plan_page(page_plan* p, const printer_def& def) {
         p->img_cols = p->need_w + 2;
     }
     // The image never reaches past the grid, also for a page bigger than it.
-    if (p->img_lines > chart_rows) p->img_lines = chart_rows;
-    if (p->img_cols > chart_cols) p->img_cols = chart_cols;
+    if (p->img_lines > the_chart->rows) p->img_lines = the_chart->rows;
+    if (p->img_cols > the_chart->cols) p->img_cols = the_chart->cols;
     set_frame(p);
 }
 
@@ -165,11 +165,11 @@ static void marks_down(const page_plan& p, int col) {
 }
 
 static int cell_or_blank(int row, int col) {
-    return (row >= 1 && row <= chart_rows && col >= 1 && col <= chart_cols) ? *grid_cell(row, col) : 0x20;
+    return (row >= 1 && row <= the_chart->rows && col >= 1 && col <= the_chart->cols) ? *grid_cell(row, col) : 0x20;
 }
 
 int compose_page(page_plan* p, const file_ref* copy) {
-    clear_rect(1, 1, chart_rows, chart_cols);
+    clear_rect(1, 1, the_chart->rows, the_chart->cols);
     refresh_view();  // so that no capture brings the chart back from the screen
     p->exceeds = 0;
 
@@ -180,14 +180,14 @@ int compose_page(page_plan* p, const file_ref* copy) {
     if (chart_w > p->inner_w) chart_w = p->inner_w;
     const int row = top_row + print_setting_value(SET_TITLE_GAP);
     const int col = p->frame_left + (p->inner_w - chart_w) / 2 + 1;
-    const int code = read_chart_file(row, col, row_spans, copy, EXT_TEMP, 0, 0, 1);
+    const int code = read_chart_file(row, col, the_chart->spans, copy, EXT_TEMP, 0, 0, 1);
     if (code != FILE_DONE) return code;
     // Any chart cell on or past the right or bottom frame line is cut away.
     if (row + e.bottom - e.top >= p->frame_bottom || col + e.right - e.left >= p->frame_right) p->exceeds = 1;
 
     // What lies beyond the frame is not printed; the preview does not show it either.
-    for (int r = 1; r <= chart_rows; ++r)
-        for (int c = 1; c <= chart_cols; ++c)
+    for (int r = 1; r <= the_chart->rows; ++r)
+        for (int c = 1; c <= the_chart->cols; ++c)
             if (r > p->frame_bottom || c > p->frame_right) *grid_cell(r, c) = 0x20;
 
     place_titles(1, p->frame_bottom - 1, p->frame_left, p->inner_w);

@@ -5,8 +5,8 @@
 
 #include "chart/grid.h"
 #include "chart/pointing.h"
+#include "chart/titles.h"
 #include "files/disk_ops.h"
-#include "files/titles.h"
 #include "layout/stop_key.h"
 #include "platform/key_codes.h"
 #include "platform/window_kit.h"
@@ -95,7 +95,7 @@ int preview_and_print(const page_plan& p) {
 
 int titles_dialog() {
     char date_line[TITLE_LINE_LEN + 1];
-    std::memcpy(date_line, title_lines[4], sizeof date_line);
+    std::memcpy(date_line, the_chart->titles[4], sizeof date_line);
     wk_open(&header_window);
     wk_open(&page_window);
     int params[TOPIC_PARAMS] = {0, 0, 0, 0, 0, 0};
@@ -110,19 +110,19 @@ int titles_dialog() {
     const int row_step = first_row + 4 * step < height ? step : 1;
     for (int k = 0; k < TITLE_LINES; ++k) {
         wk_goto(&page_window, first_row + k * row_step, col, 0);
-        line_input(title_lines[k], TITLE_LINE_LEN, &page_window, 0);
+        line_input(the_chart->titles[k], TITLE_LINE_LEN, &page_window, 0);
     }
     int k = 0, key;
     for (;;) {
         wk_goto(&page_window, first_row + k * row_step, col, 0);
-        key = line_input(title_lines[k], TITLE_LINE_LEN, &page_window, 1);
+        key = line_input(the_chart->titles[k], TITLE_LINE_LEN, &page_window, 1);
         if (key == -SC_END || key == KEY_ESC) break;
         if (key == -SC_UP)
             k = k == 0 ? TITLE_LINES - 1 : k - 1;
         else
             k = k == TITLE_LINES - 1 ? 0 : k + 1;
     }
-    if (std::strcmp(date_line, title_lines[4]) != 0) settings_table[SET_DATE_FORMAT].value = 0;
+    if (std::strcmp(date_line, the_chart->titles[4]) != 0) the_chart->settings[SET_DATE_FORMAT].value = 0;
     wk_open(&status_window);
     wk_open(&position_window);
     show_status(0);
@@ -132,7 +132,7 @@ int titles_dialog() {
 }
 
 int print_page(int top, int left, int bottom, int right, int first) {
-    if (top < 1 || left < 1 || bottom > chart_rows || right > chart_cols) return 0;
+    if (top < 1 || left < 1 || bottom > the_chart->rows || right > the_chart->cols) return 0;
     if (!printer_ready_wait()) return 0;
     if (print_setting_value(SET_PAGE_PAUSE) && !first && message_box(topic_of(MSG_PAGE_PAUSE), 0) == KEY_ESC)
         return 0;
@@ -190,7 +190,7 @@ void print_command() {
         if (titles_dialog() == KEY_ESC) break;
         if (novice_mode() && message_box(topic_of(MSG_PRINT_SETTINGS_NEXT), 0) == KEY_ESC) break;
         const int ended = settings_dialog(topic_of(MSG_PRINT_SETTINGS));
-        date_text(title_lines[4], settings_table[SET_DATE_FORMAT].value);
+        date_text(the_chart->titles[4], the_chart->settings[SET_DATE_FORMAT].value);
         if (ended == KEY_ESC) break;
         const char type = current_printer()->printer_type;
         key = (type == 'Z' || type == 'W') ? print_to_file() : print_to_printer();

@@ -1,7 +1,8 @@
 // The settings entries that printing and print to disk read (numbers of the
 // settings table).
 #pragma once
-#include "ui/settings.h"
+#include "chart/chart.h"
+#include "chart/settings.h"
 
 enum print_setting {
     SET_TITLE_POS = SET_TITLE_POSITION,  // + k: where title line k + 1 goes
@@ -25,4 +26,4 @@ enum title_position {
     TITLE_NOT_USED = 6,
 };
 
-inline int print_setting_value(int entry) { return settings_table[entry].value; }
+inline int print_setting_value(int entry) { return the_chart->settings[entry].value; }

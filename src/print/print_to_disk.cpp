@@ -20,13 +20,13 @@ namespace {
 // The run of rows measure_chart marked, row 1 as {1, 1} when it marked none.
 void marked_rows(int* first, int* last) {
     int r = 1;
-    while (r <= chart_rows && row_spans[r].first == 0) ++r;
-    if (r > chart_rows) {
-        row_spans[1] = {1, 1};
+    while (r <= the_chart->rows && the_chart->spans[r].first == 0) ++r;
+    if (r > the_chart->rows) {
+        the_chart->spans[1] = {1, 1};
         r = 1;
     }
     *first = r;
-    while (r <= chart_rows && row_spans[r].first != 0) ++r;
+    while (r <= the_chart->rows && the_chart->spans[r].first != 0) ++r;
     *last = r - 1;
 }
 
@@ -38,15 +38,15 @@ long long print_file_estimate(int bytes_per_cell) {
     long long estimate = chart_header_io(HEADER_SIZE, nullptr, 0);
     int widest = 0;
     for (int r = first; r <= last; ++r) {
-        if (row_spans[r].last > widest) widest = row_spans[r].last;
+        if (the_chart->spans[r].last > widest) widest = the_chart->spans[r].last;
         estimate += static_cast<long long>(widest) * bytes_per_cell + 3;
     }
     return estimate;
 }
 
 int cell_count(int row, int limit) {
-    int last = row_spans[row].last;
-    if (last > chart_cols) last = chart_cols;
+    int last = the_chart->spans[row].last;
+    if (last > the_chart->cols) last = the_chart->cols;
     return last < limit ? last : limit;
 }
 
@@ -56,7 +56,7 @@ int ended(FILE* file) { return std::ferror(file) ? FILE_WRITE_FAILED : FILE_DONE
 // right after the left margin. Returns the status of reading the chart
 // back, with the text width.
 int compose_print_image(int* text_width) {
-    clear_rect(1, 1, chart_rows, chart_cols);
+    clear_rect(1, 1, the_chart->rows, the_chart->cols);
     refresh_view();  // so that no capture brings the chart back from the screen
     chart_extent e;
     span_extent(&e);
@@ -64,8 +64,8 @@ int compose_print_image(int* text_width) {
     const int base_row = (e.bottom - e.top + 1) + gap + 7;
     *text_width = (e.right - e.left + 1) + print_setting_value(SET_MARGIN_LEFT) + print_setting_value(SET_MARGIN_RIGHT);
     const int top = place_titles(0, 1, 0, *text_width);
-    int code = read_chart_file(top + gap, print_setting_value(SET_MARGIN_LEFT) + 1, row_spans, &scratch_ref, EXT_TEMP,
-                               0, 0, 1);
+    int code = read_chart_file(top + gap, print_setting_value(SET_MARGIN_LEFT) + 1, the_chart->spans, &scratch_ref,
+                               EXT_TEMP, 0, 0, 1);
     place_titles(1, base_row, 0, *text_width);
     refresh_view();
     measure_chart();
@@ -78,7 +78,7 @@ int write_plain_print(FILE* file) {
     int first, last;
     marked_rows(&first, &last);
     for (int r = first; r <= last; ++r) {
-        const int n = cell_count(r, chart_cols);
+        const int n = cell_count(r, the_chart->cols);
         for (int c = 1; c <= n; ++c) {
             const int code = *grid_cell(r, c);
             std::fputc(is_blank_code(code) ? 0x20 : code, file);

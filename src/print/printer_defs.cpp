@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "chart/chart.h"
+#include "chart/settings.h"
 #include "platform/dos_files.h"
 #include "print/soft_font.h"
-#include "ui/settings.h"
 
 printer_def printer_defs[PRINTER_DEFS_MAX];
 int printer_count = 1;
@@ -120,11 +121,11 @@ void load_printer_defs() {
         if (count > 0) printer_count = printer_name_count = count;
         std::fclose(file);
     }
-    settings_table[SET_PRINTER].maximum = static_cast<int16_t>(printer_count - 1);
+    the_chart->settings[SET_PRINTER].maximum = static_cast<int16_t>(printer_count - 1);
 }
 
 const printer_def* current_printer() {
-    int selected = settings_table[SET_PRINTER].value;
+    int selected = the_chart->settings[SET_PRINTER].value;
     if (selected < 0 || selected >= printer_count) selected = 0;
     return &printer_defs[selected];
 }

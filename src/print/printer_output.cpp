@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "chart/chart.h"
+#include "chart/settings.h"
 #include "platform/key_codes.h"
 #include "platform/printer_device.h"
 #include "print/dot_glyphs.h"
@@ -11,7 +13,6 @@
 #include "print/printer_defs.h"
 #include "print/soft_font.h"
 #include "ui/messages.h"
-#include "ui/settings.h"
 #include "ui/system.h"
 
 namespace {
@@ -286,7 +287,7 @@ int printer_setup(int start) {
             printer_close();
             return 1;
         }
-        const page_size& size = page_size_of(settings_table[SET_PAGE_SIZE].value);
+        const page_size& size = page_size_of(the_chart->settings[SET_PAGE_SIZE].value);
         const int portrait = size.width < size.height;
         const char orientation = portrait ? '0' : '1';
         const char paper = (portrait ? size.height : size.width) > 110 ? '3' : '2';

@@ -5,11 +5,11 @@
 #include "chart/joins.h"
 #include "chart/line_state.h"
 #include "chart/lines.h"
+#include "chart/settings.h"
 #include "chart/text_block.h"
 #include "shell/dispatch.h"
 #include "ui/cursor.h"
 #include "ui/messages.h"
-#include "ui/settings.h"
 #include "ui/status.h"
 #include "ui/system.h"
 #include "ui/windows.h"
@@ -63,9 +63,9 @@ void command_line_mode_end(dispatch_request* req) {
 }
 
 void command_draw_box() {
-    int type = settings_table[SET_BOX_LINE_TYPE].value;
-    int justify = settings_table[SET_BOX_JUSTIFY].value;
-    int variable = settings_table[SET_BOX_SIZE].value;
+    int type = the_chart->settings[SET_BOX_LINE_TYPE].value;
+    int justify = the_chart->settings[SET_BOX_JUSTIFY].value;
+    int variable = the_chart->settings[SET_BOX_SIZE].value;
     box_record.flags = static_cast<int16_t>(BOX_FLAG_HIGH + (type << BOX_TYPE_SHIFT) + (justify << BOX_JUSTIFY_SHIFT) +
                                             (variable ? BOX_FLAG_VARIABLE : 0) + BOX_FLAG_DRAWN);
     if (!draw_box(&box_record, 1)) hint_beep(MSG_DRAW_BOX_FAILED);
@@ -76,7 +76,7 @@ void command_justify() {
         hint_beep(MSG_JUSTIFY_NO_BOX);
         return;
     }
-    int inset = settings_table[SET_BOX_MARGIN].value + 1;
+    int inset = the_chart->settings[SET_BOX_MARGIN].value + 1;
     box_record.top = static_cast<int16_t>(box_record.top + 1);
     box_record.bottom = static_cast<int16_t>(box_record.bottom - 1);
     box_record.left = static_cast<int16_t>(box_record.left + inset);

@@ -4,13 +4,13 @@
 #include "chart/line_state.h"
 #include "chart/move_chart.h"
 #include "chart/moves.h"
+#include "chart/settings.h"
 #include "chart/symbols.h"
 #include "platform/key_codes.h"
 #include "shell/dispatch.h"
 #include "ui/cursor.h"
 #include "ui/keys.h"
 #include "ui/messages.h"
-#include "ui/settings.h"
 #include "ui/settings_dialog.h"
 #include "ui/status.h"
 #include "ui/system.h"
@@ -29,7 +29,7 @@ void command_place_symbol() { place_symbol(last_symbol); }
 void command_settings() {
     settings_dialog(topic_of(MSG_SETTINGS));
     // The dialog may have changed the box line type: bring its sample up to date.
-    int16_t& type = settings_table[SET_BOX_LINE_TYPE].value;
+    int16_t& type = the_chart->settings[SET_BOX_LINE_TYPE].value;
     type = static_cast<int16_t>(cycle_line_type(type - 1, 6));
 }
 

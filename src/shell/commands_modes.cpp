@@ -1,7 +1,8 @@
 // Novice/expert, fixed/variable box size, and the line types of lines and boxes.
+#include "chart/chart.h"
 #include "chart/line_state.h"
+#include "chart/settings.h"
 #include "shell/dispatch.h"
-#include "ui/settings.h"
 #include "ui/status.h"
 #include "ui/system.h"
 
@@ -17,7 +18,7 @@ void command_novice_toggle() {
 }
 
 void command_box_size_toggle() {
-    int16_t& size = settings_table[SET_BOX_SIZE].value;
+    int16_t& size = the_chart->settings[SET_BOX_SIZE].value;
     size = static_cast<int16_t>((size + 1) % 2);
     toggle_banner(size ? "Variable-size box" : "Fixed-size box");
 }
@@ -29,6 +30,6 @@ void command_line_type(dispatch_request* req) {
 
 void command_box_line_type(dispatch_request* req) {
     if (edit_mode & MODE_SHOOT) req->end_shoot = 1;
-    int16_t& type = settings_table[SET_BOX_LINE_TYPE].value;
+    int16_t& type = the_chart->settings[SET_BOX_LINE_TYPE].value;
     type = static_cast<int16_t>(cycle_line_type(type, 6));
 }

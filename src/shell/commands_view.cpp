@@ -1,8 +1,8 @@
 // Cursor movement, paging, Home and Clear.
 #include "chart/grid.h"
 #include "chart/line_state.h"
+#include "chart/titles.h"
 #include "chart/view.h"
-#include "files/titles.h"
 #include "shell/dispatch.h"
 #include "ui/cursor.h"
 #include "ui/messages.h"
@@ -40,10 +40,10 @@ void command_clear() {
     int answer = message_box(topic_of(MSG_CLEAR), 0);
     if (answer != 'y' && answer != 'Y') return;
     please_wait(1);
-    clear_rect(1, 1, chart_rows, chart_cols);
+    clear_rect(1, 1, the_chart->rows, the_chart->cols);
     end_line_mode();
     home_view(1);
-    for (int i = 0; i < TITLE_LINES - 1; ++i) title_lines[i][0] = 0;
+    for (int i = 0; i < TITLE_LINES - 1; ++i) the_chart->titles[i][0] = 0;
 }
 
 void plain_cursor_step(const dispatch_request& req) {

@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "chart/chart.h"
 #include "chart/line_state.h"
+#include "chart/settings.h"
+#include "chart/titles.h"
 #include "chart/view.h"
 #include "files/file_names.h"
 #include "files/rescue.h"
-#include "files/titles.h"
 #include "platform/devices.h"
 #include "platform/dos_files.h"
 #include "platform/key_codes.h"
@@ -22,7 +24,6 @@
 #include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
-#include "ui/settings.h"
 #include "ui/status.h"
 #include "ui/system.h"
 #include "ui/title_screen.h"
@@ -45,12 +46,7 @@ static char rescued_message[160];
 static void* zeroed_block(size_t bytes) { return std::calloc(1, bytes); }
 
 void program_reset() {
-    grid_release();
-    chart_rows = GRID_MAX_ROWS;
-    chart_cols = GRID_MAX_COLS;
-    grid_stride = chart_cols + 1;
-    grid_row_count = chart_rows + 1;
-    for (row_span& span : row_spans) span = {0, 0};
+    *the_chart = chart{};  // no cells until start-up gives it its size
     view_reset();
     line_state_reset();
     status_reset();
@@ -129,7 +125,7 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     if (argc > 1) display_mode(1);
     wk_init(attribute_table, ATTR_ENTRIES);
     define_windows();
-    settings_table[SET_VERSION].value = PROGRAM_VERSION;
+    the_chart->settings[SET_VERSION].value = PROGRAM_VERSION;
     title_screen(title_block_length(), title_block_seed());
     delay_ticks(35);
 
@@ -157,7 +153,7 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     if (!load_index(help_index, HELP_TOPICS, help_file, "M!HELP.TXT", "M!HELP.NDX"))
         return start_up_failed(disk_message);
 
-    date_text(title_lines[4], settings_table[SET_DATE_FORMAT].value);
+    date_text(the_chart->titles[4], the_chart->settings[SET_DATE_FORMAT].value);
     clear_screen();
     if (!wk_open(&chart_window) || !wk_open(&status_window) || !wk_open(&position_window))
         return start_up_failed(memory_message);

@@ -63,8 +63,8 @@ int move_cursor(int show, int count, int direction, text_window* window) {
             return count;
     }
     // Never past the chart, whatever the window and the view say.
-    if (view_row + r > chart_rows) r = chart_rows - view_row;
-    if (view_col + c > chart_cols) c = chart_cols - view_col;
+    if (view_row + r > the_chart->rows) r = the_chart->rows - view_row;
+    if (view_col + c > the_chart->cols) c = the_chart->cols - view_col;
     if (r < 0) r = 0;
     if (c < 0) c = 0;
     place_cursor(show, r, c, window);

@@ -4,12 +4,12 @@
 #include <cstdio>
 
 #include "chart/grid.h"
+#include "chart/settings.h"
 #include "platform/devices.h"
 #include "ui/cursor.h"
 #include "ui/help_text.h"
 #include "ui/help_viewer.h"
 #include "ui/keys.h"
-#include "ui/settings.h"
 #include "ui/system.h"
 #include "ui/windows.h"
 

@@ -5,12 +5,11 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "chart/settings.h"
+#include "title_text.inc"
 #include "ui/keys.h"
-#include "ui/settings.h"
 #include "ui/status.h"
 #include "ui/windows.h"
-
-#include "title_text.inc"
 
 static const char ownership_notice[] = "Free to use, copy and share.";
 

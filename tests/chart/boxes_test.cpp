@@ -1,13 +1,15 @@
 // Box recognition, outlines, Draw box and Erase box.
+#include "chart/boxes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "chart/boxes.h"
+#include "chart/chart.h"
+#include "chart/settings.h"
 #include "chart/view.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
-#include "ui/settings.h"
 #include "ui/windows.h"
 
 namespace {
@@ -113,9 +115,9 @@ TEST_F(BoxesTest, FindBoxAtTheChartEdges) {
     EXPECT_EQ(box.top, 1);
     EXPECT_EQ(box.left, 1);
     // An open top edge that runs off the right side of the chart.
-    put_picture(10, chart_cols - 3, "────\n    \n");
+    put_picture(10, the_chart->cols - 3, "────\n    \n");
     cursor_row = 11;
-    cursor_col = chart_cols - 1;
+    cursor_col = the_chart->cols - 1;
     EXPECT_EQ(find_box(&box), 0);
     // Nothing above the cursor at all.
     cursor_row = 30;
@@ -146,9 +148,9 @@ TEST_F(BoxesTest, OutlineOfEachTypeAndItsRefusals) {
         int top, left, bottom, right, flags;
     } refusals[] = {
         {"row 0", 0, 20, 3, 25, 0x0705},
-        {"past the last row", chart_rows - 1, 20, chart_rows + 1, 25, 0x0705},
+        {"past the last row", the_chart->rows - 1, 20, the_chart->rows + 1, 25, 0x0705},
         {"column 0", 3, 0, 5, 5, 0x0705},
-        {"past the last column", 3, chart_cols - 2, 5, chart_cols + 1, 0x0705},
+        {"past the last column", 3, the_chart->cols - 2, 5, the_chart->cols + 1, 0x0705},
         {"box type 3", 3, 20, 5, 25, 0x07C5},
         {"bits 4-5 set", 3, 20, 5, 25, 0x0715},
         {"justification 3", 3, 20, 5, 25, 0x070D},

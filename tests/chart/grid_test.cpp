@@ -24,12 +24,12 @@ class GridTest : public ProgramTest {};
 
 TEST_F(GridTest, FullSizeBlockIsZeroFilled) {
     ASSERT_TRUE(start());
-    EXPECT_EQ(chart_rows, 150);
-    EXPECT_EQ(chart_cols, 430);
-    EXPECT_EQ(grid_stride, 431);
+    EXPECT_EQ(the_chart->rows, 150);
+    EXPECT_EQ(the_chart->cols, 430);
+    EXPECT_EQ(the_chart->stride, 431);
     int nonzero = 0;
-    for (int r = 0; r <= chart_rows; ++r)
-        for (int c = 0; c <= chart_cols; ++c) nonzero += *grid_cell(r, c) != 0;
+    for (int r = 0; r <= the_chart->rows; ++r)
+        for (int c = 0; c <= the_chart->cols; ++c) nonzero += *grid_cell(r, c) != 0;
     EXPECT_EQ(nonzero, 0);
     EXPECT_EQ(measure_chart(), 0);
 }
@@ -38,9 +38,9 @@ TEST_F(GridTest, ShrinksTenStepsWhenMemoryIsShort) {
     refuse_above = 141 * 381;
     attempts = 0;
     ASSERT_TRUE(start(1, limited_allocator));
-    EXPECT_EQ(chart_rows, 140);
-    EXPECT_EQ(chart_cols, 380);
-    EXPECT_EQ(grid_stride, 381);
+    EXPECT_EQ(the_chart->rows, 140);
+    EXPECT_EQ(the_chart->cols, 380);
+    EXPECT_EQ(the_chart->stride, 381);
     EXPECT_EQ(attempts, 11 + 1);  // ten refusals, the grid, then the reserve probe
     // The view never passes the smaller grid.
     EXPECT_EQ(scroll_room(1000, DIR_DOWN), 140 - 22 - 1);
@@ -50,8 +50,8 @@ TEST_F(GridTest, ShrinksTenStepsWhenMemoryIsShort) {
 TEST_F(GridTest, SmallestGridIs124By300AndBelowThatTheMemoryMessage) {
     refuse_above = 125 * 301;
     ASSERT_TRUE(start(1, limited_allocator));
-    EXPECT_EQ(chart_rows, 124);
-    EXPECT_EQ(chart_cols, 300);
+    EXPECT_EQ(the_chart->rows, 124);
+    EXPECT_EQ(the_chart->cols, 300);
 }
 
 TEST_F(GridTest, NoBlockGivesTheMemoryMessageAndExitCode1) {
@@ -162,16 +162,16 @@ TEST_F(ArmsTest, MeasureChartMarksRowsBetweenTextRows) {
     put_picture(9, 20, "Bottom");
     put_picture(7, 30, "\u00A0");  // code 0xFF, a blank
     EXPECT_EQ(measure_chart(), 5);
-    for (int r = 1; r <= 4; ++r) EXPECT_EQ(row_spans[r].first, 0) << r;
-    EXPECT_EQ(row_spans[5].first, 12);
-    EXPECT_EQ(row_spans[5].last, 14);
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(the_chart->spans[r].first, 0) << r;
+    EXPECT_EQ(the_chart->spans[5].first, 12);
+    EXPECT_EQ(the_chart->spans[5].last, 14);
     for (int r = 6; r <= 8; ++r) {
-        EXPECT_EQ(row_spans[r].first, 12) << r;
-        EXPECT_EQ(row_spans[r].last, 12) << r;
+        EXPECT_EQ(the_chart->spans[r].first, 12) << r;
+        EXPECT_EQ(the_chart->spans[r].last, 12) << r;
     }
-    EXPECT_EQ(row_spans[9].first, 20);
-    EXPECT_EQ(row_spans[9].last, 25);
-    EXPECT_EQ(row_spans[10].first, 0);
+    EXPECT_EQ(the_chart->spans[9].first, 20);
+    EXPECT_EQ(the_chart->spans[9].last, 25);
+    EXPECT_EQ(the_chart->spans[10].first, 0);
 }
 
 TEST_F(ArmsTest, MeasuringAChartWhoseWindowIsNotDrawnKeepsEveryCell) {
@@ -183,9 +183,9 @@ TEST_F(ArmsTest, MeasuringAChartWhoseWindowIsNotDrawnKeepsEveryCell) {
 
 TEST_F(ArmsTest, BlankSpansClearsTheMarkedRunOnly) {
     put_picture(3, 1, "aaaaaa\nbbbbbb\ncccccc");
-    row_spans[3] = {2, 3};
-    row_spans[4] = {4, 6};
-    row_spans[6] = {1, 6};  // after an unmarked row: not part of the run
+    the_chart->spans[3] = {2, 3};
+    the_chart->spans[4] = {4, 6};
+    the_chart->spans[6] = {1, 6};  // after an unmarked row: not part of the run
     put_picture(6, 1, "dddddd");
     blank_spans();
     EXPECT_EQ(grid_picture(3, 1, 6, 6), "a  aaa\nbbb\ncccccc\ndddddd");

@@ -1,16 +1,17 @@
 // Group selection and Erase group (Alt-F2).
+#include "chart/groups.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "chart/grid.h"
-#include "chart/groups.h"
+#include "chart/settings.h"
 #include "chart/view.h"
 #include "platform/key_codes.h"
 #include "support/fixture_charts.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
-#include "ui/settings.h"
 #include "ui/windows.h"
 
 namespace {
@@ -19,14 +20,14 @@ class GroupsTest : public ChartTest {
 protected:
     static std::string spans() {
         std::string s;
-        for (int r = 0; r <= chart_rows; ++r)
-            if (row_spans[r].first)
-                s += std::to_string(r) + ":" + std::to_string(row_spans[r].first) + "-" +
-                     std::to_string(row_spans[r].last) + " ";
+        for (int r = 0; r <= the_chart->rows; ++r)
+            if (the_chart->spans[r].first)
+                s += std::to_string(r) + ":" + std::to_string(the_chart->spans[r].first) + "-" +
+                     std::to_string(the_chart->spans[r].last) + " ";
         return s;
     }
     static int row0_blank() {
-        for (int c = 0; c <= chart_cols; ++c)
+        for (int c = 0; c <= the_chart->cols; ++c)
             if (!is_blank_code(*grid_cell(0, c))) return 0;
         return 1;
     }
@@ -51,8 +52,8 @@ TEST_F(GroupsTest, SelectingOnAStemTracesTheGroupBelowIt) {
     put_picture(3, 1, family_chart);
     at(6, 19);
     EXPECT_EQ(select_group(), 10);
-    EXPECT_EQ(row_spans[6].first, 19);
-    EXPECT_EQ(row_spans[10].first, 2);
+    EXPECT_EQ(the_chart->spans[6].first, 19);
+    EXPECT_EQ(the_chart->spans[10].first, 2);
     at(20, 20);
     EXPECT_EQ(select_group(), 0);
 }
@@ -98,10 +99,10 @@ TEST_F(GroupsTest, AltF2InABoxInRow1UsesRow0AndLeavesItBlank) {
         {"dashed", "┌······┐\n∙ Top  ∙\n└··┬···┘\n   │\n┌──┴──┐\n│ kid │\n└─────┘"},
     };
     for (const auto& c : cases) {
-        clear_rect(1, 1, chart_rows, chart_cols);
+        clear_rect(1, 1, the_chart->rows, the_chart->cols);
         put_picture(1, 5, c.picture);
         put_picture(1, 30, "other");
-        for (int col = 1; col <= chart_cols; ++col) *grid_cell(0, col) = 'Z';  // scratch left in row 0
+        for (int col = 1; col <= the_chart->cols; ++col) *grid_cell(0, col) = 'Z';  // scratch left in row 0
         at(2, 8);
         clear_tones();
         keys({ALT_F2});

@@ -1,16 +1,17 @@
 // Joining a cell with the lines around it, and un-joining.
+#include "chart/joins.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "chart/joins.h"
 #include "chart/line_state.h"
+#include "chart/settings.h"
 #include "chart/view.h"
 #include "platform/key_codes.h"
 #include "shell/dispatch.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
-#include "ui/settings.h"
 #include "ui/windows.h"
 
 namespace {

@@ -1,17 +1,19 @@
 // Drawing, erasing, shooting and unshooting lines with the cursor.
+#include "chart/lines.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
 
+#include "chart/chart.h"
 #include "chart/line_state.h"
-#include "chart/lines.h"
+#include "chart/settings.h"
 #include "chart/view.h"
 #include "platform/key_codes.h"
 #include "shell/dispatch.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
-#include "ui/settings.h"
 #include "ui/status.h"
 #include "ui/windows.h"
 
@@ -116,7 +118,7 @@ TEST_F(LinesTest, DrawingAtTheChartEdgeFailsAtOnce) {
     page_view(DIR_RIGHT, 1000, &chart_window);
     page_view(DIR_DOWN, 1000, &chart_window);
     for (int key : {RT, DN}) {
-        at(chart_rows, chart_cols);
+        at(the_chart->rows, the_chart->cols);
         clear_tones();
         press({INS, key});
         EXPECT_EQ(error_tones(), 1);

@@ -1,16 +1,17 @@
 // Sliding marked regions, boxes, text blocks and groups, and the F5 move loop.
+#include "chart/moves.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
 
 #include "chart/grid.h"
-#include "chart/moves.h"
+#include "chart/settings.h"
 #include "chart/view.h"
 #include "platform/key_codes.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
-#include "ui/settings.h"
 #include "ui/status.h"
 #include "ui/windows.h"
 
@@ -19,10 +20,10 @@ namespace {
 class MovesTest : public ChartTest {
 protected:
     static void mark(std::initializer_list<row_span> rows, int top) {
-        for (int r = 0; r <= chart_rows; ++r) row_spans[r] = {0, 0};
+        for (int r = 0; r <= the_chart->rows; ++r) the_chart->spans[r] = {0, 0};
         int r = top;
         for (const row_span& s : rows) {
-            row_spans[r] = s;
+            the_chart->spans[r] = s;
             for (int c = s.first; c <= s.last; ++c) *grid_cell(r, c) = '#';
             ++r;
         }
@@ -61,7 +62,7 @@ TEST_F(MovesTest, MoveRoomTestsEveryCellTheRegionMovesOnto) {
         {DIR_UP, 0, 0, 0, 0, "nothing requested"},
     };
     for (const auto& c : cases) {
-        clear_rect(1, 1, chart_rows, chart_cols);
+        clear_rect(1, 1, the_chart->rows, the_chart->cols);
         mark({{10, 20}, {14, 16}, {12, 18}}, 10);
         if (c.obstacle_row) *grid_cell(c.obstacle_row, c.obstacle_col) = 'X';
         EXPECT_EQ(move_room(c.request, c.direction), c.room) << c.what;
@@ -72,11 +73,11 @@ TEST_F(MovesTest, MoveRoomStopsAtTheChartEdges) {
     mark({{1, 3}, {1, 3}}, 1);
     EXPECT_EQ(move_room(5, DIR_UP), 0);
     EXPECT_EQ(move_room(5, DIR_LEFT), 0);
-    const int16_t last = static_cast<int16_t>(chart_cols);
-    mark({{static_cast<int16_t>(last - 2), last}}, chart_rows - 1);
+    const int16_t last = static_cast<int16_t>(the_chart->cols);
+    mark({{static_cast<int16_t>(last - 2), last}}, the_chart->rows - 1);
     EXPECT_EQ(move_room(5, DIR_RIGHT), 0);
     EXPECT_EQ(move_room(5, DIR_DOWN), 1);
-    for (int r = 0; r <= chart_rows; ++r) row_spans[r] = {0, 0};
+    for (int r = 0; r <= the_chart->rows; ++r) the_chart->spans[r] = {0, 0};
     EXPECT_EQ(move_room(5, DIR_DOWN), 0);  // nothing marked
 }
 
@@ -92,10 +93,10 @@ TEST_F(MovesTest, ShiftRegionMovesEveryCellAndLeavesSpacesBehind) {
         {DIR_LEFT, 1, "\nab\ncd\nef"},
     };
     for (const auto& c : cases) {
-        clear_rect(1, 1, chart_rows, chart_cols);
-        for (int r = 0; r <= chart_rows; ++r) row_spans[r] = {0, 0};
+        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        for (int r = 0; r <= the_chart->rows; ++r) the_chart->spans[r] = {0, 0};
         put_picture(3, 4, "ab\ncd\nef");
-        for (int r = 3; r <= 5; ++r) row_spans[r] = {4, 5};
+        for (int r = 3; r <= 5; ++r) the_chart->spans[r] = {4, 5};
         ASSERT_EQ(shift_region(c.count, c.direction), 1);
         int left = c.direction == DIR_LEFT ? 3 : c.direction == DIR_RIGHT ? 2 : 4;
         EXPECT_EQ(grid_text(2, left, 8, 9), c.after) << c.direction << " " << c.count;
@@ -104,8 +105,8 @@ TEST_F(MovesTest, ShiftRegionMovesEveryCellAndLeavesSpacesBehind) {
 
 TEST_F(MovesTest, ShiftRegionRefusesWhatItCannotDo) {
     put_picture(1, 1, "ab");
-    for (int r = 0; r <= chart_rows; ++r) row_spans[r] = {0, 0};
-    row_spans[1] = {1, 2};
+    for (int r = 0; r <= the_chart->rows; ++r) the_chart->spans[r] = {0, 0};
+    the_chart->spans[1] = {1, 2};
     EXPECT_EQ(shift_region(0, DIR_DOWN), 0);
     EXPECT_EQ(shift_region(1, 7), 0);
     EXPECT_EQ(shift_region(1, DIR_UP), 0);  // past the chart edge

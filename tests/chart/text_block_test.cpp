@@ -1,9 +1,11 @@
 // Text runs, text blocks and justification.
+#include "chart/text_block.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "chart/text_block.h"
+#include "chart/chart.h"
 #include "chart/view.h"
 #include "support/harness.h"
 
@@ -40,7 +42,7 @@ TEST_F(TextBlockTest, TextRuns) {
     };
     for (const run_case& c : cases) {
         SCOPED_TRACE(c.name);
-        clear_rect(5, 1, 5, chart_cols);
+        clear_rect(5, 1, 5, the_chart->cols);
         put_picture(5, c.at, c.row);
         cursor_row = 5;
         cursor_col = c.scan;
@@ -97,10 +99,10 @@ TEST_F(TextBlockTest, BlockAtTheTopAndBottomRows) {
     box_spec block = {};
     EXPECT_EQ(find_text_block(&block), 1);
     EXPECT_EQ(block.top, 1);
-    put_picture(chart_rows - 1, 5, "LOW\nEND");
-    cursor_row = chart_rows - 1;
+    put_picture(the_chart->rows - 1, 5, "LOW\nEND");
+    cursor_row = the_chart->rows - 1;
     EXPECT_EQ(find_text_block(&block), 1);
-    EXPECT_EQ(block.bottom, chart_rows);
+    EXPECT_EQ(block.bottom, the_chart->rows);
 }
 
 struct justify_case {

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "chart/settings.h"
+#include "chart/titles.h"
 #include "files/file_dialog.h"
 #include "files/file_names.h"
-#include "files/titles.h"
 #include "help_source.h"
 #include "ui/help_text.h"
 #include "ui/messages.h"
-#include "ui/settings.h"
 #include "ui/windows.h"
 
 namespace {

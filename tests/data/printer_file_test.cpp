@@ -8,10 +8,11 @@
 #include <sstream>
 #include <string>
 
+#include "chart/chart.h"
+#include "chart/settings.h"
 #include "print/printer_defs.h"
 #include "printer_source.h"
 #include "support/harness.h"
-#include "ui/settings.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ TEST_F(ShippedPrintersTest, TheProgramOffersTheShippedPrinters) {
     const int count = static_cast<int>(shipped.size() / PRINTER_RECORD_SIZE);
     ASSERT_GE(count, 3);
     EXPECT_EQ(printer_count, count);
-    EXPECT_EQ(settings_table[SET_PRINTER].maximum, count - 1);
+    EXPECT_EQ(the_chart->settings[SET_PRINTER].maximum, count - 1);
     // The first is the built-in printer's equal, so that a chart prints as
     // before until another printer is chosen.
     EXPECT_STREQ(printer_names[0], "Any 10-pitch");

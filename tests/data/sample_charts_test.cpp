@@ -1,17 +1,19 @@
 // The shipped sample charts: what the program makes of their pictures today,
 // and what a user gets when loading them.
+#include "sample_charts.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "chart/chart.h"
 #include "layout/structure.h"
 #include "platform/key_codes.h"
-#include "sample_charts.h"
 #include "support/harness.h"
 
 namespace {
@@ -75,7 +77,7 @@ TEST_F(SampleCharts, EachLoadsAtRowThreeColumnThreeWithItsBoxes) {
         std::string got = grid_picture(3, 3, 3 + rows - 1, 3 + 100);
         EXPECT_EQ(got, want) << chart.name;
         int bottom = 0, right = 0;
-        ASSERT_EQ(scan_boxes(chart_rows, chart_cols, &bottom, &right, 1), 1);
+        ASSERT_EQ(scan_boxes(the_chart->rows, the_chart->cols, &bottom, &right, 1), 1);
         int boxes = 0;
         for (int s = 1; s <= BOX_TABLE_SLOTS; ++s) boxes += box_table[s].top > 0;
         EXPECT_GE(boxes, 3) << chart.name;

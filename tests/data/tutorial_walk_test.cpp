@@ -17,13 +17,13 @@
 
 #include "chart/grid.h"
 #include "chart/line_state.h"
+#include "chart/settings.h"
 #include "chart/view.h"
 #include "platform/headless.h"
 #include "platform/key_codes.h"
 #include "platform/window_kit.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
-#include "ui/settings.h"
 #include "ui/windows.h"
 
 namespace {
@@ -236,8 +236,8 @@ protected:
     // The top-left corner of everything on the chart.
     static std::pair<int, int> chart_corner() {
         int top = 0, left = 0;
-        for (int r = 1; r <= chart_rows; ++r)
-            for (int c = 1; c <= chart_cols; ++c)
+        for (int r = 1; r <= the_chart->rows; ++r)
+            for (int c = 1; c <= the_chart->cols; ++c)
                 if (!is_blank_code(*grid_cell(r, c))) {
                     if (!top) top = r;
                     if (!left || c < left) left = c;
@@ -386,7 +386,7 @@ void TutorialWalk::page_04_the_first_box() {
     keys({CTRL_F8});
     act();
     if (checking(4)) {
-        EXPECT_EQ(settings_table[SET_BOX_SIZE].value, 1) << "variable size";
+        EXPECT_EQ(the_chart->settings[SET_BOX_SIZE].value, 1) << "variable size";
         // The banner shows in the third part of the status lines while the
         // corner keeps showing the cursor's row.
         bool shown = false;
@@ -550,7 +550,7 @@ void TutorialWalk::page_09_line_types() {
     keys({SHIFT_F8, SHIFT_F8});
     act();
     if (checking(9)) {
-        EXPECT_EQ(settings_table[SET_BOX_LINE_TYPE].value, 0);
+        EXPECT_EQ(the_chart->settings[SET_BOX_LINE_TYPE].value, 0);
         EXPECT_EQ(trimmed(screen_row(1, 23, 43, screen_at_end())), "Shift-F8 Boxes ────");
         EXPECT_EQ(error_tones(), 0);
     }
@@ -785,7 +785,7 @@ void TutorialWalk::page_16_printing() {
     const int first_key = mark();
     keys({-SC_F9, ' ', -SC_END, ' '});
     press(-SC_DOWN, 11);  // "Printer" is the twelfth line of the print settings
-    press(-SC_RIGHT, text_file - settings_table[SET_PRINTER].value);
+    press(-SC_RIGHT, text_file - the_chart->settings[SET_PRINTER].value);
     const int chosen = mark();
     keys({-SC_END});
     const int asked = mark();
@@ -871,7 +871,7 @@ void TutorialWalk::page_18_leaving() {
         ASSERT_TRUE(start());
         loop();
         EXPECT_EQ(chart(3, 3, 12, 40), tidied_chart);
-        EXPECT_STREQ(printer_names[settings_table[SET_PRINTER].value], "Text file (.PRN)");
+        EXPECT_STREQ(printer_names[the_chart->settings[SET_PRINTER].value], "Text file (.PRN)");
     }
 }
 

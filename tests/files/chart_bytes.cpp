@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "chart/chart.h"
+
 static const int start_values[45] = {0, 0, 15, 3, 1, 1, 3, 1, 0, 0, 0, 1, 3, 10, 1, 1, 1, 1, 1, 1, 0, 0, 0,
                                      2, 6, 6, 4, 0, 5, 5, 3, 3, 1, 0, 2, 0, 0, 0, 0, 0, 1, 1, 1, 1, 310};
 
@@ -29,22 +31,22 @@ std::string row_record(long first, long last, const std::string& cells) {
 std::string with_end_mark(const std::string& bytes) { return bytes + '\x1A'; }
 
 void fence_grid(int top, int left, int bottom, int right) {
-    for (int r = 0; r <= chart_rows; ++r)
-        for (int c = 0; c <= chart_cols; ++c)
+    for (int r = 0; r <= the_chart->rows; ++r)
+        for (int c = 0; c <= the_chart->cols; ++c)
             *grid_cell(r, c) = (r >= top && r <= bottom && c >= left && c <= right) ? ' ' : '#';
 }
 
 std::string fence_damage(int top, int left, int bottom, int right) {
     char text[120];
-    for (int r = 0; r <= chart_rows; ++r)
-        for (int c = 0; c <= chart_cols; ++c)
+    for (int r = 0; r <= the_chart->rows; ++r)
+        for (int c = 0; c <= the_chart->cols; ++c)
             if (!(r >= top && r <= bottom && c >= left && c <= right) && *grid_cell(r, c) != '#') {
                 std::snprintf(text, sizeof text, "cell %d,%d outside the area changed to 0x%02X", r, c,
                               *grid_cell(r, c));
                 return text;
             }
-    for (int r = 1; r <= chart_rows; ++r) {
-        const row_span& s = row_spans[r];
+    for (int r = 1; r <= the_chart->rows; ++r) {
+        const row_span& s = the_chart->spans[r];
         if (s.first == 0) continue;
         if (r < top || r > bottom || s.first < left || s.last > right || s.first > s.last) {
             std::snprintf(text, sizeof text, "row %d marked {%d, %d} outside rows %d-%d, columns %d-%d", r, s.first,
@@ -57,8 +59,9 @@ std::string fence_damage(int top, int left, int bottom, int right) {
 
 std::string marked_rows() {
     std::string s;
-    for (int r = 1; r <= chart_rows; ++r)
-        if (row_spans[r].first)
-            s += std::to_string(r) + ":" + std::to_string(row_spans[r].first) + "-" + std::to_string(row_spans[r].last) + " ";
+    for (int r = 1; r <= the_chart->rows; ++r)
+        if (the_chart->spans[r].first)
+            s += std::to_string(r) + ":" + std::to_string(the_chart->spans[r].first) + "-" +
+                 std::to_string(the_chart->spans[r].last) + " ";
     return s;
 }

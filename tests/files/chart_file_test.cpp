@@ -1,5 +1,7 @@
 // The chart file writer and reader: exact bytes, placement of a loaded chart,
 // the header rules, the failure codes and faulty files.
+#include "files/chart_file.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -8,14 +10,13 @@
 #include <filesystem>
 
 #include "chart/grid.h"
+#include "chart/settings.h"
+#include "chart/titles.h"
 #include "files/chart_bytes.h"
-#include "files/chart_file.h"
 #include "files/file_names.h"
-#include "files/titles.h"
 #include "platform/dos_files.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
-#include "ui/settings.h"
 
 namespace {
 
@@ -32,12 +33,12 @@ protected:
     }
     int save() {
         measure_chart();
-        return write_chart_file(row_spans, &ref, EXT_CHART);
+        return write_chart_file(the_chart->spans, &ref, EXT_CHART);
     }
     int load(int top = 1, int left = 1, int at_least_3 = 1, int take_settings = 1, int clip = 0) {
-        return read_chart_file(top, left, row_spans, &ref, EXT_CHART, at_least_3, take_settings, clip);
+        return read_chart_file(top, left, the_chart->spans, &ref, EXT_CHART, at_least_3, take_settings, clip);
     }
-    void clear_chart() { clear_rect(1, 1, chart_rows, chart_cols); }
+    void clear_chart() { clear_rect(1, 1, the_chart->rows, the_chart->cols); }
     file_ref ref{};
 };
 
@@ -56,13 +57,13 @@ TEST_F(ChartFileTest, BlankRowsInsideTheChartAreStoredAsOneCell) {
     std::string rows = row_record(10, 11, "AB") + row_record(10, 10, blank) + row_record(10, 10, blank) +
                        row_record(10, 10, blank) + row_record(7, 7, "C");
     EXPECT_EQ(read_file("ORG.CHT"), chart_header(5, 7, 9, 11) + rows + "\x1A");
-    EXPECT_EQ(settings_table[SET_AREA_TOP].value, 5);
-    EXPECT_EQ(settings_table[SET_AREA_RIGHT].value, 11);
+    EXPECT_EQ(the_chart->settings[SET_AREA_TOP].value, 5);
+    EXPECT_EQ(the_chart->settings[SET_AREA_RIGHT].value, 11);
 }
 
 TEST_F(ChartFileTest, TitlesAndSettingsTravelWithTheChart) {
-    std::snprintf(title_lines[0], sizeof title_lines[0], "%s", "Sales department");
-    settings_table[SET_BOX_WIDTH].value = 22;
+    std::snprintf(the_chart->titles[0], sizeof the_chart->titles[0], "%s", "Sales department");
+    the_chart->settings[SET_BOX_WIDTH].value = 22;
     put_picture(2, 2, "x");
     ASSERT_EQ(save(), 0);
     std::string bytes = read_file("ORG.CHT");
@@ -83,13 +84,13 @@ TEST_F(ChartFileTest, ASavedChartComesBackAtRow3Column3) {
     std::string expected = "\n\n  A" + std::string(10, '\n') + std::string(52, ' ') + "mid" + std::string(10, '\n') +
                            std::string(102, ' ') + "Z\n";
     EXPECT_EQ(grid_picture(1, 1, 24, 110), expected);
-    EXPECT_EQ(row_spans[2].first, 0);
-    EXPECT_EQ(row_spans[3].first, 3);
-    EXPECT_EQ(row_spans[3].last, 3);
-    EXPECT_EQ(row_spans[13].first, 53);
-    EXPECT_EQ(row_spans[13].last, 55);
-    EXPECT_EQ(row_spans[23].last, 103);
-    EXPECT_EQ(row_spans[24].first, 0);
+    EXPECT_EQ(the_chart->spans[2].first, 0);
+    EXPECT_EQ(the_chart->spans[3].first, 3);
+    EXPECT_EQ(the_chart->spans[3].last, 3);
+    EXPECT_EQ(the_chart->spans[13].first, 53);
+    EXPECT_EQ(the_chart->spans[13].last, 55);
+    EXPECT_EQ(the_chart->spans[23].last, 103);
+    EXPECT_EQ(the_chart->spans[24].first, 0);
 }
 
 TEST_F(ChartFileTest, EveryByteValueRoundTrips) {
@@ -117,7 +118,7 @@ TEST_F(ChartFileTest, AChartTooTallForRow3IsReadAtRow1) {
     // The stored area (rows 2-150, columns 5-10) moves to row 1, column 1.
     EXPECT_EQ(grid_picture(1, 1, 1, 10), "top");
     EXPECT_EQ(grid_picture(149, 1, 149, 10), "bottom");
-    EXPECT_EQ(row_spans[150].first, 0);
+    EXPECT_EQ(the_chart->spans[150].first, 0);
 }
 
 TEST_F(ChartFileTest, ClipLoadsUpToTheLastGridRowAndColumn) {
@@ -157,18 +158,18 @@ TEST_F(ChartFileTest, AFileWithoutACompleteHeaderChangesNothing) {
         {"three title lines", good.substr(0, good.size() - 17)},
     };
     put_picture(5, 5, "keep");
-    std::snprintf(title_lines[0], sizeof title_lines[0], "%s", "mine");
-    settings_table[SET_BOX_WIDTH].value = 40;
-    settings_table[SET_AREA_TOP].value = 77;
+    std::snprintf(the_chart->titles[0], sizeof the_chart->titles[0], "%s", "mine");
+    the_chart->settings[SET_BOX_WIDTH].value = 40;
+    the_chart->settings[SET_AREA_TOP].value = 77;
     for (const header_case& c : cases) {
         write_file("ORG.CHT", c.bytes);
-        row_spans[5] = {5, 8};
+        the_chart->spans[5] = {5, 8};
         EXPECT_EQ(load(), FILE_NOT_CHART) << c.name;
         EXPECT_EQ(grid_picture(5, 5, 5, 8), "keep") << c.name;
-        EXPECT_STREQ(title_lines[0], "mine") << c.name;
-        EXPECT_EQ(settings_table[SET_BOX_WIDTH].value, 40) << c.name;
-        EXPECT_EQ(settings_table[SET_AREA_TOP].value, 77) << c.name;
-        EXPECT_EQ(row_spans[5].first, 5) << c.name;
+        EXPECT_STREQ(the_chart->titles[0], "mine") << c.name;
+        EXPECT_EQ(the_chart->settings[SET_BOX_WIDTH].value, 40) << c.name;
+        EXPECT_EQ(the_chart->settings[SET_AREA_TOP].value, 77) << c.name;
+        EXPECT_EQ(the_chart->spans[5].first, 5) << c.name;
     }
 }
 
@@ -178,12 +179,12 @@ TEST_F(ChartFileTest, TakingSettingsReplacesEntriesAndTitlesAndRewritesTheDate) 
     write_file("ORG.CHT", with_end_mark(header + row_record(1, 1, "q")));
     clear_chart();
     ASSERT_EQ(load(1, 1, 0, 0), 0);
-    EXPECT_EQ(settings_table[SET_BOX_WIDTH].value, 15);
-    EXPECT_STREQ(title_lines[0], "");
+    EXPECT_EQ(the_chart->settings[SET_BOX_WIDTH].value, 15);
+    EXPECT_STREQ(the_chart->titles[0], "");
     ASSERT_EQ(load(1, 1, 0, 1), FILE_AREA_TAKEN);  // the cell is taken now, yet the header was read
-    EXPECT_EQ(settings_table[SET_BOX_WIDTH].value, 33);
-    EXPECT_STREQ(title_lines[0], "Board");
-    EXPECT_STREQ(title_lines[4], "March 7, 1988");
+    EXPECT_EQ(the_chart->settings[SET_BOX_WIDTH].value, 33);
+    EXPECT_STREQ(the_chart->titles[0], "Board");
+    EXPECT_STREQ(the_chart->titles[4], "March 7, 1988");
 
     // "Manually entered" keeps the date line of the file.
     std::string manual = header;
@@ -191,8 +192,8 @@ TEST_F(ChartFileTest, TakingSettingsReplacesEntriesAndTitlesAndRewritesTheDate) 
     write_file("ORG.CHT", with_end_mark(manual + row_record(1, 1, "q")));
     clear_chart();
     ASSERT_EQ(load(1, 1, 0, 1), 0);
-    EXPECT_EQ(settings_table[SET_DATE_FORMAT].value, 0);
-    EXPECT_STREQ(title_lines[4], "June 1, 1970");
+    EXPECT_EQ(the_chart->settings[SET_DATE_FORMAT].value, 0);
+    EXPECT_STREQ(the_chart->titles[4], "June 1, 1970");
 }
 
 TEST_F(ChartFileTest, ValuesOutsideTheirRangesAreBroughtIntoThem) {
@@ -203,16 +204,16 @@ TEST_F(ChartFileTest, ValuesOutsideTheirRangesAreBroughtIntoThem) {
     header.replace(header.find("\r\n15\r\n"), 6, "\r\n-5\r\n");
     write_file("ORG.CHT", with_end_mark(header + row_record(1, 1, "q")));
     ASSERT_EQ(load(1, 1, 0, 1), 0);
-    EXPECT_EQ(settings_table[SET_BOX_LINE_TYPE].value, 2);
-    EXPECT_EQ(settings_table[SET_BOX_WIDTH].value, 1);
-    EXPECT_EQ(settings_table[SET_PRINTER].value, 0);
+    EXPECT_EQ(the_chart->settings[SET_BOX_LINE_TYPE].value, 2);
+    EXPECT_EQ(the_chart->settings[SET_BOX_WIDTH].value, 1);
+    EXPECT_EQ(the_chart->settings[SET_PRINTER].value, 0);
 }
 
 TEST_F(ChartFileTest, NoNameAndNoFile) {
     file_ref empty{};
     empty.drive = 'C';
-    EXPECT_EQ(write_chart_file(row_spans, &empty, EXT_CHART), FILE_NO_NAME);
-    EXPECT_EQ(read_chart_file(1, 1, row_spans, &empty, EXT_CHART, 1, 1, 0), FILE_NO_NAME);
+    EXPECT_EQ(write_chart_file(the_chart->spans, &empty, EXT_CHART), FILE_NO_NAME);
+    EXPECT_EQ(read_chart_file(1, 1, the_chart->spans, &empty, EXT_CHART, 1, 1, 0), FILE_NO_NAME);
     EXPECT_EQ(load(), FILE_NOT_OPENED);
 }
 
@@ -323,7 +324,7 @@ TEST_F(FaultyFileTest, FaultsStayInsideTheCheckedArea) {
     };
     for (const fault_case& c : cases) {
         write_file("ORG.CHT", c.bytes);
-        for (row_span& s : row_spans) s = {0, 0};
+        for (row_span& s : the_chart->spans) s = {0, 0};
         // The file's area goes to rows 3-5, columns 1-6 (fenced; nothing else is blank).
         fence_grid(3, 1, 5, 6);
         EXPECT_EQ(load(3, 1, 0, 0), c.code) << c.name;

@@ -11,16 +11,16 @@
 #include <vector>
 
 #include "chart/grid.h"
+#include "chart/settings.h"
+#include "chart/titles.h"
 #include "chart/view.h"
 #include "files/chart_bytes.h"
 #include "files/chart_file.h"
 #include "files/disk_ops.h"
 #include "files/file_names.h"
-#include "files/titles.h"
 #include "platform/key_codes.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
-#include "ui/settings.h"
 
 namespace {
 
@@ -71,14 +71,14 @@ protected:
     // put back. The whole file's bytes.
     std::string write_nine_rows() {
         for (int k = 1; k <= ROWS; ++k) put_picture(9 + k, 5, row_text(k));
-        std::snprintf(title_lines[0], sizeof title_lines[0], "%s", "Cut");
-        settings_table[SET_BOX_WIDTH].value = 22;
+        std::snprintf(the_chart->titles[0], sizeof the_chart->titles[0], "%s", "Cut");
+        the_chart->settings[SET_BOX_WIDTH].value = 22;
         measure_chart();
-        EXPECT_EQ(write_chart_file(row_spans, &ref, EXT_CHART), 0);
-        clear_rect(1, 1, chart_rows, chart_cols);
+        EXPECT_EQ(write_chart_file(the_chart->spans, &ref, EXT_CHART), 0);
+        clear_rect(1, 1, the_chart->rows, the_chart->cols);
         refresh_view();
-        settings_table[SET_BOX_WIDTH].value = 15;
-        title_lines[0][0] = 0;
+        the_chart->settings[SET_BOX_WIDTH].value = 15;
+        the_chart->titles[0][0] = 0;
         return read_file("CUT.CHT");
     }
     // CUT.CHT cut ten cells into its fifth row: four whole rows and 170 cells.
@@ -89,19 +89,19 @@ protected:
         write_file("CUT.CHT", cut);
         return cut;
     }
-    int load() { return read_chart_file(1, 1, row_spans, &ref, EXT_CHART, 1, 1, 0); }
+    int load() { return read_chart_file(1, 1, the_chart->spans, &ref, EXT_CHART, 1, 1, 0); }
     // The chart the Get chart tests start with, under the name OLD.
     void make_current_chart() {
         put_picture(5, 5, "my chart");
         set_file_ref(&chart_ref, 'C', "OLD");
-        std::snprintf(title_lines[0], sizeof title_lines[0], "%s", "Mine");
-        settings_table[SET_BOX_WIDTH].value = 40;
+        std::snprintf(the_chart->titles[0], sizeof the_chart->titles[0], "%s", "Mine");
+        the_chart->settings[SET_BOX_WIDTH].value = 40;
     }
     void expect_current_chart_kept(const char* how) {
         EXPECT_EQ(grid_picture(1, 1, 20, 50), "\n\n\n\n    my chart" + std::string(15, '\n')) << how;
         EXPECT_STREQ(chart_ref.name, "OLD") << how;
-        EXPECT_STREQ(title_lines[0], "Mine") << how;
-        EXPECT_EQ(settings_table[SET_BOX_WIDTH].value, 40) << how;
+        EXPECT_STREQ(the_chart->titles[0], "Mine") << how;
+        EXPECT_EQ(the_chart->settings[SET_BOX_WIDTH].value, 40) << how;
     }
     file_ref ref{};
 };
@@ -116,8 +116,8 @@ TEST_F(DamagedChartTest, AFileCutInsideARowIsDamagedAndKeepsWhatWasRead) {
     expected += row_text(5).substr(0, 10) + "\n";
     EXPECT_EQ(grid_picture(3, 3, 8, 42), expected);
     EXPECT_EQ(marked_rows(), "3:3-42 4:3-42 5:3-42 6:3-42 7:3-42 ");
-    EXPECT_EQ(settings_table[SET_BOX_WIDTH].value, 22);  // the header was whole
-    EXPECT_STREQ(title_lines[0], "Cut");
+    EXPECT_EQ(the_chart->settings[SET_BOX_WIDTH].value, 22);  // the header was whole
+    EXPECT_STREQ(the_chart->titles[0], "Cut");
 }
 
 TEST_F(DamagedChartTest, AFileThatEndsBeforeTheRowsItsHeaderGivesIsDamaged) {
@@ -127,14 +127,14 @@ TEST_F(DamagedChartTest, AFileThatEndsBeforeTheRowsItsHeaderGivesIsDamaged) {
                                  h + row_record(1, 6, "abcdef") + "1\r\n"};
     for (const std::string& bytes : cases) {
         write_file("CUT.CHT", bytes);
-        clear_rect(1, 1, chart_rows, chart_cols);
+        clear_rect(1, 1, the_chart->rows, the_chart->cols);
         EXPECT_EQ(load(), FILE_DAMAGED) << bytes.size();
     }
     // Whole files are not: with or without the end mark that follows the rows.
     const std::string whole = two_rows + row_record(1, 6, "mnopqr");
     for (const std::string& bytes : {whole, with_end_mark(whole)}) {
         write_file("CUT.CHT", bytes);
-        clear_rect(1, 1, chart_rows, chart_cols);
+        clear_rect(1, 1, the_chart->rows, the_chart->cols);
         EXPECT_EQ(load(), FILE_DONE);
         EXPECT_EQ(grid_picture(3, 3, 5, 8), "abcdef\nghijkl\nmnopqr");
     }
@@ -152,7 +152,7 @@ TEST_F(DamagedChartTest, ARowLineThatIsNotANumberEndsTheLoadAtThatRow) {
     };
     for (const std::string& bytes : cases) {
         write_file("CUT.CHT", bytes);
-        clear_rect(1, 1, chart_rows, chart_cols);
+        clear_rect(1, 1, the_chart->rows, the_chart->cols);
         EXPECT_EQ(load(), FILE_DAMAGED) << bytes.substr(bytes.size() - 30);
         EXPECT_EQ(grid_picture(3, 1, 6, 10), "  abcdef\n\n\n") << bytes.substr(bytes.size() - 30);
         EXPECT_EQ(marked_rows(), "3:3-8 ");
@@ -172,12 +172,12 @@ TEST_F(DamagedChartTest, AnOverlongValueLineIsDamagedYetTheOtherLinesReadInTheir
     const std::string bytes = with_end_mark(with_line(chart_header(1, 1, 2, 6, 45, "Board"), 4, "00015\r\n") +
                                             row_record(1, 6, "abcdef") + row_record(1, 6, "ghijkl"));
     write_file("CUT.CHT", bytes);
-    settings_table[SET_BOX_WIDTH].value = 40;
+    the_chart->settings[SET_BOX_WIDTH].value = 40;
     EXPECT_EQ(load(), FILE_DAMAGED);
-    EXPECT_EQ(settings_table[SET_BOX_WIDTH].value, 15);
-    EXPECT_EQ(settings_table[SET_BOX_HEIGHT].value, 3);
-    EXPECT_EQ(settings_table[SET_AREA_BOTTOM].value, 2);
-    EXPECT_STREQ(title_lines[0], "Board");
+    EXPECT_EQ(the_chart->settings[SET_BOX_WIDTH].value, 15);
+    EXPECT_EQ(the_chart->settings[SET_BOX_HEIGHT].value, 3);
+    EXPECT_EQ(the_chart->settings[SET_AREA_BOTTOM].value, 2);
+    EXPECT_STREQ(the_chart->titles[0], "Board");
     EXPECT_EQ(grid_picture(3, 3, 4, 8), "abcdef\nghijkl");
 }
 
@@ -185,8 +185,8 @@ TEST_F(DamagedChartTest, AnOverlongTitleLineIsDamagedYetTheRowsRead) {
     const std::string long_title(70, 't');
     write_file("CUT.CHT", with_end_mark(chart_header(1, 1, 1, 6, 45, long_title.c_str()) + row_record(1, 6, "abcdef")));
     EXPECT_EQ(load(), FILE_DAMAGED);
-    EXPECT_EQ(std::string(title_lines[0]), long_title.substr(0, TITLE_LINE_LEN));
-    EXPECT_STREQ(title_lines[1], "");
+    EXPECT_EQ(std::string(the_chart->titles[0]), long_title.substr(0, TITLE_LINE_LEN));
+    EXPECT_STREQ(the_chart->titles[1], "");
     EXPECT_EQ(grid_picture(3, 3, 3, 8), "abcdef");
 }
 
@@ -199,8 +199,8 @@ TEST_F(DamagedChartTest, TheShippedAndTheTestChartsAreNotDamaged) {
     for (const auto& path : charts) {
         FILE* file = std::fopen(path.c_str(), "rb");
         ASSERT_NE(file, nullptr) << path;
-        clear_rect(1, 1, chart_rows, chart_cols);
-        EXPECT_EQ(read_chart_stream(file, 1, 1, row_spans, 0, 0, 0), FILE_DONE) << path;
+        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        EXPECT_EQ(read_chart_stream(file, 1, 1, the_chart->spans, 0, 0, 0), FILE_DONE) << path;
         std::fclose(file);
     }
 }
@@ -247,8 +247,8 @@ TEST_F(DamagedChartTest, AnsweringYLoadsWhatWasReadAndTheChartHasNoNameSoASaveAs
     expected += "  " + row_text(5).substr(0, 10) + "\n";
     EXPECT_EQ(grid_picture(1, 1, 8, 50), expected);
     EXPECT_STREQ(chart_ref.name, "");
-    EXPECT_STREQ(title_lines[0], "Cut");
-    EXPECT_EQ(settings_table[SET_BOX_WIDTH].value, 22);
+    EXPECT_STREQ(the_chart->titles[0], "Cut");
+    EXPECT_EQ(the_chart->settings[SET_BOX_WIDTH].value, 22);
 
     // F10 and Enter: no name, nothing saved ("y" is typed into the chart).
     keys({F10, KEY_ENTER, 'y'});
@@ -310,7 +310,7 @@ TEST_F(DamagedChartTest, ADamagedTemporaryCopyStaysOnDiskAndItsMessageNamesIt) {
     std::string copy = read_file("M!TEMP1.$$$");
     copy.resize(copy.size() - RECORD - 1);  // the last row and the end mark gone
     write_file("M!TEMP1.$$$", copy);
-    clear_rect(1, 1, chart_rows, chart_cols);
+    clear_rect(1, 1, the_chart->rows, the_chart->cols);
     EXPECT_EQ(restore_temp_copy(&scratch_ref), FILE_DAMAGED);
     EXPECT_TRUE(std::filesystem::exists(file_path("M!TEMP1.$$$")));
     EXPECT_EQ(grid_picture(3, 3, 5, 42), row_text(1) + "\n" + row_text(2) + "\n");

@@ -1,7 +1,6 @@
 // Save chart, Get chart, Erase a chart and the file dialog, through the
 // whole program.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -9,18 +8,18 @@
 #include <vector>
 
 #include "chart/grid.h"
+#include "chart/settings.h"
+#include "chart/titles.h"
 #include "chart/view.h"
 #include "files/chart_bytes.h"
 #include "files/disk_ops.h"
 #include "files/file_names.h"
-#include "files/titles.h"
 #include "platform/key_codes.h"
 #include "shell/program.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
-#include "ui/settings.h"
-#include "ui/windows.h"
 #include "ui/status.h"
+#include "ui/windows.h"
 
 namespace {
 
@@ -169,9 +168,9 @@ TEST_F(DiskCommandTest, ShiftF10LoadsAtRow3Column3WithItsSettingsAndTitles) {
     ASSERT_TRUE(start());
     put_picture(40, 100, "A");
     put_picture(60, 200, "Z");
-    std::snprintf(title_lines[0], sizeof title_lines[0], "%s", "Board");
-    settings_table[SET_BOX_LINE_TYPE].value = 2;
-    settings_table[SET_BOX_WIDTH].value = 30;
+    std::snprintf(the_chart->titles[0], sizeof the_chart->titles[0], "%s", "Board");
+    the_chart->settings[SET_BOX_LINE_TYPE].value = 2;
+    the_chart->settings[SET_BOX_WIDTH].value = 30;
     keys({F10});
     text("big\r");
     loop();
@@ -186,10 +185,10 @@ TEST_F(DiskCommandTest, ShiftF10LoadsAtRow3Column3WithItsSettingsAndTitles) {
     EXPECT_EQ(*grid_cell(3, 3), 'A');
     EXPECT_EQ(*grid_cell(23, 103), 'Z');
     EXPECT_EQ(grid_picture(9, 9, 9, 11), "");  // the old chart was cleared first
-    EXPECT_EQ(settings_table[SET_BOX_WIDTH].value, 30);
-    EXPECT_EQ(settings_table[SET_BOX_LINE_TYPE].value, 2);
+    EXPECT_EQ(the_chart->settings[SET_BOX_WIDTH].value, 30);
+    EXPECT_EQ(the_chart->settings[SET_BOX_LINE_TYPE].value, 2);
     EXPECT_EQ(static_cast<uint8_t>(status_texts[6][16]), 0xFA);  // the box line sample shows dashed
-    EXPECT_STREQ(title_lines[0], "Board");
+    EXPECT_STREQ(the_chart->titles[0], "Board");
     EXPECT_STREQ(chart_ref.name, "BIG");
     EXPECT_EQ(view_row, 1);
     EXPECT_EQ(cursor_row, 2);
@@ -366,7 +365,7 @@ TEST_F(DiskCommandTest, TemporaryCopiesPutTheChartBackAtRow3Column3) {
     ASSERT_EQ(save_temp_copy(&scratch_ref, TEMP_COPY_1), 0);
     EXPECT_TRUE(std::filesystem::exists(file_path("M!TEMP1.$$$")));
     EXPECT_STREQ(scratch_ref.name, "M!TEMP1");
-    clear_rect(1, 1, chart_rows, chart_cols);
+    clear_rect(1, 1, the_chart->rows, the_chart->cols);
     put_picture(1, 1, "work area");
     view_row = view_col = 1;
     ASSERT_EQ(restore_temp_copy(&scratch_ref), 0);

@@ -4,9 +4,8 @@
 // printer definition, and text pictures far larger than the grid. Writing
 // must never go through a link the program did not make, and reading must
 // end, with the command's file error, whatever the file is.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +19,7 @@
 #include <string>
 
 #include "chart/grid.h"
+#include "chart/settings.h"
 #include "files/chart_bytes.h"
 #include "files/file_names.h"
 #include "files/import_ascii.h"
@@ -30,7 +30,6 @@
 #include "print/soft_font.h"
 #include "shell/program.h"
 #include "support/harness.h"
-#include "ui/settings.h"
 
 namespace {
 
@@ -208,7 +207,7 @@ TEST_F(FileSafetyTest, PrintToDiskAndItsTemporaryCopyDoNotWriteThroughLinks) {
     plant_link("M!TEMP1.$W$", elsewhere("copy"));
     ASSERT_TRUE(start());
     novice_mode() = 0;
-    settings_table[SET_PRINTER].value = 0;
+    the_chart->settings[SET_PRINTER].value = 0;
     put_picture(10, 20, "AB");
     keys({F9, END, END});
     text("out");
@@ -354,7 +353,7 @@ TEST_F(FileSafetyTest, ImportStopsReadingOnceNothingMoreCanReachTheGrid) {
     write_file("HUGE.PRN", picture + tail);
     FILE* file = std::fopen(file_path("HUGE.PRN").c_str(), "rb");
     ASSERT_NE(file, nullptr);
-    clear_rect(1, 1, chart_rows, chart_cols);
+    clear_rect(1, 1, the_chart->rows, the_chart->cols);
     import_text(file);
     long stopped_at = std::ftell(file);
     std::fclose(file);

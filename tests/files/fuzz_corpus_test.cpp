@@ -10,8 +10,8 @@
 
 #include "../../fuzz/file_table_checks.h"
 #include "chart/grid.h"
+#include "chart/settings.h"
 #include "files/reader_checks.h"
-#include "ui/settings.h"
 
 namespace {
 

@@ -1,16 +1,17 @@
 // Import ASCII chart: the bytes of a text file as cells, and the command.
+#include "files/import_ascii.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
 #include "chart/grid.h"
+#include "chart/settings.h"
+#include "chart/titles.h"
 #include "chart/view.h"
 #include "files/file_names.h"
-#include "files/import_ascii.h"
-#include "files/titles.h"
 #include "platform/key_codes.h"
 #include "support/harness.h"
-#include "ui/settings.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
         return bytes + "\x1A";
     }
     void import_bytes(const std::string& bytes) {
-        clear_rect(1, 1, chart_rows, chart_cols);
+        clear_rect(1, 1, the_chart->rows, the_chart->cols);
         FILE* file = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
         ASSERT_NE(file, nullptr);
         import_text(file);
@@ -100,13 +101,13 @@ TEST_F(ImportTest, ImportFromTheDiskFeaturesMenu) {
     write_file("PIC.PRN", "\xDA\xC4\xC4\xBF\r\n\xB3hi\xB3\r\n\xC0\xC4\xC4\xD9\n\x0C" "page 2\n");
     ASSERT_TRUE(start());
     put_picture(20, 20, "old");
-    std::snprintf(title_lines[0], sizeof title_lines[0], "%s", "kept");
+    std::snprintf(the_chart->titles[0], sizeof the_chart->titles[0], "%s", "kept");
     keys({CTRL_F10, 'I', KEY_ENTER});  // the explanation first (novice mode)
     text("pic\r");
     loop();
     EXPECT_EQ(grid_picture(1, 1, 3, 10), "┌──┐page 2\n│hi│\n└──┘");
     EXPECT_EQ(grid_picture(20, 20, 20, 22), "");
-    EXPECT_STREQ(title_lines[0], "kept");
+    EXPECT_STREQ(the_chart->titles[0], "kept");
     EXPECT_STREQ(chart_ref.name, "PIC");
     EXPECT_EQ(view_row, 1);
     EXPECT_EQ(cursor_row, 9);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chart/grid.h"
+#include "chart/settings.h"
 #include "chart/view.h"
 #include "files/chart_file.h"
 #include "files/file_names.h"
@@ -12,7 +13,6 @@
 #include "support/fixture_charts.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
-#include "ui/settings.h"
 #include "ui/windows.h"
 
 namespace {
@@ -47,16 +47,16 @@ protected:
         measure_chart();
         file_ref ref = {};
         set_file_ref(&ref, 'C', "SRC");
-        ASSERT_EQ(write_chart_file(row_spans, &ref, EXT_CHART), 0);
-        clear_rect(1, 1, chart_rows, chart_cols);
+        ASSERT_EQ(write_chart_file(the_chart->spans, &ref, EXT_CHART), 0);
+        clear_rect(1, 1, the_chart->rows, the_chart->cols);
         put_picture(5, 5, current);
     }
     // Reads a chart file into the emptied grid with its top-left at row 1, column 1.
     static int read_back(const char* name) {
-        clear_rect(1, 1, chart_rows, chart_cols);
+        clear_rect(1, 1, the_chart->rows, the_chart->cols);
         file_ref ref = {};
         set_file_ref(&ref, 'C', name);
-        int code = read_chart_file(1, 1, row_spans, &ref, EXT_CHART, 0, 0, 0);
+        int code = read_chart_file(1, 1, the_chart->spans, &ref, EXT_CHART, 0, 0, 0);
         refresh_view();
         return code;
     }
@@ -72,10 +72,10 @@ TEST_F(PartialChartTest, SavePartialChartWritesTheSubtreeAtTheCursor) {
     EXPECT_EQ(chart(1, 1, 20, 40), before);  // the chart itself is unchanged
     ASSERT_TRUE(exists("SUB.CHT"));
     ASSERT_EQ(read_back("SUB"), 0);
-    EXPECT_EQ(settings_table[SET_AREA_TOP].value, 9);
-    EXPECT_EQ(settings_table[SET_AREA_LEFT].value, 2);
-    EXPECT_EQ(settings_table[SET_AREA_BOTTOM].value, 15);
-    EXPECT_EQ(settings_table[SET_AREA_RIGHT].value, 14);
+    EXPECT_EQ(the_chart->settings[SET_AREA_TOP].value, 9);
+    EXPECT_EQ(the_chart->settings[SET_AREA_LEFT].value, 2);
+    EXPECT_EQ(the_chart->settings[SET_AREA_BOTTOM].value, 15);
+    EXPECT_EQ(the_chart->settings[SET_AREA_RIGHT].value, 14);
     EXPECT_EQ(chart(1, 1, 10, 40), a_group);
     EXPECT_EQ(error_tones(), 0);
 }

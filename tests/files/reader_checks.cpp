@@ -6,19 +6,19 @@
 #include <cstring>
 
 #include "chart/grid.h"
+#include "chart/settings.h"
+#include "chart/titles.h"
 #include "files/chart_file.h"
 #include "files/import_ascii.h"
-#include "files/titles.h"
 #include "platform/headless.h"
-#include "ui/settings.h"
 
 static void* zeroed(size_t bytes) { return std::calloc(1, bytes); }
 
 void fuzz_setup() {
     static int done = 0;
-    if (done && chart_grid) return;
+    if (done && the_chart->has_cells()) return;
     headless_install();
-    if (!chart_grid) grid_alloc(zeroed);
+    if (!the_chart->has_cells()) grid_alloc(zeroed);
     settings_reset();
     titles_reset();
     done = 1;
@@ -39,8 +39,8 @@ static const uint8_t FENCE = '#';
 
 // Row by row with memset and memcmp: the fuzz targets run this on every input.
 static void fence(int top, int left, int bottom, int right) {
-    size_t width = static_cast<size_t>(chart_cols + 1);
-    for (int r = 0; r <= chart_rows; ++r) {
+    size_t width = static_cast<size_t>(the_chart->cols + 1);
+    for (int r = 0; r <= the_chart->rows; ++r) {
         std::memset(grid_cell(r, 0), FENCE, width);
         if (r >= top && r <= bottom) std::memset(grid_cell(r, left), ' ', static_cast<size_t>(right - left + 1));
     }
@@ -61,10 +61,10 @@ static int fenced_row(int row, int from, int to) {
 
 static std::string fence_broken(int top, int left, int bottom, int right, const char* how) {
     char text[160];
-    for (int r = 0; r <= chart_rows; ++r) {
+    for (int r = 0; r <= the_chart->rows; ++r) {
         int inside = r >= top && r <= bottom;
-        int from[2] = {0, inside ? right + 1 : chart_cols + 1};
-        int to[2] = {inside ? left - 1 : chart_cols, chart_cols};
+        int from[2] = {0, inside ? right + 1 : the_chart->cols + 1};
+        int to[2] = {inside ? left - 1 : the_chart->cols, the_chart->cols};
         for (int k = 0; k < 2; ++k)
             if (!fenced_row(r, from[k], to[k])) {
                 std::snprintf(text, sizeof text, "%s: cell %d,%d outside the blank area was written", how, r,
@@ -72,8 +72,8 @@ static std::string fence_broken(int top, int left, int bottom, int right, const 
                 return text;
             }
     }
-    for (int r = 1; r <= chart_rows; ++r) {
-        const row_span& s = row_spans[r];
+    for (int r = 1; r <= the_chart->rows; ++r) {
+        const row_span& s = the_chart->spans[r];
         if (s.first == 0) continue;
         if (r < top || r > bottom || s.first < left || s.last > right || s.first > s.last) {
             std::snprintf(text, sizeof text, "%s: row %d marked {%d, %d} outside the blank area", how, r, s.first,
@@ -82,14 +82,14 @@ static std::string fence_broken(int top, int left, int bottom, int right, const 
         }
     }
     for (int i = 0; i < SET_AREA_TOP; ++i) {
-        const setting_entry& e = settings_table[i];
+        const setting_entry& e = the_chart->settings[i];
         if (e.value < e.minimum || e.value > e.maximum) {
             std::snprintf(text, sizeof text, "%s: setting %d is %d, outside %d-%d", how, i, e.value, e.minimum,
                           e.maximum);
             return text;
         }
     }
-    for (const char* title : title_lines)
+    for (const char* title : the_chart->titles)
         if (std::memchr(title, 0, TITLE_LINE_LEN + 1) == nullptr) return std::string(how) + ": a title is not ended";
     return "";
 }
@@ -110,11 +110,11 @@ std::string check_chart_reader(const uint8_t* data, size_t size) {
     fuzz_setup();
     for (const reader_call& call : reader_calls) {
         settings_reset();
-        for (row_span& s : row_spans) s = {0, 0};
+        for (row_span& s : the_chart->spans) s = {0, 0};
         fence(call.blank_top, call.blank_left, call.blank_bottom, call.blank_right);
         FILE* file = open_bytes(data, size);
         if (!file) return "no stream";
-        int code = read_chart_stream(file, call.top, call.left, row_spans, call.at_least_3, call.take_settings,
+        int code = read_chart_stream(file, call.top, call.left, the_chart->spans, call.at_least_3, call.take_settings,
                                      call.clip);
         std::fclose(file);
         if (code != FILE_DONE && code != FILE_DAMAGED && code != FILE_AREA_TAKEN && code != FILE_NOT_CHART)
@@ -128,7 +128,7 @@ std::string check_chart_reader(const uint8_t* data, size_t size) {
 
 std::string check_importer(const uint8_t* data, size_t size) {
     fuzz_setup();
-    fence(1, 1, chart_rows, chart_cols);
+    fence(1, 1, the_chart->rows, the_chart->cols);
     FILE* file = open_bytes(data, size);
     if (!file) return "no stream";
     import_text(file);
@@ -138,16 +138,16 @@ std::string check_importer(const uint8_t* data, size_t size) {
     static uint8_t spaces[GRID_MAX_COLS + 1];
     if (spaces[0] != ' ') std::memset(spaces, ' ', sizeof spaces);
     char text[120];
-    for (int r = 0; r <= chart_rows; ++r) {
-        int chart_row = r >= 1 && r <= chart_rows;
-        if (*grid_cell(r, 0) != FENCE || (!chart_row && !fenced_row(r, 0, chart_cols))) {
+    for (int r = 0; r <= the_chart->rows; ++r) {
+        int chart_row = r >= 1 && r <= the_chart->rows;
+        if (*grid_cell(r, 0) != FENCE || (!chart_row && !fenced_row(r, 0, the_chart->cols))) {
             std::snprintf(text, sizeof text, "row %d: row 0 or column 0 was written", r);
             return text;
         }
         if (!chart_row) continue;
-        int stored_to = r <= 149 ? (chart_cols < 429 ? chart_cols : 429) : 0;
-        if (stored_to < chart_cols &&
-            std::memcmp(grid_cell(r, stored_to + 1), spaces, static_cast<size_t>(chart_cols - stored_to)) != 0) {
+        int stored_to = r <= 149 ? (the_chart->cols < 429 ? the_chart->cols : 429) : 0;
+        if (stored_to < the_chart->cols &&
+            std::memcmp(grid_cell(r, stored_to + 1), spaces, static_cast<size_t>(the_chart->cols - stored_to)) != 0) {
             std::snprintf(text, sizeof text, "row %d holds text past column %d", r, stored_to);
             return text;
         }

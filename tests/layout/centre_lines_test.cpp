@@ -1,11 +1,12 @@
 // Centring the connecting lines on the box borders.
+#include "layout/centre_lines.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
-
 #include <string>
 
-#include "layout/centre_lines.h"
+#include "chart/chart.h"
 #include "layout/line_moves.h"
 #include "layout_fixture.h"
 
@@ -55,7 +56,7 @@ TEST_F(CentreLines, ATopLineMovesToTheCentreAndItsLineFollows) {
 TEST_F(CentreLines, TheCentreOfAnEvenAndAnOddWidthIsTheFifthColumn) {
     for (int width : {10, 9}) {
         SCOPED_TRACE(width);
-        clear_rect(1, 1, chart_rows, chart_cols);
+        clear_rect(1, 1, the_chart->rows, the_chart->cols);
         std::string top = "┌┴" + [&] {
             std::string s;
             for (int i = 1; i < width; ++i) s += "─";
@@ -89,7 +90,7 @@ TEST_F(CentreLines, LinesThatStay) {
     };
     for (const stay& t : cases) {
         SCOPED_TRACE(t.what);
-        clear_rect(1, 1, chart_rows, chart_cols);
+        clear_rect(1, 1, the_chart->rows, the_chart->cols);
         put_picture(1, 1, off_centre_top);
         put_picture(t.row, t.col, t.extra);
         if (std::string(t.extra) == "┴") put_picture(1, 18, "│\n│\n│\n│\n│\n│");

@@ -1,9 +1,11 @@
 // Centring children under their parent's line.
+#include "layout/centre_parent.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "layout/centre_parent.h"
+#include "chart/chart.h"
 #include "layout_fixture.h"
 
 namespace {
@@ -85,7 +87,7 @@ TEST_F(CentreParent, WithNoRoomToWidenTheLineMovesAsFarAsItCan) {
                 "   ┌─┴─┐                                ┌─┴─┐\n"
                 "   │ A │                                │ B │\n"
                 "   └───┘                                └───┘");
-    put_picture(12, chart_cols - 1, "z");
+    put_picture(12, the_chart->cols - 1, "z");
     centre();
     // Two columns to the left edge, and the parent where it was.
     EXPECT_EQ(chart(1, 9),
@@ -98,7 +100,7 @@ TEST_F(CentreParent, WithNoRoomToWidenTheLineMovesAsFarAsItCan) {
               " ┌─┴─┐                                ┌─┴─┐\n"
               " │ A │                                │ B │\n"
               " └───┘                                └───┘");
-    EXPECT_EQ(*grid_cell(12, chart_cols - 1), 'z');
+    EXPECT_EQ(*grid_cell(12, the_chart->cols - 1), 'z');
     EXPECT_EQ(layout_changed, 1);
 }
 

@@ -5,14 +5,15 @@
 
 #include <string>
 
+#include "chart/chart.h"
 #include "chart_maker.h"
 #include "layout/centre_lines.h"
 #include "layout/centre_parent.h"
 #include "layout/make_pretty.h"
 #include "layout/spacing.h"
-#include "platform/headless.h"
 #include "layout_fixture.h"
 #include "platform/devices.h"
+#include "platform/headless.h"
 
 namespace {
 
@@ -41,24 +42,24 @@ TEST_F(LayoutCycles, GeneratedChartsKeepEveryBoxAndSettle) {
     platform.clock = &clock;
     for (unsigned seed = 1; seed <= 30; ++seed) {
         SCOPED_TRACE(seed);
-        clear_rect(1, 1, chart_rows, chart_cols);
+        clear_rect(1, 1, the_chart->rows, the_chart->cols);
         chart_maker maker(seed);
         maker.forest(60, 200, 2);
         scan();
         const int boxes = count_box_tops();
         ASSERT_EQ(boxes, maker.boxes);
-        const std::string untidy = grid_picture(1, 1, chart_rows, chart_cols);
+        const std::string untidy = grid_picture(1, 1, the_chart->rows, the_chart->cols);
 
         ASSERT_EQ(layout_chart(), 1);
         EXPECT_LE(layout_cycle_count, 12);
         scan();
         EXPECT_EQ(count_box_tops(), boxes);
-        const std::string tidied = grid_picture(1, 1, chart_rows, chart_cols);
+        const std::string tidied = grid_picture(1, 1, the_chart->rows, the_chart->cols);
         EXPECT_NE(tidied, untidy);
 
         ASSERT_EQ(layout_chart(), 1);
         EXPECT_LE(layout_cycle_count, 2);
-        EXPECT_EQ(grid_picture(1, 1, chart_rows, chart_cols), tidied);
+        EXPECT_EQ(grid_picture(1, 1, the_chart->rows, the_chart->cols), tidied);
     }
 }
 
@@ -89,7 +90,7 @@ TEST_F(LayoutCycles, EveryStageStopsAtAKeyBeforeItChangesAnything) {
         int (*run)(int* bottom, int* right);
     };
     const stage stages[] = {
-        {"even_line_lengths", [](int*, int*) { return even_line_lengths(1, chart_rows, chart_cols); }},
+        {"even_line_lengths", [](int*, int*) { return even_line_lengths(1, the_chart->rows, the_chart->cols); }},
         {"even_box_gaps", [](int* b, int* r) { return even_box_gaps(b, r); }},
         {"center_top_lines", [](int*, int*) { return center_top_lines(); }},
         {"center_bottom_lines", [](int*, int*) { return center_bottom_lines(); }},
@@ -100,15 +101,15 @@ TEST_F(LayoutCycles, EveryStageStopsAtAKeyBeforeItChangesAnything) {
     };
     for (const stage& s : stages) {
         SCOPED_TRACE(s.what);
-        clear_rect(1, 1, chart_rows, chart_cols);
+        clear_rect(1, 1, the_chart->rows, the_chart->cols);
         chart_maker maker(3);
         maker.forest(60, 200, 2);
         scan();
-        const std::string untidy = grid_picture(1, 1, chart_rows, chart_cols);
+        const std::string untidy = grid_picture(1, 1, the_chart->rows, the_chart->cols);
         headless_push_ahead('q');
         EXPECT_EQ(s.run(&bottom_limit, &right_limit), 0);
         EXPECT_EQ(headless_keys.next, headless_keys.count);  // the key was taken
-        EXPECT_EQ(grid_picture(1, 1, chart_rows, chart_cols), untidy);
+        EXPECT_EQ(grid_picture(1, 1, the_chart->rows, the_chart->cols), untidy);
     }
 }
 

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "chart/grid.h"
+#include "chart/settings.h"
 #include "chart/view.h"
 #include "layout/layout_state.h"
 #include "layout/structure.h"
 #include "support/harness.h"
-#include "ui/settings.h"
 
 class LayoutTest : public ChartTest {
 protected:
@@ -21,7 +21,7 @@ protected:
     // The box table of the whole chart, done marks cleared; the limits it found.
     void scan() {
         bottom_limit = right_limit = 1;
-        ASSERT_EQ(scan_boxes(chart_rows, chart_cols, &bottom_limit, &right_limit, 1), 1);
+        ASSERT_EQ(scan_boxes(the_chart->rows, the_chart->cols, &bottom_limit, &right_limit, 1), 1);
     }
     // The slot of the box through (row, col) after scan(), 0 when none.
     static int slot_at(int row, int col) {
@@ -31,7 +31,7 @@ protected:
         }
         return 0;
     }
-    static void set(int entry, int value) { settings_table[entry].value = static_cast<int16_t>(value); }
+    static void set(int entry, int value) { the_chart->settings[entry].value = static_cast<int16_t>(value); }
     using ChartTest::chart;
     // The grid's rows top..bottom from column 1, trailing blank lines dropped.
     static std::string chart(int top, int bottom, int right = 79) {

@@ -23,7 +23,7 @@ protected:
         std::string path = std::string(MARVELUX_SOURCE_DIR) + "/tests/layout/cases/" + name;
         FILE* file = std::fopen(path.c_str(), "rb");
         ASSERT_NE(file, nullptr) << path;
-        int code = read_chart_stream(file, 1, 1, row_spans, 0, 1, 0);
+        int code = read_chart_stream(file, 1, 1, the_chart->spans, 0, 1, 0);
         std::fclose(file);
         ASSERT_EQ(code, 0);
     }

@@ -40,15 +40,15 @@ property_run configured_run(int shard) {
     return shard < SHARDS - 1 ? property_run{1, 280, 40} : property_run{1000, 32, 160};
 }
 
-std::string chart_text() { return grid_picture(1, 1, chart_rows, chart_cols); }
+std::string chart_text() { return grid_picture(1, 1, the_chart->rows, the_chart->cols); }
 
 class MakePrettyProperty : public LayoutTest, public ::testing::WithParamInterface<int> {
 protected:
     // The generated chart into the grid, at its own rows and columns.
     static void draw(const generated_chart& chart) {
-        clear_rect(1, 1, chart_rows, chart_cols);
-        for (int r = 1; r <= chart.rows && r <= chart_rows; ++r)
-            for (int c = 1; c <= chart.cols && c <= chart_cols; ++c) *grid_cell(r, c) = chart_cell(chart, r, c);
+        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        for (int r = 1; r <= chart.rows && r <= the_chart->rows; ++r)
+            for (int c = 1; c <= chart.cols && c <= the_chart->cols; ++c) *grid_cell(r, c) = chart_cell(chart, r, c);
     }
 
     // "" when the seed's chart keeps every guarantee, else what broke.

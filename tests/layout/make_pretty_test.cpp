@@ -1,21 +1,22 @@
 // Make Pretty (F7) through the whole program: the settings, the backup, the
 // layout cycles, the keep or cancel question, the stop key and the time limit.
+#include "layout/make_pretty.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "chart/grid.h"
+#include "chart/settings.h"
 #include "chart/view.h"
 #include "files/chart_file.h"
 #include "layout/layout_state.h"
-#include "layout/make_pretty.h"
 #include "platform/devices.h"
 #include "platform/key_codes.h"
 #include "platform/text_screen.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
-#include "ui/settings.h"
 #include "ui/windows.h"
 
 namespace {
@@ -122,7 +123,7 @@ protected:
         while (!picture.empty() && picture.back() == '\n') picture.pop_back();
         return picture;
     }
-    static std::string whole() { return chart(1, 1, chart_rows, chart_cols); }
+    static std::string whole() { return chart(1, 1, the_chart->rows, the_chart->cols); }
     int backup_left() const { return std::filesystem::exists(file_path("M!TEMP1.$$$")); }
     static int on_screen(const std::string& text) { return screen_dump(screen_at_end()).find(text) != std::string::npos; }
 };
@@ -204,7 +205,7 @@ TEST_F(MakePretty, WithEveryStageOffOnlyTheTextsAreJustified) {
     put_picture(1, 1, messy);
     put_picture(10, 29, " C   ");  // C's text moved to the left of its box
     for (int entry : {SET_MP_SPACING, SET_MP_CENTER_LINES, SET_MP_CENTER_CHILDREN})
-        settings_table[entry].value = 0;
+        the_chart->settings[entry].value = 0;
     keys({F7, END, KEY_ENTER});
     loop();
     EXPECT_EQ(chart(1, 1, 20, 60), messy);  // C's text is centred again, nothing else moved
@@ -247,13 +248,13 @@ TEST_F(MakePretty, EscBeforeTheWorkChangesNothing) {
         ASSERT_TRUE(start());
         novice_mode() = static_cast<int16_t>(t.novice);
         put_picture(1, 1, messy);
-        settings_table[SET_AREA_TOP].value = 77;  // a backup would rewrite it
+        the_chart->settings[SET_AREA_TOP].value = 77;  // a backup would rewrite it
         const std::string before = whole();
         clear_tones();
         keys({F7, KEY_ESC});
         loop();
         EXPECT_EQ(whole(), before);
-        EXPECT_EQ(settings_table[SET_AREA_TOP].value, 77);
+        EXPECT_EQ(the_chart->settings[SET_AREA_TOP].value, 77);
         EXPECT_EQ(tones_at(2000), 0);
         EXPECT_FALSE(backup_left());
     }

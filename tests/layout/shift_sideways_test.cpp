@@ -1,10 +1,12 @@
 // Shifting boxes sideways: where the boundary runs, how the lines that cross
 // it are stretched or shortened, and when a shift is refused.
+#include "layout/shift_sideways.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "layout/shift_sideways.h"
+#include "chart/chart.h"
 #include "layout_fixture.h"
 
 namespace {
@@ -121,7 +123,7 @@ TEST_F(ShiftSideways, PullingAChildLeftShortensTheBusAndEmptiesTheRowEnds) {
     EXPECT_EQ(layout_changed, 1);
     // Every moved row ends in spaces.
     for (int r = 1; r <= 9; ++r)
-        for (int c = chart_cols - 2; c <= chart_cols; ++c) EXPECT_EQ(*grid_cell(r, c), 0x20) << r << "," << c;
+        for (int c = the_chart->cols - 2; c <= the_chart->cols; ++c) EXPECT_EQ(*grid_cell(r, c), 0x20) << r << "," << c;
 }
 
 TEST_F(ShiftSideways, RefusedShiftsChangeNothing) {
@@ -138,21 +140,21 @@ TEST_F(ShiftSideways, RefusedShiftsChangeNothing) {
     };
     for (const refusal& t : cases) {
         SCOPED_TRACE(t.what);
-        clear_rect(1, 1, chart_rows, chart_cols);
+        clear_rect(1, 1, the_chart->rows, the_chart->cols);
         put_picture(1, 1, family);
         int slot_row = 7, slot_col = 30;
         std::string what = t.what;
         if (what == "a pull onto a label beside the line") put_picture(6, 31, "x");
         if (what == "a pull onto the stem of the parent") slot_col = 19;
-        if (what == "a push with no room at the right edge") put_picture(12, chart_cols - 1, "z");
+        if (what == "a push with no room at the right edge") put_picture(12, the_chart->cols - 1, "z");
         if (what == "a pull past column 1") slot_col = 5;
         scan();
-        std::string before = grid_picture(1, 1, 13, chart_cols);
+        std::string before = grid_picture(1, 1, 13, the_chart->cols);
         layout_changed = 0;
         int slot = slot_at(slot_row, slot_col);
         ASSERT_NE(slot, 0);
         EXPECT_EQ(t.pull ? pull_box_left(t.n, slot) : push_box_right(t.n, slot), 0);
-        EXPECT_EQ(grid_picture(1, 1, 13, chart_cols), before);
+        EXPECT_EQ(grid_picture(1, 1, 13, the_chart->cols), before);
         EXPECT_EQ(layout_changed, 0);
     }
 }
@@ -170,7 +172,7 @@ TEST_F(ShiftSideways, TheBusIsStretchedWithItsOwnLineType) {
     };
     for (const stretch& t : cases) {
         SCOPED_TRACE(t.what);
-        clear_rect(1, 1, chart_rows, chart_cols);
+        clear_rect(1, 1, the_chart->rows, the_chart->cols);
         put_picture(1, 1, t.bus);
         put_picture(2, 1,
                     "   │\n"
@@ -192,16 +194,16 @@ TEST_F(ShiftSideways, TheBoundaryOfAChild) {
     mark_box_boundary(slot_at(7, 19));
     // Above the bus nothing moves but the last column; the bus from the
     // junction, with ─ as its fill; the child's rows from its left side.
-    EXPECT_EQ(row_spans[1].first, chart_cols);
-    EXPECT_EQ(row_spans[4].first, chart_cols);
-    EXPECT_EQ(row_spans[5].first, 22);
+    EXPECT_EQ(the_chart->spans[1].first, the_chart->cols);
+    EXPECT_EQ(the_chart->spans[4].first, the_chart->cols);
+    EXPECT_EQ(the_chart->spans[5].first, 22);
     EXPECT_EQ(*grid_cell(5, 0), 0xC4);
-    EXPECT_EQ(row_spans[6].first, 22);
+    EXPECT_EQ(the_chart->spans[6].first, 22);
     EXPECT_EQ(*grid_cell(6, 0), 0);
-    for (int r = 7; r <= 9; ++r) EXPECT_EQ(row_spans[r].first, 19) << r;
+    for (int r = 7; r <= 9; ++r) EXPECT_EQ(the_chart->spans[r].first, 19) << r;
     // No subtree below B: the rows below move from the box's left column,
     // and being blank they move nothing.
-    EXPECT_EQ(row_spans[10].first, chart_cols);
+    EXPECT_EQ(the_chart->spans[10].first, the_chart->cols);
 }
 
 // A family right of the box that reaches below it moves whole. K has no

@@ -1,11 +1,12 @@
 // Evening out connector lengths and box gaps.
+#include "layout/spacing.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
-
 #include <string>
 
-#include "layout/spacing.h"
+#include "chart/chart.h"
 #include "layout_fixture.h"
 
 namespace {
@@ -15,7 +16,7 @@ protected:
     void even_lines(int g) {
         set(SET_MP_LINE_LENGTH, g);
         scan();
-        ASSERT_EQ(even_line_lengths(1, chart_rows, chart_cols), 1);
+        ASSERT_EQ(even_line_lengths(1, the_chart->rows, the_chart->cols), 1);
     }
     void even_gaps(int s, int reach) {
         set(SET_MP_BOX_GAP, s);
@@ -116,7 +117,7 @@ TEST_F(Spacing, OfTwoLinesIntoATopTheLowerJunctionCounts) {
               "       └────┘");
 
     // With the row 5 line alone, its three cells are cut to one.
-    clear_rect(1, 1, chart_rows, chart_cols);
+    clear_rect(1, 1, the_chart->rows, the_chart->cols);
     put_picture(1, 1,
                 "┌───┐\n"
                 "│ P │\n"
@@ -196,10 +197,10 @@ TEST_F(Spacing, ALengtheningWithNoRoomIsUndone) {
         "┌─┴─┐\n"
         "│ A │\n"
         "└───┘";
-    put_picture(chart_rows - 5, 1, tight);
+    put_picture(the_chart->rows - 5, 1, tight);
     scan();
-    EXPECT_EQ(stretch_connector(DIR_DOWN, 2, chart_rows - 3, 3), 0);
-    EXPECT_EQ(grid_picture(chart_rows - 5, 1, chart_rows, 10), tight);
+    EXPECT_EQ(stretch_connector(DIR_DOWN, 2, the_chart->rows - 3, 3), 0);
+    EXPECT_EQ(grid_picture(the_chart->rows - 5, 1, the_chart->rows, 10), tight);
     EXPECT_EQ(layout_changed, 0);
 }
 

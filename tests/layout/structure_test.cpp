@@ -1,13 +1,14 @@
 // The box table, the box-top counts in column 0 and the loose-end test.
+#include "layout/structure.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "chart/grid.h"
+#include "chart/settings.h"
 #include "chart/view.h"
-#include "layout/structure.h"
 #include "support/harness.h"
-#include "ui/settings.h"
 
 namespace {
 
@@ -44,12 +45,12 @@ const char* const boxes_picture =
 TEST_F(StructureTest, AnEmptyChartHasNoBoxesAndZeroCounts) {
     int bottom = 1, right = 1;
     box_table[5] = {4, 4, 8, 8, 1};  // left over from an earlier run
-    EXPECT_EQ(scan_boxes(chart_rows, chart_cols, &bottom, &right, 1), 1);
+    EXPECT_EQ(scan_boxes(the_chart->rows, the_chart->cols, &bottom, &right, 1), 1);
     EXPECT_EQ(used_slots(), 0);
     EXPECT_EQ(box_table[5].done, 0);
     EXPECT_EQ(bottom, 1);
     EXPECT_EQ(right, 1);
-    for (int r = 0; r <= chart_rows; ++r) ASSERT_EQ(*grid_cell(r, 0), 0) << "row " << r;
+    for (int r = 0; r <= the_chart->rows; ++r) ASSERT_EQ(*grid_cell(r, 0), 0) << "row " << r;
     EXPECT_EQ(count_box_tops(), 0);
 }
 
@@ -116,7 +117,7 @@ TEST_F(StructureTest, TheSevenHundredAndFirstBoxIsLeftOut) {
             *grid_cell(r + 1, c + 1) = 0xD9;
         }
     int bottom = 1, right = 1;
-    ASSERT_EQ(scan_boxes(chart_rows, chart_cols, &bottom, &right, 1), 1);
+    ASSERT_EQ(scan_boxes(the_chart->rows, the_chart->cols, &bottom, &right, 1), 1);
     EXPECT_EQ(count_box_tops(), 700);
     EXPECT_EQ(slot_text(700), "19,298,20,299");  // the last box of the seventh band
     EXPECT_EQ(*grid_cell(19, 0), 100);
@@ -149,9 +150,9 @@ TEST_F(StructureTest, LooseEndsOfHorizontalLines) {
                 "┌─┴──┐\n"
                 "│    X");
     // A line reaching the last chart column without a stop is not loose.
-    for (int c = chart_cols - 4; c <= chart_cols; ++c) *grid_cell(12, c) = 0xC4;
-    *grid_cell(12, chart_cols - 4) = 0xC3;  // ├: no arm to the left
-    *grid_cell(13, chart_cols - 4) = 0xB3;
+    for (int c = the_chart->cols - 4; c <= the_chart->cols; ++c) *grid_cell(12, c) = 0xC4;
+    *grid_cell(12, the_chart->cols - 4) = 0xC3;  // ├: no arm to the left
+    *grid_cell(13, the_chart->cols - 4) = 0xB3;
     const struct {
         int row, col, loose;
         const char* what;
@@ -162,7 +163,7 @@ TEST_F(StructureTest, LooseEndsOfHorizontalLines) {
         {6, 4, 1, "a plain line piece whose line runs into a blank"},
         {6, 1, 0, "a line piece between the chart edge and a junction"},
         {8, 3, 0, "ends in corners going down"},
-        {12, chart_cols - 4, 0, "runs to the chart edge"},
+        {12, the_chart->cols - 4, 0, "runs to the chart edge"},
         {0, 5, 0, "outside the chart"},
     };
     for (const auto& c : cases) EXPECT_EQ(line_has_loose_end(c.row, c.col), c.loose) << c.what;

@@ -1,13 +1,14 @@
 // The group tracer: the spans it marks, where it refuses, and the chart edges.
+#include "layout/trace_group.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "chart/grid.h"
+#include "chart/settings.h"
 #include "chart/view.h"
-#include "layout/trace_group.h"
 #include "support/harness.h"
-#include "ui/settings.h"
 
 namespace {
 
@@ -21,10 +22,10 @@ protected:
     // The marked rows as "row:first-last" words.
     static std::string spans() {
         std::string s;
-        for (int r = 0; r <= chart_rows; ++r)
-            if (row_spans[r].first)
-                s += std::to_string(r) + ":" + std::to_string(row_spans[r].first) + "-" +
-                     std::to_string(row_spans[r].last) + " ";
+        for (int r = 0; r <= the_chart->rows; ++r)
+            if (the_chart->spans[r].first)
+                s += std::to_string(r) + ":" + std::to_string(the_chart->spans[r].first) + "-" +
+                     std::to_string(the_chart->spans[r].last) + " ";
         return s;
     }
 };
@@ -88,15 +89,15 @@ TEST_F(TraceGroupTest, OnlyAVerticalLinePieceStartsATrace) {
         {0, 0, "outside the chart"},
     };
     for (const auto& c : cases) {
-        for (int r = 0; r <= chart_rows; ++r) row_spans[r] = {7, 9};
+        for (int r = 0; r <= the_chart->rows; ++r) the_chart->spans[r] = {7, 9};
         EXPECT_EQ(trace_at(c.row, c.col), 0) << c.what;
-        EXPECT_EQ(row_spans[0].first, 7) << c.what;
-        EXPECT_EQ(row_spans[chart_rows].last, 9) << c.what;
+        EXPECT_EQ(the_chart->spans[0].first, 7) << c.what;
+        EXPECT_EQ(the_chart->spans[the_chart->rows].last, 9) << c.what;
     }
 }
 
 TEST_F(TraceGroupTest, AGroupReachingTheLastRowStaysInsideTheGrid) {
-    const int last = chart_rows;
+    const int last = the_chart->rows;
     put_picture(last - 5, 3,
                 "  │\n"
                 "┌─┴─┐\n"
@@ -105,22 +106,22 @@ TEST_F(TraceGroupTest, AGroupReachingTheLastRowStaysInsideTheGrid) {
                 "  │\n"
                 "  │");
     EXPECT_EQ(trace_at(last - 5, 5), 6);
-    EXPECT_EQ(row_spans[last].first, 5);
-    EXPECT_EQ(row_spans[last].last, 5);
-    EXPECT_EQ(row_spans[last - 4].first, 3);
-    EXPECT_EQ(row_spans[last - 4].last, 7);
+    EXPECT_EQ(the_chart->spans[last].first, 5);
+    EXPECT_EQ(the_chart->spans[last].last, 5);
+    EXPECT_EQ(the_chart->spans[last - 4].first, 3);
+    EXPECT_EQ(the_chart->spans[last - 4].last, 7);
 }
 
 TEST_F(TraceGroupTest, AGroupAtTheRightEdge) {
-    const int c = chart_cols;
+    const int c = the_chart->cols;
     put_picture(3, c - 4,
                 "  │\n"
                 "┌─┴─┐\n"
                 "│ Z ├\n"
                 "└───┘");
     EXPECT_EQ(trace_at(3, c - 2), 4);
-    EXPECT_EQ(row_spans[5].first, c - 4);
-    EXPECT_EQ(row_spans[5].last, c);
+    EXPECT_EQ(the_chart->spans[5].first, c - 4);
+    EXPECT_EQ(the_chart->spans[5].last, c);
 }
 
 TEST_F(TraceGroupTest, ALineCrossingTheStartRowIsAWall) {

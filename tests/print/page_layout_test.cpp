@@ -1,16 +1,17 @@
 // The page image: geometry per page size, margins, frame, paper edges,
 // title positions and cutting, a chart cut at the margins, and a chart
 // spread over several pages with the marks where they meet.
+#include "print/page_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "chart/grid.h"
+#include "chart/titles.h"
 #include "files/disk_ops.h"
 #include "files/file_names.h"
-#include "files/titles.h"
-#include "print/page_layout.h"
 #include "print/print_settings.h"
 #include "print/print_support.h"
 #include "print/printer_defs.h"
@@ -41,11 +42,11 @@ protected:
         set(SET_MARGIN_BOTTOM, 1);
         set(SET_TITLE_GAP, 0);
         for (int k = 0; k < 5; ++k) set(SET_TITLE_POS + k, TITLE_NOT_USED);
-        for (auto& line : title_lines) line[0] = 0;
+        for (auto& line : the_chart->titles) line[0] = 0;
     }
-    static void set(int entry, int value) { settings_table[entry].value = static_cast<int16_t>(value); }
+    static void set(int entry, int value) { the_chart->settings[entry].value = static_cast<int16_t>(value); }
     static void title(int k, const char* text, int position) {
-        std::snprintf(title_lines[k], sizeof title_lines[k], "%s", text);
+        std::snprintf(the_chart->titles[k], sizeof the_chart->titles[k], "%s", text);
         set(SET_TITLE_POS + k, position);
     }
     // Saves the chart to the first temporary copy and composes the image.
@@ -141,7 +142,7 @@ TEST_F(PageLayoutTest, ALongTitleIsCutToTheRoomAndStaysCut) {
     title(0, "ABCDEFGHIJKLMNOPQRST", TITLE_TOP_RIGHT);
     const page_plan p = compose(tiny);
     EXPECT_EQ(grid_picture(3, 3, 3, 17), "░ABCDEFGHIJKLM░");
-    EXPECT_STREQ(title_lines[0], "ABCDEFGHIJKLM");
+    EXPECT_STREQ(the_chart->titles[0], "ABCDEFGHIJKLM");
     EXPECT_EQ(p.inner_w, 13);
 }
 
@@ -230,7 +231,7 @@ TEST_F(PageLayoutTest, PageGeometryOfEachPaperSize) {
     };
     // A chart filling the whole grid, spread over pages in both ways.
     put_picture(1, 1, "x");
-    *grid_cell(chart_rows, chart_cols) = 'x';
+    *grid_cell(the_chart->rows, the_chart->cols) = 'x';
     ASSERT_EQ(save_temp_copy(&scratch_ref, TEMP_COPY_1), FILE_DONE);
     set(SET_MULTI_PAGE, 1);
     for (const geometry_case& c : cases) {
@@ -245,8 +246,8 @@ TEST_F(PageLayoutTest, PageGeometryOfEachPaperSize) {
         EXPECT_EQ(p.tile_cols, c.tile_cols) << "size " << c.page_size;
         EXPECT_EQ(p.tile_lines, c.tile_lines) << "size " << c.page_size;
         EXPECT_EQ(p.across + p.down, 2);
-        EXPECT_EQ(p.img_cols, chart_cols);  // the spread image is cut at the grid
-        EXPECT_EQ(p.img_lines, chart_rows);
+        EXPECT_EQ(p.img_cols, the_chart->cols);  // the spread image is cut at the grid
+        EXPECT_EQ(p.img_lines, the_chart->rows);
     }
 }
 
@@ -281,13 +282,13 @@ TEST_F(PageLayoutTest, DefinitionsWithoutRoomOrWithHugePagesStayInsideTheGrid) {
             ASSERT_EQ(save_temp_copy(&scratch_ref, TEMP_COPY_1), FILE_DONE);
             page_plan p;
             plan_page(&p, d);
-            EXPECT_LE(p.img_cols, chart_cols) << d.name;
-            EXPECT_LE(p.img_lines, chart_rows) << d.name;
+            EXPECT_LE(p.img_cols, the_chart->cols) << d.name;
+            EXPECT_LE(p.img_lines, the_chart->rows) << d.name;
             EXPECT_GE(p.pages_across, 1);
             EXPECT_GE(p.pages_down, 1);
             compose_page(&p, &scratch_ref);  // whatever it can show; nothing written outside the grid
             if (p.inner_w < 1) {
-                EXPECT_STREQ(title_lines[0], "A title that has no room") << d.name;
+                EXPECT_STREQ(the_chart->titles[0], "A title that has no room") << d.name;
             }
         }
     }

@@ -1,8 +1,9 @@
 // F9 through the whole program: the title lines, the print settings, the
 // preview and the last question, the pages the printer receives, and every
 // way of leaving with the chart put back.
-#include <gtest/gtest.h>
+#include "print/print_command.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,15 +14,14 @@
 #include <vector>
 
 #include "chart/grid.h"
-#include "files/titles.h"
+#include "chart/settings.h"
+#include "chart/titles.h"
 #include "platform/key_codes.h"
 #include "platform/printer_device.h"
-#include "print/print_command.h"
 #include "print/print_settings.h"
 #include "print/print_support.h"
 #include "print/printer_defs.h"
 #include "support/harness.h"
-#include "ui/settings.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ TEST_F(PrintCommandTest, ThePreviewShowsThePageAndItsTwoLineBanner) {
 
 TEST_F(PrintCommandTest, TheTitleLinesAndThePrintSettingsShowTheirPages) {
     start_with_box();
-    std::snprintf(title_lines[0], sizeof title_lines[0], "%s", "Sales team");
+    std::snprintf(the_chart->titles[0], sizeof the_chart->titles[0], "%s", "Sales team");
     keys({F9});
     loop();
     std::string screen = screen_text();
@@ -113,7 +113,7 @@ TEST_F(PrintCommandTest, WithThreePrintersTheSettingsOfferThoseThreeAndNoMore) {
         const char* const shown[] = {"First", "Second", "Third", "First"};
         EXPECT_NE(screen_text().find(shown[rights]), std::string::npos) << rights << "\n" << screen_text();
         // The value is stored when the field is left; the script ending is Esc there.
-        EXPECT_EQ(settings_table[SET_PRINTER].value, rights % 3);
+        EXPECT_EQ(the_chart->settings[SET_PRINTER].value, rights % 3);
     }
 }
 
@@ -180,9 +180,9 @@ TEST_F(PrintCommandTest, TheTitleLinesAreEditedAndTypingOverTheDateKeepsIt) {
     text("Spring\r");
     keys({END, END, KEY_ESC, KEY_ESC});
     loop();
-    EXPECT_STREQ(title_lines[0], "Org chart");
-    EXPECT_STREQ(title_lines[4], "Spring");
-    EXPECT_EQ(settings_table[SET_DATE_FORMAT].value, 0);  // "Manually entered"
+    EXPECT_STREQ(the_chart->titles[0], "Org chart");
+    EXPECT_STREQ(the_chart->titles[4], "Spring");
+    EXPECT_EQ(the_chart->settings[SET_DATE_FORMAT].value, 0);  // "Manually entered"
 }
 
 TEST_F(PrintCommandTest, TheDateLineFollowsTheDateFormatChosenInTheSettings) {
@@ -192,8 +192,8 @@ TEST_F(PrintCommandTest, TheDateLineFollowsTheDateFormatChosenInTheSettings) {
     for (int i = 0; i < 12; ++i) keys({DOWN});
     keys({-SC_LEFT, END, KEY_ESC, KEY_ESC});
     loop();
-    EXPECT_EQ(settings_table[SET_DATE_FORMAT].value, 1);
-    EXPECT_STREQ(title_lines[4], "3/7/88");
+    EXPECT_EQ(the_chart->settings[SET_DATE_FORMAT].value, 1);
+    EXPECT_STREQ(the_chart->titles[4], "3/7/88");
 }
 
 TEST_F(PrintCommandTest, NoviceModeExplainsEachStepAndEscThereEnds) {
@@ -245,8 +245,8 @@ TEST_F(PrintCommandTest, ASpreadChartPrintsStripByStripSharingTheEdges) {
     novice_mode() = 0;
     const int values[][2] = {{SET_MARGIN_LEFT, 2}, {SET_MARGIN_RIGHT, 2}, {SET_MARGIN_TOP, 1},
                              {SET_MARGIN_BOTTOM, 1}, {SET_TITLE_GAP, 0},  {SET_MULTI_PAGE, 1}};
-    for (const auto& v : values) settings_table[v[0]].value = static_cast<int16_t>(v[1]);
-    for (int k = 0; k < 5; ++k) settings_table[SET_TITLE_POS + k].value = TITLE_NOT_USED;
+    for (const auto& v : values) the_chart->settings[v[0]].value = static_cast<int16_t>(v[1]);
+    for (int k = 0; k < 5; ++k) the_chart->settings[SET_TITLE_POS + k].value = TITLE_NOT_USED;
     put_picture(5, 10, "┌────────────────────────────┐");
     put_picture(6, 10, "│                            │");
     put_picture(7, 10, "└────────────────────────────┘");
@@ -269,8 +269,8 @@ TEST_F(PrintCommandTest, ThePauseBetweenPagesWaitsAndEscThereStops) {
     write_file("MARVELUX.PTR", definition_file({make_def("Tiny page", 'A', 2, 1)}));
     ASSERT_TRUE(start());
     novice_mode() = 0;
-    settings_table[SET_MULTI_PAGE].value = 1;
-    settings_table[SET_PAGE_PAUSE].value = 1;
+    the_chart->settings[SET_MULTI_PAGE].value = 1;
+    the_chart->settings[SET_PAGE_PAUSE].value = 1;
     put_picture(5, 10, std::string(30, 'x'));
     keys({F9, END, END, KEY_ENTER, F9});
     loop();
@@ -320,7 +320,7 @@ TEST_F(PrintCommandTest, AKeyWaitingWhileAPagePrintsCancelsItAfterItsFormFeed) {
     printer_close();
     EXPECT_EQ(read_file("PRN").size(), 1u + 4 * 21 + 1);
     EXPECT_EQ(print_page(0, 2, 5, 20, 1), 0);  // outside the grid: refused
-    EXPECT_EQ(print_page(2, 2, chart_rows + 1, 20, 1), 0);
+    EXPECT_EQ(print_page(2, 2, the_chart->rows + 1, 20, 1), 0);
 }
 
 TEST_F(PrintCommandTest, TheSettingsOfferTheLoadedPrintersAndTheChosenOnePrints) {
@@ -331,7 +331,7 @@ TEST_F(PrintCommandTest, TheSettingsOfferTheLoadedPrintersAndTheChosenOnePrints)
     for (int i = 0; i < 11; ++i) keys({DOWN});
     keys({RIGHT, END, KEY_ENTER, F9});
     loop();
-    EXPECT_EQ(settings_table[SET_PRINTER].value, 1);
+    EXPECT_EQ(the_chart->settings[SET_PRINTER].value, 1);
     EXPECT_EQ(current_printer()->printer_type, 'F');
     const std::string printed = read_file("PRN");
     EXPECT_NE(printed.find("\xDA\xC4\xC4\xBF"), std::string::npos) << shown_bytes(printed);  // ┌──┐ as it is

@@ -2,20 +2,19 @@
 // file, the word-processor file with its margin record and closing note,
 // the right margin's limit, the file dialog and the failures.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <string>
 
 #include "chart/grid.h"
+#include "chart/settings.h"
+#include "chart/titles.h"
 #include "files/chart_file.h"
 #include "files/file_names.h"
-#include "files/titles.h"
 #include "platform/key_codes.h"
 #include "print/print_settings.h"
 #include "print/print_support.h"
 #include "support/harness.h"
-#include "ui/settings.h"
 
 namespace {
 
@@ -34,7 +33,7 @@ protected:
     void start_with(int printer, int row, int col, const std::string& chart) {
         ASSERT_TRUE(start());
         novice_mode() = 0;
-        settings_table[SET_PRINTER].value = static_cast<int16_t>(printer);
+        the_chart->settings[SET_PRINTER].value = static_cast<int16_t>(printer);
         put_picture(row, col, chart);
     }
     // F9 through the title lines and the settings, then the name in the file dialog.
@@ -97,7 +96,7 @@ TEST_F(PrintToDiskTest, TheRightMarginIsTheTextWidthUpTo250) {
     for (const width_case c : {width_case{120, 130}, width_case{300, 250}}) {
         restart();
         start_with(1, 10, 2, std::string(static_cast<size_t>(c.chart_width), 'x'));
-        settings_table[SET_TITLE_POS + 4].value = TITLE_NOT_USED;  // only the chart
+        the_chart->settings[SET_TITLE_POS + 4].value = TITLE_NOT_USED;  // only the chart
         const std::string name = "W" + std::to_string(c.chart_width);
         print_to(name.c_str());
         loop();
@@ -119,10 +118,10 @@ TEST_F(PrintToDiskTest, TheRightMarginIsTheTextWidthUpTo250) {
 TEST_F(PrintToDiskTest, TitlesGoAboveAndBelowTheChartWithinTheTextWidth) {
     ASSERT_TRUE(start());
     novice_mode() = 0;
-    settings_table[SET_PRINTER].value = 0;
-    settings_table[SET_MARGIN_LEFT].value = 2;
-    settings_table[SET_MARGIN_RIGHT].value = 2;
-    settings_table[SET_TITLE_GAP].value = 0;
+    the_chart->settings[SET_PRINTER].value = 0;
+    the_chart->settings[SET_MARGIN_LEFT].value = 2;
+    the_chart->settings[SET_MARGIN_RIGHT].value = 2;
+    the_chart->settings[SET_TITLE_GAP].value = 0;
     put_picture(10, 20, "abcdefghijklmnopqrst");  // 20 wide: text width 24
     keys({F9});
     text("Left\r");
@@ -135,8 +134,8 @@ TEST_F(PrintToDiskTest, TitlesGoAboveAndBelowTheChartWithinTheTextWidth) {
     text("t");
     keys({KEY_ENTER});
     loop();
-    EXPECT_EQ(settings_table[SET_TITLE_POS + 2].value, TITLE_TOP_CENTER);
-    EXPECT_EQ(settings_table[SET_TITLE_POS + 3].value, TITLE_BOTTOM_RIGHT);
+    EXPECT_EQ(the_chart->settings[SET_TITLE_POS + 2].value, TITLE_TOP_CENTER);
+    EXPECT_EQ(the_chart->settings[SET_TITLE_POS + 3].value, TITLE_BOTTOM_RIGHT);
     // Row 1: Left at 1, Centre at (24 - 6) / 2 + 1 = 10, Right at 24 - 5 + 1 = 20.
     // Row 2: the chart after the margin. The bottom places start at row
     // 1 + 0 + 7 = 8 each: the date centred at 6, Under at the right.
@@ -144,7 +143,7 @@ TEST_F(PrintToDiskTest, TitlesGoAboveAndBelowTheChartWithinTheTextWidth) {
     const std::string expected = "Left     Centre    Right\r\n" + spaces(2) + "abcdefghijklmnopqrst\r\n" +
                                  " \r\n \r\n \r\n \r\n \r\n" + spaces(5) + "March 7, 1988 Under\r\n\x1A";
     EXPECT_EQ(shown_bytes(read_file("T.PRN")), shown_bytes(expected));
-    EXPECT_STREQ(title_lines[4], "March 7, 1988");
+    EXPECT_STREQ(the_chart->titles[4], "March 7, 1988");
 }
 
 TEST_F(PrintToDiskTest, TheDialogIsThePrintToDiskOneAndEscThereLeavesTheChart) {

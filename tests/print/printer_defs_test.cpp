@@ -1,14 +1,16 @@
 // The printer definitions read at start-up: no file, a few records, more
 // than the table holds, short and malformed files, and the record layout.
+#include "print/printer_defs.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
+#include "chart/chart.h"
+#include "chart/settings.h"
 #include "print/print_support.h"
-#include "print/printer_defs.h"
 #include "support/harness.h"
-#include "ui/settings.h"
 
 namespace {
 
@@ -30,8 +32,8 @@ TEST_F(PrinterDefsTest, WithoutAFileTheBuiltInPrinterIsTheOnlyOne) {
     EXPECT_EQ(printer_count, 1);
     EXPECT_EQ(printer_name_count, 1);
     EXPECT_STREQ(printer_names[0], "Any 10-pitch");
-    EXPECT_EQ(settings_table[SET_PRINTER].maximum, 0);
-    EXPECT_EQ(settings_table[SET_PRINTER].value, 0);
+    EXPECT_EQ(the_chart->settings[SET_PRINTER].maximum, 0);
+    EXPECT_EQ(the_chart->settings[SET_PRINTER].value, 0);
     const printer_def* def = current_printer();
     EXPECT_STREQ(def->name, "Any 10-pitch");
     EXPECT_EQ(def->printer_type, 'A');
@@ -50,10 +52,10 @@ TEST_F(PrinterDefsTest, ThreeRecordsGiveThreePrintersAndTheFirstIsChosen) {
     EXPECT_EQ(printer_name_count, 3);
     EXPECT_STREQ(printer_names[0], "Printer 1");
     EXPECT_STREQ(printer_names[2], "Printer 3");
-    EXPECT_EQ(settings_table[SET_PRINTER].maximum, 2);
-    EXPECT_EQ(settings_table[SET_PRINTER].value, 0);
+    EXPECT_EQ(the_chart->settings[SET_PRINTER].maximum, 2);
+    EXPECT_EQ(the_chart->settings[SET_PRINTER].value, 0);
     EXPECT_STREQ(current_printer()->name, "Printer 1");
-    settings_table[SET_PRINTER].value = 2;
+    the_chart->settings[SET_PRINTER].value = 2;
     EXPECT_EQ(current_printer()->printer_type, numbered_def(3).printer_type);
     EXPECT_EQ(current_printer()->pitch, numbered_def(3).pitch);
 }
@@ -65,7 +67,7 @@ TEST_F(PrinterDefsTest, AFileLongerThanTheTableStopsAfterTheSeventiethRecord) {
     EXPECT_EQ(printer_name_count, PRINTER_DEFS_MAX);
     EXPECT_STREQ(printer_names[69], "Printer 70");
     EXPECT_STREQ(printer_defs[69].name, "Printer 70");
-    EXPECT_EQ(settings_table[SET_PRINTER].maximum, 69);
+    EXPECT_EQ(the_chart->settings[SET_PRINTER].maximum, 69);
 }
 
 struct short_file_case {
@@ -90,7 +92,7 @@ TEST_F(PrinterDefsTest, APartOfARecordIsIgnored) {
         write_file("MARVELUX.PTR", bytes);
         ASSERT_TRUE(start());
         EXPECT_EQ(printer_count, c.count) << c.whole_records << " records and " << c.extra_bytes << " bytes";
-        EXPECT_EQ(settings_table[SET_PRINTER].maximum, c.count - 1);
+        EXPECT_EQ(the_chart->settings[SET_PRINTER].maximum, c.count - 1);
         EXPECT_STREQ(printer_names[0], c.first_name);
         // The short tail touched no slot.
         EXPECT_EQ(printer_defs[c.count].name[0], 0) << c.whole_records << " records";
@@ -136,7 +138,7 @@ TEST_F(PrinterDefsTest, AFileOfMalformedRecordsLoadsWithoutReadingPastThem) {
     EXPECT_EQ(printer_count, 2);
     EXPECT_EQ(std::strlen(printer_names[0]), 20u);
     EXPECT_EQ(std::strlen(printer_defs[1].font_file), 14u);
-    EXPECT_EQ(settings_table[SET_PRINTER].maximum, 1);
+    EXPECT_EQ(the_chart->settings[SET_PRINTER].maximum, 1);
 }
 
 TEST_F(PrinterDefsTest, TheFieldsSitWhereTheRecordLayoutPutsThem) {
@@ -179,9 +181,9 @@ TEST_F(PrinterDefsTest, TheFieldsSitWhereTheRecordLayoutPutsThem) {
 TEST_F(PrinterDefsTest, ASettingBeyondTheLoadedPrintersPrintsWithTheFirst) {
     write_file("MARVELUX.PTR", numbered_file(3));
     ASSERT_TRUE(start());
-    settings_table[SET_PRINTER].value = 5;  // a chart saved with a longer definition file
+    the_chart->settings[SET_PRINTER].value = 5;  // a chart saved with a longer definition file
     EXPECT_STREQ(current_printer()->name, "Printer 1");
-    settings_table[SET_PRINTER].value = -1;
+    the_chart->settings[SET_PRINTER].value = -1;
     EXPECT_STREQ(current_printer()->name, "Printer 1");
 }
 

@@ -3,9 +3,8 @@
 // during a page or between pages. The job stops there with the printer
 // error message and the chart is put back; and the sheet just printed is
 // out of the program before the user is asked to put in the next one.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "chart/grid.h"
+#include "chart/settings.h"
 #include "platform/devices.h"
 #include "platform/key_codes.h"
 #include "platform/printer_device.h"
@@ -27,7 +27,6 @@
 #include "print/print_support.h"
 #include "print/printer_defs.h"
 #include "support/harness.h"
-#include "ui/settings.h"
 
 namespace {
 
@@ -106,8 +105,8 @@ protected:
         write_file("MARVELUX.PTR", definition_file({make_def("Tiny page", 'A', 2, 1)}));
         ASSERT_TRUE(start());
         novice_mode() = 0;
-        settings_table[SET_MULTI_PAGE].value = 1;
-        settings_table[SET_PAGE_PAUSE].value = 1;
+        the_chart->settings[SET_MULTI_PAGE].value = 1;
+        the_chart->settings[SET_PAGE_PAUSE].value = 1;
         put_picture(5, 10, std::string(30, 'x'));
         watch();
     }

@@ -1,5 +1,7 @@
 // The bytes each printer type receives: the job set-up and end, the text
 // line routines and the three dot-graphics routines.
+#include "print/printer_output.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,13 +9,12 @@
 #include <string>
 
 #include "chart/grid.h"
+#include "chart/settings.h"
 #include "platform/printer_device.h"
 #include "print/print_support.h"
 #include "print/printer_defs.h"
-#include "print/printer_output.h"
 #include "print/soft_font.h"
 #include "support/harness.h"
-#include "ui/settings.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
     void use(const printer_def& def) {
         printer_defs[0] = def;
         printer_count = 1;
-        settings_table[SET_PRINTER].value = 0;
+        the_chart->settings[SET_PRINTER].value = 0;
     }
     // What the printer received since the last call.
     std::string received() {
@@ -198,7 +199,7 @@ TEST_F(PrinterOutputTest, PagePrintersGetThePclJobSetUp) {
     };
     const char* const lengths[] = {"\x1B&l60f0L", "\x1B&l48f0L", "\x1B&l78f0L", "\x1B&l60f0L"};
     for (int i = 0; i < 4; ++i) {
-        settings_table[SET_PAGE_SIZE].value = static_cast<int16_t>(cases[i].page_size);
+        the_chart->settings[SET_PAGE_SIZE].value = static_cast<int16_t>(cases[i].page_size);
         const uint32_t before = headless_time.tick_count;
         EXPECT_EQ(printer_setup(1), 1);
         EXPECT_GE(headless_time.tick_count - before, 3u);  // the reset is given time
@@ -219,14 +220,14 @@ TEST_F(PrinterOutputTest, TheSoftFontIsSentOncePerFileUnderItsOwnId) {
     const std::string setup_landscape = "\x1B&l2A\x1B&l1O\x1B" "9\x1B&l48f0L";
     const std::string portrait_font = "\x1B*c0D" + std::string("portrait\0font", 13) + "\x1B*c5F";
 
-    settings_table[SET_PAGE_SIZE].value = 0;
+    the_chart->settings[SET_PAGE_SIZE].value = 0;
     printer_setup(1);
     EXPECT_EQ(shown_bytes(received()), shown_bytes(portrait_font + setup_portrait));
     printer_setup(0);
     received();
     printer_setup(1);  // the same font again: not sent
     EXPECT_EQ(shown_bytes(received()), shown_bytes(setup_portrait));
-    settings_table[SET_PAGE_SIZE].value = 1;
+    the_chart->settings[SET_PAGE_SIZE].value = 1;
     printer_setup(1);  // the landscape file under the next ID
     EXPECT_EQ(shown_bytes(received()), shown_bytes("\x1B*c1Dlandscape font\x1B*c5F" + setup_landscape));
     EXPECT_STREQ(downloaded_fonts[0], "LINEP.SFT");
@@ -239,14 +240,14 @@ TEST_F(PrinterOutputTest, ANameWithoutTheMarkServesBothOrientationsAndAMissingFi
     printer_def d = make_def("Laser font", 'E', 10, 6);
     std::strcpy(d.font_file, "ONE.SFT");
     use(d);
-    settings_table[SET_PAGE_SIZE].value = 0;
+    the_chart->settings[SET_PAGE_SIZE].value = 0;
     printer_setup(1);  // missing: nothing sent, nothing recorded
     EXPECT_EQ(shown_bytes(received()), shown_bytes("\x1B&l2A\x1B&l0O\x1B" "9\x1B&l60f0L"));
     EXPECT_EQ(downloaded_fonts[0][0], 0);
     write_file("ONE.SFT", "F");
     printer_setup(1);
     EXPECT_EQ(received().substr(0, 11), "\x1B*c0DF\x1B*c5F");
-    settings_table[SET_PAGE_SIZE].value = 1;
+    the_chart->settings[SET_PAGE_SIZE].value = 1;
     printer_setup(1);
     EXPECT_EQ(received().substr(0, 5), "\x1B&l2A");  // no second download
     EXPECT_EQ(downloaded_fonts[1][0], 0);

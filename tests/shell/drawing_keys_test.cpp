@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include "chart/chart.h"
 #include "chart/line_state.h"
+#include "chart/settings.h"
 #include "chart/view.h"
 #include "platform/key_codes.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
-#include "ui/settings.h"
 #include "ui/status.h"
 
 namespace {
@@ -60,7 +61,7 @@ TEST_F(DrawingKeysTest, TypedNameAndSecondLineAreBoxedWithVariableSize) {
     text("ALPHA\rBE\r");
     keys({CTRL_F8, -SC_F2});
     ASSERT_TRUE(run());
-    EXPECT_EQ(settings_table[SET_BOX_SIZE].value, 1);
+    EXPECT_EQ(the_chart->settings[SET_BOX_SIZE].value, 1);
     EXPECT_EQ(chart(8, 37, 11, 45),
               "┌───────┐\n"
               "│ ALPHA │\n"

@@ -1,13 +1,14 @@
 // Start-up, typing runs, the quit confirmation and the exit path.
 #include <gtest/gtest.h>
 
+#include "chart/chart.h"
 #include "chart/line_state.h"
+#include "chart/settings.h"
+#include "chart/titles.h"
 #include "chart/view.h"
-#include "files/titles.h"
 #include "platform/key_codes.h"
 #include "shell/program.h"
 #include "support/harness.h"
-#include "ui/settings.h"
 #include "ui/status.h"
 #include "ui/title_screen.h"
 #include "ui/windows.h"
@@ -24,9 +25,9 @@ TEST_F(MainLoopTest, StartUpShowsTheChartWithTheCursorAtRow9Column39) {
     EXPECT_EQ(text_screen.cells[2 + 8][39].attr, 0x17);
     EXPECT_EQ(screen_row(0, 71, 78), "Row 9   ");
     EXPECT_EQ(screen_row(1, 71, 78), "Col 39  ");
-    EXPECT_EQ(settings_table[SET_VERSION].value, 310);
-    EXPECT_EQ(settings_table[SET_DATE_FORMAT].value, 2);
-    EXPECT_STREQ(title_lines[4], "March 7, 1988");
+    EXPECT_EQ(the_chart->settings[SET_VERSION].value, 310);
+    EXPECT_EQ(the_chart->settings[SET_DATE_FORMAT].value, 2);
+    EXPECT_STREQ(the_chart->titles[4], "March 7, 1988");
     EXPECT_EQ(printer_name_count, 1);
     EXPECT_STREQ(printer_names[0], "Any 10-pitch");
     EXPECT_EQ(default_drive_letter, 'C');
@@ -176,15 +177,15 @@ TEST_F(MainLoopTest, AltF1TogglesNoviceModeWithItsBanner) {
 TEST_F(MainLoopTest, CtrlHomeClearsOnlyWhenConfirmed) {
     ASSERT_TRUE(start());
     put_picture(5, 5, "Keep");
-    std::snprintf(title_lines[0], 61, "Title");
+    std::snprintf(the_chart->titles[0], 61, "Title");
     keys({-SC_CTRL_HOME, 'n'});
     loop();
     EXPECT_EQ(grid_picture(5, 5, 5, 8), "Keep");
     keys({-SC_CTRL_HOME, 'y'});
     loop();
     EXPECT_EQ(grid_picture(1, 1, 150, 430).find_first_not_of(" \n"), std::string::npos);
-    EXPECT_EQ(title_lines[0][0], 0);
-    EXPECT_STREQ(title_lines[4], "March 7, 1988");
+    EXPECT_EQ(the_chart->titles[0][0], 0);
+    EXPECT_STREQ(the_chart->titles[4], "March 7, 1988");
     EXPECT_EQ(cursor_row, 2);
     EXPECT_EQ(cursor_col, 2);
 }
@@ -192,7 +193,7 @@ TEST_F(MainLoopTest, CtrlHomeClearsOnlyWhenConfirmed) {
 TEST_F(MainLoopTest, ShiftF8AndF8CycleTheLineTypes) {
     keys({function_key(8, 1), function_key(8, 1), -SC_F8});
     ASSERT_TRUE(run());
-    EXPECT_EQ(settings_table[SET_BOX_LINE_TYPE].value, 2);
+    EXPECT_EQ(the_chart->settings[SET_BOX_LINE_TYPE].value, 2);
     EXPECT_EQ(line_type, 1);
     EXPECT_EQ(screen_row(1, 23, 44), " Shift-F8 Boxes ···· │");
     EXPECT_EQ(screen_row(0, 23, 44), "       F8 Lines ════ │");
@@ -214,7 +215,7 @@ TEST_F(MainLoopTest, ProgramResetPutsStateBack) {
     ASSERT_TRUE(run());
     program_reset();
     EXPECT_EQ(novice_mode(), 1);
-    EXPECT_EQ(settings_table[SET_BOX_LINE_TYPE].value, 0);
+    EXPECT_EQ(the_chart->settings[SET_BOX_LINE_TYPE].value, 0);
     EXPECT_EQ(typing_run, 0);
     EXPECT_EQ(cursor_row, 9);
     EXPECT_EQ(std::string(status_texts[6] + 16, 4), "\xC4\xC4\xC4\xC4");

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "chart/grid.h"
+#include "chart/settings.h"
 #include "chart/view.h"
 #include "files/chart_file.h"
 #include "platform/key_codes.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
-#include "ui/settings.h"
 #include "ui/status.h"
 #include "ui/windows.h"
 
@@ -113,11 +113,11 @@ TEST_F(MoveKeysTest, ShiftF5ThenEscLeavesTheChartWhereItWas) {
     put_picture(30, 100, two_children);
     keys({-SC_PGDN, -SC_CTRL_RIGHT});
     loop();
-    const std::string before = chart(1, 1, chart_rows, chart_cols);
+    const std::string before = chart(1, 1, the_chart->rows, the_chart->cols);
     const int row = cursor_row, col = cursor_col, top = view_row, left = view_col;
     keys({SHIFT_F5, -SC_DOWN, -SC_DOWN, KEY_ESC});
     loop();
-    EXPECT_EQ(chart(1, 1, chart_rows, chart_cols), before);
+    EXPECT_EQ(chart(1, 1, the_chart->rows, the_chart->cols), before);
     EXPECT_EQ(cursor_row, row);
     EXPECT_EQ(cursor_col, col);
     EXPECT_EQ(view_row, top);
@@ -144,14 +144,14 @@ TEST_F(MoveKeysTest, ShiftF5WhereTheChartDoesNotFitAsksAgain) {
 
 TEST_F(MoveKeysTest, ShiftF5EscAfterAFailedPlaceRestoresTheChart) {
     put_picture(3, 5, two_children);
-    const std::string before = chart(1, 1, chart_rows, 80);
+    const std::string before = chart(1, 1, the_chart->rows, 80);
     keys({SHIFT_F5});
     repeat(-SC_PGDN, 7);
     repeat(-SC_DOWN, 21);
     keys({KEY_ENTER, KEY_ESC});
     loop();
     EXPECT_EQ(error_tones(), 1);
-    EXPECT_EQ(chart(1, 1, chart_rows, 80), before);
+    EXPECT_EQ(chart(1, 1, the_chart->rows, 80), before);
     EXPECT_EQ(cursor_row, 9);
     EXPECT_EQ(cursor_col, 39);
     EXPECT_EQ(view_row, 1);
@@ -205,15 +205,15 @@ TEST_F(MoveKeysTest, F5BesideTextAtTheLastColumnStaysInTheChart) {
     keys({-SC_HOME});
     repeat(-SC_CTRL_RIGHT, 8);
     loop();
-    at(6, chart_cols - 2);
+    at(6, the_chart->cols - 2);
     keys({'A', -SC_RIGHT, F5, -SC_RIGHT, KEY_ENTER});
     loop();
-    EXPECT_EQ(chart(6, chart_cols - 4, 6, chart_cols), "   A");
-    EXPECT_LE(cursor_col, chart_cols);
+    EXPECT_EQ(chart(6, the_chart->cols - 4, 6, the_chart->cols), "   A");
+    EXPECT_LE(cursor_col, the_chart->cols);
     keys({'B'});
     loop();
-    EXPECT_LE(cursor_col, chart_cols);
-    EXPECT_EQ(chart(6, chart_cols - 4, 6, chart_cols), "   AB");
+    EXPECT_LE(cursor_col, the_chart->cols);
+    EXPECT_EQ(chart(6, the_chart->cols - 4, 6, the_chart->cols), "   AB");
 }
 
 }  // namespace

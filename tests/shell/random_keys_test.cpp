@@ -47,7 +47,7 @@ struct random_keyboard : keyboard_device {
     void check() {
         if (!fault.empty()) return;
         std::ostringstream out;
-        if (cursor_row < 1 || cursor_row > chart_rows || cursor_col < 1 || cursor_col > chart_cols)
+        if (cursor_row < 1 || cursor_row > the_chart->rows || cursor_col < 1 || cursor_col > the_chart->cols)
             out << "cursor outside the chart at (" << cursor_row << ", " << cursor_col << ")";
         else if (cursor_row < view_row || cursor_row >= view_row + VIEW_ROWS || cursor_col < view_col ||
                  cursor_col >= view_col + VIEW_COLS)

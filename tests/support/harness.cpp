@@ -6,12 +6,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "chart/chart.h"
+#include "chart/settings.h"
+#include "chart/view.h"
 #include "platform/dos_files.h"
 #include "platform/text_screen.h"
 #include "shell/program.h"
-#include "chart/view.h"
 #include "ui/cursor.h"
-#include "ui/settings.h"
 #include "ui/windows.h"
 
 void ProgramTest::SetUp() {
@@ -130,7 +131,7 @@ static std::string window_differs_from_grid() {
     for (int r = 0; r < wk_height(&chart_window); ++r)
         for (int c = 0; c < wk_width(&chart_window); ++c) {
             const int row = view_row + r, col = view_col + c;
-            if (row > chart_rows || col > chart_cols) continue;
+            if (row > the_chart->rows || col > the_chart->cols) continue;
             if (text_screen.cells[chart_window.top + r][chart_window.left + c].ch != *grid_cell(row, col))
                 return std::to_string(r) + "," + std::to_string(c);
         }

@@ -22,7 +22,7 @@ static uint32_t next_code_point(const std::string& s, size_t* i) {
 }
 
 void put_picture(int row, int col, const std::string& picture) {
-    if (!chart_grid) {
+    if (!the_chart->has_cells()) {
         std::fprintf(stderr, "put_picture: the program has not allocated its grid yet\n");
         std::abort();
     }
@@ -37,7 +37,8 @@ void put_picture(int row, int col, const std::string& picture) {
         }
         if (cp != '.') {
             int code = unicode_to_cp437(cp);
-            if (r >= 0 && r <= chart_rows && c >= 0 && c <= chart_cols) *grid_cell(r, c) = static_cast<uint8_t>(code < 0 ? '?' : code);
+            if (r >= 0 && r <= the_chart->rows && c >= 0 && c <= the_chart->cols)
+                *grid_cell(r, c) = static_cast<uint8_t>(code < 0 ? '?' : code);
         }
         ++c;
     }

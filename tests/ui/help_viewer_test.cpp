@@ -1,20 +1,19 @@
 // The on-screen help and the tutorial and printer-information viewers, run
 // through the program with text files whose topics name themselves.
-#include <gtest/gtest.h>
-
-#include <ostream>
+#include "ui/help_viewer.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "chart/settings.h"
 #include "platform/key_codes.h"
 #include "shell/program.h"
 #include "support/harness.h"
-#include "ui/help_viewer.h"
-#include "ui/settings.h"
 
 namespace {
 

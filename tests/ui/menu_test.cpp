@@ -1,11 +1,12 @@
 // The main menu, its submenus and the disk features menu.
+#include "ui/menu.h"
+
 #include <gtest/gtest.h>
 
+#include "chart/settings.h"
 #include "chart/view.h"
 #include "platform/key_codes.h"
 #include "support/harness.h"
-#include "ui/menu.h"
-#include "ui/settings.h"
 #include "ui/windows.h"
 
 namespace {

@@ -3,12 +3,12 @@
 
 #include <cstring>
 
+#include "chart/settings.h"
 #include "platform/key_codes.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
 #include "ui/keys.h"
 #include "ui/messages.h"
-#include "ui/settings.h"
 #include "ui/status.h"
 #include "ui/windows.h"
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "chart/settings.h"
 #include "platform/key_codes.h"
 #include "support/harness.h"
-#include "ui/settings.h"
 
 namespace {
 

@@ -1,9 +1,11 @@
 // Tones, waits and the date text.
+#include "ui/system.h"
+
 #include <gtest/gtest.h>
 
+#include "chart/chart.h"
+#include "chart/settings.h"
 #include "support/harness.h"
-#include "ui/settings.h"
-#include "ui/system.h"
 
 namespace {
 
@@ -83,13 +85,13 @@ TEST_F(SystemTest, DateTextFormats) {
 
 TEST_F(SystemTest, SettingsStartValues) {
     settings_reset();
-    EXPECT_EQ(settings_table[2].value, 15);
-    EXPECT_EQ(settings_table[2].maximum, 80);
-    EXPECT_EQ(settings_table[13].minimum, 1);
-    EXPECT_EQ(settings_table[23].value, 2);
-    EXPECT_EQ(settings_table[26].value, 4);
-    EXPECT_EQ(settings_table[33].kind, 7);
-    EXPECT_EQ(settings_table[43].maximum, 430);
+    EXPECT_EQ(the_chart->settings[2].value, 15);
+    EXPECT_EQ(the_chart->settings[2].maximum, 80);
+    EXPECT_EQ(the_chart->settings[13].minimum, 1);
+    EXPECT_EQ(the_chart->settings[23].value, 2);
+    EXPECT_EQ(the_chart->settings[26].value, 4);
+    EXPECT_EQ(the_chart->settings[33].kind, 7);
+    EXPECT_EQ(the_chart->settings[43].maximum, 430);
     EXPECT_EQ(choice_count(6), 7);
     EXPECT_STREQ(choice_text(1, 0), "8\xAB x 11 (vert)");
     EXPECT_STREQ(choice_text(8, 2), "Month dd, yyyy");

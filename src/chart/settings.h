@@ -1,5 +1,6 @@
 // The settings table: 45 numbered entries {value, minimum, maximum, kind},
-// saved with every chart; the choice lists; the date text.
+// saved with every chart and kept in the chart value (chart.h); the choice
+// lists; the date text.
 #pragma once
 #include <cstdint>
 
@@ -34,9 +35,10 @@ enum setting_number {
 
 enum { PROGRAM_VERSION = 310 };
 
-extern setting_entry settings_table[SETTINGS_COUNT];
-
-inline int16_t& novice_mode() { return settings_table[SET_NOVICE].value; }
+// The entries every new chart starts with.
+void reset_settings(setting_entry (&entries)[SETTINGS_COUNT]);
+// The novice mode entry of the active chart.
+int16_t& novice_mode();
 
 // Choice list of a kind: its texts and how many there are.
 int choice_count(int kind);

@@ -3,6 +3,4 @@
 
 enum { TITLE_LINES = 5, TITLE_LINE_LEN = 60 };
 
-extern char title_lines[TITLE_LINES][TITLE_LINE_LEN + 1];
-
 void titles_reset();

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "chart/chart.h"
 #include "platform/devices.h"
 
-setting_entry settings_table[SETTINGS_COUNT];
 char printer_names[PRINTER_NAMES_MAX][PRINTER_NAME_LEN];
 int printer_name_count = 0;
 
@@ -52,8 +52,12 @@ const char* choice_text(int kind, int index) {
     return choice_lists[kind].texts[index];
 }
 
+void reset_settings(setting_entry (&entries)[SETTINGS_COUNT]) { std::memcpy(entries, start_settings, sizeof entries); }
+
+int16_t& novice_mode() { return the_chart->settings[SET_NOVICE].value; }
+
 void settings_reset() {
-    std::memcpy(settings_table, start_settings, sizeof settings_table);
+    reset_settings(the_chart->settings);
     std::memset(printer_names, 0, sizeof printer_names);
     printer_name_count = 0;
 }
