@@ -2,11 +2,6 @@
 #include "boxes.h"
 
 #include "chart/chart.h"
-#include "chart/settings.h"
-#include "chart/text_block.h"
-#include "chart/view.h"
-#include "ui/cursor.h"
-#include "ui/windows.h"
 
 const box_chars box_char_sets[3] = {
     {0xC4, 0xB3, 0xDA, 0xBF, 0xD9, 0xC0},  // single
@@ -39,9 +34,9 @@ int in_corner_list(int heading, uint8_t code) {
 }
 
 // The top-right corner of the box whose top edge or left side is above the
-// cursor, found by climbing to the top edge and following it right. 0 none.
-int find_top_right(int* row_out, int* col_out) {
-    int r = cursor_row, c = cursor_col;
+// cell, found by climbing to the top edge and following it right. 0 none.
+int find_top_right(int row, int col, int* row_out, int* col_out) {
+    int r = row, c = col;
     if (!on_chart(r, c)) return 0;
     // Up over text and blanks to the first line character.
     while (!is_line_char(class_at(r, c)))
@@ -73,10 +68,10 @@ int find_top_right(int* row_out, int* col_out) {
 
 }  // namespace
 
-int find_box(box_spec* box) {
+int find_box(int row, int col, box_spec* box) {
     box->top = box->left = box->bottom = box->right = 0;
     int r, c;
-    if (!find_top_right(&r, &c)) return 0;
+    if (!find_top_right(row, col, &r, &c)) return 0;
     // Clockwise round the box from below the top-right corner: each side ends
     // at the corner its heading expects; five sides bring us back to the
     // bottom-right corner.
@@ -127,57 +122,14 @@ int draw_box_outline(box_spec* box, int clear) {
     return 1;
 }
 
-int draw_box(box_spec* box, int justify) {
-    box_spec block = {};
-    int has_text = find_text_block(&block);
-    if (!has_text) {
-        // The usual case: Enter after typing left the cursor below the text.
-        if (move_cursor(1, 1, DIR_UP, &chart_window)) return 0;
-        has_text = find_text_block(&block);
-        if (!has_text) move_cursor(1, 1, DIR_DOWN, &chart_window);
-    }
-    int margin = the_chart->settings[SET_BOX_MARGIN].value;
-    if (has_text && (box->flags & BOX_FLAG_VARIABLE)) {
-        box->top = block.top;
-        box->left = block.left;
-        box->bottom = block.bottom;
-        box->right = block.right;
-    } else {
-        box->top = static_cast<int16_t>(has_text ? block.top : cursor_row);
-        box->left = static_cast<int16_t>(has_text ? block.left : cursor_col);
-        box->bottom = static_cast<int16_t>(box->top + the_chart->settings[SET_BOX_HEIGHT].value - 1);
-        box->right = static_cast<int16_t>(box->left + the_chart->settings[SET_BOX_WIDTH].value - 1);
-    }
-    box->top = static_cast<int16_t>(box->top - 1);
-    box->left = static_cast<int16_t>(box->left - 1 - margin);
-    box->bottom = static_cast<int16_t>(box->bottom + 1);
-    box->right = static_cast<int16_t>(box->right + 1 + margin);
-    if (!draw_box_outline(box, 0)) return 0;
-    int up = 0, right = 0;
-    if (has_text) {
-        up = cursor_row - box->top - 1;
-        right = box->right - cursor_col + 2 + margin + the_chart->settings[SET_BOX_SPACING].value;
-    }
-    box->top = static_cast<int16_t>(box->top + 1);
-    box->left = static_cast<int16_t>(box->left + 1 + margin);
-    box->bottom = static_cast<int16_t>(box->bottom - 1);
-    box->right = static_cast<int16_t>(box->right - 1 - margin);
-    if (justify) justify_text(box);
-    draw_view(grid_cell(view_row, view_col), &chart_window);
-    move_cursor(0, up, DIR_UP, &chart_window);
-    move_cursor(1, right, DIR_RIGHT, &chart_window);
-    return 1;
-}
-
-int erase_box(int with_text) {
+int erase_box(int row, int col, int with_text) {
     box_spec box = {};
-    if (!find_box(&box)) return 0;
+    if (!find_box(row, col, &box)) return 0;
     if (with_text) {
         clear_rect(box.top, box.left, box.bottom, box.right);
     } else {
         for (int c = box.left; c <= box.right; ++c) *grid_cell(box.top, c) = *grid_cell(box.bottom, c) = 0x20;
         for (int r = box.top; r <= box.bottom; ++r) *grid_cell(r, box.left) = *grid_cell(r, box.right) = 0x20;
     }
-    refresh_view();
     return 1;
 }

@@ -1,5 +1,5 @@
-// Boxes: recognising the box around the cursor from its corner characters,
-// drawing and erasing outlines, and Draw box around the text at the cursor.
+// Boxes: recognising the box around a cell from its corner characters, and
+// drawing and erasing outlines.
 // A box_spec holds either a box's outline or its text area, as each routine
 // says; its flags carry the box type, justification and size mode.
 #pragma once
@@ -33,16 +33,12 @@ extern const box_chars box_char_sets[3];
 enum { BOX_CORNER_CHOICES = 4 };
 extern const uint8_t box_corner_lists[4][BOX_CORNER_CHOICES];
 
-// Finds the box around the cursor in the grid and puts its outline into the
-// record (flags untouched). 1 found, 0 none. cursor_row and cursor_col stay.
-int find_box(box_spec* box);
+// Finds the box around the cell (row, col) in the grid and puts its outline
+// into the record (flags untouched). 1 found, 0 none.
+int find_box(int row, int col, box_spec* box);
 // Draws an outline into the grid; with clear set, clears the rectangle first.
 // 0 when the record is invalid or an outline cell is not blank (nothing written).
 int draw_box_outline(box_spec* box, int clear);
-// Draw box: outline around the text block at the cursor (or an empty box of
-// the fixed size), text justified if asked, cursor moved on for the next box.
-// On return the record holds the text area. 1 drawn, 0 not.
-int draw_box(box_spec* box, int justify);
-// Removes the outline of the box at the cursor, and with with_text set
-// everything inside it. 1 erased, 0 no box at the cursor.
-int erase_box(int with_text);
+// Removes the outline of the box around (row, col), and with with_text set
+// everything inside it. 1 erased, 0 no box there.
+int erase_box(int row, int col, int with_text);

@@ -4,11 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "chart/view.h"
-#include "platform/window_kit.h"
-#include "ui/cursor.h"
-#include "ui/windows.h"
-
 static constexpr uint16_t make_class(uint8_t code) {
     switch (code) {
         case 0x00: case 0x20: case 0xFF: return 0x5000;
@@ -73,31 +68,16 @@ void grid_release() {
     the_chart->cells.shrink_to_fit();
 }
 
-int cell_at(int row, int col, text_window* window, int from_grid) {
-    if (from_grid) {
-        if (row < 1 || row > the_chart->rows || col < 1 || col > the_chart->cols) return -1;
-        return *grid_cell(row, col);
-    }
-    if (!in_window(row, col, window)) return -1;
-    return *grid_cell(view_row + row, view_col + col);
+int grid_code(int row, int col) {
+    if (row < 1 || row > the_chart->rows || col < 1 || col > the_chart->cols) return -1;
+    return *grid_cell(row, col);
 }
 
-void put_window_cell(text_window* window, uint8_t code) {
-    if (!in_window(window->row, window->col, window)) return;
-    *grid_cell(view_row + window->row, view_col + window->col) = code;
-    wk_put_char(window, code);
-}
-
-int neighbour_arms(text_window* window, int from_grid) {
-    int row = from_grid ? cursor_row : window->row;
-    int col = from_grid ? cursor_col : window->col;
-    static const int dr[4] = {-1, 0, 1, 0};
-    static const int dc[4] = {0, 1, 0, -1};
+int arms_pointing_in(const int codes[4]) {
     int arms = 0, count = 0;
     for (int d = 0; d < 4; ++d) {
-        int code = cell_at(row + dr[d], col + dc[d], window, from_grid);
-        if (code < 0) continue;
-        int cls = char_class[code];
+        if (codes[d] < 0) continue;
+        int cls = char_class[codes[d]];
         int got;
         switch (d) {
             case DIR_UP: got = (cls & ARM_DOWN) >> 2; break;
@@ -113,6 +93,12 @@ int neighbour_arms(text_window* window, int from_grid) {
     return arms | (count << 12);
 }
 
+int arms_around(int row, int col) {
+    const int codes[4] = {grid_code(row - 1, col), grid_code(row, col + 1), grid_code(row + 1, col),
+                          grid_code(row, col - 1)};
+    return arms_pointing_in(codes);
+}
+
 int char_for_arms(int arms) {
     arms &= ARMS_MASK;
     for (int code = 0; code < 256; ++code)
@@ -120,20 +106,21 @@ int char_for_arms(int arms) {
     return -1;
 }
 
-int put_arms_char(int arms, int count, int extend, text_window* window, int to_grid) {
+int arms_code(int arms, int count, int extend) {
     arms &= ARMS_MASK;
     if (count == 1) {
-        if (!extend) return 0;
+        if (!extend) return -1;
         arms |= (arms & 0x0333) ? (arms << 2) : (arms >> 2);
         arms &= ARMS_MASK;
     }
     if ((arms & ARMS_DASHED) && arms != 0x0500 && arms != 0x0A00) arms = (arms | ((arms & ARMS_DASHED) >> 8)) & 0x00FF;
-    int code = char_for_arms(arms);
+    return char_for_arms(arms);
+}
+
+int put_arms_at(int row, int col, int arms, int count, int extend) {
+    int code = arms_code(arms, count, extend);
     if (code < 0) return 0;
-    if (to_grid)
-        *grid_cell(cursor_row, cursor_col) = static_cast<uint8_t>(code);
-    else
-        put_window_cell(window, static_cast<uint8_t>(code));
+    *grid_cell(row, col) = static_cast<uint8_t>(code);
     return 1;
 }
 
@@ -144,17 +131,10 @@ unsigned clear_rect(int top, int left, int bottom, int right) {
     return static_cast<uint16_t>((bottom - top + 1) * (right - left + 1));
 }
 
-void put_blank(text_window* window) { put_window_cell(window, 0x20); }
-
-int cursor_not_text() {
-    int code = cell_at(chart_window.row, chart_window.col, &chart_window, 0);
-    return code < 0 || (char_class[code] & CC_TEXT) == 0;
-}
-
-int row_has_text(const box_spec* rect) {
-    for (cursor_col = rect->left; cursor_col <= rect->right; ++cursor_col) {
-        int code = cell_at(cursor_row, cursor_col, nullptr, 1);
-        if (code >= 0 && (char_class[code] & CC_TEXT)) return 1;
+int first_text_col(int row, int left, int right) {
+    for (int col = left; col <= right; ++col) {
+        int code = grid_code(row, col);
+        if (code >= 0 && (char_class[code] & CC_TEXT)) return col;
     }
     return 0;
 }

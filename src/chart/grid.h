@@ -7,8 +7,6 @@
 
 #include "chart/chart.h"
 
-struct text_window;
-
 enum char_class_bits : uint16_t {
     CC_TEXT = 0x8000,
     CC_BLANK = 0x4000,
@@ -52,18 +50,24 @@ struct box_spec {
     int16_t flags;
 };
 
-// The code of a chart cell: by chart position (from_grid), or by its place
-// in the window; -1 outside the chart or the window. Both read the grid.
-int cell_at(int row, int col, text_window* window, int from_grid);
-// Writes the chart cell under the window cursor, in the grid and on screen.
-void put_window_cell(text_window* window, uint8_t code);
-int neighbour_arms(text_window* window, int from_grid);
+// The code of a chart cell; -1 outside rows 1..rows and columns 1..cols.
+int grid_code(int row, int col);
+// The arms that neighbour codes (up, right, down, left; -1 for none) point
+// at the cell between them with, and in bits 12-15 how many of them point.
+int arms_pointing_in(const int codes[4]);
+// The same for the neighbours of a chart cell.
+int arms_around(int row, int col);
 int char_for_arms(int arms);  // code, or -1 when no character has these arms
-int put_arms_char(int arms, int count, int extend, text_window* window, int to_grid);
+// The character that joins these arms from count neighbours: with one
+// neighbour only when extend is set (then the straight piece through it);
+// dashed arms that do not make a straight dashed piece join as single
+// lines. -1 when there is none.
+int arms_code(int arms, int count, int extend);
+// That character written into the chart cell. 1 written, 0 none.
+int put_arms_at(int row, int col, int arms, int count, int extend);
 unsigned clear_rect(int top, int left, int bottom, int right);
-void put_blank(text_window* window);
-int cursor_not_text();
-int row_has_text(const box_spec* rect);
+// The first column from left to right of a row that holds text, 0 none.
+int first_text_col(int row, int left, int right);
 int rect_is_blank(int top, int left, int bottom, int right);
 int measure_chart();
 void blank_spans();

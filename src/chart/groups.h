@@ -1,8 +1,8 @@
-// Group selection: the box at the cursor with everything hanging below it,
-// or the group below the vertical line at the cursor, marked in the row span
+// Group selection: the box around a cell with everything hanging below it,
+// or the group below the vertical line at the cell, marked in the row span
 // table for erasing and for saving part of a chart.
 #pragma once
 
 // Marks the group; returns its number of rows as traced, 0 when there is none.
-// The grid, row 0 apart (left blank), and the cursor are as before.
-int select_group();
+// The grid, row 0 apart (left blank), is as before.
+int select_group(int row, int col);

@@ -2,7 +2,6 @@
 #include "move_chart.h"
 
 #include "chart/grid.h"
-#include "chart/pointing.h"
 #include "chart/settings.h"
 #include "chart/view.h"
 #include "files/chart_file.h"
@@ -10,6 +9,7 @@
 #include "platform/key_codes.h"
 #include "ui/cursor.h"
 #include "ui/messages.h"
+#include "ui/pointing.h"
 #include "ui/status.h"
 #include "ui/system.h"
 

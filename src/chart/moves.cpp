@@ -4,10 +4,7 @@
 #include "chart/boxes.h"
 #include "chart/grid.h"
 #include "chart/text_block.h"
-#include "chart/view.h"
-#include "layout/trace_group.h"
-#include "ui/cursor.h"
-#include "ui/windows.h"
+#include "chart/trace_group.h"
 
 namespace {
 
@@ -62,20 +59,6 @@ int can_move_by(const region& reg, int k, int direction) {
     return 1;
 }
 
-// The distance from the cursor to the rectangle's edge that leads the move;
-// 0 when the cursor is already past that edge (a text block is found
-// beside the cursor, which may stand ahead of it).
-int distance_to_edge(const box_spec& box, int direction) {
-    int d;
-    switch (direction) {
-        case DIR_UP: d = cursor_row - box.top; break;
-        case DIR_RIGHT: d = box.right - cursor_col; break;
-        case DIR_DOWN: d = box.bottom - cursor_row; break;
-        default: d = cursor_col - box.left; break;
-    }
-    return d > 0 ? d : 0;
-}
-
 }  // namespace
 
 int move_room(int count, int direction) {
@@ -117,32 +100,21 @@ int shift_region(int count, int direction) {
     return 1;
 }
 
-int move_box(int count, int direction, int interactive) {
-    box_spec box = {};
-    if (!find_box(&box) && !find_text_block(&box)) return -1;
+int move_box(int row, int col, int count, int direction, box_spec* box) {
+    *box = {};
+    if (!find_box(row, col, box) && !find_text_block(row, col, box)) return -1;
     for (int r = 0; r <= the_chart->rows; ++r) the_chart->spans[r].first = 0;
-    for (int r = box.top; r <= box.bottom; ++r) the_chart->spans[r] = {box.left, box.right};
+    for (int r = box->top; r <= box->bottom; ++r) the_chart->spans[r] = {box->left, box->right};
     int k = move_room(count, direction);
     if (k < 1) return 0;
     shift_region(k, direction);
-    if (interactive) {
-        // Past the leading edge and back, so the moved box's edge scrolls into view.
-        int d = distance_to_edge(box, direction);
-        draw_view(grid_cell(view_row, view_col), &chart_window);
-        move_cursor(0, d + k, direction, &chart_window);
-        move_cursor(1, d, (direction + 2) % 4, &chart_window);
-    }
-    return 1;
+    return k;
 }
 
-int move_group(int count, int direction, int interactive) {
-    if (!trace_group()) return -1;
+int move_group(int row, int col, int count, int direction) {
+    if (!trace_group_from(row, col, 0)) return -1;
     int k = move_room(count, direction);
     if (k < 1) return 0;
     shift_region(k, direction);
-    if (interactive) {
-        draw_view(grid_cell(view_row, view_col), &chart_window);
-        move_cursor(1, k, direction, &chart_window);
-    }
-    return 1;
+    return k;
 }

@@ -3,6 +3,8 @@
 // onto a cell outside it that is not blank.
 #pragma once
 
+#include "chart/grid.h"
+
 // The largest count up to the request by which the marked region can slide
 // in direction, staying inside the chart and moving only onto blank cells
 // or cells of the region itself. 0 when it cannot move (or direction is invalid).
@@ -11,11 +13,10 @@ int move_room(int count, int direction);
 // 1 moved; 0 when count < 1, the direction is invalid, nothing is marked or
 // the region would leave the chart (nothing changed).
 int shift_region(int count, int direction);
-// Moves the box at the cursor, or else the text block at the cursor, by up
-// to count cells. With interactive set the window is redrawn and the cursor
-// moves with the box. -1 nothing there, 0 no room, 1 moved.
-int move_box(int count, int direction, int interactive);
-// Moves the group hanging from the vertical line at the cursor by up to
-// count cells; with interactive set the window is redrawn afterwards and the
-// cursor moves along. -1 no group, 0 no room, 1 moved.
-int move_group(int count, int direction, int interactive);
+// Moves the box around (row, col), or else the text block there, by up to
+// count cells; box gets the rectangle it had. -1 nothing there, 0 no room,
+// otherwise the number of cells it moved.
+int move_box(int row, int col, int count, int direction, box_spec* box);
+// Moves the group hanging from the vertical line at (row, col) by up to
+// count cells. -1 no group, 0 no room, otherwise the number of cells moved.
+int move_group(int row, int col, int count, int direction);

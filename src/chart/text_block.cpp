@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "chart/chart.h"
-#include "chart/view.h"
 
 namespace {
 
@@ -37,8 +36,7 @@ int run_end(int row, int col, int step) {
 
 }  // namespace
 
-int text_run(box_spec* rect) {
-    int row = cursor_row, col = cursor_col;
+int text_run(int row, int col, box_spec* rect) {
     if (row < 1 || row > the_chart->rows || col < 1 || col > the_chart->cols) return 0;
     if (!(cls_at(row, col) & CC_TEXT)) return 0;
     int left = run_end(row, col, -1);
@@ -48,59 +46,49 @@ int text_run(box_spec* rect) {
     return right - left + 1;
 }
 
-// The run through the first text cell of row `row` between left and right,
-// widening the block by it. 0 when the row has no text there.
+// The run through the first text cell of row `row` between the block's
+// columns, widening the block by it. 0 when the row has no text there.
 static int widen_by_row(int row, box_spec* block) {
-    box_spec range = *block;
-    cursor_row = row;
-    if (!row_has_text(&range)) return 0;
-    box_spec run = range;
-    text_run(&run);
+    int col = first_text_col(row, block->left, block->right);
+    if (!col) return 0;
+    box_spec run = *block;
+    text_run(row, col, &run);
     if (run.left < block->left) block->left = run.left;
     if (run.right > block->right) block->right = run.right;
     return 1;
 }
 
-int find_text_block(box_spec* block) {
-    int row = cursor_row, col = cursor_col;
+int find_text_block(int row, int col, box_spec* block) {
     if (row < 1 || row > the_chart->rows) return 0;
     box_spec near = {};
     near.left = static_cast<int16_t>(col - 3 < 1 ? 1 : col - 3);
     near.right = static_cast<int16_t>(col + 3 > the_chart->cols ? the_chart->cols : col + 3);
-    if (!row_has_text(&near)) {
-        cursor_col = col;
-        return 0;
-    }
-    text_run(&near);
+    int first = first_text_col(row, near.left, near.right);
+    if (!first) return 0;
+    text_run(row, first, &near);
     block->left = near.left;
     block->right = near.right;
     block->top = block->bottom = static_cast<int16_t>(row);
     for (int r = row - 1; r >= 1 && widen_by_row(r, block); --r) block->top = static_cast<int16_t>(r);
     for (int r = row + 1; r <= the_chart->rows && widen_by_row(r, block); ++r) block->bottom = static_cast<int16_t>(r);
-    cursor_row = row;
-    cursor_col = col;
     return 1;
 }
 
 void justify_text(const box_spec* area) {
-    int row = cursor_row, col = cursor_col;
     int left = area->left, right = area->right;
     int how = (area->flags >> 2) & 3;  // 0 left, 2 right, anything else centre
-    if (area->top >= 1 && area->bottom <= the_chart->rows && left >= 1 && right <= the_chart->cols) {
-        // The scratch copy of a run: at most a chart row.
-        uint8_t held[GRID_MAX_COLS + 1];
-        for (int r = area->top; r <= area->bottom; ++r) {
-            cursor_row = r;
-            if (!row_has_text(area)) continue;
-            box_spec run = *area;
-            int n = text_run(&run);
-            if (n < 1 || n > right - left) continue;
-            std::memcpy(held, grid_cell(r, run.left), static_cast<size_t>(n));
-            std::memset(grid_cell(r, run.left), 0x20, static_cast<size_t>(n));
-            int start = how == 0 ? left : how == 2 ? right - n + 1 : left + (right - left + 1 - n) / 2;
-            std::memcpy(grid_cell(r, start), held, static_cast<size_t>(n));
-        }
+    if (area->top < 1 || area->bottom > the_chart->rows || left < 1 || right > the_chart->cols) return;
+    // The scratch copy of a run: at most a chart row.
+    uint8_t held[GRID_MAX_COLS + 1];
+    for (int r = area->top; r <= area->bottom; ++r) {
+        int first = first_text_col(r, left, right);
+        if (!first) continue;
+        box_spec run = *area;
+        int n = text_run(r, first, &run);
+        if (n < 1 || n > right - left) continue;
+        std::memcpy(held, grid_cell(r, run.left), static_cast<size_t>(n));
+        std::memset(grid_cell(r, run.left), 0x20, static_cast<size_t>(n));
+        int start = how == 0 ? left : how == 2 ? right - n + 1 : left + (right - left + 1 - n) / 2;
+        std::memcpy(grid_cell(r, start), held, static_cast<size_t>(n));
     }
-    cursor_row = row;
-    cursor_col = col;
 }

@@ -9,7 +9,6 @@
 
 #include "chart/grid.h"
 #include "chart/groups.h"
-#include "chart/pointing.h"
 #include "chart/settings.h"
 #include "chart/view.h"
 #include "files/chart_file.h"
@@ -18,6 +17,7 @@
 #include "platform/key_codes.h"
 #include "ui/cursor.h"
 #include "ui/messages.h"
+#include "ui/pointing.h"
 #include "ui/status.h"
 #include "ui/system.h"
 
@@ -39,7 +39,7 @@ enum {
 };
 
 int save_partial_chart() {
-    if (!select_group()) {
+    if (!select_group(cursor_row, cursor_col)) {
         hint_beep(MSG_NO_GROUP_TO_SAVE);
         return 0;
     }
@@ -110,7 +110,7 @@ static int copy_group(int* step, int* code) {
     int key = 0;
     for (;;) {
         if (point_at("Put cursor on stem to", "copy. Press Enter.", key) == KEY_ESC) return 0;
-        if (select_group()) break;
+        if (select_group(cursor_row, cursor_col)) break;
         key = refuse(MSG_NO_GROUP_THERE);
     }
     please_wait(1);

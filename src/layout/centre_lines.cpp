@@ -4,7 +4,6 @@
 #include "chart/grid.h"
 #include "chart/joins.h"
 #include "chart/moves.h"
-#include "chart/view.h"
 #include "layout/layout_state.h"
 #include "layout/line_moves.h"
 #include "layout/step_guard.h"
@@ -43,12 +42,7 @@ border_lines lines_on_column(int col, int top, int bottom, int arm) {
     return found;
 }
 
-void join_grid_cell(int row, int col) {
-    if (row < 1 || row > the_chart->rows || col < 1 || col > the_chart->cols) return;
-    cursor_row = row;
-    cursor_col = col;
-    join_lines(0, nullptr, 1);
-}
+void join_grid_cell(int row, int col) { join_cell(row, col, 0); }
 
 void center_top_line(const box_slot& box) {
     border_lines up = lines_on_row(box.top, box.left, box.right, ARM_UP);
@@ -147,18 +141,11 @@ void align_hanging_group(int top, int left, int bottom, int right) {
     int direction = target < c ? DIR_LEFT : DIR_RIGHT;
     int amount = target < c ? c - target : target - c;
     if (amount == 0) return;
-    int keep_row = cursor_row, keep_col = cursor_col;
-    cursor_row = bottom + 1;
-    cursor_col = c;
-    if (move_group(amount, direction, 0) > 0) layout_changed = 1;
-    cursor_row = keep_row;
-    cursor_col = keep_col;
+    if (move_group(bottom + 1, c, amount, direction) > 0) layout_changed = 1;
     // The border loses the old line's arm and gains the moved one's.
     join_grid_cell(bottom, c);
     int step = direction == DIR_LEFT ? -1 : 1;
     int col = c;
     while (col != target && !(layout_class(bottom + 1, col) & ARM_UP)) col += step;
     join_grid_cell(bottom, col);
-    cursor_row = keep_row;
-    cursor_col = keep_col;
 }

@@ -7,14 +7,13 @@
 #include "chart/grid.h"
 #include "chart/joins.h"
 #include "chart/moves.h"
-#include "chart/view.h"
+#include "chart/trace_group.h"
 #include "layout/chart_integrity.h"
 #include "layout/layout_state.h"
 #include "layout/shift_sideways.h"
 #include "layout/step_guard.h"
 #include "layout/stop_key.h"
 #include "layout/structure.h"
-#include "layout/trace_group.h"
 
 namespace {
 
@@ -100,12 +99,7 @@ int widen_left(int n) {
     return shift_right(n);
 }
 
-void join_grid_cell(int row, int col) {
-    if (row < 1 || row > the_chart->rows || col < 1 || col > the_chart->cols) return;
-    cursor_row = row;
-    cursor_col = col;
-    join_lines(0, nullptr, 1);
-}
+void join_grid_cell(int row, int col) { join_cell(row, col, 0); }
 
 // A centring that would have broken the chart, by the box and what it asked.
 struct taken_back {
@@ -174,9 +168,7 @@ centred centre_group(const centring& want, int* extra, int* bottom_limit, int* r
         if (shortfall > *extra) *extra = shortfall;
         if (!scan_boxes(*bottom_limit, *right_limit + *extra, bottom_limit, right_limit, 1)) return centred::stopped;
     }
-    cursor_row = stub_row;
-    cursor_col = p;
-    if (move_group(n, direction, 0) <= 0) {
+    if (move_group(stub_row, p, n, direction) <= 0) {
         // A chart widened for a move that did not happen goes back.
         if (widened) guard_discard_step();
         return centred::not_moved;
@@ -201,7 +193,6 @@ centred centre_group(const centring& want, int* extra, int* bottom_limit, int* r
 }  // namespace
 
 int center_under_parents(int* bottom_limit, int* right_limit) {
-    int keep_row = cursor_row, keep_col = cursor_col;
     int rescan = 0, extra = 0, result = 1;
     // The charts this call has made: two moves that undo each other would
     // otherwise start the walk again for ever.
@@ -244,7 +235,5 @@ int center_under_parents(int* bottom_limit, int* right_limit) {
         made.push_back(now);
         rescan = 1;
     }
-    cursor_row = keep_row;
-    cursor_col = keep_col;
     return result;
 }

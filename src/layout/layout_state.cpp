@@ -3,7 +3,6 @@
 
 #include "chart/chart.h"
 #include "chart/settings.h"
-#include "chart/view.h"
 #include "ui/cursor.h"
 
 int16_t layout_changed = 0;
@@ -20,13 +19,7 @@ int layout_setting(int entry) {
 
 int put_straight_piece(int row, int col, int arms) {
     if (row < 1 || row > the_chart->rows || col < 1 || col > the_chart->cols || !(arms & ARMS_MASK)) return 0;
-    int keep_row = cursor_row, keep_col = cursor_col;
-    cursor_row = row;
-    cursor_col = col;
-    int done = put_arms_char(arms, 1, 1, nullptr, 1);
-    cursor_row = keep_row;
-    cursor_col = keep_col;
-    return done;
+    return put_arms_at(row, col, arms, 1, 1);
 }
 
 void redraw_chart() { refresh_view(); }

@@ -10,39 +10,24 @@
 
 #include "chart/grid.h"
 #include "chart/joins.h"
-#include "chart/view.h"
 #include "layout/layout_state.h"
 #include "layout/structure.h"
 
 namespace {
 
-void join_cell(int row, int col, int extend) {
-    if (row < 1 || row > the_chart->rows || col < 1 || col > the_chart->cols) return;
-    cursor_row = row;
-    cursor_col = col;
-    join_lines(extend, nullptr, 1);
-}
-
 // The cell gets the character with both arms; a pair no character has
 // leaves it blank.
-void put_both_arms(int row, int col, int arms) {
-    cursor_row = row;
-    cursor_col = col;
-    put_arms_char(arms, 2, 0, nullptr, 1);
-}
+void put_both_arms(int row, int col, int arms) { put_arms_at(row, col, arms, 2, 0); }
 
 int in_chart(int row, int col) { return row >= 1 && row <= the_chart->rows && col >= 1 && col <= the_chart->cols; }
 
 }  // namespace
 
 void join_segment_ends(segment_record seg) {
-    int keep_row = cursor_row, keep_col = cursor_col;
     join_cell(seg.f1, seg.f2, 1);
     join_cell(seg.f1, seg.f4, 1);
     join_cell(seg.f3, seg.f4, 1);
     join_cell(seg.f3, seg.f2, 1);
-    cursor_row = keep_row;
-    cursor_col = keep_col;
 }
 
 int move_vertical_line(segment_record seg) {
@@ -71,7 +56,6 @@ int move_vertical_line(segment_record seg) {
         for (int c = from + step; c != to + step; c += step)
             if (layout_class(r, c) & TEXT_OR_VERTICAL) return 0;
 
-    int keep_row = cursor_row, keep_col = cursor_col;
     // Junctions of other lines on the way (only the end rows can have them:
     // the rows between were checked free).
     std::vector<std::pair<int, int>> crossings;
@@ -129,8 +113,6 @@ int move_vertical_line(segment_record seg) {
     join_cell(bottom, from, 0);
     for (int r = top; r <= bottom; ++r) join_cell(r, from, 0);
     for (const auto& [row, col] : crossings) join_cell(row, col, 0);
-    cursor_row = keep_row;
-    cursor_col = keep_col;
     layout_changed = 1;
     return 1;
 }
@@ -156,7 +138,6 @@ int move_horizontal_line(segment_record seg) {
         for (int r = row + step; r != target + step; r += step)
             if (layout_class(r, c) & TEXT_OR_HORIZONTAL) return 0;
 
-    int keep_row = cursor_row, keep_col = cursor_col;
     int back_arm = step > 0 ? ARM_DOWN : ARM_UP;
     int front_arm = step > 0 ? ARM_UP : ARM_DOWN;
     int upper = row < target ? row : target, lower = row < target ? target : row;
@@ -178,8 +159,6 @@ int move_horizontal_line(segment_record seg) {
         }
     }
     join_segment_ends(seg);
-    cursor_row = keep_row;
-    cursor_col = keep_col;
     layout_changed = 1;
     return 1;
 }

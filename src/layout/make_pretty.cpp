@@ -8,7 +8,6 @@
 
 #include "chart/boxes.h"
 #include "chart/grid.h"
-#include "chart/pointing.h"
 #include "chart/settings.h"
 #include "chart/text_block.h"
 #include "chart/view.h"
@@ -27,6 +26,7 @@
 #include "platform/key_codes.h"
 #include "ui/cursor.h"
 #include "ui/messages.h"
+#include "ui/pointing.h"
 #include "ui/settings_dialog.h"
 #include "ui/status.h"
 #include "ui/system.h"

@@ -4,10 +4,9 @@
 #include <cstring>
 
 #include "chart/grid.h"
-#include "chart/view.h"
+#include "chart/trace_group.h"
 #include "layout/layout_state.h"
 #include "layout/structure.h"
-#include "layout/trace_group.h"
 
 namespace {
 
@@ -85,7 +84,6 @@ void mark_box_boundary(int slot) {
     const box_slot box = box_table[slot];
     if (box.bottom > the_chart->rows || box.left < 1 || box.left > the_chart->cols) return;
 
-    int keep_row = cursor_row, keep_col = cursor_col;
     mark_subtree(box);
     the_chart->spans[box.bottom].first = box.left;
     // Below the subtree, what stands right of the box moves too: a family
@@ -135,8 +133,6 @@ void mark_box_boundary(int slot) {
         }
         the_chart->spans[r].first = static_cast<int16_t>(first);
     }
-    cursor_row = keep_row;
-    cursor_col = keep_col;
 }
 
 int shift_right(int n) {

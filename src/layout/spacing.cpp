@@ -3,7 +3,6 @@
 
 #include "chart/grid.h"
 #include "chart/moves.h"
-#include "chart/view.h"
 #include "layout/layout_state.h"
 #include "layout/shift_sideways.h"
 #include "layout/step_guard.h"
@@ -106,9 +105,7 @@ int shorten(int n, int pivot_row, int col) {
         *grid_cell(r, col) = 0x20;
     }
     put_straight_piece(end, col, arms);
-    cursor_row = end;
-    cursor_col = col;
-    move_group(n, DIR_UP, 0);
+    move_group(end, col, n, DIR_UP);
     // A move that fell short is closed up again.
     int last = end + 1 > the_chart->rows ? the_chart->rows : end + 1;
     for (int r = pivot_row + 1; r <= last; ++r) {
@@ -140,9 +137,7 @@ int lengthen(int n, int pivot_row, int col) {
     // The pivot becomes a plain piece, so the group below is cut off from
     // the line through the pivot and moves alone.
     put_straight_piece(pivot_row, col, arms);
-    cursor_row = pivot_row;
-    cursor_col = col;
-    int moved = move_group(n, DIR_DOWN, 0);
+    int moved = move_group(pivot_row, col, n, DIR_DOWN);
     *grid_cell(pivot_row, col) = pivot;
     if (moved < 1) return 0;
     rejoin_cut_lines(pivot_row, col);
@@ -160,14 +155,11 @@ int lengthen(int n, int pivot_row, int col) {
 
 int stretch_connector(int direction, int n, int pivot_row, int pivot_col) {
     if (n < 1 || pivot_row < 1 || pivot_row > the_chart->rows || pivot_col < 1 || pivot_col > the_chart->cols) return 0;
-    int keep_row = cursor_row, keep_col = cursor_col;
     int result = 0;
     if (direction == DIR_UP)
         result = shorten(n, pivot_row, pivot_col);
     else if (direction == DIR_DOWN)
         result = lengthen(n, pivot_row, pivot_col);
-    cursor_row = keep_row;
-    cursor_col = keep_col;
     return result;
 }
 
@@ -203,7 +195,6 @@ int even_line_lengths(int first_row, int last_row, int column_extent) {
 int even_box_gaps(int* bottom_limit, int* right_limit) {
     int wanted = mp_box_gap();
     int reach = mp_gap_reach() > wanted ? mp_gap_reach() : wanted;
-    int keep_row = cursor_row, keep_col = cursor_col;
     int extra = 0, rescan = 0, result = 1;
     for (int k = BOX_TABLE_SLOTS; k >= 1; --k) {
         if (stop_requested()) {
@@ -244,7 +235,5 @@ int even_box_gaps(int* bottom_limit, int* right_limit) {
         if (gap < wanted) extra = wanted - gap;
         rescan = 1;
     }
-    cursor_row = keep_row;
-    cursor_col = keep_col;
     return result;
 }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "chart/grid.h"
-#include "chart/view.h"
 #include "layout/chart_integrity.h"
 #include "layout/layout_state.h"
 #include "layout/structure.h"
@@ -32,7 +31,6 @@ struct step_state {
     std::vector<uint8_t> grid;  // the whole block, row 0 and column 0 included
     row_span spans[GRID_MAX_ROWS + 1];
     box_slot boxes[BOX_TABLE_SLOTS + 1];
-    int cursor_row, cursor_col;
     int16_t changed;
     int depth = 0;
     int discard = 0;  // the step asked to be taken back: it made no progress
@@ -61,8 +59,6 @@ void guard_begin_step() {
     saved.grid.assign(the_chart->cells.data(), the_chart->cells.data() + grid_bytes());
     std::memcpy(saved.spans, the_chart->spans, sizeof the_chart->spans);
     std::memcpy(saved.boxes, box_table, sizeof box_table);
-    saved.cursor_row = cursor_row;
-    saved.cursor_col = cursor_col;
     saved.changed = layout_changed;
     saved.discard = 0;
 }
@@ -83,8 +79,6 @@ int guard_end_step(step_kind kind) {
         std::memcpy(the_chart->cells.data(), saved.grid.data(), grid_bytes());
         std::memcpy(the_chart->spans, saved.spans, sizeof the_chart->spans);
         std::memcpy(box_table, saved.boxes, sizeof box_table);
-        cursor_row = saved.cursor_row;
-        cursor_col = saved.cursor_col;
         layout_changed = saved.changed;
         if (!saved.discard) count_step_undone(kind);
     }

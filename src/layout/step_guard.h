@@ -2,7 +2,7 @@
 // box shifted, a line re-routed, a group centred) runs on the grid; when the
 // chart afterwards has lost or changed a box, cut or joined a line, lost text
 // or gained a loose end, the step is taken back: the grid, the box table,
-// the row spans, the cursor and the change flag are as before, and the stage goes on.
+// the row spans and the change flag are as before, and the stage goes on.
 #pragma once
 
 // While a session is open the shape of the chart before each step is known

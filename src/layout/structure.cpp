@@ -3,7 +3,6 @@
 
 #include "chart/boxes.h"
 #include "chart/grid.h"
-#include "chart/view.h"
 #include "layout/stop_key.h"
 
 box_slot box_table[BOX_TABLE_SLOTS + 1];
@@ -39,7 +38,6 @@ int find_boxes(int rows, int columns, int clear_done) {
     }
     if (rows > the_chart->rows) rows = the_chart->rows;
     if (columns > the_chart->cols) columns = the_chart->cols;
-    int row = cursor_row, col = cursor_col;
     int result = 1;
     for (int r = 1; r <= rows && result; ++r) {
         if (stop_requested()) {
@@ -48,9 +46,7 @@ int find_boxes(int rows, int columns, int clear_done) {
         }
         for (int c = 1; c <= columns; ++c) {
             if (!(char_class[*grid_cell(r, c)] & VERTICAL_ARMS)) continue;
-            cursor_row = r;
-            cursor_col = c;
-            int slot = enter_box();
+            int slot = enter_box(r, c);
             // Go on after the box's right border. The cell just after it is
             // looked at too: it may be the left border of a box standing
             // against this one, which cannot be found through its right border.
@@ -58,16 +54,14 @@ int find_boxes(int rows, int columns, int clear_done) {
             if (slot && box_table[slot].right > c) c = box_table[slot].right;
         }
     }
-    cursor_row = row;
-    cursor_col = col;
     return result;
 }
 
-int enter_box() {
-    int slot = box_containing_cursor();
+int enter_box(int row, int col) {
+    int slot = box_containing(row, col);
     if (slot) return slot;
     box_spec box = {};
-    if (!find_box(&box)) return 0;
+    if (!find_box(row, col, &box)) return 0;
     for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) {
         box_slot& free_slot = box_table[i];
         if (slot_used(free_slot)) continue;
@@ -80,12 +74,10 @@ int enter_box() {
     return 0;
 }
 
-int box_containing_cursor() {
+int box_containing(int row, int col) {
     for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) {
         const box_slot& slot = box_table[i];
-        if (slot.top <= cursor_row && cursor_row <= slot.bottom && slot.left <= cursor_col && cursor_col <= slot.right &&
-            slot_used(slot))
-            return i;
+        if (slot.top <= row && row <= slot.bottom && slot.left <= col && col <= slot.right && slot_used(slot)) return i;
     }
     return 0;
 }

@@ -25,11 +25,11 @@ int scan_boxes(int rows, int columns, int* bottom_limit, int* right_limit, int c
 // Empties the table (and with clear_done the done marks) and enters every box
 // met in rows 1 to rows, columns 1 to columns. 1, or 0 when a key stopped it.
 int find_boxes(int rows, int columns, int clear_done);
-// The slot of the box at the cursor, entering it when it is new: 1-700, or 0
-// when there is no box there or the table is full.
-int enter_box();
-// The lowest slot whose box contains the cursor cell, or 0.
-int box_containing_cursor();
+// The slot of the box around (row, col), entering it when it is new: 1-700,
+// or 0 when there is no box there or the table is full.
+int enter_box(int row, int col);
+// The lowest slot whose box contains the cell (row, col), or 0.
+int box_containing(int row, int col);
 // Cell (r, 0) := the number of boxes whose top is row r (8 bits), row 0
 // cleared. Returns the number of slots in use.
 int count_box_tops();

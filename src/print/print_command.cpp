@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "chart/grid.h"
-#include "chart/pointing.h"
 #include "chart/titles.h"
 #include "files/disk_ops.h"
 #include "layout/stop_key.h"
@@ -19,6 +18,7 @@
 #include "ui/help_text.h"
 #include "ui/line_input.h"
 #include "ui/messages.h"
+#include "ui/pointing.h"
 #include "ui/settings_dialog.h"
 #include "ui/status.h"
 #include "ui/system.h"

@@ -2,13 +2,15 @@
 // step, shoot, join and un-join, Draw box, Erase box and Justify text.
 #include "chart/boxes.h"
 #include "chart/grid.h"
-#include "chart/joins.h"
-#include "chart/line_state.h"
-#include "chart/lines.h"
 #include "chart/settings.h"
 #include "chart/text_block.h"
+#include "chart/view.h"
 #include "shell/dispatch.h"
+#include "ui/chart_window.h"
 #include "ui/cursor.h"
+#include "ui/draw_box.h"
+#include "ui/line_state.h"
+#include "ui/lines.h"
 #include "ui/messages.h"
 #include "ui/status.h"
 #include "ui/system.h"
@@ -72,7 +74,7 @@ void command_draw_box() {
 }
 
 void command_justify() {
-    if (!find_box(&box_record)) {
+    if (!find_box(cursor_row, cursor_col, &box_record)) {
         hint_beep(MSG_JUSTIFY_NO_BOX);
         return;
     }
@@ -89,7 +91,7 @@ void command_justify() {
 
 void command_join(dispatch_request* req) {
     if (edit_mode & MODE_SHOOT) req->end_shoot = 1;
-    if (!join_lines(0, &chart_window, 0)) hint_beep(MSG_JOIN_FAILED);
+    if (!join_window_cell(0, &chart_window)) hint_beep(MSG_JOIN_FAILED);
 }
 
 void command_unjoin(dispatch_request* req) {
@@ -98,7 +100,11 @@ void command_unjoin(dispatch_request* req) {
 }
 
 void command_erase_box(int with_text) {
-    if (!erase_box(with_text)) hint_beep(MSG_ERASE_BOX_FAILED);
+    if (!erase_box(cursor_row, cursor_col, with_text)) {
+        hint_beep(MSG_ERASE_BOX_FAILED);
+        return;
+    }
+    refresh_view();
 }
 
 void line_cursor_step(const dispatch_request& req) {

@@ -1,19 +1,21 @@
 // Special symbols, the settings dialog, moves and groups.
 #include "chart/grid.h"
 #include "chart/groups.h"
-#include "chart/line_state.h"
 #include "chart/move_chart.h"
 #include "chart/moves.h"
 #include "chart/settings.h"
-#include "chart/symbols.h"
+#include "chart/view.h"
 #include "platform/key_codes.h"
 #include "shell/dispatch.h"
 #include "ui/cursor.h"
 #include "ui/keys.h"
+#include "ui/line_state.h"
 #include "ui/messages.h"
 #include "ui/settings_dialog.h"
 #include "ui/status.h"
+#include "ui/symbols.h"
 #include "ui/system.h"
+#include "ui/windows.h"
 
 void commands_edit_reset() { symbols_reset(); }
 
@@ -46,6 +48,42 @@ static int arrow_direction(int key) {
     }
 }
 
+// The distance from the cursor to the rectangle's edge that leads the move;
+// 0 when the cursor is already past that edge (a text block is found
+// beside the cursor, which may stand ahead of it).
+static int distance_to_edge(const box_spec& box, int direction) {
+    int d;
+    switch (direction) {
+        case DIR_UP: d = cursor_row - box.top; break;
+        case DIR_RIGHT: d = box.right - cursor_col; break;
+        case DIR_DOWN: d = box.bottom - cursor_row; break;
+        default: d = cursor_col - box.left; break;
+    }
+    return d > 0 ? d : 0;
+}
+
+// One step of F5: the box or text block at the cursor, or else the group
+// below it, moved; the window is drawn again and the cursor goes along.
+// -1 nothing there, 0 no room, 1 moved.
+static int move_at_cursor(int count, int direction) {
+    box_spec box;
+    int k = move_box(cursor_row, cursor_col, count, direction, &box);
+    if (k > 0) {
+        // Past the leading edge and back, so the moved box's edge scrolls into view.
+        int d = distance_to_edge(box, direction);
+        draw_view(grid_cell(view_row, view_col), &chart_window);
+        move_cursor(0, d + k, direction, &chart_window);
+        move_cursor(1, d, (direction + 2) % 4, &chart_window);
+        return 1;
+    }
+    if (k == 0) return 0;
+    k = move_group(cursor_row, cursor_col, count, direction);
+    if (k <= 0) return k;
+    draw_view(grid_cell(view_row, view_col), &chart_window);
+    move_cursor(1, k, direction, &chart_window);
+    return 1;
+}
+
 // F5: the box, text block or group at the cursor moves one cell per arrow
 // key (five for Tab) until Enter or Esc, or until a move is not possible.
 void command_move() {
@@ -72,8 +110,7 @@ void command_move() {
             hint_beep(0);
             continue;
         }
-        int moved = move_box(count, move_dir, 1);
-        if (moved == -1) moved = move_group(count, move_dir, 1);
+        int moved = move_at_cursor(count, move_dir);
         if (moved == -1) {
             hint_beep(MSG_NOTHING_TO_MOVE);
             break;
@@ -91,7 +128,7 @@ void command_move() {
 // Alt-F2: the box at the cursor with everything below it, or the group
 // below the line at the cursor, is blanked.
 void command_erase_group() {
-    if (!select_group()) {
+    if (!select_group(cursor_row, cursor_col)) {
         hint_beep(MSG_ERASE_GROUP_FAILED);
         return;
     }

@@ -1,8 +1,8 @@
 // Novice/expert, fixed/variable box size, and the line types of lines and boxes.
 #include "chart/chart.h"
-#include "chart/line_state.h"
 #include "chart/settings.h"
 #include "shell/dispatch.h"
+#include "ui/line_state.h"
 #include "ui/status.h"
 #include "ui/system.h"
 

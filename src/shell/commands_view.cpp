@@ -1,10 +1,10 @@
 // Cursor movement, paging, Home and Clear.
 #include "chart/grid.h"
-#include "chart/line_state.h"
 #include "chart/titles.h"
 #include "chart/view.h"
 #include "shell/dispatch.h"
 #include "ui/cursor.h"
+#include "ui/line_state.h"
 #include "ui/messages.h"
 #include "ui/status.h"
 #include "ui/windows.h"

@@ -3,9 +3,9 @@
 #include "dispatch.h"
 
 #include "chart/grid.h"
-#include "chart/line_state.h"
 #include "platform/key_codes.h"
 #include "shell/program.h"
+#include "ui/line_state.h"
 #include "ui/messages.h"
 #include "ui/status.h"
 

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "chart/chart.h"
-#include "chart/line_state.h"
 #include "chart/settings.h"
 #include "chart/titles.h"
 #include "chart/view.h"
@@ -18,10 +17,12 @@
 #include "platform/window_kit.h"
 #include "print/printer_defs.h"
 #include "shell/dispatch.h"
+#include "ui/chart_window.h"
 #include "ui/cursor.h"
 #include "ui/help_text.h"
 #include "ui/help_viewer.h"
 #include "ui/keys.h"
+#include "ui/line_state.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
 #include "ui/status.h"
@@ -201,7 +202,7 @@ static void type_key(int key) {
         status_dirty = 1;
     }
     if (key >= 0x20) {
-        int code = cell_at(chart_window.row, chart_window.col, &chart_window, 0);
+        int code = window_code(chart_window.row, chart_window.col, &chart_window);
         if (code >= 0 && (char_class[code] & (CC_TEXT | CC_BLANK))) {
             put_window_cell(&chart_window, static_cast<uint8_t>(key));
             if (move_cursor(1, 1, move_dir, &chart_window)) hint_beep(0);
@@ -217,7 +218,7 @@ static void type_key(int key) {
             hint_beep(0);
             return;
         }
-        int code = cell_at(chart_window.row, chart_window.col, &chart_window, 0);
+        int code = window_code(chart_window.row, chart_window.col, &chart_window);
         if (code >= 0 && (char_class[code] & (CC_TEXT | CC_BLANK))) {
             put_blank(&chart_window);
             place_cursor(1, chart_window.row, chart_window.col, &chart_window);

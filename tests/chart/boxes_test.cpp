@@ -10,6 +10,7 @@
 #include "chart/view.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
+#include "ui/draw_box.h"
 #include "ui/windows.h"
 
 namespace {
@@ -47,10 +48,8 @@ TEST_F(BoxesTest, FindBoxFromEachEdgeAndCorner) {
     };
     for (const find_case& c : cases) {
         SCOPED_TRACE(c.where);
-        cursor_row = c.row;
-        cursor_col = c.col;
         box_spec box = {1, 2, 3, 4, 0x0705};
-        EXPECT_EQ(find_box(&box), c.found);
+        EXPECT_EQ(find_box(c.row, c.col, &box), c.found);
         if (c.found) {
             EXPECT_EQ(box.top, 5);
             EXPECT_EQ(box.left, 10);
@@ -61,8 +60,6 @@ TEST_F(BoxesTest, FindBoxFromEachEdgeAndCorner) {
             EXPECT_EQ(box.right, 0);
         }
         EXPECT_EQ(box.flags, 0x0705);  // untouched
-        EXPECT_EQ(cursor_row, c.row);
-        EXPECT_EQ(cursor_col, c.col);
     }
 }
 
@@ -92,10 +89,8 @@ TEST_F(BoxesTest, BoxShapesThatAreAndAreNotRecognised) {
         SCOPED_TRACE(c.name);
         clear_rect(1, 1, 20, 40);
         put_picture(5, 10, c.picture);
-        cursor_row = c.row;
-        cursor_col = c.col;
         box_spec box = {};
-        int found = find_box(&box);
+        int found = find_box(c.row, c.col, &box);
         EXPECT_EQ(found, c.found);
         if (found) {
             EXPECT_EQ(box.top, 5);
@@ -108,23 +103,16 @@ TEST_F(BoxesTest, BoxShapesThatAreAndAreNotRecognised) {
 
 TEST_F(BoxesTest, FindBoxAtTheChartEdges) {
     put_picture(1, 1, "┌──┐\n│  │\n└──┘");
-    cursor_row = 2;
-    cursor_col = 2;
     box_spec box = {};
-    EXPECT_EQ(find_box(&box), 1);
+    EXPECT_EQ(find_box(2, 2, &box), 1);
     EXPECT_EQ(box.top, 1);
     EXPECT_EQ(box.left, 1);
     // An open top edge that runs off the right side of the chart.
     put_picture(10, the_chart->cols - 3, "────\n    \n");
-    cursor_row = 11;
-    cursor_col = the_chart->cols - 1;
-    EXPECT_EQ(find_box(&box), 0);
-    // Nothing above the cursor at all.
-    cursor_row = 30;
-    cursor_col = 200;
-    EXPECT_EQ(find_box(&box), 0);
-    cursor_row = 0;
-    EXPECT_EQ(find_box(&box), 0);
+    EXPECT_EQ(find_box(11, the_chart->cols - 1, &box), 0);
+    // Nothing above the cell at all.
+    EXPECT_EQ(find_box(30, 200, &box), 0);
+    EXPECT_EQ(find_box(0, 200, &box), 0);
 }
 
 TEST_F(BoxesTest, OutlineOfEachTypeAndItsRefusals) {
@@ -267,28 +255,23 @@ TEST_F(BoxesTest, DrawBoxRefusals) {
 TEST_F(BoxesTest, EraseOutlineKeepsTheTextAndEraseWithTextClearsAll) {
     put_picture(5, 10, plain_box);
     put_picture(5, 20, plain_box);
-    at(6, 12);
-    EXPECT_EQ(erase_box(0), 1);
+    EXPECT_EQ(erase_box(6, 12, 0), 1);
     EXPECT_EQ(grid_picture(5, 10, 8, 16), "\n  AB\n\n");
-    at(6, 22);
-    EXPECT_EQ(erase_box(1), 1);
+    EXPECT_EQ(erase_box(6, 22, 1), 1);
     EXPECT_EQ(grid_picture(5, 20, 8, 26), "\n\n\n");
     // Nothing left to find.
-    EXPECT_EQ(erase_box(1), 0);
-    EXPECT_EQ(screen_row(2 + 5, 9, 16), "  AB    ");
+    EXPECT_EQ(erase_box(6, 22, 1), 0);
 }
 
 TEST_F(BoxesTest, EraseTakesJunctionsOnTheEdgesAndLeavesTheLinesOutside) {
     put_picture(3, 10, "   │\n┌──┴──┐\n│ AB  │\n└──┬──┘\n   │");
-    at(5, 12);
-    EXPECT_EQ(erase_box(1), 1);
+    EXPECT_EQ(erase_box(5, 12, 1), 1);
     EXPECT_EQ(grid_picture(3, 10, 7, 16), "   │\n\n\n\n   │");
 }
 
 TEST_F(BoxesTest, DoubleBoxIsErasedLikeASingleOne) {
     put_picture(5, 10, "╔═════╗\n║ AB  ║\n╚═════╝");
-    at(6, 11);
-    EXPECT_EQ(erase_box(0), 1);
+    EXPECT_EQ(erase_box(6, 11, 0), 1);
     EXPECT_EQ(grid_picture(5, 10, 7, 16), "\n  AB\n");
 }
 

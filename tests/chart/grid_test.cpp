@@ -1,12 +1,14 @@
 // The grid block, the class table, arms and the cell routines.
+#include "chart/grid.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "chart/grid.h"
 #include "chart/view.h"
 #include "shell/program.h"
 #include "support/harness.h"
+#include "ui/chart_window.h"
 #include "ui/cursor.h"
 #include "ui/system.h"
 #include "ui/windows.h"
@@ -113,8 +115,7 @@ protected:
 TEST_F(ArmsTest, NeighbourArmsOfTheGridIgnoreRowZero) {
     put_picture(0, 10, "│\n.\n│");
     put_picture(1, 9, "─.─");
-    at(1, 10);
-    int result = neighbour_arms(&chart_window, 1);
+    int result = arms_around(1, 10);
     EXPECT_EQ(result & ARMS_MASK, 0x000E);  // down from below, right and left from the sides
     EXPECT_EQ(result >> 12, 3);
 }
@@ -124,25 +125,24 @@ TEST_F(ArmsTest, NeighbourArmsOnScreenIgnoreCellsOutsideTheWindow) {
     put_picture(1, 2, "═");
     put_picture(2, 1, "║");
     place_cursor(1, 0, 0, &chart_window);
-    int result = neighbour_arms(&chart_window, 0);
+    int result = window_arms_around(&chart_window);
     EXPECT_EQ(result & ARMS_MASK, arm_bit(DIR_RIGHT, LINE_DOUBLE) | arm_bit(DIR_DOWN, LINE_DOUBLE));
     EXPECT_EQ(result >> 12, 2);
 }
 
-TEST_F(ArmsTest, PutArmsCharRules) {
-    at(5, 5);
-    EXPECT_EQ(put_arms_char(arm_bit(DIR_LEFT, LINE_SINGLE), 1, 0, &chart_window, 1), 0);
+TEST_F(ArmsTest, PutArmsRules) {
+    EXPECT_EQ(put_arms_at(5, 5, arm_bit(DIR_LEFT, LINE_SINGLE), 1, 0), 0);
     EXPECT_EQ(*grid_cell(5, 5), 0);
-    EXPECT_EQ(put_arms_char(arm_bit(DIR_LEFT, LINE_SINGLE), 1, 1, &chart_window, 1), 1);
+    EXPECT_EQ(put_arms_at(5, 5, arm_bit(DIR_LEFT, LINE_SINGLE), 1, 1), 1);
     EXPECT_EQ(*grid_cell(5, 5), 0xC4);
-    EXPECT_EQ(put_arms_char(arm_bit(DIR_UP, LINE_DASHED), 1, 1, &chart_window, 1), 1);
+    EXPECT_EQ(put_arms_at(5, 5, arm_bit(DIR_UP, LINE_DASHED), 1, 1), 1);
     EXPECT_EQ(*grid_cell(5, 5), 0xF9);
     // A dashed corner becomes the single corner.
-    EXPECT_EQ(put_arms_char(arm_bit(DIR_DOWN, LINE_DASHED) | arm_bit(DIR_RIGHT, LINE_DASHED), 2, 0, &chart_window, 1), 1);
+    EXPECT_EQ(put_arms_at(5, 5, arm_bit(DIR_DOWN, LINE_DASHED) | arm_bit(DIR_RIGHT, LINE_DASHED), 2, 0), 1);
     EXPECT_EQ(*grid_cell(5, 5), 0xDA);
-    EXPECT_EQ(put_arms_char(arm_bit(DIR_UP, LINE_SINGLE) | arm_bit(DIR_DOWN, LINE_DOUBLE), 2, 0, &chart_window, 1), 0);
+    EXPECT_EQ(put_arms_at(5, 5, arm_bit(DIR_UP, LINE_SINGLE) | arm_bit(DIR_DOWN, LINE_DOUBLE), 2, 0), 0);
     EXPECT_EQ(*grid_cell(5, 5), 0xDA);
-    EXPECT_EQ(put_arms_char(0, 0, 0, &chart_window, 1), 1);
+    EXPECT_EQ(put_arms_at(5, 5, 0, 0, 0), 1);
     EXPECT_EQ(*grid_cell(5, 5), 0x00);
 }
 
@@ -191,15 +191,11 @@ TEST_F(ArmsTest, BlankSpansClearsTheMarkedRunOnly) {
     EXPECT_EQ(grid_picture(3, 1, 6, 6), "a  aaa\nbbb\ncccccc\ndddddd");
 }
 
-TEST_F(ArmsTest, RowHasTextScansTheRowBetweenTheColumns) {
+TEST_F(ArmsTest, FirstTextColScansTheRowBetweenTheColumns) {
     put_picture(4, 10, "  ─X");
-    box_spec rect = {1, 10, 9, 20, 0};
-    cursor_row = 4;
-    EXPECT_EQ(row_has_text(&rect), 1);
-    EXPECT_EQ(cursor_col, 13);
-    rect.right = 12;
-    EXPECT_EQ(row_has_text(&rect), 0);
-    EXPECT_EQ(cursor_col, 13);
+    EXPECT_EQ(first_text_col(4, 10, 20), 13);
+    EXPECT_EQ(first_text_col(4, 10, 12), 0);
+    EXPECT_EQ(first_text_col(5, 10, 20), 0);
 }
 
 }  // namespace

@@ -39,23 +39,18 @@ const int ALT_F2 = function_key(2, 3);
 TEST_F(GroupsTest, SelectingABoxMarksItAndItsSubtreeAndChangesNothing) {
     put_picture(3, 1, family_chart);
     const std::string before = chart(1, 1, 20, 40);
-    at(10, 12);
-    EXPECT_EQ(select_group(), 8);  // the temporary stem row 8 down to row 15
+    EXPECT_EQ(select_group(10, 12), 8);  // the temporary stem row 8 down to row 15
     EXPECT_EQ(spans(), "9:8-14 10:2-14 11:8-14 12:11-11 13:8-14 14:8-14 15:8-14 ");
     EXPECT_EQ(chart(1, 1, 20, 40), before);
-    EXPECT_EQ(cursor_row, 10);
-    EXPECT_EQ(cursor_col, 12);
     EXPECT_TRUE(row0_blank());
 }
 
 TEST_F(GroupsTest, SelectingOnAStemTracesTheGroupBelowIt) {
     put_picture(3, 1, family_chart);
-    at(6, 19);
-    EXPECT_EQ(select_group(), 10);
+    EXPECT_EQ(select_group(6, 19), 10);
     EXPECT_EQ(the_chart->spans[6].first, 19);
     EXPECT_EQ(the_chart->spans[10].first, 2);
-    at(20, 20);
-    EXPECT_EQ(select_group(), 0);
+    EXPECT_EQ(select_group(20, 20), 0);
 }
 
 TEST_F(GroupsTest, AltF2InAChildErasesItWithItsSubtree) {

@@ -5,13 +5,14 @@
 
 #include <string>
 
-#include "chart/line_state.h"
 #include "chart/settings.h"
 #include "chart/view.h"
 #include "platform/key_codes.h"
 #include "shell/dispatch.h"
 #include "support/harness.h"
+#include "ui/chart_window.h"
 #include "ui/cursor.h"
+#include "ui/line_state.h"
 #include "ui/windows.h"
 
 namespace {
@@ -55,7 +56,7 @@ TEST_F(JoinsTest, JoinTableOnTheScreen) {
         SCOPED_TRACE(c.name);
         put_picture(5, 5, c.around);
         at(6, 6);
-        EXPECT_EQ(join_lines(c.extend, &chart_window, 0), c.result);
+        EXPECT_EQ(join_window_cell(c.extend, &chart_window), c.result);
         EXPECT_EQ(centre(), c.centre == std::string(" ") ? "" : c.centre);
         // The cursor is shown on the cell again.
         EXPECT_EQ(chart_window.row, 6 - view_row);
@@ -68,9 +69,7 @@ TEST_F(JoinsTest, JoinTableOnTheGrid) {
         SCOPED_TRACE(c.name);
         // Out of view, so only the grid holds the picture.
         put_picture(5, 205, c.around);
-        cursor_row = 6;
-        cursor_col = 206;
-        EXPECT_EQ(join_lines(c.extend, &chart_window, 1), c.result);
+        EXPECT_EQ(join_cell(6, 206, c.extend), c.result);
         EXPECT_EQ(grid_picture(6, 206, 6, 206), c.centre == std::string(" ") ? "" : c.centre);
     }
 }

@@ -1,5 +1,5 @@
 // Drawing, erasing, shooting and unshooting lines with the cursor.
-#include "chart/lines.h"
+#include "ui/lines.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,13 @@
 #include <string>
 
 #include "chart/chart.h"
-#include "chart/line_state.h"
 #include "chart/settings.h"
 #include "chart/view.h"
 #include "platform/key_codes.h"
 #include "shell/dispatch.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
+#include "ui/line_state.h"
 #include "ui/status.h"
 #include "ui/windows.h"
 

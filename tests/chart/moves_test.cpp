@@ -114,23 +114,20 @@ TEST_F(MovesTest, ShiftRegionRefusesWhatItCannotDo) {
     EXPECT_EQ(grid_text(1, 1, 1, 5), "ab");
 }
 
-TEST_F(MovesTest, MoveGroupWithoutTheInteractiveFlagLeavesTheCursor) {
+TEST_F(MovesTest, MoveGroupMovesTheGroupBelowTheCellAndLeavesTheCursor) {
     put_picture(3, 5,
                 "  │\n"
                 "┌─┴─┐\n"
                 "│ X │\n"
                 "└───┘");
-    at(3, 7);
-    EXPECT_EQ(move_group(2, DIR_DOWN, 0), 1);
-    EXPECT_EQ(cursor_row, 3);
-    EXPECT_EQ(cursor_col, 7);
+    at(1, 1);
+    EXPECT_EQ(move_group(3, 7, 2, DIR_DOWN), 2);
+    EXPECT_EQ(cursor_row, 1);
+    EXPECT_EQ(cursor_col, 1);
     EXPECT_EQ(grid_text(3, 5, 8, 9), "\n\n  │\n┌─┴─┐\n│ X │\n└───┘");
-    at(10, 20);
-    EXPECT_EQ(move_group(1, DIR_DOWN, 0), -1);
-    at(7, 7);
-    EXPECT_EQ(move_group(1, DIR_DOWN, 0), -1);  // text, not a line
-    at(3, 7);
-    EXPECT_EQ(move_group(1, DIR_DOWN, 0), -1);  // the blank the stem left
+    EXPECT_EQ(move_group(10, 20, 1, DIR_DOWN), -1);
+    EXPECT_EQ(move_group(7, 7, 1, DIR_DOWN), -1);  // text, not a line
+    EXPECT_EQ(move_group(3, 7, 1, DIR_DOWN), -1);  // the blank the stem left
 }
 
 struct f5_case {

@@ -1,11 +1,12 @@
 // The special symbol picker, Shift-F3 and Ctrl-F3.
+#include "ui/symbols.h"
+
 #include <gtest/gtest.h>
 
-#include "chart/line_state.h"
-#include "chart/symbols.h"
 #include "chart/view.h"
 #include "platform/key_codes.h"
 #include "support/harness.h"
+#include "ui/line_state.h"
 
 namespace {
 

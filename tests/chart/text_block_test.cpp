@@ -44,10 +44,8 @@ TEST_F(TextBlockTest, TextRuns) {
         SCOPED_TRACE(c.name);
         clear_rect(5, 1, 5, the_chart->cols);
         put_picture(5, c.at, c.row);
-        cursor_row = 5;
-        cursor_col = c.scan;
         box_spec run = {};
-        EXPECT_EQ(text_run(&run), c.length);
+        EXPECT_EQ(text_run(5, c.scan, &run), c.length);
         if (c.length) {
             EXPECT_EQ(run.left, c.left);
             EXPECT_EQ(run.right, c.right);
@@ -58,7 +56,7 @@ TEST_F(TextBlockTest, TextRuns) {
 struct block_case {
     const char* name;
     const char* picture;  // at row 5, column 20
-    int row, col;         // the cursor
+    int row, col;         // where the block is looked for
     int found;
     int top, left, bottom, right;
 };
@@ -77,31 +75,24 @@ TEST_F(TextBlockTest, TextBlocks) {
         SCOPED_TRACE(c.name);
         clear_rect(1, 1, 20, 60);
         put_picture(5, 20, c.picture);
-        cursor_row = c.row;
-        cursor_col = c.col;
         box_spec block = {};
-        EXPECT_EQ(find_text_block(&block), c.found);
+        EXPECT_EQ(find_text_block(c.row, c.col, &block), c.found);
         if (c.found) {
             EXPECT_EQ(block.top, c.top);
             EXPECT_EQ(block.left, c.left);
             EXPECT_EQ(block.bottom, c.bottom);
             EXPECT_EQ(block.right, c.right);
         }
-        EXPECT_EQ(cursor_row, c.row);
-        EXPECT_EQ(cursor_col, c.col);
     }
 }
 
 TEST_F(TextBlockTest, BlockAtTheTopAndBottomRows) {
     put_picture(1, 5, "TOP\nNEXT");
-    cursor_row = 2;
-    cursor_col = 5;
     box_spec block = {};
-    EXPECT_EQ(find_text_block(&block), 1);
+    EXPECT_EQ(find_text_block(2, 5, &block), 1);
     EXPECT_EQ(block.top, 1);
     put_picture(the_chart->rows - 1, 5, "LOW\nEND");
-    cursor_row = the_chart->rows - 1;
-    EXPECT_EQ(find_text_block(&block), 1);
+    EXPECT_EQ(find_text_block(the_chart->rows - 1, 5, &block), 1);
     EXPECT_EQ(block.bottom, the_chart->rows);
 }
 
@@ -127,15 +118,11 @@ TEST_F(TextBlockTest, JustifyMovesTheFirstRunOfEachRow) {
         SCOPED_TRACE(c.name);
         clear_rect(1, 1, 20, 60);
         put_picture(5, 10, c.before);
-        cursor_row = 12;
-        cursor_col = 34;
         box_spec area = {5, 11, 7, 17, static_cast<int16_t>(0x0701 | (c.how << 2))};
         justify_text(&area);
         std::string got = grid_picture(5, 10, 7, 18);
         while (!got.empty() && got.back() == '\n') got.pop_back();
         EXPECT_EQ(got, c.after);
-        EXPECT_EQ(cursor_row, 12);
-        EXPECT_EQ(cursor_col, 34);
     }
     // Row 0 is not used for the copy.
     EXPECT_EQ(grid_picture(0, 1, 0, 20), "");

@@ -1,10 +1,12 @@
 // Scrolling, paging and the cursor at the chart edges.
+#include "chart/view.h"
+
 #include <gtest/gtest.h>
 
-#include "chart/view.h"
 #include "platform/key_codes.h"
 #include "platform/text_screen.h"
 #include "support/harness.h"
+#include "ui/chart_window.h"
 #include "ui/cursor.h"
 #include "ui/windows.h"
 

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "chart/grid.h"
-#include "chart/line_state.h"
 #include "chart/settings.h"
 #include "chart/view.h"
 #include "platform/headless.h"
@@ -24,6 +23,7 @@
 #include "platform/window_kit.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
+#include "ui/line_state.h"
 #include "ui/windows.h"
 
 namespace {

@@ -98,10 +98,8 @@ TEST_F(StructureTest, EnterBoxAndTheBoxContainingTheCursor) {
         {9, 9, 0, 0},
     };
     for (const auto& c : cases) {
-        cursor_row = c.row;
-        cursor_col = c.col;
-        EXPECT_EQ(box_containing_cursor(), c.containing) << c.row << "," << c.col;
-        EXPECT_EQ(enter_box(), c.entered) << c.row << "," << c.col;
+        EXPECT_EQ(box_containing(c.row, c.col), c.containing) << c.row << "," << c.col;
+        EXPECT_EQ(enter_box(c.row, c.col), c.entered) << c.row << "," << c.col;
     }
     EXPECT_EQ(used_slots(), 4);
 }
@@ -123,9 +121,7 @@ TEST_F(StructureTest, TheSevenHundredAndFirstBoxIsLeftOut) {
     EXPECT_EQ(*grid_cell(19, 0), 100);
     EXPECT_EQ(*grid_cell(22, 0), 0);
     EXPECT_EQ(bottom, 20);
-    cursor_row = 22;
-    cursor_col = 1;
-    EXPECT_EQ(enter_box(), 0);  // the table is full
+    EXPECT_EQ(enter_box(22, 1), 0);  // the table is full
 }
 
 TEST_F(StructureTest, ScanStopsAtAKey) {

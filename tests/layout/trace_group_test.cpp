@@ -1,5 +1,5 @@
 // The group tracer: the spans it marks, where it refuses, and the chart edges.
-#include "layout/trace_group.h"
+#include "chart/trace_group.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,7 @@ namespace {
 
 class TraceGroupTest : public ChartTest {
 protected:
-    static int trace_at(int row, int col) {
-        cursor_row = row;
-        cursor_col = col;
-        return trace_group();
-    }
+    static int trace_at(int row, int col) { return trace_group_from(row, col, 0); }
     // The marked rows as "row:first-last" words.
     static std::string spans() {
         std::string s;
@@ -51,8 +47,6 @@ TEST_F(TraceGroupTest, TheGroupBelowAStemSpansItsOutlineAndLabels) {
     put_picture(3, 1, family);
     EXPECT_EQ(trace_at(6, 19), 10);
     EXPECT_EQ(spans(), "6:19-19 7:11-27 8:11-27 9:8-30 10:2-36 11:8-30 12:11-11 13:8-14 14:8-14 15:8-14 ");
-    EXPECT_EQ(cursor_row, 6);
-    EXPECT_EQ(cursor_col, 19);
 }
 
 TEST_F(TraceGroupTest, TheGroupBelowAChildsStem) {

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "chart/chart.h"
-#include "chart/line_state.h"
 #include "chart/settings.h"
 #include "chart/view.h"
 #include "platform/key_codes.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
+#include "ui/line_state.h"
 #include "ui/status.h"
 
 namespace {
@@ -19,6 +19,7 @@ class DrawingKeysTest : public ProgramTest {
 protected:
     // The chart as shown, without the blank rows at the bottom.
     static std::string chart(int top, int left, int bottom, int right) {
+        EXPECT_EQ(window_differs_from_grid(), "");
         std::string picture = grid_picture(top, left, bottom, right);
         while (!picture.empty() && picture.back() == '\n') picture.pop_back();
         return picture;

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "chart/chart.h"
-#include "chart/line_state.h"
 #include "chart/settings.h"
 #include "chart/titles.h"
 #include "chart/view.h"
 #include "platform/key_codes.h"
 #include "shell/program.h"
 #include "support/harness.h"
+#include "ui/line_state.h"
 #include "ui/status.h"
 #include "ui/title_screen.h"
 #include "ui/windows.h"

@@ -125,9 +125,7 @@ void ChartTest::at(int row, int col) {
     cursor_col = col;
 }
 
-// The first cell where the chart window shows something other than the grid
-// under it, as "row,col" of the window; empty when the window and the grid agree.
-static std::string window_differs_from_grid() {
+std::string window_differs_from_grid() {
     for (int r = 0; r < wk_height(&chart_window); ++r)
         for (int c = 0; c < wk_width(&chart_window); ++c) {
             const int row = view_row + r, col = view_col + c;

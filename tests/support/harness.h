@@ -14,6 +14,10 @@
 // topics, SUB at the end.
 std::string topics_file(std::initializer_list<std::string> topics);
 
+// The first cell where the chart window shows something other than the grid
+// under it, as "row,col" of the window; empty when the window and the grid agree.
+std::string window_differs_from_grid();
+
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override;

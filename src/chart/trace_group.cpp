@@ -10,7 +10,6 @@
 
 #include "chart/grid.h"
 #include "chart/text_block.h"
-#include "chart/view.h"
 
 namespace {
 
@@ -43,10 +42,8 @@ void add_cell(tracer& t, int row, int col) {
 
 // A label met beside a line end: its whole text run joins the row's span.
 void take_label(tracer& t, int label_col, int step) {
-    cursor_row = t.row;
-    cursor_col = label_col;
     box_spec run = {};
-    if (!text_run(&run)) return;
+    if (!text_run(t.row, label_col, &run)) return;
     row_span& span = the_chart->spans[t.row];
     // The walker's own cell keeps the row marked, whichever side the label is on.
     if (span.first == 0) add_cell(t, t.row, t.col);
@@ -129,8 +126,6 @@ int turn_step(tracer& t) {
 
 }  // namespace
 
-int trace_group() { return trace_group_from(cursor_row, cursor_col, 0); }
-
 int trace_group_from(int start_row, int start_col, int closed_start_row) {
     // Row 0 is allowed: group selection puts a temporary stem there.
     if (start_row < 0 || start_row > the_chart->rows || start_col < 1 || start_col > the_chart->cols) return 0;
@@ -152,7 +147,5 @@ int trace_group_from(int start_row, int start_col, int closed_start_row) {
     }
     if (!result)
         for (int r = 0; r <= the_chart->rows; ++r) the_chart->spans[r] = {0, 0};
-    cursor_row = start_row;
-    cursor_col = start_col;
     return result;
 }

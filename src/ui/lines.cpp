@@ -2,11 +2,11 @@
 #include "lines.h"
 
 #include "chart/grid.h"
-#include "chart/joins.h"
-#include "chart/line_state.h"
 #include "chart/view.h"
 #include "platform/window_kit.h"
+#include "ui/chart_window.h"
 #include "ui/cursor.h"
+#include "ui/line_state.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ const int step_col[4] = {0, 1, 0, -1};
 inline int opposite(int direction) { return (direction + 2) % 4; }
 inline int vertical(int direction) { return direction == DIR_UP || direction == DIR_DOWN; }
 inline int fold_dashed(int arms) { return (arms | ((arms & ARMS_DASHED) >> 8)) & 0x00FF; }
-inline int under_cursor(text_window* window) { return cell_at(window->row, window->col, window, 0); }
+inline int under_cursor(text_window* window) { return window_code(window->row, window->col, window); }
 
 // Puts the window cursor on a chart cell that is in view and shows it there.
 void cursor_to_cell(int row, int col, text_window* window) {
@@ -47,7 +47,7 @@ int draw_line_step(int came_from, int came_type, int direction, int type, text_w
     int reversing = came_from == direction;
     int add;
     if (came_from == -1) {
-        int around = neighbour_arms(window, 0) & ARMS_MASK;
+        int around = window_arms_around(window) & ARMS_MASK;
         if (around == 0) {
             add = arm_bit(opposite(direction), type) | arm_bit(direction, type);
         } else if (around == arm_bit(direction, type)) {
@@ -83,24 +83,24 @@ int draw_line_step(int came_from, int came_type, int direction, int type, text_w
 }
 
 int erase_line_step(int direction, text_window* window) {
-    if (!cursor_not_text()) return 0;
+    if (!window_cell_not_text(window)) return 0;
     if (move_cursor(1, 1, direction, window)) return 0;
-    if (!cursor_not_text()) {
+    if (!window_cell_not_text(window)) {
         move_cursor(1, 1, opposite(direction), window);
         return 0;
     }
     put_blank(window);
     // The cell left behind keeps what its other neighbours still give it.
     step_in_window(1, opposite(direction), window);
-    int around = neighbour_arms(window, 0);
-    if (!put_arms_char(around & ARMS_MASK, (around >> 12) & 0xF, 0, window, 0)) put_blank(window);
+    int around = window_arms_around(window);
+    if (!put_window_arms(around & ARMS_MASK, (around >> 12) & 0xF, 0, window)) put_blank(window);
     step_in_window(1, direction, window);
     place_cursor(1, window->row, window->col, window);
     return 1;
 }
 
 int shoot_cell(int row, int col, int straight, int mode, text_window* window) {
-    int code = cell_at(row, col, window, 0);
+    int code = window_code(row, col, window);
     if (code < 0) return 0;
     int take = mode ? (code == straight || (char_class[code] & CC_BLANK)) : code == straight;
     if (!take) return 0;
@@ -131,7 +131,7 @@ int shoot_line(int type, int direction, int mode, text_window* window) {
             wk_goto(window, row, col, 0);
         }
     }
-    return join_lines(1, window, 0);
+    return join_window_cell(1, window);
 }
 
 int shoot_from_cursor(int direction, text_window* window) {
@@ -143,7 +143,7 @@ int shoot_from_cursor(int direction, text_window* window) {
 }
 
 int unshoot_from_cursor(int direction, text_window* window) {
-    if (!cursor_not_text()) return 0;
+    if (!window_cell_not_text(window)) return 0;
     int row = cursor_row, col = cursor_col;
     if (move_cursor(0, 1, direction, window)) {
         cursor_to_cell(row, col, window);
@@ -157,5 +157,5 @@ int unshoot_from_cursor(int direction, text_window* window) {
     if (cls & arm_bit(direction, LINE_DASHED)) type = LINE_DASHED;
     shoot_line(type, direction, 0, window);
     cursor_to_cell(row, col, window);
-    return join_lines(1, window, 0);
+    return join_window_cell(1, window);
 }

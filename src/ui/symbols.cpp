@@ -2,11 +2,12 @@
 #include "symbols.h"
 
 #include "chart/grid.h"
-#include "chart/line_state.h"
 #include "chart/view.h"
 #include "platform/key_codes.h"
+#include "ui/chart_window.h"
 #include "ui/cursor.h"
 #include "ui/keys.h"
+#include "ui/line_state.h"
 #include "ui/messages.h"
 #include "ui/windows.h"
 

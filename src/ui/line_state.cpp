@@ -2,7 +2,7 @@
 #include "line_state.h"
 
 #include "chart/grid.h"
-#include "chart/joins.h"
+#include "ui/chart_window.h"
 #include "ui/status.h"
 #include "ui/windows.h"
 
@@ -22,7 +22,7 @@ void line_state_reset() {
 
 void end_line_mode() {
     // A line that ends on another line becomes a junction with it.
-    if (in_line_mode()) join_lines(0, &chart_window, 0);
+    if (in_line_mode()) join_window_cell(0, &chart_window);
     came_from = -1;
     edit_mode = 0;
     status_slots[2] = 0;
