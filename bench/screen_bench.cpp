@@ -9,12 +9,12 @@
 
 #include "bench_program.h"
 #include "chart/grid.h"
-#include "chart/view.h"
 #include "platform/dos_files.h"
 #include "platform/headless.h"
 #include "platform/terminal.h"
 #include "platform/text_screen.h"
 #include "shell/program.h"
+#include "ui/view.h"
 #include "ui/windows.h"
 
 namespace {

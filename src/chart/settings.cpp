@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "chart/chart.h"
-#include "platform/devices.h"
 
 char printer_names[PRINTER_NAMES_MAX][PRINTER_NAME_LEN];
 int printer_name_count = 0;
@@ -65,9 +64,7 @@ void settings_reset() {
 static const char* const month_names[12] = {"January", "February", "March",     "April",   "May",      "June",
                                             "July",    "August",   "September", "October", "November", "December"};
 
-void date_text(char* buffer, int format) {
-    int year, month, day;
-    platform.clock->today(&year, &month, &day);
+void date_text(char* buffer, int format, int year, int month, int day) {
     if (month < 1 || month > 12) return;
     const char* name = month_names[month - 1];
     // Title lines hold 60 characters; every format fits easily.

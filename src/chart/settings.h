@@ -49,4 +49,6 @@ extern char printer_names[PRINTER_NAMES_MAX][PRINTER_NAME_LEN];
 extern int printer_name_count;
 
 void settings_reset();
-void date_text(char* buffer, int format);
+// The date line's text for a date in a date format (1-3; 0 leaves the
+// buffer as it is).
+void date_text(char* buffer, int format, int year, int month, int day);

@@ -8,6 +8,7 @@
 #include "chart/chart.h"
 #include "chart/settings.h"
 #include "chart/titles.h"
+#include "files/date_line.h"
 #include "files/safe_write.h"
 #include "platform/dos_files.h"
 
@@ -144,7 +145,7 @@ static void take_header(const chart_header_values& header, int take_settings) {
     }
     static_assert(sizeof the_chart->titles == sizeof header.titles, "title lines and the image's titles differ");
     std::memcpy(the_chart->titles, header.titles, sizeof the_chart->titles);
-    date_text(the_chart->titles[4], the_chart->settings[SET_DATE_FORMAT].value);
+    today_text(the_chart->titles[4], the_chart->settings[SET_DATE_FORMAT].value);
 }
 
 // The whole header is read before anything is taken over, so a file cut

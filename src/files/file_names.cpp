@@ -9,6 +9,8 @@ const char EXT_CHART[] = ".CHT";
 const char EXT_PRINT[] = ".PRN";
 const char EXT_TEMP[] = ".$$$";
 
+char default_drive_letter = 'C';
+char last_drive_letter = 'C';
 file_ref chart_ref;
 file_ref scratch_ref;
 file_ref source_ref;

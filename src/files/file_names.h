@@ -34,6 +34,11 @@ extern file_ref source_ref;
 
 // Empty names and no drive (program start).
 void file_refs_reset();
+// The drive files are on unless a record names another, and the last drive
+// there is (both set at start-up).
+extern char default_drive_letter;
+extern char last_drive_letter;
+
 // Start-up: the three records on the DOS current drive.
 void set_file_drives(char drive);
 // drive and name into a record (name cut to 8 characters).

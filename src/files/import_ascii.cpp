@@ -1,16 +1,7 @@
-// Import ASCII chart.
+// Reading a text picture into the grid: see import_ascii.h.
 #include "import_ascii.h"
 
 #include "chart/grid.h"
-#include "chart/settings.h"
-#include "files/disk_ops.h"
-#include "files/file_dialog.h"
-#include "files/file_names.h"
-#include "platform/dos_files.h"
-#include "platform/key_codes.h"
-#include "ui/cursor.h"
-#include "ui/messages.h"
-#include "ui/status.h"
 
 // Text at or beyond these is dropped, whatever the size of the grid.
 enum { IMPORT_ROW_LIMIT = 150, IMPORT_COL_LIMIT = 430, ROW_CEILING = 30000 };
@@ -48,27 +39,4 @@ void import_text(FILE* file) {
                 break;
         }
     }
-}
-
-int import_ascii() {
-    if (novice_mode() > 0 && message_box(topic_of(MSG_IMPORT), 0) == KEY_ESC) return 0;
-    if (file_dialog(&chart_ref, EXT_PRINT, MSG_DISK_LAYOUT, OP_IMPORT) == KEY_ESC) return 0;
-    please_wait(1);
-    int code = FILE_DONE, result = 0;
-    char name[FULL_NAME_MAX];
-    FILE* file = nullptr;
-    if (!build_file_name(name, &chart_ref, EXT_PRINT))
-        code = FILE_NO_NAME;
-    else if (!(file = dos_open_regular(name)))
-        code = FILE_NOT_OPENED;
-    if (file) {
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
-        import_text(file);
-        std::fclose(file);
-        result = 1;
-        refresh_view();
-    }
-    please_wait(0);
-    file_error(code);
-    return result;
 }

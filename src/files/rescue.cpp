@@ -17,9 +17,7 @@
 #include "chart/grid.h"
 #include "chart/settings.h"
 #include "chart/titles.h"
-#include "chart/view.h"
 #include "files/chart_file.h"
-#include "ui/windows.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 
 #include "chart/chart.h"
 #include "chart/settings.h"
-#include "ui/cursor.h"
 
 int16_t layout_changed = 0;
 
@@ -21,5 +20,3 @@ int put_straight_piece(int row, int col, int arms) {
     if (row < 1 || row > the_chart->rows || col < 1 || col > the_chart->cols || !(arms & ARMS_MASK)) return 0;
     return put_arms_at(row, col, arms, 1, 1);
 }
-
-void redraw_chart() { refresh_view(); }

@@ -53,6 +53,3 @@ inline int layout_class(int row, int col) {
 // arms), written into the grid at (row, col). 1 written, 0 when no
 // character has those arms or the cell is outside the chart.
 int put_straight_piece(int row, int col, int arms);
-
-// The chart window drawn again from the grid.
-void redraw_chart();

@@ -10,10 +10,6 @@
 #include "chart/grid.h"
 #include "chart/settings.h"
 #include "chart/text_block.h"
-#include "chart/view.h"
-#include "files/chart_file.h"
-#include "files/disk_ops.h"
-#include "files/file_names.h"
 #include "layout/centre_lines.h"
 #include "layout/centre_parent.h"
 #include "layout/chart_integrity.h"
@@ -22,40 +18,16 @@
 #include "layout/step_guard.h"
 #include "layout/stop_key.h"
 #include "layout/structure.h"
-#include "platform/devices.h"
-#include "platform/key_codes.h"
-#include "ui/cursor.h"
-#include "ui/messages.h"
-#include "ui/pointing.h"
-#include "ui/settings_dialog.h"
-#include "ui/status.h"
-#include "ui/system.h"
 
 int layout_cycle_count = 0;
 layout_end layout_last_end = layout_end::settled;
 
 namespace {
 
-enum {
-    MSG_MAKE_PRETTY_SETTINGS = 0x99,
-    MSG_MAKE_PRETTY_BEFORE = 0x9A,
-    MSG_MAKE_PRETTY_AFTER = 0x9B,
-    STATUS_PRESS_ANY_KEY = 12,
-    STATUS_TO_STOP = 13,
-    SECONDS_PER_DAY = 24 * 60 * 60,
-};
-
-// Where the command got to.
-enum { NOTHING_DONE = 0, KEEP = 1, BACKUP_WRITTEN = 2 };
-
-long seconds_of_day() {
-    int h = 0, m = 0, s = 0;
-    platform.clock->now(&h, &m, &s);
-    return h * 3600L + m * 60L + s;
-}
+enum { SECONDS_PER_DAY = 24 * 60 * 60 };
 
 long seconds_since(long start) {
-    long passed = seconds_of_day() - start;
+    long passed = layout_seconds_of_day() - start;
     if (passed < 0) passed += SECONDS_PER_DAY;  // past midnight
     return passed;
 }
@@ -76,19 +48,6 @@ int layout_cycle(int* bottom, int* right) {
         if (!scan_boxes(*bottom, *right, bottom, right, 1)) return 0;
     }
     return 1;
-}
-
-// The chart saved before the layout, back where it was, with the view and
-// the cursor. The status code of the reader; on a failure the copy stays on
-// disk.
-int restore_backup(int top, int left) {
-    clear_rect(1, 1, the_chart->rows, the_chart->cols);
-    refresh_view();
-    int code = read_chart_file(top, left, the_chart->spans, &scratch_ref, EXT_TEMP, 0, 0, 0);
-    if (code) return code;
-    delete_file(&scratch_ref, EXT_TEMP);
-    restore_view(saved_view);
-    return 0;
 }
 
 // The non-blank cells of a row part in order, one blank where blanks were.
@@ -166,7 +125,7 @@ int layout_chart() {
     int bottom = 1, right = 1;
     if (!scan_boxes(the_chart->rows, the_chart->cols, &bottom, &right, 1)) return 0;
     if (mp_justify_text() && !justify_all_boxes()) return 0;
-    long start = seconds_of_day();
+    long start = layout_seconds_of_day();
     std::vector<cycle_start> seen;
     std::optional<cycle_start> last_of_loop;
     long loop_cycles_left = 0;
@@ -209,47 +168,12 @@ int layout_chart() {
     }
 }
 
-void make_pretty() {
-    show_status(3);
-    int state = NOTHING_DONE;
-    int code = FILE_DONE;
-    int old_top = 1, old_left = 1;
-    for (;;) {  // one pass; break goes to the ending
-        if (novice_mode() && message_box(topic_of(MSG_MAKE_PRETTY_BEFORE), 0) == KEY_ESC) break;
-        if (settings_dialog(topic_of(MSG_MAKE_PRETTY_SETTINGS)) == KEY_ESC) break;
-        state = KEEP;
-        show_status(2, 0, STATUS_PRESS_ANY_KEY, 0, 0, STATUS_TO_STOP, 0);
-        show_banner(1, 0, "W O R K I N G", "Please Wait");
-        code = save_temp_copy(&scratch_ref, TEMP_COPY_1);
-        // The copy's top-left cell, so that Cancel puts the chart back there.
-        old_top = the_chart->settings[SET_AREA_TOP].value;
-        old_left = the_chart->settings[SET_AREA_LEFT].value;
-        if (stop_requested() || code != FILE_DONE) break;
-
-        state = BACKUP_WRITTEN;
-        layout_chart();
-        show_status(3);
-        beeps(3);
-        refresh_view();
-
-        int answer = 0;
-        if (novice_mode()) answer = message_box(topic_of(MSG_MAKE_PRETTY_AFTER), 0);
-        if (answer != KEY_ESC) {
-            show_banner(1, 1, "Press Enter to KEEP", "Press Esc to CANCEL");
-            answer = await_enter();
-        }
-        if (answer != KEY_ESC) state = KEEP;
-        break;
-    }
-    show_status(3);
-    file_error(code);
-    please_wait(1);
-    if (state == BACKUP_WRITTEN) {
-        int back = restore_backup(old_top, old_left);
-        // The copy is the only chart left: say so (it stays on disk).
-        if (back) file_error(back);
-    } else if (state == KEEP) {
-        delete_file(&scratch_ref, EXT_TEMP);
-    }
-    show_status(0);
+layout_run make_pretty_chart(chart& c, const layout_observer& observer) {
+    active_chart_scope use(c);
+    layout_observer_scope watch(observer);
+    layout_run run;
+    run.ran_to_end = layout_chart();
+    run.cycles = layout_cycle_count;
+    run.end = layout_last_end;
+    return run;
 }

@@ -1,18 +1,17 @@
-// Make Pretty (F7): the chart tidied automatically. The settings are asked
-// for, the chart is copied to the first temporary copy, the layout stages
-// run in cycles until nothing changes, and the user keeps the result or
-// gets the old chart back.
+// Make Pretty: a chart tidied automatically. The layout stages run in
+// cycles, with the chart's own settings, until nothing changes.
 #pragma once
+
+#include "chart/chart.h"
+#include "layout/stop_key.h"
 
 // Time limit of the repetition, in seconds of the time of day.
 enum { LAYOUT_TIME_LIMIT = 900 };
 
-// The whole command, for F7.
-void make_pretty();
-
-// The layout work alone: box scan, text justification if asked, then layout
-// cycles until one changes nothing or the time limit has passed. 1 ran to
-// its end, 0 stopped by a key (the chart stays as far as it got).
+// The layout work on the active chart with the installed observer: box
+// scan, text justification if asked, then layout cycles until one changes
+// nothing or the time limit has passed. 1 ran to its end, 0 stopped by the
+// observer (the chart stays as far as it got).
 int layout_chart();
 
 // The cycles the last layout_chart started.
@@ -27,3 +26,14 @@ extern layout_end layout_last_end;
 // Justifies the text of every box of the table with mp_justification,
 // inside the box text margin. 1, or 0 when a key stopped it.
 int justify_all_boxes();
+
+// What a run of the layout did.
+struct layout_run {
+    int ran_to_end = 0;  // 0: stopped by the observer
+    int cycles = 0;
+    layout_end end = layout_end::stopped;
+};
+
+// Make Pretty on a chart value: the layout work with the chart's settings,
+// watched by the observer (none: it runs to its end).
+layout_run make_pretty_chart(chart& c, const layout_observer& observer = {});

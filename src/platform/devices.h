@@ -46,3 +46,6 @@ struct platform_devices {
 };
 
 extern platform_devices platform;
+
+// Waits until the clock has ticked this many times.
+void delay_ticks(uint16_t ticks);

@@ -1,5 +1,18 @@
 // The devices in use; main() or a test installs them before the program runs.
+// Waiting on the clock.
 #include "devices.h"
 #include "headless.h"
 
 platform_devices platform = {&headless_keys, &headless_time, &headless_sound};
+
+void delay_ticks(uint16_t ticks) {
+    // The busy loop that once let the hardware settle; kept short.
+    volatile int spin = 2000;
+    while (spin > 0) spin = spin - 1;
+    uint16_t kept = static_cast<uint16_t>(platform.clock->ticks());
+    for (unsigned n = 0; n < ticks; ++n) {
+        uint16_t now;
+        while ((now = static_cast<uint16_t>(platform.clock->ticks())) == kept) platform.clock->idle();
+        kept = now;
+    }
+}

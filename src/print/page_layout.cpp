@@ -8,7 +8,6 @@
 #include "files/chart_file.h"
 #include "print/print_settings.h"
 #include "print/printer_defs.h"
-#include "ui/cursor.h"
 
 const page_size page_sizes[PAGE_SIZES] = {{85, 110}, {110, 85}, {85, 140}, {140, 85}, {140, 110}, {110, 140}};
 
@@ -170,7 +169,6 @@ static int cell_or_blank(int row, int col) {
 
 int compose_page(page_plan* p, const file_ref* copy) {
     clear_rect(1, 1, the_chart->rows, the_chart->cols);
-    refresh_view();  // so that no capture brings the chart back from the screen
     p->exceeds = 0;
 
     const int top_row = place_titles(0, p->frame_top + 1, p->frame_left, p->inner_w);

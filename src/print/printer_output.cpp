@@ -6,14 +6,14 @@
 
 #include "chart/chart.h"
 #include "chart/settings.h"
+#include "platform/devices.h"
 #include "platform/key_codes.h"
 #include "platform/printer_device.h"
 #include "print/dot_glyphs.h"
 #include "print/page_layout.h"
+#include "print/print_prompts.h"
 #include "print/printer_defs.h"
 #include "print/soft_font.h"
-#include "ui/messages.h"
-#include "ui/system.h"
 
 namespace {
 
@@ -234,15 +234,7 @@ void printer_bytes(const unsigned char* bytes, size_t n) { printer_write(bytes, 
 
 int printer_send() { return printer_flush() == PRINTER_READY; }
 
-// Shown as the ready check shows it, whatever the mode, since the job is
-// lost without it.
-void printer_error() {
-    const int16_t novice = novice_mode();
-    novice_mode() = 1;
-    error_tone(ERROR_TONE);
-    message_box(topic_of(MSG_PRINTER_ERROR), 0);
-    novice_mode() = novice;
-}
+void printer_error() { show_printer_error(); }
 
 namespace {
 
@@ -256,14 +248,8 @@ int setup_failed() {
 }  // namespace
 
 int printer_ready_wait() {
-    const int16_t novice = novice_mode();
-    novice_mode() = 1;
     int last = 0;
-    while (printer_status() != PRINTER_READY && last != KEY_ESC) {
-        error_tone(ERROR_TONE);
-        last = message_box(topic_of(MSG_PRINTER_ERROR), 0);
-    }
-    novice_mode() = novice;
+    while (printer_status() != PRINTER_READY && last != KEY_ESC) last = show_printer_error();
     return last == KEY_ESC ? 0 : 1;
 }
 

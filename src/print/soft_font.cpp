@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "platform/dos_files.h"
+#include "print/print_prompts.h"
 #include "print/printer_output.h"
-#include "ui/status.h"
 
 char downloaded_fonts[SOFT_FONT_SLOTS][SOFT_FONT_NAME + 1];
 
@@ -31,7 +31,7 @@ int download_font(const char* name, int force) {
     if (!file) return 0;
     std::memcpy(downloaded_fonts[slot], wanted, sizeof wanted);
 
-    show_banner(1, 0, "Downloading", "Character Font");
+    show_print_banner(1, "Downloading", "Character Font");
     char command[16];
     std::snprintf(command, sizeof command, "\x1B*c%dD", slot);
     printer_string(command);
@@ -42,6 +42,6 @@ int download_font(const char* name, int force) {
     std::fclose(file);
     // A font the printer never got is sent again by the next job.
     if (!printer_send()) downloaded_fonts[slot][0] = 0;
-    show_banner(0, 0, "", "");
+    show_print_banner(0, "", "");
     return 1;
 }

@@ -1,6 +1,6 @@
 // Save and get. Make Pretty and Print have families of their own
 // (commands_layout.cpp, commands_print.cpp).
-#include "files/disk_ops.h"
+#include "shell/disk_ops.h"
 #include "shell/dispatch.h"
 #include "ui/messages.h"
 

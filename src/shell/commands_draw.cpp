@@ -4,7 +4,6 @@
 #include "chart/grid.h"
 #include "chart/settings.h"
 #include "chart/text_block.h"
-#include "chart/view.h"
 #include "shell/dispatch.h"
 #include "ui/chart_window.h"
 #include "ui/cursor.h"
@@ -14,6 +13,7 @@
 #include "ui/messages.h"
 #include "ui/status.h"
 #include "ui/system.h"
+#include "ui/view.h"
 #include "ui/windows.h"
 
 // The record passed to the box routines, and the justification the next F3

@@ -1,12 +1,11 @@
 // Special symbols, the settings dialog, moves and groups.
 #include "chart/grid.h"
 #include "chart/groups.h"
-#include "chart/move_chart.h"
 #include "chart/moves.h"
 #include "chart/settings.h"
-#include "chart/view.h"
 #include "platform/key_codes.h"
 #include "shell/dispatch.h"
+#include "shell/move_chart.h"
 #include "ui/cursor.h"
 #include "ui/keys.h"
 #include "ui/line_state.h"
@@ -15,6 +14,7 @@
 #include "ui/status.h"
 #include "ui/symbols.h"
 #include "ui/system.h"
+#include "ui/view.h"
 #include "ui/windows.h"
 
 void commands_edit_reset() { symbols_reset(); }

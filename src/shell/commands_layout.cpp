@@ -1,5 +1,5 @@
 // Make Pretty (F7).
-#include "layout/make_pretty.h"
 #include "shell/dispatch.h"
+#include "shell/make_pretty_command.h"
 
 void command_make_pretty() { make_pretty(); }

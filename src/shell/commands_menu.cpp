@@ -1,8 +1,8 @@
 // The disk features menu (Ctrl-F10): the chosen item's command runs.
-#include "files/disk_ops.h"
-#include "files/import_ascii.h"
-#include "files/partial_chart.h"
+#include "shell/disk_ops.h"
 #include "shell/dispatch.h"
+#include "shell/import_command.h"
+#include "shell/partial_chart.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
 #include "ui/status.h"

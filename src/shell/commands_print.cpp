@@ -1,5 +1,5 @@
 // Print (F9).
-#include "print/print_command.h"
 #include "shell/dispatch.h"
+#include "shell/print_command.h"
 
 void command_print() { print_command(); }

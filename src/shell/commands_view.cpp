@@ -1,12 +1,12 @@
 // Cursor movement, paging, Home and Clear.
 #include "chart/grid.h"
 #include "chart/titles.h"
-#include "chart/view.h"
 #include "shell/dispatch.h"
 #include "ui/cursor.h"
 #include "ui/line_state.h"
 #include "ui/messages.h"
 #include "ui/status.h"
+#include "ui/view.h"
 #include "ui/windows.h"
 
 void command_arrow(int direction, dispatch_request* req) {

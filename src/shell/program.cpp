@@ -8,7 +8,7 @@
 #include "chart/chart.h"
 #include "chart/settings.h"
 #include "chart/titles.h"
-#include "chart/view.h"
+#include "files/date_line.h"
 #include "files/file_names.h"
 #include "files/rescue.h"
 #include "platform/devices.h"
@@ -25,16 +25,16 @@
 #include "ui/line_state.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
+#include "ui/print_prompts_ui.h"
 #include "ui/status.h"
 #include "ui/system.h"
 #include "ui/title_screen.h"
+#include "ui/view.h"
 #include "ui/windows.h"
 
 int typing_run = 0;
 int exit_code = 1;
 const char* exit_message = "";
-char default_drive_letter = 'C';
-char last_drive_letter = 'C';
 static int running = 0;
 
 const char memory_message[] = "\aSorry, your computer does not have enough memory for MARVELUX!\n\n";
@@ -126,6 +126,7 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     if (argc > 1) display_mode(1);
     wk_init(attribute_table, ATTR_ENTRIES);
     define_windows();
+    install_print_prompts();
     the_chart->settings[SET_VERSION].value = PROGRAM_VERSION;
     title_screen(title_block_length(), title_block_seed());
     delay_ticks(35);
@@ -154,7 +155,7 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     if (!load_index(help_index, HELP_TOPICS, help_file, "M!HELP.TXT", "M!HELP.NDX"))
         return start_up_failed(disk_message);
 
-    date_text(the_chart->titles[4], the_chart->settings[SET_DATE_FORMAT].value);
+    today_text(the_chart->titles[4], the_chart->settings[SET_DATE_FORMAT].value);
     clear_screen();
     if (!wk_open(&chart_window) || !wk_open(&status_window) || !wk_open(&position_window))
         return start_up_failed(memory_message);

@@ -5,8 +5,6 @@
 extern int typing_run;
 extern int exit_code;
 extern const char* exit_message;
-extern char default_drive_letter;
-extern char last_drive_letter;
 
 extern const char memory_message[];
 extern const char disk_message[];

@@ -2,9 +2,9 @@
 #include "chart_window.h"
 
 #include "chart/grid.h"
-#include "chart/view.h"
 #include "platform/window_kit.h"
 #include "ui/cursor.h"
+#include "ui/view.h"
 
 int window_code(int row, int col, const text_window* window) {
     if (!in_window(row, col, window)) return -1;

@@ -2,9 +2,9 @@
 #include "cursor.h"
 
 #include "chart/grid.h"
-#include "chart/view.h"
 #include "platform/text_screen.h"
 #include "ui/status.h"
+#include "ui/view.h"
 #include "ui/windows.h"
 
 static uint8_t remembered_start = 255;

@@ -4,8 +4,8 @@
 #include "chart/boxes.h"
 #include "chart/settings.h"
 #include "chart/text_block.h"
-#include "chart/view.h"
 #include "ui/cursor.h"
+#include "ui/view.h"
 #include "ui/windows.h"
 
 int draw_box(box_spec* box, int justify) {

@@ -2,11 +2,11 @@
 #include "lines.h"
 
 #include "chart/grid.h"
-#include "chart/view.h"
 #include "platform/window_kit.h"
 #include "ui/chart_window.h"
 #include "ui/cursor.h"
 #include "ui/line_state.h"
+#include "ui/view.h"
 
 namespace {
 

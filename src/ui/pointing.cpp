@@ -2,11 +2,11 @@
 #include "pointing.h"
 
 #include "chart/grid.h"
-#include "chart/view.h"
 #include "platform/key_codes.h"
 #include "ui/cursor.h"
 #include "ui/keys.h"
 #include "ui/messages.h"
+#include "ui/view.h"
 #include "ui/windows.h"
 
 static void step(int count, int direction) {

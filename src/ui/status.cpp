@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "chart/view.h"
+#include "ui/view.h"
 #include "ui/windows.h"
 
 char status_texts[STATUS_TEXT_COUNT][STATUS_TEXT_LEN + 1];

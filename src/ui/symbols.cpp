@@ -2,13 +2,13 @@
 #include "symbols.h"
 
 #include "chart/grid.h"
-#include "chart/view.h"
 #include "platform/key_codes.h"
 #include "ui/chart_window.h"
 #include "ui/cursor.h"
 #include "ui/keys.h"
 #include "ui/line_state.h"
 #include "ui/messages.h"
+#include "ui/view.h"
 #include "ui/windows.h"
 
 // The picker takes its size from this table, ended by 0.

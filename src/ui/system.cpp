@@ -10,18 +10,6 @@ void clear_screen() {
     bios_set_cursor_pos(0, 0);
 }
 
-void delay_ticks(uint16_t ticks) {
-    // The busy loop that once let the hardware settle; kept short.
-    volatile int spin = 2000;
-    while (spin > 0) spin = spin - 1;
-    uint16_t kept = static_cast<uint16_t>(platform.clock->ticks());
-    for (unsigned n = 0; n < ticks; ++n) {
-        uint16_t now;
-        while ((now = static_cast<uint16_t>(platform.clock->ticks())) == kept) platform.clock->idle();
-        kept = now;
-    }
-}
-
 uint16_t tone_divisor(int frequency) {
     if (frequency < 37) return 0;
     return static_cast<uint16_t>(1193180L / frequency);

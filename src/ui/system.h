@@ -2,10 +2,11 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/devices.h"
+
 enum { ERROR_TONE = 1, LONG_ERROR_TONE = 3 };
 
 void clear_screen();
-void delay_ticks(uint16_t ticks);
 int tone(int frequency, int ticks);
 void error_tone(int pattern);
 void beeps(int count);

@@ -7,10 +7,10 @@
 
 #include "chart/chart.h"
 #include "chart/settings.h"
-#include "chart/view.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
 #include "ui/draw_box.h"
+#include "ui/view.h"
 #include "ui/windows.h"
 
 namespace {

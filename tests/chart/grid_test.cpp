@@ -5,12 +5,12 @@
 
 #include <cstdlib>
 
-#include "chart/view.h"
 #include "shell/program.h"
 #include "support/harness.h"
 #include "ui/chart_window.h"
 #include "ui/cursor.h"
 #include "ui/system.h"
+#include "ui/view.h"
 #include "ui/windows.h"
 
 namespace {

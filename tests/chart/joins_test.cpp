@@ -6,13 +6,13 @@
 #include <string>
 
 #include "chart/settings.h"
-#include "chart/view.h"
 #include "platform/key_codes.h"
 #include "shell/dispatch.h"
 #include "support/harness.h"
 #include "ui/chart_window.h"
 #include "ui/cursor.h"
 #include "ui/line_state.h"
+#include "ui/view.h"
 #include "ui/windows.h"
 
 namespace {

@@ -8,11 +8,11 @@
 
 #include "chart/grid.h"
 #include "chart/settings.h"
-#include "chart/view.h"
 #include "platform/key_codes.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
 #include "ui/status.h"
+#include "ui/view.h"
 #include "ui/windows.h"
 
 namespace {

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "chart/view.h"
 #include "platform/key_codes.h"
 #include "support/harness.h"
 #include "ui/line_state.h"
+#include "ui/view.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "chart/chart.h"
-#include "chart/view.h"
 #include "support/harness.h"
+#include "ui/view.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Scrolling, paging and the cursor at the chart edges.
-#include "chart/view.h"
+#include "ui/view.h"
 
 #include <gtest/gtest.h>
 

@@ -14,9 +14,9 @@
 
 #include "chart/settings.h"
 #include "chart/titles.h"
-#include "files/file_dialog.h"
 #include "files/file_names.h"
 #include "help_source.h"
+#include "ui/file_dialog.h"
 #include "ui/help_text.h"
 #include "ui/messages.h"
 #include "ui/windows.h"

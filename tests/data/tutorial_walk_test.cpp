@@ -17,13 +17,13 @@
 
 #include "chart/grid.h"
 #include "chart/settings.h"
-#include "chart/view.h"
 #include "platform/headless.h"
 #include "platform/key_codes.h"
 #include "platform/window_kit.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
 #include "ui/line_state.h"
+#include "ui/view.h"
 #include "ui/windows.h"
 
 namespace {

@@ -13,14 +13,14 @@
 #include "chart/grid.h"
 #include "chart/settings.h"
 #include "chart/titles.h"
-#include "chart/view.h"
 #include "files/chart_bytes.h"
 #include "files/chart_file.h"
-#include "files/disk_ops.h"
 #include "files/file_names.h"
 #include "platform/key_codes.h"
+#include "shell/disk_ops.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
+#include "ui/view.h"
 
 namespace {
 

@@ -10,15 +10,15 @@
 #include "chart/grid.h"
 #include "chart/settings.h"
 #include "chart/titles.h"
-#include "chart/view.h"
 #include "files/chart_bytes.h"
-#include "files/disk_ops.h"
 #include "files/file_names.h"
 #include "platform/key_codes.h"
+#include "shell/disk_ops.h"
 #include "shell/program.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
 #include "ui/status.h"
+#include "ui/view.h"
 #include "ui/windows.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include "chart/grid.h"
 #include "chart/settings.h"
 #include "chart/titles.h"
-#include "chart/view.h"
 #include "files/file_names.h"
 #include "platform/key_codes.h"
 #include "support/harness.h"
+#include "ui/view.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 
 #include "chart/grid.h"
 #include "chart/settings.h"
-#include "chart/view.h"
 #include "files/chart_file.h"
 #include "files/file_names.h"
 #include "platform/key_codes.h"
 #include "support/fixture_charts.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
+#include "ui/view.h"
 #include "ui/windows.h"
 
 namespace {

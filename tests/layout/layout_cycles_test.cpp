@@ -14,6 +14,7 @@
 #include "layout_fixture.h"
 #include "platform/devices.h"
 #include "platform/headless.h"
+#include "ui/work_observer.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ TEST_F(LayoutCycles, EveryStageStopsAtAKeyBeforeItChangesAnything) {
         {"justify_all_boxes", [](int*, int*) { return justify_all_boxes(); }},
         {"layout_chart", [](int*, int*) { return layout_chart(); }},
     };
+    layout_observer_scope watch(editor_observer());  // the editor's: a key waiting stops
     for (const stage& s : stages) {
         SCOPED_TRACE(s.what);
         clear_rect(1, 1, the_chart->rows, the_chart->cols);

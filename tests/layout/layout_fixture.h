@@ -7,10 +7,10 @@
 
 #include "chart/grid.h"
 #include "chart/settings.h"
-#include "chart/view.h"
 #include "layout/layout_state.h"
 #include "layout/structure.h"
 #include "support/harness.h"
+#include "ui/view.h"
 
 class LayoutTest : public ChartTest {
 protected:

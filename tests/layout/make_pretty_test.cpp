@@ -9,7 +9,6 @@
 
 #include "chart/grid.h"
 #include "chart/settings.h"
-#include "chart/view.h"
 #include "files/chart_file.h"
 #include "layout/layout_state.h"
 #include "platform/devices.h"
@@ -17,6 +16,7 @@
 #include "platform/text_screen.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
+#include "ui/view.h"
 #include "ui/windows.h"
 
 namespace {

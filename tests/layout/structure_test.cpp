@@ -7,8 +7,9 @@
 
 #include "chart/grid.h"
 #include "chart/settings.h"
-#include "chart/view.h"
 #include "support/harness.h"
+#include "ui/view.h"
+#include "ui/work_observer.h"
 
 namespace {
 
@@ -126,6 +127,7 @@ TEST_F(StructureTest, TheSevenHundredAndFirstBoxIsLeftOut) {
 
 TEST_F(StructureTest, ScanStopsAtAKey) {
     put_picture(1, 1, boxes_picture);
+    layout_observer_scope watch(editor_observer());  // the editor's: a key waiting stops
     headless_push_ahead('x');
     int bottom = 1, right = 1;
     EXPECT_EQ(scan_boxes(7, 20, &bottom, &right, 1), 0);

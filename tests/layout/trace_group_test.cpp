@@ -7,8 +7,8 @@
 
 #include "chart/grid.h"
 #include "chart/settings.h"
-#include "chart/view.h"
 #include "support/harness.h"
+#include "ui/view.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include "chart/grid.h"
 #include "chart/titles.h"
-#include "files/disk_ops.h"
 #include "files/file_names.h"
 #include "print/print_settings.h"
 #include "print/print_support.h"
 #include "print/printer_defs.h"
+#include "shell/disk_ops.h"
 #include "support/harness.h"
 
 namespace {

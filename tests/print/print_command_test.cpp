@@ -1,7 +1,7 @@
 // F9 through the whole program: the title lines, the print settings, the
 // preview and the last question, the pages the printer receives, and every
 // way of leaving with the chart put back.
-#include "print/print_command.h"
+#include "shell/print_command.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -6,12 +6,12 @@
 
 #include "chart/chart.h"
 #include "chart/settings.h"
-#include "chart/view.h"
 #include "platform/key_codes.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
 #include "ui/line_state.h"
 #include "ui/status.h"
+#include "ui/view.h"
 
 namespace {
 

@@ -4,13 +4,14 @@
 #include "chart/chart.h"
 #include "chart/settings.h"
 #include "chart/titles.h"
-#include "chart/view.h"
+#include "files/file_names.h"
 #include "platform/key_codes.h"
 #include "shell/program.h"
 #include "support/harness.h"
 #include "ui/line_state.h"
 #include "ui/status.h"
 #include "ui/title_screen.h"
+#include "ui/view.h"
 #include "ui/windows.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include <string>
 
 #include "chart/grid.h"
-#include "chart/view.h"
 #include "platform/devices.h"
 #include "platform/key_codes.h"
 #include "shell/program.h"
 #include "support/harness.h"
+#include "ui/view.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "chart/chart.h"
 #include "chart/settings.h"
-#include "chart/view.h"
 #include "platform/dos_files.h"
 #include "platform/text_screen.h"
 #include "shell/program.h"
 #include "ui/cursor.h"
+#include "ui/view.h"
 #include "ui/windows.h"
 
 void ProgramTest::SetUp() {

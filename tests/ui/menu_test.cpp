@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "chart/settings.h"
-#include "chart/view.h"
 #include "platform/key_codes.h"
 #include "support/harness.h"
+#include "ui/view.h"
 #include "ui/windows.h"
 
 namespace {

@@ -74,11 +74,8 @@ TEST_F(SystemTest, DateTextFormats) {
         {1988, 3, 7, 0, "unchanged"},       {1988, 3, 7, 9, "unchanged"},
     };
     for (const date_case& c : cases) {
-        headless_time.year = c.year;
-        headless_time.month = c.month;
-        headless_time.day = c.day;
         char buffer[61] = "unchanged";
-        date_text(buffer, c.format);
+        date_text(buffer, c.format, c.year, c.month, c.day);
         EXPECT_STREQ(buffer, c.text);
     }
 }

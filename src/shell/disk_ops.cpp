@@ -6,18 +6,18 @@
 
 #include "chart/grid.h"
 #include "chart/settings.h"
-#include "chart/view.h"
 #include "files/chart_file.h"
-#include "files/file_dialog.h"
 #include "platform/devices.h"
 #include "platform/dos_files.h"
 #include "platform/key_codes.h"
 #include "shell/program.h"
 #include "ui/cursor.h"
+#include "ui/file_dialog.h"
 #include "ui/keys.h"
 #include "ui/messages.h"
 #include "ui/status.h"
 #include "ui/system.h"
+#include "ui/view.h"
 #include "ui/windows.h"
 
 const char TEMP_COPY_1[] = "M!TEMP1";

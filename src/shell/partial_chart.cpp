@@ -10,16 +10,16 @@
 #include "chart/grid.h"
 #include "chart/groups.h"
 #include "chart/settings.h"
-#include "chart/view.h"
 #include "files/chart_file.h"
-#include "files/disk_ops.h"
-#include "files/file_dialog.h"
 #include "platform/key_codes.h"
+#include "shell/disk_ops.h"
 #include "ui/cursor.h"
+#include "ui/file_dialog.h"
 #include "ui/messages.h"
 #include "ui/pointing.h"
 #include "ui/status.h"
 #include "ui/system.h"
+#include "ui/view.h"
 
 enum {
     MSG_NO_GROUP_TO_SAVE = 0x8E,

@@ -9,7 +9,6 @@
 #include "platform/devices.h"
 #include "platform/dos_files.h"
 #include "platform/key_codes.h"
-#include "shell/program.h"
 #include "ui/cursor.h"
 #include "ui/help_text.h"
 #include "ui/keys.h"

@@ -5,14 +5,14 @@
 
 #include "chart/grid.h"
 #include "files/chart_file.h"
-#include "files/disk_ops.h"
-#include "files/file_dialog.h"
 #include "files/safe_write.h"
 #include "platform/key_codes.h"
 #include "print/page_layout.h"
 #include "print/print_settings.h"
 #include "print/printer_defs.h"
+#include "shell/disk_ops.h"
 #include "ui/cursor.h"
+#include "ui/file_dialog.h"
 #include "ui/status.h"
 
 namespace {
@@ -57,7 +57,6 @@ int ended(FILE* file) { return std::ferror(file) ? FILE_WRITE_FAILED : FILE_DONE
 // back, with the text width.
 int compose_print_image(int* text_width) {
     clear_rect(1, 1, the_chart->rows, the_chart->cols);
-    refresh_view();  // so that no capture brings the chart back from the screen
     chart_extent e;
     span_extent(&e);
     const int gap = print_setting_value(SET_TITLE_GAP);

@@ -3,15 +3,15 @@
 
 #include "chart/grid.h"
 #include "chart/settings.h"
-#include "chart/view.h"
 #include "files/chart_file.h"
-#include "files/disk_ops.h"
 #include "platform/key_codes.h"
+#include "shell/disk_ops.h"
 #include "ui/cursor.h"
 #include "ui/messages.h"
 #include "ui/pointing.h"
 #include "ui/status.h"
 #include "ui/system.h"
+#include "ui/view.h"
 
 enum { MSG_MOVE_CHART = 0x89, MSG_MARK_TOP_LEFT = 0x8A, MSG_DOES_NOT_FIT = 0xA5 };
 

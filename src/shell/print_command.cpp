@@ -5,15 +5,15 @@
 
 #include "chart/grid.h"
 #include "chart/titles.h"
-#include "files/disk_ops.h"
-#include "layout/stop_key.h"
+#include "files/date_line.h"
 #include "platform/key_codes.h"
 #include "platform/window_kit.h"
 #include "print/page_layout.h"
 #include "print/print_settings.h"
-#include "print/print_to_disk.h"
 #include "print/printer_defs.h"
 #include "print/printer_output.h"
+#include "shell/disk_ops.h"
+#include "shell/print_to_disk.h"
 #include "ui/cursor.h"
 #include "ui/help_text.h"
 #include "ui/line_input.h"
@@ -23,6 +23,7 @@
 #include "ui/status.h"
 #include "ui/system.h"
 #include "ui/windows.h"
+#include "ui/work_observer.h"
 
 const char exceeds_note[] = "NOTE: Chart exceeds margins.";
 
@@ -140,7 +141,7 @@ int print_page(int top, int left, int bottom, int right, int first) {
     show_banner(1, 0, "P R I N T I N G", "");
     int cancelled = 0, failed = 0;
     for (int row = top; row <= bottom && !failed; ++row) {
-        if (stop_requested()) {
+        if (waiting_key()) {
             cancelled = 1;
             break;
         }
@@ -190,7 +191,7 @@ void print_command() {
         if (titles_dialog() == KEY_ESC) break;
         if (novice_mode() && message_box(topic_of(MSG_PRINT_SETTINGS_NEXT), 0) == KEY_ESC) break;
         const int ended = settings_dialog(topic_of(MSG_PRINT_SETTINGS));
-        date_text(the_chart->titles[4], the_chart->settings[SET_DATE_FORMAT].value);
+        today_text(the_chart->titles[4], the_chart->settings[SET_DATE_FORMAT].value);
         if (ended == KEY_ESC) break;
         const char type = current_printer()->printer_type;
         key = (type == 'Z' || type == 'W') ? print_to_file() : print_to_printer();

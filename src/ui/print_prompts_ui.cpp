@@ -1,0 +1,28 @@
+// The editor's printing prompts: see print_prompts_ui.h.
+#include "print_prompts_ui.h"
+
+#include "chart/settings.h"
+#include "print/print_prompts.h"
+#include "print/printer_output.h"
+#include "ui/messages.h"
+#include "ui/status.h"
+#include "ui/system.h"
+
+namespace {
+
+// Shown as the ready check shows it, whatever the mode, since the job is
+// lost without it.
+int printer_error_box() {
+    const int16_t novice = novice_mode();
+    novice_mode() = 1;
+    error_tone(ERROR_TONE);
+    const int key = message_box(topic_of(MSG_PRINTER_ERROR), 0);
+    novice_mode() = novice;
+    return key;
+}
+
+void banner(int show, const char* line1, const char* line2) { show_banner(show, 0, line1, line2); }
+
+}  // namespace
+
+void install_print_prompts() { print_ui = {printer_error_box, banner}; }

@@ -1,0 +1,73 @@
+// The folders of src/ are layers: platform/ at the bottom, then chart/ and
+// layout/ (a chart value and Make Pretty, with no screen, files or keys),
+// files/ and print/ (chart files, pictures and pages), ui/ (screen, windows,
+// dialogs, menus, help) and shell/ (commands, dispatch, main loop) on top.
+// A file may include its own folder and the folders below it, never one
+// above; chart/ and layout/ include nothing of platform/ either.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::map<std::string, int> layer_of = {
+    {"platform", 0}, {"chart", 1}, {"layout", 2}, {"files", 3}, {"print", 4}, {"ui", 5}, {"shell", 6},
+};
+
+bool may_include(const std::string& from, const std::string& to) {
+    if (from == to) return true;
+    if ((from == "chart" || from == "layout") && to == "platform") return false;
+    return layer_of.at(to) <= layer_of.at(from);
+}
+
+// Every include of a project header that breaks the rule, as
+// "folder/file: folder/header" lines.
+std::vector<std::string> wrong_includes(const fs::path& src) {
+    std::vector<std::string> wrong;
+    const std::regex include_line(R"(^\s*#\s*include\s*"([a-z_]+)/[^"]+")");
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path relative = fs::relative(entry.path(), src);
+        const std::string folder = relative.begin()->string();
+        if (!layer_of.count(folder)) continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        while (std::getline(in, line)) {
+            std::smatch m;
+            if (!std::regex_search(line, m, include_line)) continue;
+            const std::string to = m[1];
+            if (!layer_of.count(to) || !may_include(folder, to))
+                wrong.push_back(relative.string() + ": " + line.substr(line.find('"')));
+        }
+    }
+    std::sort(wrong.begin(), wrong.end());
+    return wrong;
+}
+
+TEST(FolderLayers, NoFolderIncludesAHigherOne) {
+    const fs::path src = fs::path(MARVELUX_SOURCE_DIR) / "src";
+    ASSERT_TRUE(fs::is_directory(src));
+    std::string listed;
+    for (const std::string& w : wrong_includes(src)) listed += w + "\n";
+    EXPECT_EQ(listed, "");
+}
+
+TEST(FolderLayers, TheRuleItself) {
+    EXPECT_TRUE(may_include("shell", "platform"));
+    EXPECT_TRUE(may_include("print", "files"));
+    EXPECT_TRUE(may_include("layout", "chart"));
+    EXPECT_FALSE(may_include("chart", "layout"));
+    EXPECT_FALSE(may_include("files", "ui"));
+    EXPECT_FALSE(may_include("ui", "shell"));
+    EXPECT_FALSE(may_include("layout", "platform"));
+    EXPECT_FALSE(may_include("chart", "platform"));
+}
+
+}  // namespace
