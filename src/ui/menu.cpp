@@ -10,40 +10,40 @@
 #define MENU_TITLE(text) "\xB2\xB2" text "\xB2\xB2"
 
 static const menu_item help_options[] = {
-    {-0x54, "On-screen help    Shift-F1", nullptr, 0},
-    {-0x5E, "Tutorial           Ctrl-F1", nullptr, 0},
-    {-0x68, "Expert/Novice help  Alt-F1", nullptr, 0},
-    {-0x5C, "Printer info.     Shift-F9", nullptr, 0},
+    {-SC_SHIFT_F1, "On-screen help    Shift-F1", nullptr, 0},
+    {-SC_CTRL_F1, "Tutorial           Ctrl-F1", nullptr, 0},
+    {-SC_ALT_F1, "Expert/Novice help  Alt-F1", nullptr, 0},
+    {-SC_SHIFT_F9, "Printer info.     Shift-F9", nullptr, 0},
     {0, MENU_TITLE(" HELP OPTIONS "), nullptr, 0},
 };
 
 static const menu_item line_operations[] = {
-    {-0x52, "Draw line       Insert key", nullptr, 0},
-    {-0x53, "Erase line      Delete key", nullptr, 0},
-    {-0x40, "Shoot or unshoot        F6", nullptr, 0},
-    {-0x3E, "Join lines              F4", nullptr, 0},
-    {-0x57, "Un-join lines     Shift-F4", nullptr, 0},
-    {-0x42, "Change line type        F8", nullptr, 0},
+    {-SC_INS, "Draw line       Insert key", nullptr, 0},
+    {-SC_DEL, "Erase line      Delete key", nullptr, 0},
+    {-SC_F6, "Shoot or unshoot        F6", nullptr, 0},
+    {-SC_F4, "Join lines              F4", nullptr, 0},
+    {-SC_SHIFT_F4, "Un-join lines     Shift-F4", nullptr, 0},
+    {-SC_F8, "Change line type        F8", nullptr, 0},
     {0, MENU_TITLE(" LINE OPERATIONS "), nullptr, 0},
 };
 
 static const menu_item box_operations[] = {
-    {-0x3C, "Draw box                F2", nullptr, 0},
-    {-0x55, "Erase box         Shift-F2", nullptr, 0},
-    {-0x5F, "Erase box & text   Ctrl-F2", nullptr, 0},
-    {-0x69, "Erase group         Alt-F2", nullptr, 0},
-    {-0x3F, "Move box or group       F5", nullptr, 0},
-    {-0x58, "Move entire chart Shift-F5", nullptr, 0},
-    {-0x5B, "Change type       Shift-F8", nullptr, 0},
-    {-0x65, "Change fixed/var   Ctrl-F8", nullptr, 0},
-    {-0x6F, "Change settings     Alt-F8", nullptr, 0},
+    {-SC_F2, "Draw box                F2", nullptr, 0},
+    {-SC_SHIFT_F2, "Erase box         Shift-F2", nullptr, 0},
+    {-SC_CTRL_F2, "Erase box & text   Ctrl-F2", nullptr, 0},
+    {-SC_ALT_F2, "Erase group         Alt-F2", nullptr, 0},
+    {-SC_F5, "Move box or group       F5", nullptr, 0},
+    {-SC_SHIFT_F5, "Move entire chart Shift-F5", nullptr, 0},
+    {-SC_SHIFT_F8, "Change type       Shift-F8", nullptr, 0},
+    {-SC_CTRL_F8, "Change fixed/var   Ctrl-F8", nullptr, 0},
+    {-SC_ALT_F8, "Change settings     Alt-F8", nullptr, 0},
     {0, MENU_TITLE(" BOX OPERATIONS "), nullptr, 0},
 };
 
 static const menu_item disk_operations[] = {
-    {-0x44, "Save chart             F10", nullptr, 0},
-    {-0x5D, "Get chart        Shift-F10", nullptr, 0},
-    {-0x67, "Other features    Ctrl-F10", nullptr, 0},
+    {-SC_F10, "Save chart             F10", nullptr, 0},
+    {-SC_SHIFT_F10, "Get chart        Shift-F10", nullptr, 0},
+    {-SC_CTRL_F10, "Other features    Ctrl-F10", nullptr, 0},
     {0, MENU_TITLE(" DISK OPERATIONS "), nullptr, 0},
 };
 
@@ -52,10 +52,10 @@ const menu_item main_menu[] = {
     {'L', "Lines", line_operations, 7},
     {'B', "Boxes", box_operations, 8},
     {'D', "Disk", disk_operations, 9},
-    {-0x3D, "Justify text      F3", nullptr, 0},
-    {-0x41, "Make Pretty       F7", nullptr, 0},
-    {-0x43, "Print             F9", nullptr, 0},
-    {-0x77, "Clear      Ctrl-Home", nullptr, 0},
+    {-SC_F3, "Justify text      F3", nullptr, 0},
+    {-SC_F7, "Make Pretty       F7", nullptr, 0},
+    {-SC_F9, "Print             F9", nullptr, 0},
+    {-SC_CTRL_HOME, "Clear      Ctrl-Home", nullptr, 0},
     {0, MENU_TITLE(" MAIN MENU "), nullptr, 0},
 };
 
