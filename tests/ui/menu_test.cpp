@@ -94,7 +94,7 @@ TEST_F(MenuTest, ClosingTheMenuRestoresTheScreen) {
 TEST_F(MenuTest, DiskFeaturesLettersChooseAtOnce) {
     keys({'e'});
     EXPECT_EQ(run_menu(disk_features_menu, &menu_window, &submenu_window), 'E');
-    const menu_item empty[] = {{0, "title", nullptr, 0}};
+    const menu_def empty = {"title", {}};
     EXPECT_EQ(run_menu(empty, &menu_window, &submenu_window), 0);
 }
 
