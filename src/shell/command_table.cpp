@@ -32,14 +32,15 @@ void erase_box(dispatch_request*) {
 constexpr int LINE_MODE = CMD_IN_LINE_MODE;
 constexpr int HELP_VIEWER = CMD_IN_LINE_MODE | CMD_KEEPS_TYPING;
 
-// The menus show their rows in this order.
+// A row: key, name, handler, help topic, flags, then its menu and item there.
+// A menu shows its commands' items in the order of their rows.
 constexpr command_info table[] = {
     // Cursor and view.
     {SC_UP, "Cursor up", arrow<DIR_UP>, 67, LINE_MODE},
     {SC_RIGHT, "Cursor right", arrow<DIR_RIGHT>, 67, LINE_MODE},
     {SC_DOWN, "Cursor down", arrow<DIR_DOWN>, 67, LINE_MODE},
     {SC_LEFT, "Cursor left", arrow<DIR_LEFT>, 67, LINE_MODE},
-    {KEY_TAB, "Cursor to the next box or line", command_tab, 3, LINE_MODE},
+    {KEY_TAB, "Cursor five steps on", command_tab, 3, LINE_MODE},
     {SC_PGUP, "Page up", page<DIR_UP, 21>, 67},
     {SC_PGDN, "Page down", page<DIR_DOWN, 21>, 67},
     {SC_CTRL_RIGHT, "Page right", page<DIR_RIGHT, 76>, 67},
