@@ -11,10 +11,10 @@ struct text_window;
 struct menu_def;
 
 struct menu_item {
-    int16_t key;               // returned when chosen, and the key that chooses it
-    const char* label;         // the item's line
-    const menu_def* submenu;   // opened by this item, or null
-    int16_t submenu_row;       // screen row where the submenu window starts
+    int16_t key;              // returned when chosen, and the key that chooses it
+    const char* label;        // the item's line
+    const menu_def* submenu;  // opened by this item, or null
+    int16_t submenu_row;      // screen row where the submenu window starts
 };
 
 struct menu_def {
