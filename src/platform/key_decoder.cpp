@@ -376,7 +376,7 @@ int swallow_tail(key_decoder* d, const uint8_t* bytes, int n) {
 
 int single_byte_key(uint8_t c) {
     switch (c) {
-        case 0x00: return -0x03;
+        case 0x00: return -SC_CTRL_2;
         case 0x08: return KEY_CTRL_BACKSPACE;
         case 0x0A: return KEY_ENTER;
         case 0x7F: return KEY_BACKSPACE_PC;

@@ -1,72 +1,30 @@
-// The command dispatcher: the line-mode filter, the key table, and the
-// requests that follow a command (cursor step, leaving a shoot).
+// The command dispatcher: runs the command table's row of a key, after the
+// line-mode filter, then the requests that follow it (cursor step, leaving a shoot).
 #include "dispatch.h"
 
 #include "chart/grid.h"
-#include "platform/key_codes.h"
 #include "shell/program.h"
+#include "ui/command_list.h"
 #include "ui/line_state.h"
 #include "ui/messages.h"
 #include "ui/status.h"
 
-// Keys that stay valid while a line mode is on, ended by -1.
-static const int line_mode_keys[] = {
-    KEY_TAB, SC_UP, SC_RIGHT, SC_DOWN, SC_LEFT, KEY_ESC, KEY_ENTER, SC_INS, SC_DEL, SC_F1, SC_SHIFT_F1, SC_CTRL_F1,
-    SC_ALT_F1, SC_F4, 0x57 /* Shift-F4 */, SC_F6, SC_F8, 0x5B /* Shift-F8 */, 0x5C /* Shift-F9 */, -1,
-};
-
-static int allowed_in_line_mode(int code) {
-    for (const int* k = line_mode_keys; *k != -1; ++k)
-        if (*k == code) return 1;
-    return 0;
+int allowed_in_line_mode(int code) {
+    const command_info* command = find_command(code);
+    return command && (command->flags & CMD_IN_LINE_MODE);
 }
 
 // Runs the command of a code; 0 when the code has none.
 static int run_command(int code, dispatch_request* req) {
-    switch (code) {
-        case SC_UP: command_arrow(DIR_UP, req); break;
-        case SC_RIGHT: command_arrow(DIR_RIGHT, req); break;
-        case SC_DOWN: command_arrow(DIR_DOWN, req); break;
-        case SC_LEFT: command_arrow(DIR_LEFT, req); break;
-        case KEY_TAB: command_tab(req); break;
-        case SC_PGUP: command_page(DIR_UP, 21); break;
-        case SC_PGDN: command_page(DIR_DOWN, 21); break;
-        case SC_CTRL_RIGHT: command_page(DIR_RIGHT, 76); break;
-        case SC_CTRL_LEFT: command_page(DIR_LEFT, 76); break;
-        case SC_HOME: command_home(); break;
-        case SC_CTRL_HOME: command_clear(); break;
-        case SC_INS: command_draw_mode(); break;
-        case SC_DEL: command_erase_mode(); break;
-        case KEY_ENTER:
-        case KEY_ESC: command_line_mode_end(req); break;
-        case 0x54: command_help(); break;              // Shift-F1
-        case 0x5E: command_tutorial(); break;          // Ctrl-F1
-        case 0x68: command_novice_toggle(); break;     // Alt-F1
-        case SC_F2: command_draw_box(); break;
-        case 0x55: command_erase_box(0); break;        // Shift-F2
-        case 0x5F: command_erase_box(1); break;        // Ctrl-F2
-        case 0x69: command_erase_group(); break;       // Alt-F2
-        case SC_F3: command_justify(); break;
-        case 0x56: command_pick_symbol(); break;       // Shift-F3
-        case 0x60: command_place_symbol(); break;      // Ctrl-F3
-        case SC_F4: command_join(req); break;
-        case 0x57: command_unjoin(req); break;         // Shift-F4
-        case SC_F5: command_move(); break;
-        case 0x58: command_move_chart(); break;        // Shift-F5
-        case SC_F6: command_shoot(req); break;
-        case SC_F7: command_make_pretty(); break;
-        case SC_F8: command_line_type(req); break;
-        case 0x5B: command_box_line_type(req); break;  // Shift-F8
-        case 0x65: command_box_size_toggle(); break;   // Ctrl-F8
-        case 0x6F: command_settings(); break;          // Alt-F8
-        case SC_F9: command_print(); break;
-        case 0x5C: command_printer_info(); break;      // Shift-F9
-        case SC_F10: command_save_chart(); break;
-        case 0x5D: command_get_chart(); break;         // Shift-F10
-        case 0x67: command_disk_menu(); break;         // Ctrl-F10
-        default: return 0;
-    }
+    const command_info* command = find_command(code);
+    if (!command || !command->run) return 0;
+    command->run(req);
     return 1;
+}
+
+static int keeps_typing(int code) {
+    const command_info* command = find_command(code);
+    return command && (command->flags & CMD_KEEPS_TYPING);
 }
 
 void dispatch_reset() {
@@ -76,8 +34,7 @@ void dispatch_reset() {
 
 void dispatch_key(int code) {
     if (in_line_mode() && !allowed_in_line_mode(code)) code = -1;
-    // Looking at help does not end a run of typing.
-    if (code != 0x54 && code != 0x5C && code != 0x5E) typing_run = 0;
+    if (!keeps_typing(code)) typing_run = 0;
     dispatch_request req = {1, 0, 0, move_dir};
     if (!run_command(code, &req)) hint_beep(0);
     if (req.end_shoot) {

@@ -1,6 +1,6 @@
 // The command dispatcher: every key that is not typing goes here as its scan
 // code (or 9, 0x7F, and Enter and Esc in a line mode). The commands live in
-// one file per family (commands_*.cpp); the table of keys is in dispatch.cpp.
+// one file per family (commands_*.cpp); the table of keys is command_table.cpp.
 #pragma once
 
 // What a command asks the dispatcher to do once it has run.
@@ -12,6 +12,8 @@ struct dispatch_request {
 };
 
 void dispatch_key(int code);
+// 1 when a line mode lets the code's command run.
+int allowed_in_line_mode(int code);
 // The commands' own state (last symbol, justification cycle ...) back to its start.
 void dispatch_reset();
 void commands_draw_reset();

@@ -237,7 +237,7 @@ static void type_key(int key) {
 // cancelled or failed save leaves the changes unsaved); after a get, when
 // the chart differs from the one before (the dialog was not cancelled).
 static void run_command_key(int code) {
-    if (code == SC_SHIFT_F1 + 9) {
+    if (code == SC_SHIFT_F10) {
         const unsigned long long before = rescue_chart_print();
         dispatch_key(code);
         if (rescue_chart_print() != before) rescue_mark_saved();
@@ -274,7 +274,7 @@ static void quit_confirmation() {
     int key = message_box(topic_of(MSG_QUIT), 0);
     if (key > 0 && key < 256 && (key == 'y' || key == 'Y')) {
         running = 0;
-    } else if (key == -(SC_ALT_F1 + 6)) {  // Alt-F7
+    } else if (key == -SC_ALT_F7) {
         show_version();
     } else if (key == -SC_F10) {
         run_command_key(SC_F10);

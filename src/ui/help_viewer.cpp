@@ -35,15 +35,14 @@ static void back_to_chart() {
 
 // The help code of a key: Enter 0 (follow the link), the keys with topics of
 // their own as they are, other typing keys Space, extended keys their scan
-// code, scan codes past the table 1.
+// code.
 static int help_code(int key) {
     if (key == KEY_ENTER) return 0;
     if (key >= 0) {
-        if (key == KEY_BACKSPACE_PC || key == KEY_TAB || key == KEY_ESC || key == ' ') return key;
-        return ' ';
+        if (key == KEY_BACKSPACE_PC || key == KEY_TAB || key == KEY_ESC || key == KEY_SPACE) return key;
+        return KEY_SPACE;
     }
-    int scan = -key;
-    return scan > 0x84 ? 1 : scan;
+    return -key;
 }
 
 void help_viewer(int first_topic) {
@@ -68,7 +67,7 @@ void help_viewer(int first_topic) {
         have_previous = 1;
         int code = help_code(key);
         if (code == KEY_ESC) break;
-        if (code != 0) topic = topic_of(code);
+        if (code != 0) topic = key_topic(code);
     }
     back_to_chart();
 }

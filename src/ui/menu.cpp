@@ -1,71 +1,35 @@
-// Menus and their instruction box.
+// The menus' layout, their instruction box and the menu loop.
 #include "menu.h"
 
 #include <cctype>
 
 #include "platform/devices.h"
 #include "platform/key_codes.h"
+#include "ui/command_list.h"
 #include "ui/windows.h"
 
 #define MENU_TITLE(text) "\xB2\xB2" text "\xB2\xB2"
 
-static const menu_item help_options[] = {
-    {-0x54, "On-screen help    Shift-F1", nullptr, 0},
-    {-0x5E, "Tutorial           Ctrl-F1", nullptr, 0},
-    {-0x68, "Expert/Novice help  Alt-F1", nullptr, 0},
-    {-0x5C, "Printer info.     Shift-F9", nullptr, 0},
-    {0, MENU_TITLE(" HELP OPTIONS "), nullptr, 0},
-};
+static const menu_def help_options = {MENU_TITLE(" HELP OPTIONS "), {}, IN_HELP_OPTIONS};
+static const menu_def line_operations = {MENU_TITLE(" LINE OPERATIONS "), {}, IN_LINE_OPERATIONS};
+static const menu_def box_operations = {MENU_TITLE(" BOX OPERATIONS "), {}, IN_BOX_OPERATIONS};
+static const menu_def disk_operations = {MENU_TITLE(" DISK OPERATIONS "), {}, IN_DISK_OPERATIONS};
 
-static const menu_item line_operations[] = {
-    {-0x52, "Draw line       Insert key", nullptr, 0},
-    {-0x53, "Erase line      Delete key", nullptr, 0},
-    {-0x40, "Shoot or unshoot        F6", nullptr, 0},
-    {-0x3E, "Join lines              F4", nullptr, 0},
-    {-0x57, "Un-join lines     Shift-F4", nullptr, 0},
-    {-0x42, "Change line type        F8", nullptr, 0},
-    {0, MENU_TITLE(" LINE OPERATIONS "), nullptr, 0},
+static const menu_item main_submenus[] = {
+    {'H', "Help", &help_options, 6},
+    {'L', "Lines", &line_operations, 7},
+    {'B', "Boxes", &box_operations, 8},
+    {'D', "Disk", &disk_operations, 9},
 };
+const menu_def main_menu = {MENU_TITLE(" MAIN MENU "), main_submenus, IN_MAIN_MENU};
 
-static const menu_item box_operations[] = {
-    {-0x3C, "Draw box                F2", nullptr, 0},
-    {-0x55, "Erase box         Shift-F2", nullptr, 0},
-    {-0x5F, "Erase box & text   Ctrl-F2", nullptr, 0},
-    {-0x69, "Erase group         Alt-F2", nullptr, 0},
-    {-0x3F, "Move box or group       F5", nullptr, 0},
-    {-0x58, "Move entire chart Shift-F5", nullptr, 0},
-    {-0x5B, "Change type       Shift-F8", nullptr, 0},
-    {-0x65, "Change fixed/var   Ctrl-F8", nullptr, 0},
-    {-0x6F, "Change settings     Alt-F8", nullptr, 0},
-    {0, MENU_TITLE(" BOX OPERATIONS "), nullptr, 0},
-};
-
-static const menu_item disk_operations[] = {
-    {-0x44, "Save chart             F10", nullptr, 0},
-    {-0x5D, "Get chart        Shift-F10", nullptr, 0},
-    {-0x67, "Other features    Ctrl-F10", nullptr, 0},
-    {0, MENU_TITLE(" DISK OPERATIONS "), nullptr, 0},
-};
-
-const menu_item main_menu[] = {
-    {'H', "Help", help_options, 6},
-    {'L', "Lines", line_operations, 7},
-    {'B', "Boxes", box_operations, 8},
-    {'D', "Disk", disk_operations, 9},
-    {-0x3D, "Justify text      F3", nullptr, 0},
-    {-0x41, "Make Pretty       F7", nullptr, 0},
-    {-0x43, "Print             F9", nullptr, 0},
-    {-0x77, "Clear      Ctrl-Home", nullptr, 0},
-    {0, MENU_TITLE(" MAIN MENU "), nullptr, 0},
-};
-
-const menu_item disk_features_menu[] = {
+static const menu_item disk_features[] = {
     {'G', "Get partial chart", nullptr, 0},
     {'S', "Save partial chart", nullptr, 0},
     {'E', "Erase a chart", nullptr, 0},
     {'I', "Import ASCII chart", nullptr, 0},
-    {0, MENU_TITLE(" DISK FEATURES "), nullptr, 0},
 };
+const menu_def disk_features_menu = {MENU_TITLE(" DISK FEATURES "), disk_features};
 
 static const border_def menu_border = {ATTR_MESSAGE, {0xB2, 0xB2, 0xB2, 0xB2, 0xB2, 0xB2}};
 static const border_def dimmed_border = {ATTR_NORMAL, {0xB0, 0xB0, 0xB0, 0xB0, 0xB0, 0xB0}};
@@ -87,9 +51,17 @@ static void write_label(text_window* w, int item, const char* label, int attr) {
     wk_write(w, label);
 }
 
-static int menu_length(const menu_item* menu) {
+enum { MENU_MAX_ITEMS = 16 };
+
+// The items as shown: the menu's own, then its commands' in table order.
+static int shown_items(const menu_def& menu, menu_item* shown) {
     int n = 0;
-    while (menu[n].key != 0) ++n;
+    for (const menu_item& item : menu.items)
+        if (n < MENU_MAX_ITEMS) shown[n++] = item;
+    if (menu.commands == NOT_IN_MENU) return n;
+    for (const command_info& command : command_list())
+        if (command.menu == menu.commands && n < MENU_MAX_ITEMS)
+            shown[n++] = {static_cast<int16_t>(-command.code), command.menu_label, nullptr, 0};
     return n;
 }
 
@@ -100,27 +72,28 @@ static void set_menu_look(text_window* w, int active) {
     wk_attr_window(w, active ? ATTR_MESSAGE : ATTR_NORMAL);
 }
 
-int run_menu(const menu_item* menu, text_window* window, text_window* submenu_window) {
-    int count = menu_length(menu);
+int run_menu(const menu_def& menu, text_window* window, text_window* submenu_window) {
+    menu_item items[MENU_MAX_ITEMS];
+    int count = shown_items(menu, items);
     if (count == 0) return 0;
     window->bottom = window->top + count + 3;
     window->border = &menu_border;
     window->attr = ATTR_MESSAGE;
     window->save_beneath = 1;
-    window->title = menu[count].label;
+    window->title = menu.title;
     wk_open(window);
-    for (int i = 0; i < count; ++i) write_label(window, i, menu[i].label, ATTR_MESSAGE);
+    for (int i = 0; i < count; ++i) write_label(window, i, items[i].label, ATTR_MESSAGE);
     open_instructions(window);
 
     int selected = 0, result = 0;
     for (;;) {
-        write_label(window, selected, menu[selected].label, ATTR_SELECTED);
+        write_label(window, selected, items[selected].label, ATTR_SELECTED);
         int key = platform.keyboard->read_key();
-        write_label(window, selected, menu[selected].label, ATTR_MESSAGE);
+        write_label(window, selected, items[selected].label, ATTR_MESSAGE);
         if (platform.keyboard->closed()) break;
         if (key > 0 && key < 256) key = std::toupper(key);
         for (int i = 0; i < count; ++i)
-            if (menu[i].key == key) {
+            if (items[i].key == key) {
                 selected = i;
                 key = KEY_ENTER;
                 break;
@@ -136,7 +109,7 @@ int run_menu(const menu_item* menu, text_window* window, text_window* submenu_wi
         } else if (key == KEY_ESC) {
             break;
         } else if (key == KEY_ENTER) {
-            const menu_item& item = menu[selected];
+            const menu_item& item = items[selected];
             if (!item.submenu || !submenu_window) {
                 result = item.key;
                 break;
@@ -144,7 +117,7 @@ int run_menu(const menu_item* menu, text_window* window, text_window* submenu_wi
             submenu_window->top = item.submenu_row;
             wk_close(&instruction_box);
             set_menu_look(window, 0);
-            int chosen = run_menu(item.submenu, submenu_window, nullptr);
+            int chosen = run_menu(*item.submenu, submenu_window, nullptr);
             if (chosen) {
                 result = chosen;
                 // The instruction box is already closed; only the menu remains.

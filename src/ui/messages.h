@@ -1,13 +1,13 @@
 // Message boxes, hint tones with their explanations, and the welcome page.
-// Every message is a numbered topic of the help text; topic_table maps key
-// codes (0-0x84) and message numbers (0x85-0xC9) to topics.
+// Every message is a numbered topic of the help text; topic_of maps key
+// codes (0-0x84, through the command table) and message numbers (0x85-0xC9)
+// to topics.
 #pragma once
 #include <cstdint>
 
 struct text_window;
 
-enum { TOPIC_TABLE_SIZE = 202 };
-extern const uint8_t topic_table[TOPIC_TABLE_SIZE];
+enum { FIRST_MESSAGE = 0x85, TOPIC_TABLE_SIZE = 202 };
 
 enum message_number {
     MSG_QUIT = 0x8C,
@@ -28,7 +28,10 @@ enum message_number {
     MSG_CANNOT_ERASE = 0xBB,
 };
 
-int topic_of(int index);  // topic_table entry, 1 outside the table
+// The on-screen help's topic of a key code: its command's topic, else 1.
+int key_topic(int code);
+// The topic of a key code or a message number, 1 outside both.
+int topic_of(int index);
 // Shows a help topic in a window; returns its parameter 0.
 int show_help_topic(int topic, text_window* window);
 int message_box(int topic, int required_key);

@@ -98,9 +98,9 @@ TEST_F(JoinsTest, F4InALineModeKeepsTheModeAndLeavesAShoot) {
 TEST_F(JoinsTest, ShiftF4BlanksWhateverIsUnderTheCursor) {
     put_picture(5, 5, " │ \n─┼─\n │ \n X");
     at(6, 6);
-    dispatch_key(0x57);
+    dispatch_key(SC_SHIFT_F4);
     at(8, 6);
-    dispatch_key(0x57);
+    dispatch_key(SC_SHIFT_F4);
     EXPECT_EQ(grid_picture(5, 5, 8, 7), " │\n─ ─\n │\n");
     EXPECT_EQ(error_tones(), 0);
     EXPECT_EQ(chart_window.row, 8 - view_row);

@@ -59,7 +59,7 @@ TEST_F(SymbolsTest, PickerWindowAsShownAndRestoredAfter) {
 
 TEST_F(SymbolsTest, CtrlF3AfterStartUpWritesAFullStop) {
     put_picture(9, 39, "X");
-    keys({-0x60});
+    keys({-SC_CTRL_F3});
     loop();
     EXPECT_EQ(*grid_cell(9, 39), '.');
     EXPECT_EQ(cursor_col, 40);
@@ -67,7 +67,7 @@ TEST_F(SymbolsTest, CtrlF3AfterStartUpWritesAFullStop) {
 
 TEST_F(SymbolsTest, ShiftF3PlacesOverAnythingAndRemembersTheSymbol) {
     put_picture(9, 39, "│");
-    keys({-0x56, -SC_RIGHT, -SC_RIGHT, KEY_ENTER, -0x60});
+    keys({-SC_SHIFT_F3, -SC_RIGHT, -SC_RIGHT, KEY_ENTER, -SC_CTRL_F3});
     loop();
     EXPECT_EQ(grid_picture(9, 39, 9, 40), "««");
     EXPECT_EQ(last_symbol, 0xAE);
@@ -75,7 +75,7 @@ TEST_F(SymbolsTest, ShiftF3PlacesOverAnythingAndRemembersTheSymbol) {
 }
 
 TEST_F(SymbolsTest, EscInThePickerChangesNothing) {
-    keys({-0x56, -SC_RIGHT, KEY_ESC});
+    keys({-SC_SHIFT_F3, -SC_RIGHT, KEY_ESC});
     loop();
     EXPECT_EQ(*grid_cell(9, 39), 0);
     EXPECT_EQ(last_symbol, '.');
@@ -88,7 +88,7 @@ TEST_F(SymbolsTest, AtTheLastColumnTheCursorStaysAndTheToneSounds) {
     loop();
     ASSERT_EQ(cursor_col, 430);
     clear_tones();
-    keys({-0x60});
+    keys({-SC_CTRL_F3});
     loop();
     EXPECT_EQ(*grid_cell(9, 430), '.');
     EXPECT_EQ(cursor_col, 430);

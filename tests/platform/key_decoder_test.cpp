@@ -308,7 +308,7 @@ TEST(KeyDecoderBytes, BackspaceSwapBothWays) {
 }
 
 TEST(KeyDecoderBytes, ControlBytes) {
-    EXPECT_EQ(decode_with(xterm_lookup, std::string("\001\032\000", 3)), (std::vector<int>{1, 0x1A, -0x03}));
+    EXPECT_EQ(decode_with(xterm_lookup, std::string("\001\032\000", 3)), (std::vector<int>{1, 0x1A, -SC_CTRL_2}));
 }
 
 TEST(KeyDecoderBytes, Utf8) {
@@ -636,7 +636,7 @@ TEST(KeyDecoderRobust, RoomTellsWhatFits) {
 }
 
 TEST(KeyDecoderRobust, RandomBytesNeverCrashAndGiveOnlyKeyCodes) {
-    std::set<int> extended = {-1, -0x03, -SC_UP, -SC_DOWN, -SC_LEFT, -SC_RIGHT, -SC_HOME, -SC_END,
+    std::set<int> extended = {-1, -SC_CTRL_2, -SC_UP, -SC_DOWN, -SC_LEFT, -SC_RIGHT, -SC_HOME, -SC_END,
                               -SC_PGUP, -SC_PGDN, -SC_INS, -SC_DEL, -SC_CTRL_LEFT, -SC_CTRL_RIGHT,
                               -SC_CTRL_HOME, -SC_CTRL_END, -SC_CTRL_PGUP, -SC_CTRL_PGDN};
     for (int n = 1; n <= 10; ++n)

@@ -29,7 +29,7 @@ protected:
     }
 };
 
-const int CTRL_F8 = -0x65, SHIFT_F2 = -0x55, CTRL_F2 = -0x5F, SHIFT_F4 = -0x57;
+const int CTRL_F8 = -SC_CTRL_F8, SHIFT_F2 = -SC_SHIFT_F2, CTRL_F2 = -SC_CTRL_F2, SHIFT_F4 = -SC_SHIFT_F4;
 
 TEST_F(DrawingKeysTest, InsThreeRightsDownEnterDrawsACorner) {
     keys({-SC_INS, -SC_RIGHT, -SC_RIGHT, -SC_RIGHT, -SC_DOWN, KEY_ENTER});

@@ -37,17 +37,17 @@ struct menu_case {
 TEST_F(MenuTest, ChoosingItemsReturnsTheirKeys) {
     const menu_case cases[] = {
         {"esc", {KEY_ESC}, 0},
-        {"enter on help opens help options, enter again", {KEY_ENTER, KEY_ENTER}, -0x54},
-        {"letter opens a submenu", {'b', KEY_ENTER}, -0x3C},
-        {"command key inside a submenu", {'B', -SC_F5}, -0x3F},
-        {"command key of the main menu", {-SC_F7}, -0x41},
+        {"enter on help opens help options, enter again", {KEY_ENTER, KEY_ENTER}, -SC_SHIFT_F1},
+        {"letter opens a submenu", {'b', KEY_ENTER}, -SC_F2},
+        {"command key inside a submenu", {'B', -SC_F5}, -SC_F5},
+        {"command key of the main menu", {-SC_F7}, -SC_F7},
         {"submenu key does nothing in the main menu", {-SC_F2, KEY_ESC}, 0},
-        {"up from the first item wraps to the last", {-SC_UP, KEY_ENTER}, -0x77},
-        {"down from the last wraps to the first", {-SC_END, -SC_DOWN, -SC_DOWN, KEY_ENTER, KEY_ENTER}, -0x52},
-        {"home", {-SC_PGDN, -SC_PGDN, -SC_HOME, KEY_ENTER, -SC_END, KEY_ENTER}, -0x5C},
-        {"lines then esc then enter opens boxes", {'L', KEY_ESC, KEY_ENTER, KEY_ENTER}, -0x3C},
-        {"disk submenu", {'D', -SC_DOWN, KEY_ENTER}, -0x5D},
-        {"shift-f1 ignored in main menu, taken in help", {-0x54, 'H', -0x54}, -0x54},
+        {"up from the first item wraps to the last", {-SC_UP, KEY_ENTER}, -SC_CTRL_HOME},
+        {"down from the last wraps to the first", {-SC_END, -SC_DOWN, -SC_DOWN, KEY_ENTER, KEY_ENTER}, -SC_INS},
+        {"home", {-SC_PGDN, -SC_PGDN, -SC_HOME, KEY_ENTER, -SC_END, KEY_ENTER}, -SC_SHIFT_F9},
+        {"lines then esc then enter opens boxes", {'L', KEY_ESC, KEY_ENTER, KEY_ENTER}, -SC_F2},
+        {"disk submenu", {'D', -SC_DOWN, KEY_ENTER}, -SC_SHIFT_F10},
+        {"shift-f1 ignored in main menu, taken in help", {-SC_SHIFT_F1, 'H', -SC_SHIFT_F1}, -SC_SHIFT_F1},
     };
     for (const menu_case& c : cases) {
         headless_keys.count = headless_keys.next = 0;
@@ -95,7 +95,7 @@ TEST_F(MenuTest, ClosingTheMenuRestoresTheScreen) {
 TEST_F(MenuTest, DiskFeaturesLettersChooseAtOnce) {
     keys({'e'});
     EXPECT_EQ(run_menu(disk_features_menu, &menu_window, &submenu_window), 'E');
-    const menu_item empty[] = {{0, "title", nullptr, 0}};
+    const menu_def empty = {"title", {}};
     EXPECT_EQ(run_menu(empty, &menu_window, &submenu_window), 0);
 }
 

@@ -1,0 +1,214 @@
+// The command table against lists written out by hand: the menus as laid
+// out, the help's topic of every key, the keys a line mode lets through and
+// the keys that keep a run of typing.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/key_codes.h"
+#include "shell/dispatch.h"
+#include "shell/program.h"
+#include "support/harness.h"
+#include "support/picture.h"
+#include "ui/command_list.h"
+#include "ui/menu.h"
+#include "ui/messages.h"
+#include "ui/windows.h"
+
+namespace {
+
+TEST(CommandTable, NoTwoRowsShareAKey) {
+    std::set<int> seen;
+    for (const command_info& c : command_list()) EXPECT_TRUE(seen.insert(c.code).second) << c.name;
+}
+
+// Keys the main loop takes before the dispatcher, kept for their help topics.
+TEST(CommandTable, EveryRowRunsACommandButTheMainLoopsOwnKeys) {
+    const std::set<int> own = {SC_F1, KEY_BACKSPACE_PC, KEY_SPACE};
+    for (const command_info& c : command_list()) EXPECT_EQ(c.run == nullptr, own.count(c.code) == 1) << c.name;
+}
+
+TEST(CommandTable, ALineModeLetsThroughItsKeysOnly) {
+    const std::set<int> allowed = {KEY_TAB,     SC_UP,  SC_RIGHT, SC_DOWN,     SC_LEFT,    KEY_ESC,   KEY_ENTER,
+                                   SC_INS,      SC_DEL, SC_F1,    SC_SHIFT_F1, SC_CTRL_F1, SC_ALT_F1, SC_F4,
+                                   SC_SHIFT_F4, SC_F6,  SC_F8,    SC_SHIFT_F8, SC_SHIFT_F9};
+    for (int code = -1; code < 0x200; ++code)
+        EXPECT_EQ(allowed_in_line_mode(code), static_cast<int>(allowed.count(code))) << std::hex << code;
+}
+
+struct key_topic_case {
+    int code;
+    int topic;
+};
+
+// Every key the on-screen help explains; any other key shows topic 1.
+const key_topic_case key_topics[] = {
+    {KEY_BACKSPACE_PC, 2}, {KEY_TAB, 3},        {KEY_SPACE, 5},    {SC_F1, 7},        {SC_F2, 10},
+    {SC_F3, 11},           {SC_F4, 12},         {SC_F5, 13},       {SC_F6, 14},       {SC_F7, 37},
+    {SC_F8, 15},           {SC_F9, 26},         {SC_F10, 8},       {SC_HOME, 16},     {SC_UP, 67},
+    {SC_PGUP, 67},         {SC_LEFT, 67},       {SC_RIGHT, 67},    {SC_DOWN, 67},     {SC_PGDN, 67},
+    {SC_CTRL_LEFT, 67},    {SC_CTRL_RIGHT, 67}, {SC_INS, 19},      {SC_DEL, 20},      {SC_SHIFT_F2, 22},
+    {SC_SHIFT_F3, 92},     {SC_SHIFT_F4, 17},   {SC_SHIFT_F5, 95}, {SC_SHIFT_F8, 27}, {SC_SHIFT_F9, 65},
+    {SC_SHIFT_F10, 29},    {SC_CTRL_F1, 25},    {SC_CTRL_F2, 23},  {SC_CTRL_F3, 92},  {SC_CTRL_F8, 9},
+    {SC_CTRL_F10, 52},     {SC_ALT_F1, 81},     {SC_ALT_F2, 24},   {SC_ALT_F8, 36},   {SC_CTRL_HOME, 84},
+};
+
+TEST(CommandTable, EveryKeyHasItsHelpTopic) {
+    for (int code = 0; code < 0x200; ++code) {
+        int expected = 1;
+        for (const key_topic_case& c : key_topics)
+            if (c.code == code) expected = c.topic;
+        EXPECT_EQ(key_topic(code), expected) << std::hex << code;
+        if (code < FIRST_MESSAGE) {
+            EXPECT_EQ(topic_of(code), expected) << std::hex << code;
+        }
+    }
+}
+
+// Topics "Topic 1" .. "Topic 100", so the page shown names its topic.
+std::string numbered_help() {
+    std::string bytes;
+    for (int k = 1; k <= 100; ++k) bytes += (k > 1 ? "\x0B" : "") + ("Topic " + std::to_string(k) + "\r\n");
+    return bytes + '\x1A';
+}
+
+class CommandTableProgram : public ProgramTest {
+protected:
+    void script(std::initializer_list<int> pressed) {
+        headless_keys.count = headless_keys.next = headless_keys.ended = 0;
+        keys(pressed);
+    }
+};
+
+TEST_F(CommandTableProgram, TheHelpShowsEachKeysTopic) {
+    write_file("M!HELP.TXT", numbered_help());
+    ASSERT_TRUE(start());
+    for (const key_topic_case& c : key_topics) {
+        // Typing keys reach the help as themselves, extended keys as minus their scan code.
+        const int key = c.code == KEY_BACKSPACE_PC || c.code == KEY_TAB || c.code == KEY_SPACE ? c.code : -c.code;
+        script({-SC_SHIFT_F1, key});
+        loop();
+        std::string page = "Topic " + std::to_string(c.topic);
+        page.resize(9, ' ');
+        EXPECT_EQ(screen_row(3, 2, 10, screen_at_end()), page) << std::hex << c.code;
+    }
+}
+
+struct menu_entry {
+    const char* label;
+    int key;  // what choosing it returns; 0 for a submenu opener
+};
+
+struct menu_layout {
+    int opener;  // the main menu's letter for a submenu, 0 for the main menu
+    int label_row, left, right;
+    std::vector<menu_entry> entries;
+};
+
+const menu_layout menus[] = {
+    {0,
+     6,
+     17,
+     36,
+     {{"Help                ", 0},
+      {"Lines               ", 0},
+      {"Boxes               ", 0},
+      {"Disk                ", 0},
+      {"Justify text      F3", -SC_F3},
+      {"Make Pretty       F7", -SC_F7},
+      {"Print             F9", -SC_F9},
+      {"Clear      Ctrl-Home", -SC_CTRL_HOME}}},
+    {'H',
+     8,
+     26,
+     51,
+     {{"On-screen help    Shift-F1", -SC_SHIFT_F1},
+      {"Tutorial           Ctrl-F1", -SC_CTRL_F1},
+      {"Expert/Novice help  Alt-F1", -SC_ALT_F1},
+      {"Printer info.     Shift-F9", -SC_SHIFT_F9}}},
+    {'L',
+     9,
+     26,
+     51,
+     {{"Draw line       Insert key", -SC_INS},
+      {"Erase line      Delete key", -SC_DEL},
+      {"Shoot or unshoot        F6", -SC_F6},
+      {"Join lines              F4", -SC_F4},
+      {"Un-join lines     Shift-F4", -SC_SHIFT_F4},
+      {"Change line type        F8", -SC_F8}}},
+    {'B',
+     10,
+     26,
+     51,
+     {{"Draw box                F2", -SC_F2},
+      {"Erase box         Shift-F2", -SC_SHIFT_F2},
+      {"Erase box & text   Ctrl-F2", -SC_CTRL_F2},
+      {"Erase group         Alt-F2", -SC_ALT_F2},
+      {"Move box or group       F5", -SC_F5},
+      {"Move entire chart Shift-F5", -SC_SHIFT_F5},
+      {"Change type       Shift-F8", -SC_SHIFT_F8},
+      {"Change fixed/var   Ctrl-F8", -SC_CTRL_F8},
+      {"Change settings     Alt-F8", -SC_ALT_F8}}},
+    {'D',
+     11,
+     26,
+     51,
+     {{"Save chart             F10", -SC_F10},
+      {"Get chart        Shift-F10", -SC_SHIFT_F10},
+      {"Other features    Ctrl-F10", -SC_CTRL_F10}}},
+};
+
+TEST_F(CommandTableProgram, TheMenusShowTheirItemsAndEachRunsItsCommand) {
+    ASSERT_TRUE(start());
+    int command_items = 0;
+    for (const menu_layout& m : menus) {
+        if (m.opener)
+            script({m.opener});
+        else
+            script({});
+        run_menu(main_menu, &menu_window, &submenu_window);
+        const int count = static_cast<int>(m.entries.size());
+        for (int i = 0; i < count; ++i) {
+            const menu_entry& e = m.entries[i];
+            EXPECT_EQ(screen_row(m.label_row + i, m.left, m.right, screen_at_end()), e.label);
+            if (!e.key) continue;
+            ++command_items;
+            // Down to the item, then Enter.
+            headless_keys.count = headless_keys.next = headless_keys.ended = 0;
+            if (m.opener) keys({m.opener});
+            for (int d = 0; d < i; ++d) keys({-SC_DOWN});
+            keys({KEY_ENTER});
+            EXPECT_EQ(run_menu(main_menu, &menu_window, &submenu_window), e.key) << e.label;
+            const command_info* command = find_command(-e.key);
+            ASSERT_NE(command, nullptr) << e.label;
+            EXPECT_NE(command->run, nullptr) << e.label;
+        }
+        // One blank row under the last item, then the menu's bottom border: no item more.
+        EXPECT_EQ(screen_row(m.label_row + count + 1, m.left, m.left, screen_at_end()), "▓") << m.opener;
+    }
+    int rows_in_menus = 0;
+    for (const command_info& c : command_list()) rows_in_menus += c.menu != NOT_IN_MENU;
+    EXPECT_EQ(command_items, rows_in_menus);
+}
+
+struct typing_case {
+    int key;
+    int keeps_typing;
+};
+
+TEST_F(CommandTableProgram, LookingAtHelpKeepsARunOfTyping) {
+    ASSERT_TRUE(start());
+    const typing_case cases[] = {
+        {-SC_SHIFT_F1, 1}, {-SC_CTRL_F1, 1}, {-SC_SHIFT_F9, 1}, {-SC_ALT_F1, 0},
+        {-SC_HOME, 0},     {-SC_F3, 0},      {-SC_SHIFT_F3, 0}, {-SC_CTRL_F8, 0},
+    };
+    for (const typing_case& c : cases) {
+        script({'a', c.key});
+        loop();
+        EXPECT_EQ(typing_run, c.keeps_typing) << std::hex << -c.key;
+    }
+}
+
+}  // namespace
