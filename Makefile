@@ -12,7 +12,7 @@ all: build
 
 build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	cmake --build $(BUILD) -j $(JOBS) --target marvelux
+	cmake --build $(BUILD) -j $(JOBS) --target marvelux tidy_chart
 
 run: build
 	@mkdir -p charts
