@@ -3,7 +3,7 @@
 // copy of the chart; the screen is drawn from it.
 //
 // The cell routines of chart/ and layout/ work on the active chart. The
-// editor's chart is active while the program runs; a program or a test that
+// editor's chart is active while the editor runs; a program or a test that
 // works on a chart value of its own makes it active for a while with
 // active_chart_scope.
 #pragma once

@@ -8,6 +8,7 @@
 #include "ui/chart_window.h"
 #include "ui/cursor.h"
 #include "ui/draw_box.h"
+#include "ui/editor.h"
 #include "ui/line_state.h"
 #include "ui/lines.h"
 #include "ui/messages.h"
@@ -30,35 +31,35 @@ void commands_draw_reset() {
 
 static void enter_line_mode(int mode, int status_text) {
     if (novice_mode()) tone(2000, 1);
-    came_from = -1;
-    edit_mode = (edit_mode & ~(MODE_DRAW | MODE_ERASE | MODE_SHOT | MODE_SHOOT)) | mode;
-    status_slots[2] = status_text;
-    status_slots[5] = STATUS_ENTER_DONE;
-    status_dirty = 1;
+    ed.came_from = -1;
+    ed.edit_mode = (ed.edit_mode & ~(MODE_DRAW | MODE_ERASE | MODE_SHOT | MODE_SHOOT)) | mode;
+    ed.status_slots[2] = status_text;
+    ed.status_slots[5] = STATUS_ENTER_DONE;
+    ed.status_dirty = 1;
 }
 
 void command_draw_mode() { enter_line_mode(MODE_DRAW, STATUS_DRAW_LINES); }
 void command_erase_mode() { enter_line_mode(MODE_ERASE, STATUS_ERASE_LINES); }
 
 void command_shoot(dispatch_request* req) {
-    if (edit_mode & MODE_SHOOT) {
+    if (ed.edit_mode & MODE_SHOOT) {
         req->end_shoot = 1;
         return;
     }
-    if (edit_mode & MODE_DRAW)
-        status_slots[5] = STATUS_SHOOT;
-    else if (edit_mode & MODE_ERASE)
-        status_slots[5] = STATUS_UNSHOOT;
+    if (ed.edit_mode & MODE_DRAW)
+        ed.status_slots[5] = STATUS_SHOOT;
+    else if (ed.edit_mode & MODE_ERASE)
+        ed.status_slots[5] = STATUS_UNSHOOT;
     else {
         hint_beep(MSG_SHOOT_OUTSIDE_LINE_MODE);
         return;
     }
-    edit_mode |= MODE_SHOOT;
-    status_dirty = 1;
+    ed.edit_mode |= MODE_SHOOT;
+    ed.status_dirty = 1;
 }
 
 void command_line_mode_end(dispatch_request* req) {
-    if (edit_mode & MODE_SHOOT)
+    if (ed.edit_mode & MODE_SHOOT)
         req->end_shoot = 1;
     else
         end_line_mode();
@@ -74,7 +75,7 @@ void command_draw_box() {
 }
 
 void command_justify() {
-    if (!find_box(cursor_row, cursor_col, &box_record)) {
+    if (!find_box(ed.cursor_row, ed.cursor_col, &box_record)) {
         hint_beep(MSG_JUSTIFY_NO_BOX);
         return;
     }
@@ -90,17 +91,17 @@ void command_justify() {
 }
 
 void command_join(dispatch_request* req) {
-    if (edit_mode & MODE_SHOOT) req->end_shoot = 1;
+    if (ed.edit_mode & MODE_SHOOT) req->end_shoot = 1;
     if (!join_window_cell(0, &chart_window)) hint_beep(MSG_JOIN_FAILED);
 }
 
 void command_unjoin(dispatch_request* req) {
-    if (edit_mode & MODE_SHOOT) req->end_shoot = 1;
+    if (ed.edit_mode & MODE_SHOOT) req->end_shoot = 1;
     unjoin_cell(&chart_window);
 }
 
 void command_erase_box(int with_text) {
-    if (!erase_box(cursor_row, cursor_col, with_text)) {
+    if (!erase_box(ed.cursor_row, ed.cursor_col, with_text)) {
         hint_beep(MSG_ERASE_BOX_FAILED);
         return;
     }
@@ -108,26 +109,26 @@ void command_erase_box(int with_text) {
 }
 
 void line_cursor_step(const dispatch_request& req) {
-    switch (edit_mode & (MODE_DRAW | MODE_ERASE | MODE_SHOT)) {
+    switch (ed.edit_mode & (MODE_DRAW | MODE_ERASE | MODE_SHOT)) {
         case MODE_DRAW:
             for (int i = 0; i < req.steps; ++i) {
-                if (!draw_line_step(came_from, came_type, move_dir, line_type, &chart_window)) {
+                if (!draw_line_step(ed.came_from, ed.came_type, ed.move_dir, ed.line_type, &chart_window)) {
                     hint_beep(MSG_CANNOT_DRAW);
                     end_line_mode();
                     return;
                 }
-                came_from = (move_dir + 2) % 4;
-                came_type = line_type;
+                ed.came_from = (ed.move_dir + 2) % 4;
+                ed.came_type = ed.line_type;
             }
             return;
         case MODE_ERASE:
             for (int i = 0; i < req.steps; ++i) {
-                if (!erase_line_step(move_dir, &chart_window)) {
+                if (!erase_line_step(ed.move_dir, &chart_window)) {
                     hint_beep(MSG_CANNOT_ERASE);
                     end_line_mode();
                     return;
                 }
-                came_from = (move_dir + 2) % 4;
+                ed.came_from = (ed.move_dir + 2) % 4;
             }
             return;
         case MODE_DRAW | MODE_SHOT:
@@ -138,7 +139,7 @@ void line_cursor_step(const dispatch_request& req) {
             break;
         default: break;
     }
-    status_slots[5] = STATUS_ENTER_DONE;
-    status_dirty = 1;
-    edit_mode &= ~(MODE_SHOT | MODE_SHOOT);
+    ed.status_slots[5] = STATUS_ENTER_DONE;
+    ed.status_dirty = 1;
+    ed.edit_mode &= ~(MODE_SHOT | MODE_SHOOT);
 }

@@ -7,6 +7,7 @@
 #include "shell/dispatch.h"
 #include "shell/move_chart.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/keys.h"
 #include "ui/line_state.h"
 #include "ui/messages.h"
@@ -17,16 +18,14 @@
 #include "ui/view.h"
 #include "ui/windows.h"
 
-void commands_edit_reset() { symbols_reset(); }
-
 void command_pick_symbol() {
     int code = pick_symbol();
     if (code == 0x1B) return;
-    last_symbol = code;
+    ed.last_symbol = code;
     place_symbol(code);
 }
 
-void command_place_symbol() { place_symbol(last_symbol); }
+void command_place_symbol() { place_symbol(ed.last_symbol); }
 
 void command_settings() {
     settings_dialog(topic_of(MSG_SETTINGS));
@@ -54,10 +53,10 @@ static int arrow_direction(int key) {
 static int distance_to_edge(const box_spec& box, int direction) {
     int d;
     switch (direction) {
-        case DIR_UP: d = cursor_row - box.top; break;
-        case DIR_RIGHT: d = box.right - cursor_col; break;
-        case DIR_DOWN: d = box.bottom - cursor_row; break;
-        default: d = cursor_col - box.left; break;
+        case DIR_UP: d = ed.cursor_row - box.top; break;
+        case DIR_RIGHT: d = box.right - ed.cursor_col; break;
+        case DIR_DOWN: d = box.bottom - ed.cursor_row; break;
+        default: d = ed.cursor_col - box.left; break;
     }
     return d > 0 ? d : 0;
 }
@@ -67,19 +66,19 @@ static int distance_to_edge(const box_spec& box, int direction) {
 // -1 nothing there, 0 no room, 1 moved.
 static int move_at_cursor(int count, int direction) {
     box_spec box;
-    int k = move_box(cursor_row, cursor_col, count, direction, &box);
+    int k = move_box(ed.cursor_row, ed.cursor_col, count, direction, &box);
     if (k > 0) {
         // Past the leading edge and back, so the moved box's edge scrolls into view.
         int d = distance_to_edge(box, direction);
-        draw_view(grid_cell(view_row, view_col), &chart_window);
+        draw_view(grid_cell(ed.view_row, ed.view_col), &chart_window);
         move_cursor(0, d + k, direction, &chart_window);
         move_cursor(1, d, (direction + 2) % 4, &chart_window);
         return 1;
     }
     if (k == 0) return 0;
-    k = move_group(cursor_row, cursor_col, count, direction);
+    k = move_group(ed.cursor_row, ed.cursor_col, count, direction);
     if (k <= 0) return k;
-    draw_view(grid_cell(view_row, view_col), &chart_window);
+    draw_view(grid_cell(ed.view_row, ed.view_col), &chart_window);
     move_cursor(1, k, direction, &chart_window);
     return 1;
 }
@@ -88,11 +87,11 @@ static int move_at_cursor(int count, int direction) {
 // key (five for Tab) until Enter or Esc, or until a move is not possible.
 void command_move() {
     if (novice_mode()) tone(2000, 1);
-    const int slot3 = status_slots[2], slot6 = status_slots[5];
-    status_slots[2] = STATUS_MOVE_KEYS;
-    status_slots[5] = STATUS_ENTER_DONE;
+    const int slot3 = ed.status_slots[2], slot6 = ed.status_slots[5];
+    ed.status_slots[2] = STATUS_MOVE_KEYS;
+    ed.status_slots[5] = STATUS_ENTER_DONE;
     show_status(0);
-    if (move_dir < 0) move_dir = DIR_UP;
+    if (ed.move_dir < 0) ed.move_dir = DIR_UP;
     for (;;) {
         int key = read_key();
         if (key == KEY_ENTER || key == KEY_ESC) break;
@@ -103,14 +102,14 @@ void command_move() {
         int count = 1;
         int direction = arrow_direction(key);
         if (direction >= 0)
-            move_dir = direction;
+            ed.move_dir = direction;
         else if (key == KEY_TAB)
             count = 5;
         else {
             hint_beep(0);
             continue;
         }
-        int moved = move_at_cursor(count, move_dir);
+        int moved = move_at_cursor(count, ed.move_dir);
         if (moved == -1) {
             hint_beep(MSG_NOTHING_TO_MOVE);
             break;
@@ -120,15 +119,15 @@ void command_move() {
             break;
         }
     }
-    status_slots[2] = slot3;
-    status_slots[5] = slot6;
-    status_dirty = 1;
+    ed.status_slots[2] = slot3;
+    ed.status_slots[5] = slot6;
+    ed.status_dirty = 1;
 }
 
 // Alt-F2: the box at the cursor with everything below it, or the group
 // below the line at the cursor, is blanked.
 void command_erase_group() {
-    if (!select_group(cursor_row, cursor_col)) {
+    if (!select_group(ed.cursor_row, ed.cursor_col)) {
         hint_beep(MSG_ERASE_GROUP_FAILED);
         return;
     }

@@ -2,6 +2,7 @@
 #include "chart/chart.h"
 #include "chart/settings.h"
 #include "shell/dispatch.h"
+#include "ui/editor.h"
 #include "ui/line_state.h"
 #include "ui/status.h"
 #include "ui/system.h"
@@ -24,12 +25,12 @@ void command_box_size_toggle() {
 }
 
 void command_line_type(dispatch_request* req) {
-    if (edit_mode & MODE_SHOOT) req->end_shoot = 1;
-    line_type = cycle_line_type(line_type, 5);
+    if (ed.edit_mode & MODE_SHOOT) req->end_shoot = 1;
+    ed.line_type = cycle_line_type(ed.line_type, 5);
 }
 
 void command_box_line_type(dispatch_request* req) {
-    if (edit_mode & MODE_SHOOT) req->end_shoot = 1;
+    if (ed.edit_mode & MODE_SHOOT) req->end_shoot = 1;
     int16_t& type = the_chart->settings[SET_BOX_LINE_TYPE].value;
     type = static_cast<int16_t>(cycle_line_type(type, 6));
 }

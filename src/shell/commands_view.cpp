@@ -3,6 +3,7 @@
 #include "chart/titles.h"
 #include "shell/dispatch.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/line_state.h"
 #include "ui/messages.h"
 #include "ui/status.h"
@@ -12,21 +13,21 @@
 void command_arrow(int direction, dispatch_request* req) {
     req->move = 1;
     req->direction = direction;
-    if (edit_mode & MODE_SHOOT)
-        edit_mode |= MODE_SHOT;  // the arrow aims the shoot; move_dir stays
+    if (ed.edit_mode & MODE_SHOOT)
+        ed.edit_mode |= MODE_SHOT;  // the arrow aims the shoot; move_dir stays
     else
-        move_dir = direction;
+        ed.move_dir = direction;
 }
 
 void command_tab(dispatch_request* req) {
-    if (edit_mode & MODE_SHOOT) {
-        edit_mode &= ~MODE_SHOOT;
-        status_slots[5] = 0;
-        status_dirty = 1;
+    if (ed.edit_mode & MODE_SHOOT) {
+        ed.edit_mode &= ~MODE_SHOOT;
+        ed.status_slots[5] = 0;
+        ed.status_dirty = 1;
     }
     req->move = 1;
     req->steps = 5;
-    req->direction = move_dir;
+    req->direction = ed.move_dir;
 }
 
 void command_page(int direction, int amount) { page_view(direction, amount, &chart_window); }
@@ -47,5 +48,5 @@ void command_clear() {
 }
 
 void plain_cursor_step(const dispatch_request& req) {
-    if (move_cursor(1, req.steps, move_dir, &chart_window)) hint_beep(0);
+    if (move_cursor(1, req.steps, ed.move_dir, &chart_window)) hint_beep(0);
 }

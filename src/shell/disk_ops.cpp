@@ -12,6 +12,7 @@
 #include "platform/key_codes.h"
 #include "shell/program.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/file_dialog.h"
 #include "ui/keys.h"
 #include "ui/messages.h"
@@ -26,17 +27,17 @@ const char TEMP_COPY_2[] = "M!TEMP2";
 view_state saved_view;
 
 void remember_view(view_state* state) {
-    *state = {view_row, view_col, cursor_row, cursor_col, text_row, text_col};
+    *state = {ed.view_row, ed.view_col, ed.cursor_row, ed.cursor_col, ed.text_row, ed.text_col};
 }
 
 void restore_view(const view_state& state) {
-    view_row = state.view_row;
-    view_col = state.view_col;
-    cursor_row = state.cursor_row;
-    cursor_col = state.cursor_col;
-    text_row = state.text_row;
-    text_col = state.text_col;
-    wk_goto(&chart_window, cursor_row - view_row, cursor_col - view_col, 0);
+    ed.view_row = state.view_row;
+    ed.view_col = state.view_col;
+    ed.cursor_row = state.cursor_row;
+    ed.cursor_col = state.cursor_col;
+    ed.text_row = state.text_row;
+    ed.text_col = state.text_col;
+    wk_goto(&chart_window, ed.cursor_row - ed.view_row, ed.cursor_col - ed.view_col, 0);
     refresh_view();
     show_position();
 }

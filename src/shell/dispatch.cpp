@@ -5,6 +5,7 @@
 #include "chart/grid.h"
 #include "shell/program.h"
 #include "ui/command_list.h"
+#include "ui/editor.h"
 #include "ui/line_state.h"
 #include "ui/messages.h"
 #include "ui/status.h"
@@ -27,24 +28,21 @@ static int keeps_typing(int code) {
     return command && (command->flags & CMD_KEEPS_TYPING);
 }
 
-void dispatch_reset() {
-    commands_draw_reset();
-    commands_edit_reset();
-}
+void dispatch_reset() { commands_draw_reset(); }
 
 void dispatch_key(int code) {
     if (in_line_mode() && !allowed_in_line_mode(code)) code = -1;
-    if (!keeps_typing(code)) typing_run = 0;
-    dispatch_request req = {1, 0, 0, move_dir};
+    if (!keeps_typing(code)) ed.typing_run = 0;
+    dispatch_request req = {1, 0, 0, ed.move_dir};
     if (!run_command(code, &req)) hint_beep(0);
     if (req.end_shoot) {
-        status_slots[5] = 0;
-        status_dirty = 1;
-        edit_mode &= ~(MODE_SHOT | MODE_SHOOT);
+        ed.status_slots[5] = 0;
+        ed.status_dirty = 1;
+        ed.edit_mode &= ~(MODE_SHOT | MODE_SHOOT);
         return;
     }
     if (!req.move) return;
-    if ((edit_mode & 0x07) == 0)
+    if ((ed.edit_mode & 0x07) == 0)
         plain_cursor_step(req);
     else
         line_cursor_step(req);

@@ -17,7 +17,6 @@ int allowed_in_line_mode(int code);
 // The commands' own state (last symbol, justification cycle ...) back to its start.
 void dispatch_reset();
 void commands_draw_reset();
-void commands_edit_reset();
 
 // View and cursor (commands_view.cpp).
 void command_arrow(int direction, dispatch_request* req);

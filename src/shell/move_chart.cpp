@@ -7,6 +7,7 @@
 #include "platform/key_codes.h"
 #include "shell/disk_ops.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/messages.h"
 #include "ui/pointing.h"
 #include "ui/status.h"
@@ -43,7 +44,7 @@ int move_chart() {
             show_banner(1, 1, "Mark top left with", "cursor, press Enter.");
             if (await_enter() == KEY_ESC) break;
             please_wait(1);
-            if (read_chart_file(cursor_row, cursor_col, the_chart->spans, &scratch_ref, EXT_TEMP, 0, 0, 0) ==
+            if (read_chart_file(ed.cursor_row, ed.cursor_col, the_chart->spans, &scratch_ref, EXT_TEMP, 0, 0, 0) ==
                 FILE_DONE) {
                 refresh_view();
                 delete_file(&scratch_ref, EXT_TEMP);

@@ -14,6 +14,7 @@
 #include "platform/key_codes.h"
 #include "shell/disk_ops.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/file_dialog.h"
 #include "ui/messages.h"
 #include "ui/pointing.h"
@@ -39,7 +40,7 @@ enum {
 };
 
 int save_partial_chart() {
-    if (!select_group(cursor_row, cursor_col)) {
+    if (!select_group(ed.cursor_row, ed.cursor_col)) {
         hint_beep(MSG_NO_GROUP_TO_SAVE);
         return 0;
     }
@@ -110,7 +111,7 @@ static int copy_group(int* step, int* code) {
     int key = 0;
     for (;;) {
         if (point_at("Put cursor on stem to", "copy. Press Enter.", key) == KEY_ESC) return 0;
-        if (select_group(cursor_row, cursor_col)) break;
+        if (select_group(ed.cursor_row, ed.cursor_col)) break;
         key = refuse(MSG_NO_GROUP_THERE);
     }
     please_wait(1);
@@ -128,7 +129,7 @@ static int copy_group(int* step, int* code) {
     for (;;) {
         if (point_at("Put cursor in blank", "area. Press Enter.", key) == KEY_ESC) return 0;
         please_wait(1);
-        int placed = read_chart_file(cursor_row, cursor_col, the_chart->spans, &source_ref, EXT_TEMP, 0, 0, 0);
+        int placed = read_chart_file(ed.cursor_row, ed.cursor_col, the_chart->spans, &source_ref, EXT_TEMP, 0, 0, 0);
         show_status(0);
         if (placed == FILE_DONE) return 1;
         if (placed != FILE_AREA_TAKEN) {

@@ -15,6 +15,7 @@
 #include "shell/disk_ops.h"
 #include "shell/print_to_disk.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/help_text.h"
 #include "ui/line_input.h"
 #include "ui/messages.h"
@@ -197,5 +198,5 @@ void print_command() {
         key = (type == 'Z' || type == 'W') ? print_to_file() : print_to_printer();
     }
     show_status(0);
-    status_dirty = 1;
+    ed.status_dirty = 1;
 }

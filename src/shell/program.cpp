@@ -19,6 +19,7 @@
 #include "shell/dispatch.h"
 #include "ui/chart_window.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/help_text.h"
 #include "ui/help_viewer.h"
 #include "ui/keys.h"
@@ -32,7 +33,6 @@
 #include "ui/view.h"
 #include "ui/windows.h"
 
-int typing_run = 0;
 int exit_code = 1;
 const char* exit_message = "";
 static int running = 0;
@@ -47,9 +47,7 @@ static char rescued_message[160];
 static void* zeroed_block(size_t bytes) { return std::calloc(1, bytes); }
 
 void program_reset() {
-    *the_chart = chart{};  // no cells until start-up gives it its size
-    view_reset();
-    line_state_reset();
+    editor_reset();  // its chart has no cells until start-up gives it its size
     status_reset();
     settings_reset();
     titles_reset();
@@ -57,10 +55,7 @@ void program_reset() {
     cursor_state_reset();
     dispatch_reset();
     help_text_reset();
-    help_viewer_reset();
     rescue_reset();
-    pending_key = 0;
-    typing_run = 0;
     exit_code = 1;
     exit_message = "";
     running = 0;
@@ -160,10 +155,10 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     if (!wk_open(&chart_window) || !wk_open(&status_window) || !wk_open(&position_window))
         return start_up_failed(memory_message);
 
-    view_row = view_col = 1;
+    ed.view_row = ed.view_col = 1;
     wk_goto(&chart_window, 8, 38, 0);
-    cursor_row = 9;
-    cursor_col = 39;
+    ed.cursor_row = 9;
+    ed.cursor_col = 39;
     place_cursor(1, 8, 38, &chart_window);
     refresh_view();
     show_status(0);
@@ -178,8 +173,8 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     show_rescue_note();
     read_key();
     show_welcome(0);
-    status_dirty = 1;
-    typing_run = 0;
+    ed.status_dirty = 1;
+    ed.typing_run = 0;
     // What a hang-up would rescue is judged from here: the empty chart.
     rescue_mark_saved();
 
@@ -191,30 +186,30 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
 
 // One typed key: printable text, Enter or Backspace of a typing run.
 static void type_key(int key) {
-    came_from = -1;
-    if (!typing_run) {
-        text_row = cursor_row;
-        text_col = cursor_col;
-        edit_mode &= ~(MODE_DRAW | MODE_ERASE | MODE_SHOT | MODE_SHOOT);
-        move_dir = DIR_RIGHT;
-        typing_run = 1;
-        status_slots[2] = 0;
-        status_slots[5] = 0;
-        status_dirty = 1;
+    ed.came_from = -1;
+    if (!ed.typing_run) {
+        ed.text_row = ed.cursor_row;
+        ed.text_col = ed.cursor_col;
+        ed.edit_mode &= ~(MODE_DRAW | MODE_ERASE | MODE_SHOT | MODE_SHOOT);
+        ed.move_dir = DIR_RIGHT;
+        ed.typing_run = 1;
+        ed.status_slots[2] = 0;
+        ed.status_slots[5] = 0;
+        ed.status_dirty = 1;
     }
     if (key >= 0x20) {
         int code = window_code(chart_window.row, chart_window.col, &chart_window);
         if (code >= 0 && (char_class[code] & (CC_TEXT | CC_BLANK))) {
             put_window_cell(&chart_window, static_cast<uint8_t>(key));
-            if (move_cursor(1, 1, move_dir, &chart_window)) hint_beep(0);
+            if (move_cursor(1, 1, ed.move_dir, &chart_window)) hint_beep(0);
         } else {
             hint_beep(0);
         }
     } else if (key == KEY_ENTER) {
-        move_cursor(1, cursor_col - text_col, DIR_LEFT, &chart_window);
+        move_cursor(1, ed.cursor_col - ed.text_col, DIR_LEFT, &chart_window);
         if (move_cursor(1, 1, DIR_DOWN, &chart_window)) hint_beep(0);
     } else if (key == KEY_BACKSPACE_PC) {
-        int back = (move_dir + 2) % 4;
+        int back = (ed.move_dir + 2) % 4;
         if (move_cursor(1, 1, back, &chart_window)) {
             hint_beep(0);
             return;
@@ -224,7 +219,7 @@ static void type_key(int key) {
             put_blank(&chart_window);
             place_cursor(1, chart_window.row, chart_window.col, &chart_window);
         } else {
-            move_cursor(1, 1, move_dir, &chart_window);
+            move_cursor(1, 1, ed.move_dir, &chart_window);
             hint_beep(0);
         }
     } else {
@@ -287,13 +282,13 @@ void main_loop() {
             stopped_without_quit();
             return;
         }
-        if (status_dirty) {
+        if (ed.status_dirty) {
             show_status(0);
             show_position();
-            status_dirty = 0;
+            ed.status_dirty = 0;
         }
-        int key = pending_key ? pending_key : platform.keyboard->read_key();
-        pending_key = 0;
+        int key = ed.pending_key ? ed.pending_key : platform.keyboard->read_key();
+        ed.pending_key = 0;
         if (platform.keyboard->closed() && key == KEY_ESC) continue;
         if (key == -SC_F1) {
             show_status(3);

@@ -2,7 +2,6 @@
 #pragma once
 #include "chart/grid.h"
 
-extern int typing_run;
 extern int exit_code;
 extern const char* exit_message;
 

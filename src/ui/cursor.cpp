@@ -3,6 +3,7 @@
 
 #include "chart/grid.h"
 #include "platform/text_screen.h"
+#include "ui/editor.h"
 #include "ui/status.h"
 #include "ui/view.h"
 #include "ui/windows.h"
@@ -63,13 +64,13 @@ int move_cursor(int show, int count, int direction, text_window* window) {
             return count;
     }
     // Never past the chart, whatever the window and the view say.
-    if (view_row + r > the_chart->rows) r = the_chart->rows - view_row;
-    if (view_col + c > the_chart->cols) c = the_chart->cols - view_col;
+    if (ed.view_row + r > the_chart->rows) r = the_chart->rows - ed.view_row;
+    if (ed.view_col + c > the_chart->cols) c = the_chart->cols - ed.view_col;
     if (r < 0) r = 0;
     if (c < 0) c = 0;
     place_cursor(show, r, c, window);
-    cursor_row = view_row + r;
-    cursor_col = view_col + c;
+    ed.cursor_row = ed.view_row + r;
+    ed.cursor_col = ed.view_col + c;
     if (show) show_position();
     if (excess > 0) {
         if (scroll_view(direction, window) > 0) return move_cursor(show, excess, direction, window);
@@ -79,7 +80,7 @@ int move_cursor(int show, int count, int direction, text_window* window) {
 }
 
 void refresh_view() {
-    draw_view(grid_cell(view_row, view_col), &chart_window);
+    draw_view(grid_cell(ed.view_row, ed.view_col), &chart_window);
     place_cursor(1, chart_window.row, chart_window.col, &chart_window);
 }
 

@@ -7,23 +7,16 @@
 #include "platform/key_codes.h"
 #include "platform/window_kit.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/help_text.h"
 #include "ui/keys.h"
 #include "ui/messages.h"
 #include "ui/status.h"
 #include "ui/windows.h"
 
-int tutorial_page = 2;
-int printer_page = 2;
-
 static const char goto_prompt[] = "Go to page ";
 static const border_def goto_border = {ATTR_HIGHLIGHT, {' ', ' ', ' ', ' ', ' ', ' '}};
 static text_window goto_window;
-
-void help_viewer_reset() {
-    tutorial_page = 2;
-    printer_page = 2;
-}
 
 static void back_to_chart() {
     wk_open(&status_window);
@@ -50,7 +43,7 @@ void help_viewer(int first_topic) {
     wk_open(&header_window);
     show_topic(help_topic_offset(topic_of(MSG_HELP_HEADER)), topic_text, params, help_file, &header_window);
     wk_open(&page_window);
-    pending_key = 0;
+    ed.pending_key = 0;
 
     int topic = first_topic;
     int previous = 0;
@@ -60,7 +53,7 @@ void help_viewer(int first_topic) {
         if (link > 0) topic = link;
         int key = read_key();
         if (have_previous && key == previous && key != KEY_ENTER && key != function_key(1, 1)) {
-            pending_key = key;
+            ed.pending_key = key;
             break;
         }
         previous = key;
@@ -80,8 +73,8 @@ struct viewer_file {
 };
 
 static viewer_file viewer_for(int which) {
-    if (which == 0) return {tutorial_file, tutorial_index, &tutorial_page, TUTORIAL_TOPICS};
-    return {printer_info_file, printer_index, &printer_page, PRINTER_TOPICS};
+    if (which == 0) return {tutorial_file, tutorial_index, &ed.tutorial_page, TUTORIAL_TOPICS};
+    return {printer_info_file, printer_index, &ed.printer_page, PRINTER_TOPICS};
 }
 
 // "Go to page " and up to two digits. Returns the number, or -1 after Esc.
@@ -156,7 +149,7 @@ int page_viewer(int which, int page_selection) {
         while (page > 2 && v.index[page] == 0) --page;
         if (page < 2) page = 2;
     }
-    status_slots[0] = 1;
+    ed.status_slots[0] = 1;
     back_to_chart();
     return key;
 }

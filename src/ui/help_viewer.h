@@ -2,10 +2,6 @@
 // and the paged viewer of the tutorial and the printer information.
 #pragma once
 
-extern int tutorial_page;
-extern int printer_page;
-
 void help_viewer(int first_topic);
 // which: 0 tutorial, 1 printer information. Returns the key that ended it.
 int page_viewer(int which, int page_selection);
-void help_viewer_reset();

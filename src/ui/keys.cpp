@@ -2,13 +2,12 @@
 #include "keys.h"
 
 #include "platform/devices.h"
-
-int pending_key = 0;
+#include "ui/editor.h"
 
 int read_key() {
-    int key = pending_key;
+    int key = ed.pending_key;
     if (!key) key = platform.keyboard->read_key();
-    pending_key = 0;
+    ed.pending_key = 0;
     platform.keyboard->flush();
     return key;
 }

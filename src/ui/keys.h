@@ -2,6 +2,4 @@
 // typed-ahead keys.
 #pragma once
 
-extern int pending_key;
-
 int read_key();

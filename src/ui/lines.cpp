@@ -5,6 +5,7 @@
 #include "platform/window_kit.h"
 #include "ui/chart_window.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/line_state.h"
 #include "ui/view.h"
 
@@ -20,11 +21,11 @@ inline int under_cursor(text_window* window) { return window_code(window->row, w
 
 // Puts the window cursor on a chart cell that is in view and shows it there.
 void cursor_to_cell(int row, int col, text_window* window) {
-    int wrow = row - view_row, wcol = col - view_col;
+    int wrow = row - ed.view_row, wcol = col - ed.view_col;
     if (!in_window(wrow, wcol, window)) return;
     place_cursor(1, wrow, wcol, window);
-    cursor_row = row;
-    cursor_col = col;
+    ed.cursor_row = row;
+    ed.cursor_col = col;
 }
 
 }  // namespace
@@ -35,8 +36,8 @@ int straight_piece(int type, int is_vertical) {
     return pieces[type][is_vertical ? 1 : 0];
 }
 
-int draw_line_step(int came_from, int came_type, int direction, int type, text_window* window) {
-    if (came_from < -1 || came_from > 3 || came_type < 0 || came_type > 2 || type < 0 || type > 2 || direction < 0 ||
+int draw_line_step(int from, int from_type, int direction, int type, text_window* window) {
+    if (from < -1 || from > 3 || from_type < 0 || from_type > 2 || type < 0 || type > 2 || direction < 0 ||
         direction > 3)
         return 0;
     // Bring the next cell into view first; at the chart edge there is none.
@@ -44,9 +45,9 @@ int draw_line_step(int came_from, int came_type, int direction, int type, text_w
         if (move_cursor(1, 1, direction, window)) return 0;
         move_cursor(1, 1, opposite(direction), window);
     }
-    int reversing = came_from == direction;
+    int reversing = from == direction;
     int add;
-    if (came_from == -1) {
+    if (from == -1) {
         int around = window_arms_around(window) & ARMS_MASK;
         if (around == 0) {
             add = arm_bit(opposite(direction), type) | arm_bit(direction, type);
@@ -58,7 +59,7 @@ int draw_line_step(int came_from, int came_type, int direction, int type, text_w
             add = around | arm_bit(direction, type);
         }
     } else {
-        add = arm_bit(came_from, came_type) | arm_bit(direction, type);
+        add = arm_bit(from, from_type) | arm_bit(direction, type);
     }
     int code = under_cursor(window);
     if (code < 0) return 0;
@@ -135,23 +136,23 @@ int shoot_line(int type, int direction, int mode, text_window* window) {
 }
 
 int shoot_from_cursor(int direction, text_window* window) {
-    int row = cursor_row, col = cursor_col;
-    int drawn = draw_line_step(came_from, came_type, direction, line_type, window);
-    if (drawn) shoot_line(line_type, direction, 1, window);
+    int row = ed.cursor_row, col = ed.cursor_col;
+    int drawn = draw_line_step(ed.came_from, ed.came_type, direction, ed.line_type, window);
+    if (drawn) shoot_line(ed.line_type, direction, 1, window);
     cursor_to_cell(row, col, window);
     return drawn ? 1 : 0;
 }
 
 int unshoot_from_cursor(int direction, text_window* window) {
     if (!window_cell_not_text(window)) return 0;
-    int row = cursor_row, col = cursor_col;
+    int row = ed.cursor_row, col = ed.cursor_col;
     if (move_cursor(0, 1, direction, window)) {
         cursor_to_cell(row, col, window);
         return 0;
     }
     // Remove the type of line that leaves the start cell this way.
     int cls = char_class[under_cursor(window) & 0xFF];
-    int type = line_type;
+    int type = ed.line_type;
     if (cls & arm_bit(direction, LINE_SINGLE)) type = LINE_SINGLE;
     if (cls & arm_bit(direction, LINE_DOUBLE)) type = LINE_DOUBLE;
     if (cls & arm_bit(direction, LINE_DASHED)) type = LINE_DASHED;

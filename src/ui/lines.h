@@ -7,13 +7,13 @@
 struct text_window;
 
 // The straight piece of a line type: vertical (0xB3, 0xBA, 0xF9) or horizontal.
-int straight_piece(int line_type, int vertical);
+int straight_piece(int type, int vertical);
 
-// Lays one piece in the cell under the cursor, coming from came_from (-1 at
-// the start of a line) with came_type, going in direction with line_type, and
+// Lays one piece in the cell under the cursor, coming from `from` (-1 at the
+// start of a line) with from_type, going in direction with type, and
 // moves on. 0 failed (nothing drawn, cursor not moved), 1 drew on a blank
 // cell, 2 drew over a line character.
-int draw_line_step(int came_from, int came_type, int direction, int line_type, text_window* window);
+int draw_line_step(int from, int from_type, int direction, int type, text_window* window);
 // Removes the piece in the next cell in direction and rebuilds the cell left
 // behind. 1 done, 0 failed (text, chart edge).
 int erase_line_step(int direction, text_window* window);
@@ -25,7 +25,7 @@ int shoot_cell(int row, int col, int straight, int mode, text_window* window);
 // cell that stops it, then joins that cell (unshoot first blanks it and the
 // cell before the run). 1 at the window edge, otherwise the join's result;
 // the window cursor is left on the last cell visited.
-int shoot_line(int line_type, int direction, int mode, text_window* window);
+int shoot_line(int type, int direction, int mode, text_window* window);
 // Shoot (draw-line mode) and unshoot (erase-line mode) from the cursor cell;
 // the cursor ends back on that cell. Shoot: 0 when its first step cannot be
 // drawn. Unshoot: 0 on text, at the chart edge, or when the start cell could

@@ -4,12 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ui/editor.h"
 #include "ui/view.h"
 #include "ui/windows.h"
 
 char status_texts[STATUS_TEXT_COUNT][STATUS_TEXT_LEN + 1];
-int status_slots[6];
-int status_dirty = 0;
 
 static const char* const status_words[STATUS_TEXT_COUNT] = {
     "",
@@ -36,9 +35,6 @@ void status_reset() {
         // Each text is 21 characters, space padded, then the separator.
         std::snprintf(status_texts[i], sizeof status_texts[i], "%-21s\xB3", status_words[i]);
     }
-    static const int start_slots[6] = {1, 5, 0, 2, 6, 0};
-    std::memcpy(status_slots, start_slots, sizeof status_slots);
-    status_dirty = 0;
 }
 
 static const char* status_text(int index) {
@@ -48,7 +44,7 @@ static const char* status_text(int index) {
 void show_status(int mode, int t1, int t2, int t3, int t4, int t5, int t6) {
     int shown[6];
     if (mode == 0) {
-        std::memcpy(shown, status_slots, sizeof shown);
+        std::memcpy(shown, ed.status_slots, sizeof shown);
     } else if (mode == 2) {
         const int given[6] = {t1, t2, t3, t4, t5, t6};
         std::memcpy(shown, given, sizeof shown);
@@ -65,7 +61,7 @@ void show_status(int mode, int t1, int t2, int t3, int t4, int t5, int t6) {
 
 void show_position() {
     char text[40];
-    std::snprintf(text, sizeof text, "Row %-3d\nCol %-3d\n", cursor_row, cursor_col);
+    std::snprintf(text, sizeof text, "Row %-3d\nCol %-3d\n", ed.cursor_row, ed.cursor_col);
     wk_goto(&position_window, 0, 0, 0);
     wk_write(&position_window, text);
 }
@@ -95,12 +91,12 @@ void show_banner(int show, int blank_first, const char* line1, const char* line2
 
 void please_wait(int show) { show_banner(show, 1, "P L E A S E", "W A I T"); }
 
-int cycle_line_type(int line_type, int status_text_index) {
-    int type = line_type + 1;
+int cycle_line_type(int current, int status_text_index) {
+    int type = current + 1;
     if (type > 2) type = 0;
     static const char samples[3] = {'\xC4', '\xCD', '\xFA'};
     if (status_text_index >= 0 && status_text_index < STATUS_TEXT_COUNT)
         for (int i = 16; i < 20; ++i) status_texts[status_text_index][i] = samples[type];
-    status_dirty = 1;
+    ed.status_dirty = 1;
     return type;
 }

@@ -5,6 +5,7 @@
 #include "platform/key_codes.h"
 #include "ui/chart_window.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/keys.h"
 #include "ui/line_state.h"
 #include "ui/messages.h"
@@ -13,14 +14,11 @@
 
 // The picker takes its size from this table, ended by 0.
 const uint8_t symbol_table[] = {0x11, 0x10, 0xAE, 0xAF, 0xB1, 0xB2, 0xA9, 0xAA, 0xF0, 0xF2, 0xF3, 0xF6, 0xF7, 0xFE, 0};
-int last_symbol = '.';
 
 enum { SYMBOLS_PER_ROW = 17 };
 
 static text_window symbol_window;
 static const border_def symbol_border = {ATTR_MESSAGE, {0xDB, 0xDB, 0xDB, 0xDB, 0xDB, 0xDB}};
-
-void symbols_reset() { last_symbol = '.'; }
 
 static void show_selection(int s, int attr) {
     wk_goto(&symbol_window, s / SYMBOLS_PER_ROW + 2, (s % SYMBOLS_PER_ROW) * 2, 0);
@@ -78,5 +76,5 @@ int pick_symbol() {
 
 void place_symbol(int code) {
     put_window_cell(&chart_window, static_cast<uint8_t>(code));
-    if (move_cursor(1, 1, move_dir, &chart_window)) hint_beep(0);
+    if (move_cursor(1, 1, ed.move_dir, &chart_window)) hint_beep(0);
 }

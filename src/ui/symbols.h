@@ -3,9 +3,7 @@
 #include <cstdint>
 
 extern const uint8_t symbol_table[];
-extern int last_symbol;
 
-void symbols_reset();
 // The chosen code, or Esc (0x1B).
 int pick_symbol();
 // Store a code at the cursor, in grid and window, and step in move_dir.

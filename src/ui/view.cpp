@@ -7,22 +7,9 @@
 #include "platform/text_screen.h"
 #include "platform/window_kit.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/status.h"
 #include "ui/windows.h"
-
-int view_row = 1;
-int view_col = 1;
-int cursor_row = 9;
-int cursor_col = 39;
-int text_row = 1;
-int text_col = 1;
-
-void view_reset() {
-    view_row = view_col = 1;
-    cursor_row = 9;
-    cursor_col = 39;
-    text_row = text_col = 1;
-}
 
 static int video_supported() {
     int mode = bios_video_mode();
@@ -45,14 +32,10 @@ int scroll_room(int amount, int direction) {
     if (amount < 0) amount = -amount;
     int room;
     switch (direction) {
-        case DIR_UP: room = view_row - 1; break;
-        case DIR_DOWN:
-            room = the_chart->rows - 22 - view_row;
-            break;
-        case DIR_LEFT: room = view_col - 1; break;
-        case DIR_RIGHT:
-            room = the_chart->cols - 79 - view_col;
-            break;
+        case DIR_UP: room = ed.view_row - 1; break;
+        case DIR_DOWN: room = the_chart->rows - 22 - ed.view_row; break;
+        case DIR_LEFT: room = ed.view_col - 1; break;
+        case DIR_RIGHT: room = the_chart->cols - 79 - ed.view_col; break;
         default: return -1;
     }
     return amount < room ? amount : room;
@@ -61,10 +44,10 @@ int scroll_room(int amount, int direction) {
 // Moves the view origin n cells in a direction.
 static void shift_origin(int direction, int n) {
     switch (direction) {
-        case DIR_UP: view_row -= n; break;
-        case DIR_DOWN: view_row += n; break;
-        case DIR_LEFT: view_col -= n; break;
-        default: view_col += n; break;
+        case DIR_UP: ed.view_row -= n; break;
+        case DIR_DOWN: ed.view_row += n; break;
+        case DIR_LEFT: ed.view_col -= n; break;
+        default: ed.view_col += n; break;
     }
 }
 
@@ -89,18 +72,18 @@ void page_view(int direction, int amount, text_window* window) {
     if (n <= 0) return;
     shift_origin(direction, n);
     switch (direction) {
-        case DIR_UP: cursor_row -= n; break;
-        case DIR_DOWN: cursor_row += n; break;
-        case DIR_LEFT: cursor_col -= n; break;
-        default: cursor_col += n; break;
+        case DIR_UP: ed.cursor_row -= n; break;
+        case DIR_DOWN: ed.cursor_row += n; break;
+        case DIR_LEFT: ed.cursor_col -= n; break;
+        default: ed.cursor_col += n; break;
     }
     refresh_view();
     show_position();
 }
 
 void home_view(int reset_status) {
-    view_row = view_col = 1;
-    cursor_row = cursor_col = 2;
+    ed.view_row = ed.view_col = 1;
+    ed.cursor_row = ed.cursor_col = 2;
     place_cursor(1, 1, 1, &chart_window);
     refresh_view();
     if (reset_status) show_status(0);

@@ -5,16 +5,8 @@
 
 struct text_window;
 
-extern int view_row;
-extern int view_col;
-extern int cursor_row;
-extern int cursor_col;
-extern int text_row;
-extern int text_col;
-
 enum { VIEW_ROWS = 23, VIEW_COLS = 80, SCROLL_ROWS = 5, SCROLL_COLS = 16 };
 
-void view_reset();
 int draw_view(const uint8_t* origin, text_window* window);
 int scroll_room(int amount, int direction);
 int scroll_view(int direction, text_window* window);

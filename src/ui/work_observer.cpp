@@ -3,10 +3,11 @@
 
 #include "platform/devices.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/keys.h"
 
 int waiting_key() {
-    if (!pending_key && !platform.keyboard->key_waiting()) return 0;
+    if (!ed.pending_key && !platform.keyboard->key_waiting()) return 0;
     return read_key();
 }
 

@@ -10,6 +10,7 @@
 #include "support/harness.h"
 #include "ui/cursor.h"
 #include "ui/draw_box.h"
+#include "ui/editor.h"
 #include "ui/view.h"
 #include "ui/windows.h"
 
@@ -178,8 +179,8 @@ TEST_F(BoxesTest, DefaultBoxOnAnEmptyAreaIs5By19) {
               "│                 │\n"
               "│                 │\n"
               "└─────────────────┘");
-    EXPECT_EQ(cursor_row, 9);
-    EXPECT_EQ(cursor_col, 39);
+    EXPECT_EQ(ed.cursor_row, 9);
+    EXPECT_EQ(ed.cursor_col, 39);
     // The record holds the text area.
     EXPECT_EQ(b.top, 9);
     EXPECT_EQ(b.left, 39);
@@ -195,8 +196,8 @@ TEST_F(BoxesTest, VariableBoxAroundThreeLettersLeavesTheCursorForTheNext) {
     box_spec b = spec(1);
     EXPECT_EQ(draw_box(&b, 1), 1);
     EXPECT_EQ(grid_picture(8, 37, 10, 43), "┌─────┐\n│ ABC │\n└─────┘");
-    EXPECT_EQ(cursor_row, 9);
-    EXPECT_EQ(cursor_col, 43 + 6);
+    EXPECT_EQ(ed.cursor_row, 9);
+    EXPECT_EQ(ed.cursor_col, 43 + 6);
 }
 
 TEST_F(BoxesTest, VariableBoxFitsTheLongerLineAndCentresTheShorter) {
@@ -205,8 +206,8 @@ TEST_F(BoxesTest, VariableBoxFitsTheLongerLineAndCentresTheShorter) {
     box_spec b = spec(1);
     EXPECT_EQ(draw_box(&b, 1), 1);
     EXPECT_EQ(grid_picture(8, 37, 11, 45), "┌───────┐\n│ ALPHA │\n│  BE   │\n└───────┘");
-    EXPECT_EQ(cursor_row, 9);
-    EXPECT_EQ(cursor_col, 45 + 6);
+    EXPECT_EQ(ed.cursor_row, 9);
+    EXPECT_EQ(ed.cursor_col, 45 + 6);
 }
 
 TEST_F(BoxesTest, FixedBoxAroundTextStartsAtTheText) {
@@ -221,7 +222,7 @@ TEST_F(BoxesTest, FixedBoxAroundTextStartsAtTheText) {
               "│                 │\n"
               "│                 │\n"
               "└─────────────────┘");
-    EXPECT_EQ(cursor_col, 55 + 6);
+    EXPECT_EQ(ed.cursor_col, 55 + 6);
 }
 
 TEST_F(BoxesTest, DrawBoxRefusals) {
@@ -248,7 +249,7 @@ TEST_F(BoxesTest, DrawBoxRefusals) {
         box_spec b = spec(c.variable);
         EXPECT_EQ(draw_box(&b, 1), 0);
         EXPECT_EQ(grid_picture(1, 1, 30, 100), before);
-        EXPECT_EQ(cursor_row, c.end_row);
+        EXPECT_EQ(ed.cursor_row, c.end_row);
     }
 }
 

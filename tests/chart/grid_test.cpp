@@ -9,6 +9,7 @@
 #include "support/harness.h"
 #include "ui/chart_window.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/system.h"
 #include "ui/view.h"
 #include "ui/windows.h"
@@ -107,8 +108,8 @@ protected:
         ASSERT_TRUE(start());
     }
     void at(int row, int col) {
-        cursor_row = row;
-        cursor_col = col;
+        ed.cursor_row = row;
+        ed.cursor_col = col;
     }
 };
 

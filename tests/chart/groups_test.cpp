@@ -11,6 +11,7 @@
 #include "support/fixture_charts.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/view.h"
 #include "ui/windows.h"
 
@@ -69,8 +70,8 @@ TEST_F(GroupsTest, AltF2InAChildErasesItWithItsSubtree) {
               "                       │  B  │\n"
               "                       └─────┘");
     EXPECT_EQ(error_tones(), 0);
-    EXPECT_EQ(cursor_row, 10);
-    EXPECT_EQ(cursor_col, 12);
+    EXPECT_EQ(ed.cursor_row, 10);
+    EXPECT_EQ(ed.cursor_col, 12);
 }
 
 TEST_F(GroupsTest, AltF2OnTheStemErasesEverythingBelowIt) {

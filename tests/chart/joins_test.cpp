@@ -11,6 +11,7 @@
 #include "support/harness.h"
 #include "ui/chart_window.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/line_state.h"
 #include "ui/view.h"
 #include "ui/windows.h"
@@ -59,8 +60,8 @@ TEST_F(JoinsTest, JoinTableOnTheScreen) {
         EXPECT_EQ(join_window_cell(c.extend, &chart_window), c.result);
         EXPECT_EQ(centre(), c.centre == std::string(" ") ? "" : c.centre);
         // The cursor is shown on the cell again.
-        EXPECT_EQ(chart_window.row, 6 - view_row);
-        EXPECT_EQ(chart_window.col, 6 - view_col);
+        EXPECT_EQ(chart_window.row, 6 - ed.view_row);
+        EXPECT_EQ(chart_window.col, 6 - ed.view_col);
     }
 }
 
@@ -91,7 +92,7 @@ TEST_F(JoinsTest, F4InALineModeKeepsTheModeAndLeavesAShoot) {
     dispatch_key(SC_INS);
     dispatch_key(SC_F6);
     dispatch_key(SC_F4);
-    EXPECT_EQ(edit_mode, MODE_DRAW);
+    EXPECT_EQ(ed.edit_mode, MODE_DRAW);
     EXPECT_EQ(grid_picture(6, 5, 6, 7), "─┴─");
 }
 
@@ -103,7 +104,7 @@ TEST_F(JoinsTest, ShiftF4BlanksWhateverIsUnderTheCursor) {
     dispatch_key(SC_SHIFT_F4);
     EXPECT_EQ(grid_picture(5, 5, 8, 7), " │\n─ ─\n │\n");
     EXPECT_EQ(error_tones(), 0);
-    EXPECT_EQ(chart_window.row, 8 - view_row);
+    EXPECT_EQ(chart_window.row, 8 - ed.view_row);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "shell/dispatch.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/line_state.h"
 #include "ui/status.h"
 #include "ui/view.h"
@@ -73,17 +74,17 @@ TEST_F(LinesTest, DrawingAndErasingWithTheCursor) {
     for (const line_case& c : cases) {
         SCOPED_TRACE(c.name);
         clear_rect(1, 1, 30, 100);
-        line_type = LINE_SINGLE;
-        move_dir = DIR_RIGHT;
+        ed.line_type = LINE_SINGLE;
+        ed.move_dir = DIR_RIGHT;
         put_picture(3, 5, c.before);
         at(c.row, c.col);
         clear_tones();
         press(c.codes);
         EXPECT_EQ(chart(3, 5, 9, 16), c.after);
-        EXPECT_EQ(cursor_row, c.end_row);
-        EXPECT_EQ(cursor_col, c.end_col);
+        EXPECT_EQ(ed.cursor_row, c.end_row);
+        EXPECT_EQ(ed.cursor_col, c.end_col);
         EXPECT_EQ(error_tones(), c.tones);
-        EXPECT_EQ(edit_mode, c.mode);
+        EXPECT_EQ(ed.edit_mode, c.mode);
     }
 }
 
@@ -93,13 +94,13 @@ TEST_F(LinesTest, StepResultsTellBlankFromLineCells) {
     EXPECT_EQ(draw_line_step(-1, 0, DIR_RIGHT, LINE_SINGLE, &chart_window), 1);
     EXPECT_EQ(draw_line_step(DIR_LEFT, 0, DIR_RIGHT, LINE_SINGLE, &chart_window), 2);
     EXPECT_EQ(chart(5, 5, 5, 7), "─┼");
-    EXPECT_EQ(cursor_col, 7);
+    EXPECT_EQ(ed.cursor_col, 7);
     // Bad arguments draw nothing and leave the cursor.
     EXPECT_EQ(draw_line_step(-2, 0, DIR_RIGHT, LINE_SINGLE, &chart_window), 0);
     EXPECT_EQ(draw_line_step(-1, 3, DIR_RIGHT, LINE_SINGLE, &chart_window), 0);
     EXPECT_EQ(draw_line_step(-1, 0, 4, LINE_SINGLE, &chart_window), 0);
     EXPECT_EQ(draw_line_step(-1, 0, DIR_RIGHT, 3, &chart_window), 0);
-    EXPECT_EQ(cursor_col, 7);
+    EXPECT_EQ(ed.cursor_col, 7);
 }
 
 TEST_F(LinesTest, DrawingAtTheChartEdgeFailsAtOnce) {
@@ -111,7 +112,7 @@ TEST_F(LinesTest, DrawingAtTheChartEdgeFailsAtOnce) {
         clear_tones();
         press({INS, c.key});
         EXPECT_EQ(error_tones(), 1);
-        EXPECT_EQ(edit_mode, 0);
+        EXPECT_EQ(ed.edit_mode, 0);
         EXPECT_EQ(chart(1, 1, 6, 6), "");
     }
     // The last column and the last row, with the view at the far corner.
@@ -122,15 +123,15 @@ TEST_F(LinesTest, DrawingAtTheChartEdgeFailsAtOnce) {
         clear_tones();
         press({INS, key});
         EXPECT_EQ(error_tones(), 1);
-        EXPECT_EQ(edit_mode, 0);
+        EXPECT_EQ(ed.edit_mode, 0);
     }
 }
 
 TEST_F(LinesTest, DrawingPastTheWindowEdgeScrollsTheView) {
     at(23, 10);  // the window's last row
     press({INS, DN, DN, ENTER});
-    EXPECT_EQ(view_row, 6);
-    EXPECT_EQ(cursor_row, 25);
+    EXPECT_EQ(ed.view_row, 6);
+    EXPECT_EQ(ed.cursor_row, 25);
     EXPECT_EQ(chart(22, 10, 25, 10), "\n│\n│");
 }
 
@@ -138,21 +139,21 @@ TEST_F(LinesTest, ShootStopsAtTextAndJoinsALine) {
     put_picture(3, 8, "X    ──────");
     at(10, 8);
     press({INS, F6});
-    EXPECT_EQ(status_slots[5], 7);
+    EXPECT_EQ(ed.status_slots[5], 7);
     press({UP});
     at(10, 14);
     press({F6, UP});
     EXPECT_EQ(chart(3, 8, 10, 18), "X    ─┬────\n│     │\n│     │\n│     │\n│     │\n│     │\n│     │\n│     │");
-    EXPECT_EQ(cursor_row, 10);
-    EXPECT_EQ(cursor_col, 14);
+    EXPECT_EQ(ed.cursor_row, 10);
+    EXPECT_EQ(ed.cursor_col, 14);
     // Only the start cell is shown highlighted.
     int lit = 0;
     for (int r = 2; r <= 24; ++r)
         for (int c = 0; c < 80; ++c) lit += text_screen.cells[r][c].attr != text_screen.cells[2][0].attr;
     EXPECT_EQ(lit, 1);
     EXPECT_NE(text_screen.cells[2 + 9][13].attr, text_screen.cells[2][0].attr);
-    EXPECT_EQ(edit_mode, MODE_DRAW);
-    EXPECT_EQ(status_slots[5], 15);
+    EXPECT_EQ(ed.edit_mode, MODE_DRAW);
+    EXPECT_EQ(ed.status_slots[5], 15);
     EXPECT_EQ(error_tones(), 0);
 }
 
@@ -166,17 +167,17 @@ TEST_F(LinesTest, ShootStopsAtTheWindowEdgeWhereTheChartGoesOn) {
     press({INS, F8, F6, DN});
     EXPECT_EQ(chart(22, 20, 24, 20), "║\n║");
     EXPECT_EQ(*grid_cell(24, 20), 0);
-    EXPECT_EQ(cursor_row, 5);
+    EXPECT_EQ(ed.cursor_row, 5);
 }
 
 TEST_F(LinesTest, ShootFromTheWindowEdgeReturnsToItsStartCell) {
     at(23, 30);
     press({INS, F6, DN});
     // The first step scrolled the view; the cursor is back on the start cell.
-    EXPECT_EQ(view_row, 6);
-    EXPECT_EQ(cursor_row, 23);
-    EXPECT_EQ(cursor_col, 30);
-    EXPECT_EQ(chart_window.row, 23 - view_row);
+    EXPECT_EQ(ed.view_row, 6);
+    EXPECT_EQ(ed.cursor_row, 23);
+    EXPECT_EQ(ed.cursor_col, 30);
+    EXPECT_EQ(chart_window.row, 23 - ed.view_row);
     EXPECT_EQ(chart(22, 30, 29, 30), "\n│\n│\n│\n│\n│\n│");
 }
 
@@ -184,30 +185,30 @@ TEST_F(LinesTest, ShootRefusedAtTheChartEdgeKeepsTheMode) {
     at(1, 30);
     press({INS, F6, UP});
     EXPECT_EQ(error_tones(), 1);
-    EXPECT_EQ(edit_mode, MODE_DRAW);
-    EXPECT_EQ(cursor_row, 1);
+    EXPECT_EQ(ed.edit_mode, MODE_DRAW);
+    EXPECT_EQ(ed.cursor_row, 1);
     EXPECT_EQ(chart(1, 29, 2, 31), "");
 }
 
 TEST_F(LinesTest, F6PendingStatesAndKeysThatLeaveIt) {
     press({F6});
     EXPECT_EQ(error_tones(), 1);  // outside the line modes
-    EXPECT_EQ(edit_mode, 0);
+    EXPECT_EQ(ed.edit_mode, 0);
     press({DEL, F6});
-    EXPECT_EQ(status_slots[5], 8);
-    EXPECT_EQ(edit_mode, MODE_ERASE | MODE_SHOOT);
+    EXPECT_EQ(ed.status_slots[5], 8);
+    EXPECT_EQ(ed.edit_mode, MODE_ERASE | MODE_SHOOT);
     press({F6});
-    EXPECT_EQ(status_slots[5], 0);
-    EXPECT_EQ(edit_mode, MODE_ERASE);
+    EXPECT_EQ(ed.status_slots[5], 0);
+    EXPECT_EQ(ed.edit_mode, MODE_ERASE);
     press({F6, ENTER});
-    EXPECT_EQ(edit_mode, MODE_ERASE);  // Enter only leaves the shoot
+    EXPECT_EQ(ed.edit_mode, MODE_ERASE);  // Enter only leaves the shoot
     press({F6, F8});
-    EXPECT_EQ(edit_mode, MODE_ERASE);
-    EXPECT_EQ(line_type, LINE_DOUBLE);
-    EXPECT_EQ(status_slots[5], 0);
+    EXPECT_EQ(ed.edit_mode, MODE_ERASE);
+    EXPECT_EQ(ed.line_type, LINE_DOUBLE);
+    EXPECT_EQ(ed.status_slots[5], 0);
     press({ENTER});
-    EXPECT_EQ(edit_mode, 0);
-    EXPECT_EQ(status_slots[2], 0);
+    EXPECT_EQ(ed.edit_mode, 0);
+    EXPECT_EQ(ed.status_slots[2], 0);
 }
 
 TEST_F(LinesTest, UnshootAStemLeavesStraightEdges) {
@@ -215,9 +216,9 @@ TEST_F(LinesTest, UnshootAStemLeavesStraightEdges) {
     at(6, 7);
     press({DEL, F6, UP});
     EXPECT_EQ(chart(3, 5, 8, 9), "─────\n\n\n┌───┐\n│   │\n└───┘");
-    EXPECT_EQ(cursor_row, 6);
-    EXPECT_EQ(cursor_col, 7);
-    EXPECT_EQ(edit_mode, MODE_ERASE);
+    EXPECT_EQ(ed.cursor_row, 6);
+    EXPECT_EQ(ed.cursor_col, 7);
+    EXPECT_EQ(ed.edit_mode, MODE_ERASE);
     EXPECT_EQ(error_tones(), 0);
 }
 
@@ -241,7 +242,7 @@ TEST_F(LinesTest, UnshootFromTextIsRefused) {
     press({DEL, F6, RT});
     EXPECT_EQ(error_tones(), 1);
     EXPECT_EQ(chart(5, 5, 5, 6), "X│");
-    EXPECT_EQ(edit_mode, MODE_ERASE);
+    EXPECT_EQ(ed.edit_mode, MODE_ERASE);
 }
 
 TEST_F(LinesTest, ShootCellTakesOnlyBlanksOrItsOwnPiece) {
@@ -263,7 +264,7 @@ TEST_F(LinesTest, TypingEndsTheModeWithoutTheJoin) {
     at(3, 7);
     keys({-INS, -DN, -DN, 'A'});
     loop();
-    EXPECT_EQ(edit_mode, 0);
+    EXPECT_EQ(ed.edit_mode, 0);
     // The letter is refused on the line, and the line is not joined either.
     EXPECT_EQ(chart(3, 5, 5, 9), "  │\n  │\n─────");
     EXPECT_EQ(error_tones(), 1);

@@ -11,6 +11,7 @@
 #include "platform/key_codes.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/status.h"
 #include "ui/view.h"
 #include "ui/windows.h"
@@ -122,8 +123,8 @@ TEST_F(MovesTest, MoveGroupMovesTheGroupBelowTheCellAndLeavesTheCursor) {
                 "└───┘");
     at(1, 1);
     EXPECT_EQ(move_group(3, 7, 2, DIR_DOWN), 2);
-    EXPECT_EQ(cursor_row, 1);
-    EXPECT_EQ(cursor_col, 1);
+    EXPECT_EQ(ed.cursor_row, 1);
+    EXPECT_EQ(ed.cursor_col, 1);
     EXPECT_EQ(grid_text(3, 5, 8, 9), "\n\n  │\n┌─┴─┐\n│ X │\n└───┘");
     EXPECT_EQ(move_group(10, 20, 1, DIR_DOWN), -1);
     EXPECT_EQ(move_group(7, 7, 1, DIR_DOWN), -1);  // text, not a line
@@ -167,11 +168,11 @@ TEST_F(MovesTest, F5MovesTheBoxTextBlockOrGroupAtTheCursor) {
         clear_tones();
         loop();
         EXPECT_EQ(chart(3, 5, 8, 20), c.after) << c.name;
-        EXPECT_EQ(cursor_row, c.end_row) << c.name;
-        EXPECT_EQ(cursor_col, c.end_col) << c.name;
+        EXPECT_EQ(ed.cursor_row, c.end_row) << c.name;
+        EXPECT_EQ(ed.cursor_col, c.end_col) << c.name;
         EXPECT_EQ(error_tones(), c.tones) << c.name;
-        EXPECT_EQ(status_slots[2], 0) << c.name;
-        EXPECT_EQ(status_slots[5], 0) << c.name;
+        EXPECT_EQ(ed.status_slots[2], 0) << c.name;
+        EXPECT_EQ(ed.status_slots[5], 0) << c.name;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/key_codes.h"
 #include "support/harness.h"
+#include "ui/editor.h"
 #include "ui/line_state.h"
 #include "ui/view.h"
 
@@ -62,7 +63,7 @@ TEST_F(SymbolsTest, CtrlF3AfterStartUpWritesAFullStop) {
     keys({-SC_CTRL_F3});
     loop();
     EXPECT_EQ(*grid_cell(9, 39), '.');
-    EXPECT_EQ(cursor_col, 40);
+    EXPECT_EQ(ed.cursor_col, 40);
 }
 
 TEST_F(SymbolsTest, ShiftF3PlacesOverAnythingAndRemembersTheSymbol) {
@@ -70,28 +71,28 @@ TEST_F(SymbolsTest, ShiftF3PlacesOverAnythingAndRemembersTheSymbol) {
     keys({-SC_SHIFT_F3, -SC_RIGHT, -SC_RIGHT, KEY_ENTER, -SC_CTRL_F3});
     loop();
     EXPECT_EQ(grid_picture(9, 39, 9, 40), "««");
-    EXPECT_EQ(last_symbol, 0xAE);
-    EXPECT_EQ(cursor_col, 41);
+    EXPECT_EQ(ed.last_symbol, 0xAE);
+    EXPECT_EQ(ed.cursor_col, 41);
 }
 
 TEST_F(SymbolsTest, EscInThePickerChangesNothing) {
     keys({-SC_SHIFT_F3, -SC_RIGHT, KEY_ESC});
     loop();
     EXPECT_EQ(*grid_cell(9, 39), 0);
-    EXPECT_EQ(last_symbol, '.');
-    EXPECT_EQ(cursor_col, 39);
+    EXPECT_EQ(ed.last_symbol, '.');
+    EXPECT_EQ(ed.cursor_col, 39);
 }
 
 TEST_F(SymbolsTest, AtTheLastColumnTheCursorStaysAndTheToneSounds) {
     for (int i = 0; i < 5; ++i) keys({-SC_CTRL_RIGHT});
     for (int i = 0; i < 41; ++i) keys({-SC_RIGHT});
     loop();
-    ASSERT_EQ(cursor_col, 430);
+    ASSERT_EQ(ed.cursor_col, 430);
     clear_tones();
     keys({-SC_CTRL_F3});
     loop();
     EXPECT_EQ(*grid_cell(9, 430), '.');
-    EXPECT_EQ(cursor_col, 430);
+    EXPECT_EQ(ed.cursor_col, 430);
     EXPECT_EQ(error_tones(), 1);
 }
 

@@ -8,6 +8,7 @@
 #include "support/harness.h"
 #include "ui/chart_window.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/windows.h"
 
 namespace {
@@ -19,11 +20,11 @@ protected:
         ASSERT_TRUE(start());
     }
     void view_at(int row, int col, int window_row, int window_col) {
-        view_row = row;
-        view_col = col;
+        ed.view_row = row;
+        ed.view_col = col;
         place_cursor(1, window_row, window_col, &chart_window);
-        cursor_row = view_row + window_row;
-        cursor_col = view_col + window_col;
+        ed.cursor_row = ed.view_row + window_row;
+        ed.cursor_col = ed.view_col + window_col;
         refresh_view();
     }
 };
@@ -43,8 +44,8 @@ TEST_F(ViewTest, AtEachChartEdgeTheCursorStopsAndReportsTheRest) {
     for (const edge_case& c : cases) {
         view_at(c.view_row, c.view_col, c.window_row, c.window_col);
         EXPECT_EQ(move_cursor(1, 2, c.direction, &chart_window), 2) << c.name;
-        EXPECT_EQ(view_row, c.view_row) << c.name;
-        EXPECT_EQ(view_col, c.view_col) << c.name;
+        EXPECT_EQ(ed.view_row, c.view_row) << c.name;
+        EXPECT_EQ(ed.view_col, c.view_col) << c.name;
         EXPECT_EQ(chart_window.row, c.window_row) << c.name;
         EXPECT_EQ(chart_window.col, c.window_col) << c.name;
     }
@@ -54,38 +55,38 @@ TEST_F(ViewTest, FiveRightFromColumn77AtTheRightEdgeLeavesColumn79AndReturns3) {
     view_at(1, 430 - 79, 3, 77);
     EXPECT_EQ(move_cursor(1, 5, DIR_RIGHT, &chart_window), 3);
     EXPECT_EQ(chart_window.col, 79);
-    EXPECT_EQ(cursor_col, 430);
+    EXPECT_EQ(ed.cursor_col, 430);
 }
 
 TEST_F(ViewTest, MovingPastTheBottomScrollsFiveRowsAndKeepsTheChartRow) {
     view_at(1, 1, 22, 10);
     put_picture(24, 11, "Z");
     EXPECT_EQ(move_cursor(1, 1, DIR_DOWN, &chart_window), 0);
-    EXPECT_EQ(view_row, 6);
-    EXPECT_EQ(cursor_row, 24);
+    EXPECT_EQ(ed.view_row, 6);
+    EXPECT_EQ(ed.cursor_row, 24);
     EXPECT_EQ(chart_window.row, 18);
     EXPECT_EQ(text_screen.cells[2 + 18][10].ch, 'Z');
     EXPECT_EQ(text_screen.cells[2 + 18][10].attr, 0x71);  // the cursor cell
     // Near the bottom edge the step is smaller.
     view_at(150 - 22 - 2, 1, 22, 10);
     EXPECT_EQ(move_cursor(1, 1, DIR_DOWN, &chart_window), 0);
-    EXPECT_EQ(view_row, 150 - 22);
-    EXPECT_EQ(cursor_row, 150 - 22 - 2 + 23);
+    EXPECT_EQ(ed.view_row, 150 - 22);
+    EXPECT_EQ(ed.cursor_row, 150 - 22 - 2 + 23);
 }
 
 TEST_F(ViewTest, MovingPastTheRightEdgeScrolls16Columns) {
     view_at(1, 1, 5, 79);
     EXPECT_EQ(move_cursor(1, 1, DIR_RIGHT, &chart_window), 0);
-    EXPECT_EQ(view_col, 17);
-    EXPECT_EQ(cursor_col, 81);
+    EXPECT_EQ(ed.view_col, 17);
+    EXPECT_EQ(ed.cursor_col, 81);
     EXPECT_EQ(chart_window.col, 64);
 }
 
 TEST_F(ViewTest, LongMovesScrollRepeatedly) {
     view_at(1, 1, 0, 0);
     EXPECT_EQ(move_cursor(1, 100, DIR_DOWN, &chart_window), 0);
-    EXPECT_EQ(cursor_row, 101);
-    EXPECT_EQ(cursor_row, view_row + chart_window.row);
+    EXPECT_EQ(ed.cursor_row, 101);
+    EXPECT_EQ(ed.cursor_row, ed.view_row + chart_window.row);
 }
 
 TEST_F(ViewTest, ACellWrittenInTheWindowIsInTheGridAtOnceAndScrollsWithIt) {
@@ -94,39 +95,39 @@ TEST_F(ViewTest, ACellWrittenInTheWindowIsInTheGridAtOnceAndScrollsWithIt) {
     put_window_cell(&chart_window, 'K');
     EXPECT_EQ(*grid_cell(23, 6), 'K');
     move_cursor(1, 1, DIR_DOWN, &chart_window);
-    EXPECT_EQ(view_row, 1 + SCROLL_ROWS);
+    EXPECT_EQ(ed.view_row, 1 + SCROLL_ROWS);
     EXPECT_EQ(text_screen.cells[chart_window.top + 22 - SCROLL_ROWS][chart_window.left + 5].ch, 'K');
 }
 
 TEST_F(ViewTest, PagingMovesTheViewAndTheCursorTogether) {
     view_at(1, 1, 8, 38);
     page_view(DIR_DOWN, 21, &chart_window);
-    EXPECT_EQ(view_row, 22);
-    EXPECT_EQ(cursor_row, 30);
+    EXPECT_EQ(ed.view_row, 22);
+    EXPECT_EQ(ed.cursor_row, 30);
     EXPECT_EQ(chart_window.row, 8);
     // Near the bottom only as far as the view can go, then nothing.
     view_at(150 - 22 - 10, 1, 8, 38);
     page_view(DIR_DOWN, 21, &chart_window);
-    EXPECT_EQ(view_row, 150 - 22);
-    EXPECT_EQ(cursor_row, 150 - 22 + 8);
+    EXPECT_EQ(ed.view_row, 150 - 22);
+    EXPECT_EQ(ed.cursor_row, 150 - 22 + 8);
     page_view(DIR_DOWN, 21, &chart_window);
-    EXPECT_EQ(view_row, 150 - 22);
-    EXPECT_EQ(cursor_row, 150 - 22 + 8);
+    EXPECT_EQ(ed.view_row, 150 - 22);
+    EXPECT_EQ(ed.cursor_row, 150 - 22 + 8);
     page_view(DIR_RIGHT, 76, &chart_window);
-    EXPECT_EQ(view_col, 77);
-    EXPECT_EQ(cursor_col, 77 + 38);
+    EXPECT_EQ(ed.view_col, 77);
+    EXPECT_EQ(ed.cursor_col, 77 + 38);
     page_view(DIR_LEFT, 76, &chart_window);
     page_view(DIR_LEFT, 76, &chart_window);
-    EXPECT_EQ(view_col, 1);
+    EXPECT_EQ(ed.view_col, 1);
 }
 
 TEST_F(ViewTest, HomeReturnsToTheTopLeft) {
     view_at(50, 100, 10, 10);
     home_view(1);
-    EXPECT_EQ(view_row, 1);
-    EXPECT_EQ(view_col, 1);
-    EXPECT_EQ(cursor_row, 2);
-    EXPECT_EQ(cursor_col, 2);
+    EXPECT_EQ(ed.view_row, 1);
+    EXPECT_EQ(ed.view_col, 1);
+    EXPECT_EQ(ed.cursor_row, 2);
+    EXPECT_EQ(ed.cursor_col, 2);
     EXPECT_EQ(screen_row(0, 71, 78), "Row 2   ");
 }
 
@@ -149,7 +150,7 @@ TEST_F(ViewTest, StepInWindowNeverScrolls) {
     EXPECT_EQ(step_in_window(1, DIR_UP, &chart_window), 0);
     EXPECT_EQ(step_in_window(2, DIR_DOWN, &chart_window), 1);
     EXPECT_EQ(chart_window.row, 2);
-    EXPECT_EQ(cursor_row, 10);  // not recomputed
+    EXPECT_EQ(ed.cursor_row, 10);  // not recomputed
     EXPECT_EQ(in_window(22, 79, &chart_window), 1);
     EXPECT_EQ(in_window(23, 0, &chart_window), 0);
 }

@@ -22,6 +22,7 @@
 #include "platform/window_kit.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/line_state.h"
 #include "ui/view.h"
 #include "ui/windows.h"
@@ -159,8 +160,8 @@ protected:
     // The arrow keys from where the cursor is to a cell, rows first.
     void arrows_to(int row, int col) {
         act();
-        press(row < cursor_row ? -SC_UP : -SC_DOWN, std::abs(row - cursor_row));
-        press(col < cursor_col ? -SC_LEFT : -SC_RIGHT, std::abs(col - cursor_col));
+        press(row < ed.cursor_row ? -SC_UP : -SC_DOWN, std::abs(row - ed.cursor_row));
+        press(col < ed.cursor_col ? -SC_LEFT : -SC_RIGHT, std::abs(col - ed.cursor_col));
         act();
     }
     // The place in the script of the next key scripted.
@@ -335,8 +336,8 @@ void TutorialWalk::page_02_the_screen() {
         EXPECT_EQ(trimmed(screen_row(1, 71, 78, screen_at(first_arrow))), "Col 39");
         for (const char* part : {"F1 for Menu", "Shift-F1 for Help", "F8 Lines ────", "Shift-F8 Boxes ────"})
             EXPECT_TRUE(has(start, part)) << part << "\n" << start;
-        EXPECT_EQ(cursor_row, 5);
-        EXPECT_EQ(cursor_col, 30);
+        EXPECT_EQ(ed.cursor_row, 5);
+        EXPECT_EQ(ed.cursor_col, 30);
         EXPECT_EQ(trimmed(screen_row(0, 71, 78, screen_at_end())), "Row 5");
         EXPECT_EQ(trimmed(screen_row(1, 71, 78, screen_at_end())), "Col 30");
     }
@@ -348,8 +349,8 @@ void TutorialWalk::page_03_typing_text() {
     act();
     if (checking(3)) {
         EXPECT_EQ(chart(5, 30, 5, 40), "President");
-        EXPECT_EQ(cursor_row, 5);
-        EXPECT_EQ(cursor_col, 39);
+        EXPECT_EQ(ed.cursor_row, 5);
+        EXPECT_EQ(ed.cursor_col, 39);
     }
     // Enter, a second line, and Backspace over it.
     keys({KEY_ENTER});
@@ -365,16 +366,16 @@ void TutorialWalk::page_03_typing_text() {
         expect_page_says(3, "the cursor is at row 6, column 30");
         // Backspace stays on the new row: the cursor is not back after President.
         EXPECT_EQ(chart(5, 1, 7, 80), "President") << "Vice is gone";
-        EXPECT_EQ(cursor_row, 6);
-        EXPECT_EQ(cursor_col, 30);
+        EXPECT_EQ(ed.cursor_row, 6);
+        EXPECT_EQ(ed.cursor_col, 30);
     }
     press(-SC_UP);
     press(-SC_RIGHT, 9);
     act();
     if (checking(3)) {
         expect_page_says(3, "↑ once, then the right arrow nine times, to row 5, column 39");
-        EXPECT_EQ(cursor_row, 5);
-        EXPECT_EQ(cursor_col, 39);
+        EXPECT_EQ(ed.cursor_row, 5);
+        EXPECT_EQ(ed.cursor_col, 39);
         EXPECT_EQ(chart(1, 1, 20, 80), "\n\n\n\nPresident") << "row 5 only";
         EXPECT_EQ(error_tones(), 0);
     }
@@ -406,8 +407,8 @@ void TutorialWalk::page_04_the_first_box() {
         EXPECT_EQ(chart(4, 28, 6, 40), "┌───────────┐\n│ President │\n└───────────┘");
         // Where the text of a next box on the row would begin: three blank
         // columns, its side and its blank column further right.
-        EXPECT_EQ(cursor_row, 5);
-        EXPECT_EQ(cursor_col, 40 + 3 + 1 + 1 + 1);
+        EXPECT_EQ(ed.cursor_row, 5);
+        EXPECT_EQ(ed.cursor_col, 40 + 3 + 1 + 1 + 1);
         EXPECT_EQ(error_tones(), 0);
     }
 }
@@ -422,8 +423,8 @@ void TutorialWalk::page_05_if_the_box_is_not_right() {
     act();
     if (checking(5)) {
         expect_page_says(5, "press ← seven times, so that the cursor is inside the box, just after the text (row 5, column 39)");
-        EXPECT_EQ(cursor_row, 5);
-        EXPECT_EQ(cursor_col, 39);
+        EXPECT_EQ(ed.cursor_row, 5);
+        EXPECT_EQ(ed.cursor_col, 39);
     }
     keys({SHIFT_F2});
     act();
@@ -450,8 +451,8 @@ void TutorialWalk::page_06_the_second_row() {
         expect_page_says(6, "down to row 12 and left to column 18");
         expect_page_says(6, "the cursor jumps right to column 30");
         // Column 30, three blank columns past the box (25 to 27).
-        EXPECT_EQ(cursor_row, 12);
-        EXPECT_EQ(cursor_col, 30);
+        EXPECT_EQ(ed.cursor_row, 12);
+        EXPECT_EQ(ed.cursor_col, 30);
     }
     arrows_to(12, 47);
     text("Works");
@@ -484,7 +485,7 @@ void TutorialWalk::page_07_drawing_lines() {
         EXPECT_EQ(trimmed(screen_row(0, 45, 65, screen_at(drawing))), "Draw lines w/cursor");
         // The cell the cursor stands on is drawn when the line goes on from it.
         EXPECT_EQ(chart(6, 28, 8, 40), "└─────┬─────┘\n      │");
-        EXPECT_EQ(cursor_row, 8);
+        EXPECT_EQ(ed.cursor_row, 8);
     }
     arrows_to(8, 20);
     arrows_to(11, 20);  // onto the top side of the Sales box
@@ -494,7 +495,7 @@ void TutorialWalk::page_07_drawing_lines() {
         expect_page_says(7, "go on to column 20");
         EXPECT_EQ(cell(11, 20), "┴");
         EXPECT_EQ(chart(6, CHART_LEFT, 12, CHART_RIGHT), page_picture(7, "└─────┬─────┘", 7));
-        EXPECT_EQ(edit_mode, 0) << "Enter stops drawing";
+        EXPECT_EQ(ed.edit_mode, 0) << "Enter stops drawing";
         EXPECT_EQ(error_tones(), 0);
     }
 }
@@ -518,13 +519,13 @@ void TutorialWalk::page_08_a_line_at_one_stroke() {
         expect_page_says(8, "column 49: the corner becomes ┴");
         EXPECT_EQ(trimmed(screen_row(1, 45, 65, screen_at(aiming))), "Cursor: Shoot line");
         EXPECT_EQ(cell(11, 49), "┴") << "joined into the side of the Works box";
-        EXPECT_EQ(cursor_row, 8);
-        EXPECT_EQ(cursor_col, 49);
+        EXPECT_EQ(ed.cursor_row, 8);
+        EXPECT_EQ(ed.cursor_col, 49);
     }
     keys({KEY_ENTER});
     act();
     if (checking(8)) {
-        EXPECT_EQ(edit_mode, 0);
+        EXPECT_EQ(ed.edit_mode, 0);
         EXPECT_EQ(chart(6, CHART_LEFT, 12, CHART_RIGHT), page_picture(8, "└─────┬─────┘", 7));
         // The chart of the first page is done.
         EXPECT_EQ(chart(CHART_TOP, CHART_LEFT, CHART_BOTTOM, CHART_RIGHT), page_picture(1, "┌───────────┐", 10));
@@ -587,7 +588,7 @@ void TutorialWalk::page_11_lining_up_the_text() {
         expect_page_says(11, "(column 41) and press F3 four times");
         EXPECT_EQ(chart(15, 28, 18, 43), centred);
     }
-    arrows_to(cursor_row, 41);
+    arrows_to(ed.cursor_row, 41);
     const char* after_each_f3[] = {
         centred,
         "┌──────────────┐\n│        Board │\n│ of Directors │\n└──────────────┘",

@@ -17,6 +17,7 @@
 #include "shell/program.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/status.h"
 #include "ui/view.h"
 #include "ui/windows.h"
@@ -190,9 +191,9 @@ TEST_F(DiskCommandTest, ShiftF10LoadsAtRow3Column3WithItsSettingsAndTitles) {
     EXPECT_EQ(static_cast<uint8_t>(status_texts[6][16]), 0xFA);  // the box line sample shows dashed
     EXPECT_STREQ(the_chart->titles[0], "Board");
     EXPECT_STREQ(chart_ref.name, "BIG");
-    EXPECT_EQ(view_row, 1);
-    EXPECT_EQ(cursor_row, 2);
-    EXPECT_EQ(cursor_col, 2);
+    EXPECT_EQ(ed.view_row, 1);
+    EXPECT_EQ(ed.cursor_row, 2);
+    EXPECT_EQ(ed.cursor_col, 2);
     EXPECT_EQ(screen_row(2 + 2, 0, 3, screen_at_end()), "  A ");
     EXPECT_EQ(error_tones(), 0);
     EXPECT_EQ(tones_at(1000), 0);
@@ -356,10 +357,10 @@ TEST_F(DiskCommandTest, EraseStartsEachTimeWithAnEmptyName) {
 TEST_F(DiskCommandTest, TemporaryCopiesPutTheChartBackAtRow3Column3) {
     ASSERT_TRUE(start());
     put_picture(30, 50, "┌─┐\n│x│\n└─┘");
-    view_row = 21;
-    view_col = 33;
-    cursor_row = 31;
-    cursor_col = 51;
+    ed.view_row = 21;
+    ed.view_col = 33;
+    ed.cursor_row = 31;
+    ed.cursor_col = 51;
     wk_goto(&chart_window, 10, 18, 0);
     refresh_view();
     ASSERT_EQ(save_temp_copy(&scratch_ref, TEMP_COPY_1), 0);
@@ -367,14 +368,14 @@ TEST_F(DiskCommandTest, TemporaryCopiesPutTheChartBackAtRow3Column3) {
     EXPECT_STREQ(scratch_ref.name, "M!TEMP1");
     clear_rect(1, 1, the_chart->rows, the_chart->cols);
     put_picture(1, 1, "work area");
-    view_row = view_col = 1;
+    ed.view_row = ed.view_col = 1;
     ASSERT_EQ(restore_temp_copy(&scratch_ref), 0);
     EXPECT_EQ(grid_picture(1, 1, 5, 6), "\n\n  ┌─┐\n  │x│\n  └─┘");
     EXPECT_FALSE(std::filesystem::exists(file_path("M!TEMP1.$$$")));
-    EXPECT_EQ(view_row, 21);
-    EXPECT_EQ(view_col, 33);
-    EXPECT_EQ(cursor_row, 31);
-    EXPECT_EQ(cursor_col, 51);
+    EXPECT_EQ(ed.view_row, 21);
+    EXPECT_EQ(ed.view_col, 33);
+    EXPECT_EQ(ed.cursor_row, 31);
+    EXPECT_EQ(ed.cursor_col, 51);
     // A copy that is not there leaves the chart empty and reports code 2.
     EXPECT_EQ(restore_temp_copy(&scratch_ref), FILE_NOT_OPENED);
 }

@@ -11,6 +11,7 @@
 #include "files/file_names.h"
 #include "platform/key_codes.h"
 #include "support/harness.h"
+#include "ui/editor.h"
 #include "ui/view.h"
 
 namespace {
@@ -109,8 +110,8 @@ TEST_F(ImportTest, ImportFromTheDiskFeaturesMenu) {
     EXPECT_EQ(grid_picture(20, 20, 20, 22), "");
     EXPECT_STREQ(the_chart->titles[0], "kept");
     EXPECT_STREQ(chart_ref.name, "PIC");
-    EXPECT_EQ(view_row, 1);
-    EXPECT_EQ(cursor_row, 9);
+    EXPECT_EQ(ed.view_row, 1);
+    EXPECT_EQ(ed.cursor_row, 9);
     EXPECT_EQ(screen_picture(2, 0, 4, 10, screen_at_end()), "┌──┐page 2\n│hi│\n└──┘");
 
     // The imported chart is saved under the same name.

@@ -12,6 +12,7 @@
 #include "support/fixture_charts.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/view.h"
 #include "ui/windows.h"
 
@@ -115,8 +116,8 @@ TEST_F(PartialChartTest, GetPartialChartCopiesAGroupOfAnotherChart) {
     EXPECT_EQ(chart(3, 3, 5, 10), current);
     EXPECT_EQ(chart(10, 30, 16, 45), a_group);
     EXPECT_EQ(chart(6, 1, 9, 80), "");
-    EXPECT_EQ(cursor_row, 10);
-    EXPECT_EQ(cursor_col, 30);
+    EXPECT_EQ(ed.cursor_row, 10);
+    EXPECT_EQ(ed.cursor_col, 30);
     EXPECT_EQ(error_tones(), 0);
     EXPECT_FALSE(exists("M!TEMP1.$$$"));
     EXPECT_FALSE(exists("M!TEMP2.$$$"));
@@ -181,8 +182,8 @@ TEST_F(PartialChartTest, EscPutsTheChartBackAtRow3Column3) {
         clear_tones();
         loop();
         EXPECT_EQ(chart(1, 1, 30, 80), "\n\n  ┌────┐\n  │ cur│\n  └────┘") << c.name;
-        EXPECT_EQ(cursor_row, 12) << c.name;
-        EXPECT_EQ(cursor_col, 40) << c.name;
+        EXPECT_EQ(ed.cursor_row, 12) << c.name;
+        EXPECT_EQ(ed.cursor_col, 40) << c.name;
         EXPECT_EQ(error_tones(), 0) << c.name;
         EXPECT_FALSE(exists("M!TEMP1.$$$")) << c.name;
         EXPECT_FALSE(exists("M!TEMP2.$$$")) << c.name;

@@ -16,6 +16,7 @@
 #include "platform/text_screen.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/view.h"
 #include "ui/windows.h"
 
@@ -114,9 +115,9 @@ protected:
         ProgramTest::TearDown();
     }
     static void at(int row, int col) {
-        place_cursor(1, row - view_row, col - view_col, &chart_window);
-        cursor_row = row;
-        cursor_col = col;
+        place_cursor(1, row - ed.view_row, col - ed.view_col, &chart_window);
+        ed.cursor_row = row;
+        ed.cursor_col = col;
     }
     static std::string chart(int top, int left, int bottom, int right) {
         std::string picture = grid_picture(top, left, bottom, right);
@@ -151,8 +152,8 @@ TEST_F(MakePretty, TheQuestionWaitsWithItsBannerAndEscPutsTheChartBackExactly) {
     // The tidied chart was on screen while the question waited.
     EXPECT_TRUE(on_screen("┌─────────┼─────────┐"));
     EXPECT_EQ(whole(), before);
-    EXPECT_EQ(cursor_row, 13);
-    EXPECT_EQ(cursor_col, 72);
+    EXPECT_EQ(ed.cursor_row, 13);
+    EXPECT_EQ(ed.cursor_col, 72);
     EXPECT_FALSE(backup_left());
 }
 
@@ -160,14 +161,14 @@ TEST_F(MakePretty, EscAtTheQuestionRestoresTheChartAndTheView) {
     put_picture(8, 30, messy);
     const std::string before = whole();
     at(20, 90);  // scrolls the view
-    const int row = view_row, col = view_col;
+    const int row = ed.view_row, col = ed.view_col;
     keys({F7, END, -SC_UP, -SC_UP, -SC_HOME, KEY_ESC});
     loop();
     EXPECT_EQ(whole(), before);
-    EXPECT_EQ(cursor_row, 20);
-    EXPECT_EQ(cursor_col, 90);
-    EXPECT_EQ(view_row, row);
-    EXPECT_EQ(view_col, col);
+    EXPECT_EQ(ed.cursor_row, 20);
+    EXPECT_EQ(ed.cursor_col, 90);
+    EXPECT_EQ(ed.view_row, row);
+    EXPECT_EQ(ed.view_col, col);
     EXPECT_FALSE(backup_left());
 }
 

@@ -8,6 +8,7 @@
 #include "chart/grid.h"
 #include "chart/settings.h"
 #include "support/harness.h"
+#include "ui/editor.h"
 #include "ui/view.h"
 #include "ui/work_observer.h"
 
@@ -72,8 +73,8 @@ TEST_F(StructureTest, ScanFindsBoxesSideBySideAndPastTheScannedWidth) {
     EXPECT_EQ(*grid_cell(5, 0), 1);
     EXPECT_EQ(*grid_cell(2, 0), 0);
     // The scan leaves the cursor where it was.
-    EXPECT_EQ(cursor_row, 9);
-    EXPECT_EQ(cursor_col, 39);
+    EXPECT_EQ(ed.cursor_row, 9);
+    EXPECT_EQ(ed.cursor_col, 39);
 }
 
 TEST_F(StructureTest, DoneMarksStayWithTheirSlotsUnlessCleared) {

@@ -13,6 +13,7 @@
 #include "support/harness.h"
 #include "support/picture.h"
 #include "ui/command_list.h"
+#include "ui/editor.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
 #include "ui/windows.h"
@@ -207,7 +208,7 @@ TEST_F(CommandTableProgram, LookingAtHelpKeepsARunOfTyping) {
     for (const typing_case& c : cases) {
         script({'a', c.key});
         loop();
-        EXPECT_EQ(typing_run, c.keeps_typing) << std::hex << -c.key;
+        EXPECT_EQ(ed.typing_run, c.keeps_typing) << std::hex << -c.key;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/key_codes.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/line_state.h"
 #include "ui/status.h"
 #include "ui/view.h"
@@ -35,25 +36,25 @@ TEST_F(DrawingKeysTest, InsThreeRightsDownEnterDrawsACorner) {
     keys({-SC_INS, -SC_RIGHT, -SC_RIGHT, -SC_RIGHT, -SC_DOWN, KEY_ENTER});
     ASSERT_TRUE(run());
     EXPECT_EQ(chart(9, 39, 10, 43), "───┐");
-    EXPECT_EQ(cursor_row, 10);
-    EXPECT_EQ(cursor_col, 42);
-    EXPECT_EQ(edit_mode, 0);
+    EXPECT_EQ(ed.cursor_row, 10);
+    EXPECT_EQ(ed.cursor_col, 42);
+    EXPECT_EQ(ed.edit_mode, 0);
     EXPECT_EQ(error_tones(), 0);
     EXPECT_EQ(tones_at(2000), 1);  // the novice's tone for Ins
     // The status lines are back to normal.
-    EXPECT_EQ(status_slots[2], 0);
-    EXPECT_EQ(status_slots[5], 0);
+    EXPECT_EQ(ed.status_slots[2], 0);
+    EXPECT_EQ(ed.status_slots[5], 0);
 }
 
 TEST_F(DrawingKeysTest, LineModeStatusTexts) {
     keys({-SC_INS});
     ASSERT_TRUE(run());
-    EXPECT_EQ(status_slots[2], 3);
-    EXPECT_EQ(status_slots[5], 15);
+    EXPECT_EQ(ed.status_slots[2], 3);
+    EXPECT_EQ(ed.status_slots[5], 15);
     EXPECT_EQ(screen_row(0, 45, 65), " Draw lines w/cursor ");
     keys({-SC_DEL, -SC_F6});
     loop();
-    EXPECT_EQ(edit_mode, MODE_ERASE | MODE_SHOOT);
+    EXPECT_EQ(ed.edit_mode, MODE_ERASE | MODE_SHOOT);
     EXPECT_EQ(screen_row(0, 45, 65), " Erase lines w/cursor");
     EXPECT_EQ(screen_row(1, 45, 65), " Cursor: Unshoot line");
 }
@@ -69,8 +70,8 @@ TEST_F(DrawingKeysTest, TypedNameAndSecondLineAreBoxedWithVariableSize) {
               "│  BE   │\n"
               "└───────┘");
     // Ready for the next box, box-spacing columns to the right.
-    EXPECT_EQ(cursor_row, 9);
-    EXPECT_EQ(cursor_col, 51);
+    EXPECT_EQ(ed.cursor_row, 9);
+    EXPECT_EQ(ed.cursor_col, 51);
     EXPECT_EQ(error_tones(), 0);
 }
 
@@ -87,8 +88,8 @@ TEST_F(DrawingKeysTest, F3CyclesCentreRightLeftOnTheSameBox) {
         EXPECT_EQ(chart(10, 37, 10, 45), row);
         EXPECT_EQ(chart(9, 37, 9, 45), "│ ALPHA │");
     }
-    EXPECT_EQ(cursor_row, 9);
-    EXPECT_EQ(cursor_col, 41);
+    EXPECT_EQ(ed.cursor_row, 9);
+    EXPECT_EQ(ed.cursor_col, 41);
     EXPECT_EQ(error_tones(), 0);
 }
 
@@ -130,30 +131,30 @@ TEST_F(DrawingKeysTest, TabInALineModeDrawsFive) {
     keys({-SC_INS, KEY_TAB, -SC_DOWN, KEY_TAB, KEY_ENTER});
     ASSERT_TRUE(run());
     EXPECT_EQ(chart(9, 39, 15, 44), "─────┐\n     │\n     │\n     │\n     │\n     │");
-    EXPECT_EQ(cursor_row, 15);
-    EXPECT_EQ(cursor_col, 44);
+    EXPECT_EQ(ed.cursor_row, 15);
+    EXPECT_EQ(ed.cursor_col, 44);
 }
 
 TEST_F(DrawingKeysTest, ShootThenF6TwiceAndTheStatusLine) {
     keys({-SC_INS, -SC_F6, -SC_F6});
     ASSERT_TRUE(run());
-    EXPECT_EQ(edit_mode, MODE_DRAW);
-    EXPECT_EQ(status_slots[5], 0);
+    EXPECT_EQ(ed.edit_mode, MODE_DRAW);
+    EXPECT_EQ(ed.status_slots[5], 0);
     keys({-SC_F6, -SC_UP});
     loop();
-    EXPECT_EQ(edit_mode, MODE_DRAW);
-    EXPECT_EQ(status_slots[5], 15);
+    EXPECT_EQ(ed.edit_mode, MODE_DRAW);
+    EXPECT_EQ(ed.status_slots[5], 15);
     EXPECT_EQ(screen_row(1, 45, 65), " Press ENTER if done ");
     EXPECT_EQ(chart(1, 39, 9, 39), "│\n│\n│\n│\n│\n│\n│\n│\n│");
-    EXPECT_EQ(cursor_row, 9);
-    EXPECT_EQ(move_dir, DIR_RIGHT);  // the shoot direction does not change it
+    EXPECT_EQ(ed.cursor_row, 9);
+    EXPECT_EQ(ed.move_dir, DIR_RIGHT);  // the shoot direction does not change it
 }
 
 TEST_F(DrawingKeysTest, F6OutsideALineModeGivesItsHint) {
     keys({-SC_F6, KEY_ESC, 'Z'});
     ASSERT_TRUE(run());
     EXPECT_EQ(error_tones(), 1);
-    EXPECT_EQ(edit_mode, 0);
+    EXPECT_EQ(ed.edit_mode, 0);
     // The Esc closed the explanation, so Z was typed.
     EXPECT_EQ(chart(9, 39, 9, 39), "Z");
 }

@@ -8,6 +8,7 @@
 #include "platform/key_codes.h"
 #include "shell/program.h"
 #include "support/harness.h"
+#include "ui/editor.h"
 #include "ui/line_state.h"
 #include "ui/status.h"
 #include "ui/title_screen.h"
@@ -20,8 +21,8 @@ class MainLoopTest : public ProgramTest {};
 
 TEST_F(MainLoopTest, StartUpShowsTheChartWithTheCursorAtRow9Column39) {
     ASSERT_TRUE(run());
-    EXPECT_EQ(cursor_row, 9);
-    EXPECT_EQ(cursor_col, 39);
+    EXPECT_EQ(ed.cursor_row, 9);
+    EXPECT_EQ(ed.cursor_col, 39);
     EXPECT_EQ(text_screen.cells[2 + 8][38].attr, 0x71);
     EXPECT_EQ(text_screen.cells[2 + 8][39].attr, 0x17);
     EXPECT_EQ(screen_row(0, 71, 78), "Row 9   ");
@@ -40,8 +41,8 @@ TEST_F(MainLoopTest, TypingRunReturnsToItsColumnOnEnter) {
     text("AB\rC");
     ASSERT_TRUE(run());
     EXPECT_EQ(grid_picture(9, 39, 10, 41), "AB\nC");
-    EXPECT_EQ(cursor_row, 10);
-    EXPECT_EQ(cursor_col, 40);
+    EXPECT_EQ(ed.cursor_row, 10);
+    EXPECT_EQ(ed.cursor_col, 40);
     EXPECT_EQ(screen_row(2 + 8, 38, 40), "AB ");
 }
 
@@ -59,7 +60,7 @@ TEST_F(MainLoopTest, BackspaceBlanksTheCellBehind) {
     ASSERT_TRUE(run());
     EXPECT_EQ(grid_picture(9, 39, 9, 41), "A");
     EXPECT_EQ(*grid_cell(9, 40), 0x20);
-    EXPECT_EQ(cursor_col, 40);
+    EXPECT_EQ(ed.cursor_col, 40);
     EXPECT_EQ(text_screen.cells[2 + 8][39].attr, 0x71);
 }
 
@@ -71,7 +72,7 @@ TEST_F(MainLoopTest, TypingOntoALineBeepsAndKeepsIt) {
     loop();
     EXPECT_EQ(grid_picture(9, 39, 9, 40), "A│");
     EXPECT_EQ(error_tones(), 1);
-    EXPECT_EQ(cursor_col, 40);
+    EXPECT_EQ(ed.cursor_col, 40);
 }
 
 TEST_F(MainLoopTest, BackspaceOntoALineBeepsAndLeavesTheCursor) {
@@ -80,7 +81,7 @@ TEST_F(MainLoopTest, BackspaceOntoALineBeepsAndLeavesTheCursor) {
     keys({KEY_BACKSPACE_PC});
     clear_tones();
     loop();
-    EXPECT_EQ(cursor_col, 39);
+    EXPECT_EQ(ed.cursor_col, 39);
     EXPECT_EQ(*grid_cell(9, 38), 0xBA);
     EXPECT_EQ(error_tones(), 1);
 }
@@ -89,11 +90,11 @@ TEST_F(MainLoopTest, TypingAtTheRightChartEdgeBeeps) {
     keys({-SC_CTRL_RIGHT, -SC_CTRL_RIGHT, -SC_CTRL_RIGHT, -SC_CTRL_RIGHT, -SC_CTRL_RIGHT});
     ASSERT_TRUE(start());
     loop();
-    EXPECT_EQ(view_col, 430 - 79);
+    EXPECT_EQ(ed.view_col, 430 - 79);
     keys({-SC_RIGHT, -SC_RIGHT});
     for (int i = 0; i < 39; ++i) keys({-SC_RIGHT});
     loop();
-    EXPECT_EQ(cursor_col, 430);
+    EXPECT_EQ(ed.cursor_col, 430);
     clear_tones();
     text("Z");
     loop();
@@ -104,9 +105,9 @@ TEST_F(MainLoopTest, TypingAtTheRightChartEdgeBeeps) {
 TEST_F(MainLoopTest, ArrowsTabAndPagingMoveTheCursor) {
     keys({-SC_DOWN, KEY_TAB, -SC_PGDN, -SC_CTRL_RIGHT});
     ASSERT_TRUE(run());
-    EXPECT_EQ(cursor_row, 10 + 5 + 21);
-    EXPECT_EQ(cursor_col, 39 + 76);
-    EXPECT_EQ(move_dir, DIR_DOWN);
+    EXPECT_EQ(ed.cursor_row, 10 + 5 + 21);
+    EXPECT_EQ(ed.cursor_col, 39 + 76);
+    EXPECT_EQ(ed.move_dir, DIR_DOWN);
     EXPECT_EQ(screen_row(0, 71, 78), "Row 36  ");
 }
 
@@ -151,7 +152,7 @@ TEST_F(MainLoopTest, AltF7AtTheQuitConfirmationShowsTheVersionLine) {
     keys({-SC_DOWN});
     loop();
     EXPECT_EQ(screen_row(0, 1, 21), "      F1 for Menu    ");
-    EXPECT_EQ(cursor_row, 10);
+    EXPECT_EQ(ed.cursor_row, 10);
 }
 
 TEST_F(MainLoopTest, UnbuiltCommandsAndKeysWithoutACommandSoundTheErrorTone) {
@@ -187,15 +188,15 @@ TEST_F(MainLoopTest, CtrlHomeClearsOnlyWhenConfirmed) {
     EXPECT_EQ(grid_picture(1, 1, 150, 430).find_first_not_of(" \n"), std::string::npos);
     EXPECT_EQ(the_chart->titles[0][0], 0);
     EXPECT_STREQ(the_chart->titles[4], "March 7, 1988");
-    EXPECT_EQ(cursor_row, 2);
-    EXPECT_EQ(cursor_col, 2);
+    EXPECT_EQ(ed.cursor_row, 2);
+    EXPECT_EQ(ed.cursor_col, 2);
 }
 
 TEST_F(MainLoopTest, ShiftF8AndF8CycleTheLineTypes) {
     keys({function_key(8, 1), function_key(8, 1), -SC_F8});
     ASSERT_TRUE(run());
     EXPECT_EQ(the_chart->settings[SET_BOX_LINE_TYPE].value, 2);
-    EXPECT_EQ(line_type, 1);
+    EXPECT_EQ(ed.line_type, 1);
     EXPECT_EQ(screen_row(1, 23, 44), " Shift-F8 Boxes ···· │");
     EXPECT_EQ(screen_row(0, 23, 44), "       F8 Lines ════ │");
 }
@@ -217,8 +218,8 @@ TEST_F(MainLoopTest, ProgramResetPutsStateBack) {
     program_reset();
     EXPECT_EQ(novice_mode(), 1);
     EXPECT_EQ(the_chart->settings[SET_BOX_LINE_TYPE].value, 0);
-    EXPECT_EQ(typing_run, 0);
-    EXPECT_EQ(cursor_row, 9);
+    EXPECT_EQ(ed.typing_run, 0);
+    EXPECT_EQ(ed.cursor_row, 9);
     EXPECT_EQ(std::string(status_texts[6] + 16, 4), "\xC4\xC4\xC4\xC4");
 }
 

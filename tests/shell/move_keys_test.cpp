@@ -11,6 +11,7 @@
 #include "platform/key_codes.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/status.h"
 #include "ui/view.h"
 #include "ui/windows.h"
@@ -50,8 +51,8 @@ TEST_F(MoveKeysTest, F5OnTheStemThenDownMovesTheBusAndBothChildren) {
               "┌─┴─┐       ┌─┴─┐\n"
               "│ a │       │ b │\n"
               "└───┘       └───┘");
-    EXPECT_EQ(cursor_row, 7);
-    EXPECT_EQ(cursor_col, 13);
+    EXPECT_EQ(ed.cursor_row, 7);
+    EXPECT_EQ(ed.cursor_col, 13);
     EXPECT_EQ(error_tones(), 0);
 }
 
@@ -100,9 +101,9 @@ TEST_F(MoveKeysTest, ShiftF5AndEnterMovesTheWholeChartThere) {
     loop();
     EXPECT_EQ(chart(10, 20, 17, 36), picture);
     EXPECT_EQ(chart(1, 1, 9, 80), "");
-    EXPECT_EQ(cursor_row, 10);
-    EXPECT_EQ(cursor_col, 20);
-    EXPECT_EQ(view_row, 1);
+    EXPECT_EQ(ed.cursor_row, 10);
+    EXPECT_EQ(ed.cursor_col, 20);
+    EXPECT_EQ(ed.view_row, 1);
     EXPECT_FALSE(temp_copy_left());
     EXPECT_EQ(error_tones(), 0);
     // The banner is gone: the normal status lines are back.
@@ -114,14 +115,14 @@ TEST_F(MoveKeysTest, ShiftF5ThenEscLeavesTheChartWhereItWas) {
     keys({-SC_PGDN, -SC_CTRL_RIGHT});
     loop();
     const std::string before = chart(1, 1, the_chart->rows, the_chart->cols);
-    const int row = cursor_row, col = cursor_col, top = view_row, left = view_col;
+    const int row = ed.cursor_row, col = ed.cursor_col, top = ed.view_row, left = ed.view_col;
     keys({SHIFT_F5, -SC_DOWN, -SC_DOWN, KEY_ESC});
     loop();
     EXPECT_EQ(chart(1, 1, the_chart->rows, the_chart->cols), before);
-    EXPECT_EQ(cursor_row, row);
-    EXPECT_EQ(cursor_col, col);
-    EXPECT_EQ(view_row, top);
-    EXPECT_EQ(view_col, left);
+    EXPECT_EQ(ed.cursor_row, row);
+    EXPECT_EQ(ed.cursor_col, col);
+    EXPECT_EQ(ed.view_row, top);
+    EXPECT_EQ(ed.view_col, left);
     EXPECT_FALSE(temp_copy_left());
 }
 
@@ -138,7 +139,7 @@ TEST_F(MoveKeysTest, ShiftF5WhereTheChartDoesNotFitAsksAgain) {
     EXPECT_EQ(error_tones(), 1);
     EXPECT_EQ(chart(130, 2, 137, 18), picture);  // at the cursor, column 2
     EXPECT_EQ(chart(1, 1, 129, 80), "");
-    EXPECT_EQ(cursor_row, 130);
+    EXPECT_EQ(ed.cursor_row, 130);
     EXPECT_FALSE(temp_copy_left());
 }
 
@@ -152,9 +153,9 @@ TEST_F(MoveKeysTest, ShiftF5EscAfterAFailedPlaceRestoresTheChart) {
     loop();
     EXPECT_EQ(error_tones(), 1);
     EXPECT_EQ(chart(1, 1, the_chart->rows, 80), before);
-    EXPECT_EQ(cursor_row, 9);
-    EXPECT_EQ(cursor_col, 39);
-    EXPECT_EQ(view_row, 1);
+    EXPECT_EQ(ed.cursor_row, 9);
+    EXPECT_EQ(ed.cursor_col, 39);
+    EXPECT_EQ(ed.view_row, 1);
     EXPECT_FALSE(temp_copy_left());
 }
 
@@ -183,7 +184,7 @@ TEST_F(MoveKeysTest, ShiftF5OnAFullDiskShowsTheErrorAndKeepsTheChart) {
     free_space_probe = probe;
     EXPECT_EQ(tones_at(1000), 1);  // the long error tone
     EXPECT_EQ(chart(1, 1, 40, 80), before);
-    EXPECT_EQ(cursor_row, 9);
+    EXPECT_EQ(ed.cursor_row, 9);
     EXPECT_FALSE(temp_copy_left());
 }
 
@@ -196,8 +197,8 @@ namespace {
 TEST_F(MoveKeysTest, F5BesideTextKeepsTheCursorInTheChart) {
     keys({-SC_HOME, -SC_DOWN, -SC_DOWN, -SC_DOWN, -SC_DOWN, 'A', -SC_LEFT, -SC_LEFT, F5, -SC_LEFT, KEY_ENTER, 'B'});
     loop();
-    EXPECT_EQ(cursor_row, 6);
-    EXPECT_GE(cursor_col, 1);
+    EXPECT_EQ(ed.cursor_row, 6);
+    EXPECT_GE(ed.cursor_col, 1);
     EXPECT_EQ(chart(6, 1, 6, 4), "B");
 }
 
@@ -209,10 +210,10 @@ TEST_F(MoveKeysTest, F5BesideTextAtTheLastColumnStaysInTheChart) {
     keys({'A', -SC_RIGHT, F5, -SC_RIGHT, KEY_ENTER});
     loop();
     EXPECT_EQ(chart(6, the_chart->cols - 4, 6, the_chart->cols), "   A");
-    EXPECT_LE(cursor_col, the_chart->cols);
+    EXPECT_LE(ed.cursor_col, the_chart->cols);
     keys({'B'});
     loop();
-    EXPECT_LE(cursor_col, the_chart->cols);
+    EXPECT_LE(ed.cursor_col, the_chart->cols);
     EXPECT_EQ(chart(6, the_chart->cols - 4, 6, the_chart->cols), "   AB");
 }
 

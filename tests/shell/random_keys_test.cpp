@@ -15,6 +15,7 @@
 #include "platform/key_codes.h"
 #include "shell/program.h"
 #include "support/harness.h"
+#include "ui/editor.h"
 #include "ui/view.h"
 
 namespace {
@@ -47,12 +48,13 @@ struct random_keyboard : keyboard_device {
     void check() {
         if (!fault.empty()) return;
         std::ostringstream out;
-        if (cursor_row < 1 || cursor_row > the_chart->rows || cursor_col < 1 || cursor_col > the_chart->cols)
-            out << "cursor outside the chart at (" << cursor_row << ", " << cursor_col << ")";
-        else if (cursor_row < view_row || cursor_row >= view_row + VIEW_ROWS || cursor_col < view_col ||
-                 cursor_col >= view_col + VIEW_COLS)
-            out << "cursor (" << cursor_row << ", " << cursor_col << ") outside the view at (" << view_row << ", "
-                << view_col << ")";
+        if (ed.cursor_row < 1 || ed.cursor_row > the_chart->rows || ed.cursor_col < 1 ||
+            ed.cursor_col > the_chart->cols)
+            out << "cursor outside the chart at (" << ed.cursor_row << ", " << ed.cursor_col << ")";
+        else if (ed.cursor_row < ed.view_row || ed.cursor_row >= ed.view_row + VIEW_ROWS ||
+                 ed.cursor_col < ed.view_col || ed.cursor_col >= ed.view_col + VIEW_COLS)
+            out << "cursor (" << ed.cursor_row << ", " << ed.cursor_col << ") outside the view at (" << ed.view_row
+                << ", " << ed.view_col << ")";
         if (!out.str().empty()) fault = "after " + std::to_string(pressed) + " keys: " + out.str();
     }
 

@@ -12,6 +12,7 @@
 #include "platform/text_screen.h"
 #include "shell/program.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/view.h"
 #include "ui/windows.h"
 
@@ -120,15 +121,15 @@ void ChartTest::SetUp() {
 }
 
 void ChartTest::at(int row, int col) {
-    place_cursor(1, row - view_row, col - view_col, &chart_window);
-    cursor_row = row;
-    cursor_col = col;
+    place_cursor(1, row - ed.view_row, col - ed.view_col, &chart_window);
+    ed.cursor_row = row;
+    ed.cursor_col = col;
 }
 
 std::string window_differs_from_grid() {
     for (int r = 0; r < wk_height(&chart_window); ++r)
         for (int c = 0; c < wk_width(&chart_window); ++c) {
-            const int row = view_row + r, col = view_col + c;
+            const int row = ed.view_row + r, col = ed.view_col + c;
             if (row > the_chart->rows || col > the_chart->cols) continue;
             if (text_screen.cells[chart_window.top + r][chart_window.left + c].ch != *grid_cell(row, col))
                 return std::to_string(r) + "," + std::to_string(c);

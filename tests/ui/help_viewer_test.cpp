@@ -14,6 +14,7 @@
 #include "platform/key_codes.h"
 #include "shell/program.h"
 #include "support/harness.h"
+#include "ui/editor.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ TEST_F(Viewers, ViewersReopenWhereTheyWereLeft) {
     keys({function_key(1, 2), 'x', 'x', KEY_ESC, function_key(9, 1), 'x', KEY_ESC, function_key(1, 2)});
     run();
     EXPECT_EQ(shown().substr(0, 8), "Topic 4 ");
-    EXPECT_EQ(printer_page, 3);
+    EXPECT_EQ(ed.printer_page, 3);
 }
 
 TEST_F(Viewers, MissingHelpFileIsRecreatedAndShown) {

@@ -6,6 +6,7 @@
 #include "chart/settings.h"
 #include "platform/key_codes.h"
 #include "support/harness.h"
+#include "ui/editor.h"
 #include "ui/view.h"
 #include "ui/windows.h"
 
@@ -108,7 +109,7 @@ TEST_F(MenuKeysTest, F1ThenEscLeavesTheEditorUnchanged) {
     keys({-SC_F1, KEY_ESC});
     loop();
     EXPECT_EQ(screen_dump(), before);
-    EXPECT_EQ(cursor_row, 9);
+    EXPECT_EQ(ed.cursor_row, 9);
 }
 
 TEST_F(MenuKeysTest, AChosenItemRunsLikeItsKey) {

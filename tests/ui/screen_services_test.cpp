@@ -7,6 +7,7 @@
 #include "platform/key_codes.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/keys.h"
 #include "ui/messages.h"
 #include "ui/status.h"
@@ -69,10 +70,10 @@ TEST_F(ScreenServicesTest, CycleLineTypeWrapsAndRewritesTheSample) {
     EXPECT_EQ(std::string(status_texts[5] + 16, 4), "\xCD\xCD\xCD\xCD");
     EXPECT_EQ(cycle_line_type(1, 5), 2);
     EXPECT_EQ(std::string(status_texts[5] + 16, 4), "\xFA\xFA\xFA\xFA");
-    status_dirty = 0;
+    ed.status_dirty = 0;
     EXPECT_EQ(cycle_line_type(2, 5), 0);
     EXPECT_EQ(std::string(status_texts[5] + 16, 4), "\xC4\xC4\xC4\xC4");
-    EXPECT_EQ(status_dirty, 1);
+    EXPECT_EQ(ed.status_dirty, 1);
     show_status(0);
     EXPECT_EQ(screen_row(0, 23, 44), "       F8 Lines ──── │");
 }
@@ -106,7 +107,7 @@ TEST_F(ScreenServicesTest, HintBeepExplainsOnlyInNoviceModeAndNeverForZero) {
 }
 
 TEST_F(ScreenServicesTest, ReadKeyDiscardsTypedAheadKeysAndTakesThePendingOne) {
-    pending_key = 'p';
+    ed.pending_key = 'p';
     headless_push_ahead('a');
     headless_push_ahead('b');
     headless_push_key('c');
