@@ -6,18 +6,13 @@
 #include <string>
 
 #include "chart/chart.h"
-#include "support/harness.h"
+#include "support/chart_fixture.h"
+#include "support/picture.h"
 #include "ui/view.h"
 
 namespace {
 
-class TextBlockTest : public ProgramTest {
-protected:
-    void SetUp() override {
-        ProgramTest::SetUp();
-        ASSERT_TRUE(start());
-    }
-};
+class TextBlockTest : public ChartValueFixture {};
 
 struct run_case {
     const char* name;

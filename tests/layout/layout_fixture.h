@@ -1,5 +1,6 @@
-// The shared fixture of the layout tests: a started chart test with the
-// change flag clear, charts put in as text pictures, and the box table scanned.
+// The shared fixture of the layout tests: a chart value with the change flag
+// clear, charts put in as text pictures, and the box table scanned. No
+// program is started: the layout works on a chart alone.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -9,15 +10,12 @@
 #include "chart/settings.h"
 #include "layout/layout_state.h"
 #include "layout/structure.h"
-#include "support/harness.h"
-#include "ui/view.h"
+#include "support/chart_fixture.h"
+#include "support/picture.h"
 
-class LayoutTest : public ChartTest {
+class LayoutTest : public ChartValueFixture {
 protected:
-    void SetUp() override {
-        ChartTest::SetUp();
-        layout_changed = 0;
-    }
+    void SetUp() override { layout_changed = 0; }
     // The box table of the whole chart, done marks cleared; the limits it found.
     void scan() {
         bottom_limit = right_limit = 1;
@@ -32,7 +30,9 @@ protected:
         return 0;
     }
     static void set(int entry, int value) { the_chart->settings[entry].value = static_cast<int16_t>(value); }
-    using ChartTest::chart;
+    static std::string chart(int top, int left, int bottom, int right) {
+        return chart_picture(top, left, bottom, right);
+    }
     // The grid's rows top..bottom from column 1, trailing blank lines dropped.
     static std::string chart(int top, int bottom, int right = 79) {
         std::string picture = grid_picture(top, 1, bottom, right);

@@ -7,20 +7,17 @@
 
 #include "chart/grid.h"
 #include "chart/settings.h"
-#include "support/harness.h"
+#include "platform/headless.h"
+#include "support/chart_fixture.h"
+#include "support/picture.h"
 #include "ui/editor.h"
 #include "ui/view.h"
 #include "ui/work_observer.h"
 
 namespace {
 
-class StructureTest : public ProgramTest {
+class StructureTest : public ChartValueFixture {
 protected:
-    void SetUp() override {
-        ProgramTest::SetUp();
-        ASSERT_TRUE(start());
-        novice_mode() = 0;
-    }
     static std::string slot_text(int i) {
         const box_slot& s = box_table[i];
         return std::to_string(s.top) + "," + std::to_string(s.left) + "," + std::to_string(s.bottom) + "," +

@@ -7,12 +7,13 @@
 
 #include "chart/grid.h"
 #include "chart/settings.h"
-#include "support/harness.h"
+#include "support/chart_fixture.h"
+#include "support/picture.h"
 #include "ui/view.h"
 
 namespace {
 
-class TraceGroupTest : public ChartTest {
+class TraceGroupTest : public ChartValueFixture {
 protected:
     static int trace_at(int row, int col) { return trace_group_from(row, col, 0); }
     // The marked rows as "row:first-last" words.
