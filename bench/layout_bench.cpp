@@ -17,6 +17,7 @@
 #include "layout/structure.h"
 #include "platform/headless.h"
 #include "platform/key_codes.h"
+#include "shell/make_pretty_command.h"
 #include "shell/program.h"
 #include "ui/cursor.h"
 
