@@ -4,7 +4,7 @@
 // page sizes, the page geometry of the selected printer, and the placing of
 // title lines that print to disk shares.
 #pragma once
-#include "files/file_names.h"
+#include "files/chart_copy.h"
 
 struct printer_def;
 
@@ -53,10 +53,10 @@ struct page_plan {
 // The geometry of the job from the row span table left by saving the
 // chart, the title lines, the print settings and the definition.
 void plan_page(page_plan* plan, const printer_def& def);
-// Clears the grid and composes the image, with the chart read from the
-// temporary copy. The status code of that read (0 done); on a failure the
-// image has its titles but not the chart.
-int compose_page(page_plan* plan, const file_ref* copy);
+// Clears the grid and composes the image, with the chart placed from its
+// copy. The status code of that read (0 done); on a failure the image has
+// its titles but not the chart.
+int compose_page(page_plan* plan, const chart_copy& copy);
 
 // Title lines in the top positions (bottom clear, lines 1 to 5 going down
 // from first_row) or the bottom ones (lines 5 to 1 going up from first_row),

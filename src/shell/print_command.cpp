@@ -167,7 +167,7 @@ int print_to_printer() {
         step = 2;
         page_plan plan;
         plan_page(&plan, *current_printer());
-        code = compose_page(&plan, &scratch_ref);
+        code = compose_page(&plan, temp_copy);
         if (code == FILE_DONE) result = preview_and_print(plan);
     }
     show_status(3);
@@ -175,7 +175,7 @@ int print_to_printer() {
     file_error(code);
     please_wait(1);
     if (step > 1) {
-        // A copy that cannot be read back stays on disk; the message says why.
+        // A copy that cannot be put back stays, on disk too; the message says why.
         file_error(restore_temp_copy(&scratch_ref));
     } else {
         delete_file(&scratch_ref, EXT_TEMP);

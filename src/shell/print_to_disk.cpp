@@ -53,9 +53,9 @@ int cell_count(int row, int limit) {
 int ended(FILE* file) { return std::ferror(file) ? FILE_WRITE_FAILED : FILE_DONE; }
 
 // The print file's image: titles above and below the chart, the chart
-// right after the left margin. Returns the status of reading the chart
-// back, with the text width.
-int compose_print_image(int* text_width) {
+// placed from its copy right after the left margin. Returns the status of
+// placing the chart, with the text width.
+int compose_print_image(const chart_copy& copy, int* text_width) {
     clear_rect(1, 1, the_chart->rows, the_chart->cols);
     chart_extent e;
     span_extent(&e);
@@ -63,8 +63,7 @@ int compose_print_image(int* text_width) {
     const int base_row = (e.bottom - e.top + 1) + gap + 7;
     *text_width = (e.right - e.left + 1) + print_setting_value(SET_MARGIN_LEFT) + print_setting_value(SET_MARGIN_RIGHT);
     const int top = place_titles(0, 1, 0, *text_width);
-    int code = read_chart_file(top + gap, print_setting_value(SET_MARGIN_LEFT) + 1, the_chart->spans, &scratch_ref,
-                               EXT_TEMP, 0, 0, 1);
+    int code = copy.place(top + gap, print_setting_value(SET_MARGIN_LEFT) + 1, the_chart->spans, 0, 0, 1);
     place_titles(1, base_row, 0, *text_width);
     refresh_view();
     measure_chart();
@@ -129,7 +128,7 @@ int print_to_file() {
     if (code == FILE_DONE) {
         step = 2;
         int text_width = 1;
-        code = compose_print_image(&text_width);
+        code = compose_print_image(temp_copy, &text_width);
         const int right_margin = text_width < WP_MARGIN_MAX ? text_width : WP_MARGIN_MAX;
         const long long estimate = print_file_estimate(type == 'W' ? 3 : 1);
         if (code == FILE_DONE && free_space_probe(chart_ref.drive) < estimate) code = FILE_NO_ROOM;

@@ -54,7 +54,7 @@ protected:
         EXPECT_EQ(save_temp_copy(&scratch_ref, TEMP_COPY_1), FILE_DONE);
         page_plan plan;
         plan_page(&plan, def);
-        EXPECT_EQ(compose_page(&plan, &scratch_ref), FILE_DONE);
+        EXPECT_EQ(compose_page(&plan, temp_copy), FILE_DONE);
         return plan;
     }
     std::string image(const page_plan& p) { return grid_picture(1, 1, p.img_lines, p.img_cols); }
@@ -286,7 +286,7 @@ TEST_F(PageLayoutTest, DefinitionsWithoutRoomOrWithHugePagesStayInsideTheGrid) {
             EXPECT_LE(p.img_lines, the_chart->rows) << d.name;
             EXPECT_GE(p.pages_across, 1);
             EXPECT_GE(p.pages_down, 1);
-            compose_page(&p, &scratch_ref);  // whatever it can show; nothing written outside the grid
+            compose_page(&p, temp_copy);  // whatever it can show; nothing written outside the grid
             if (p.inner_w < 1) {
                 EXPECT_STREQ(the_chart->titles[0], "A title that has no room") << d.name;
             }
