@@ -167,6 +167,19 @@ static int cell_or_blank(int row, int col) {
     return (row >= 1 && row <= the_chart->rows && col >= 1 && col <= the_chart->cols) ? *grid_cell(row, col) : 0x20;
 }
 
+chart page_image_for(const chart& c) {
+    chart page = chart::blank(c.rows, c.cols);
+    std::memcpy(page.spans, c.spans, sizeof page.spans);
+    std::memcpy(page.settings, c.settings, sizeof page.settings);
+    std::memcpy(page.titles, c.titles, sizeof page.titles);
+    return page;
+}
+
+void keep_page_changes(chart* c, const chart& page) {
+    std::memcpy(c->settings, page.settings, sizeof c->settings);
+    std::memcpy(c->titles, page.titles, sizeof c->titles);
+}
+
 int compose_page(page_plan* p, const chart_copy& copy) {
     clear_rect(1, 1, the_chart->rows, the_chart->cols);
     p->exceeds = 0;

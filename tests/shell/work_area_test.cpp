@@ -5,6 +5,7 @@
 // reading the chart's file back leave, and no temporary file stays.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,10 +13,12 @@
 #include "chart/chart.h"
 #include "chart/grid.h"
 #include "chart/settings.h"
+#include "chart/titles.h"
 #include "files/chart_file.h"
 #include "files/file_names.h"
 #include "platform/key_codes.h"
 #include "platform/printer_device.h"
+#include "print/print_settings.h"
 #include "print/print_support.h"
 #include "support/harness.h"
 
@@ -126,6 +129,20 @@ TEST_F(WorkAreaTest, EveryWayOutLeavesTheChartAsItsFileReadBack) {
         EXPECT_FALSE(exists("M!TEMP2.$$$")) << c.name;
         EXPECT_EQ(error_tones(), 0) << c.name;
     }
+}
+
+TEST_F(WorkAreaTest, ATitleLineCutToThePageStaysCutInTheChart) {
+    ASSERT_TRUE(start());
+    novice_mode() = 0;
+    // Margins of 30 leave 25 columns between the frame lines of a page 85 wide.
+    the_chart->settings[SET_MARGIN_LEFT].value = 30;
+    the_chart->settings[SET_MARGIN_RIGHT].value = 30;
+    std::snprintf(the_chart->titles[0], sizeof the_chart->titles[0], "%s", "Regional sales offices and their managers");
+    the_chart->settings[SET_TITLE_POS].value = TITLE_TOP_LEFT;
+    put_picture(10, 20, box_and_mark);
+    keys({F9, END, END, KEY_ESC});  // the preview, back to the title lines, which the script's end leaves
+    loop();
+    EXPECT_STREQ(the_chart->titles[0], "Regional sales offices an");
 }
 
 }  // namespace
