@@ -167,7 +167,20 @@ static int cell_or_blank(int row, int col) {
     return (row >= 1 && row <= the_chart->rows && col >= 1 && col <= the_chart->cols) ? *grid_cell(row, col) : 0x20;
 }
 
-int compose_page(page_plan* p, const file_ref* copy) {
+chart page_image_for(const chart& c) {
+    chart page = chart::blank(c.rows, c.cols);
+    std::memcpy(page.spans, c.spans, sizeof page.spans);
+    std::memcpy(page.settings, c.settings, sizeof page.settings);
+    std::memcpy(page.titles, c.titles, sizeof page.titles);
+    return page;
+}
+
+void keep_page_changes(chart* c, const chart& page) {
+    std::memcpy(c->settings, page.settings, sizeof c->settings);
+    std::memcpy(c->titles, page.titles, sizeof c->titles);
+}
+
+int compose_page(page_plan* p, const chart_copy& copy) {
     clear_rect(1, 1, the_chart->rows, the_chart->cols);
     p->exceeds = 0;
 
@@ -178,7 +191,7 @@ int compose_page(page_plan* p, const file_ref* copy) {
     if (chart_w > p->inner_w) chart_w = p->inner_w;
     const int row = top_row + print_setting_value(SET_TITLE_GAP);
     const int col = p->frame_left + (p->inner_w - chart_w) / 2 + 1;
-    const int code = read_chart_file(row, col, the_chart->spans, copy, EXT_TEMP, 0, 0, 1);
+    const int code = copy.place(row, col, the_chart->spans, 0, 0, 1);
     if (code != FILE_DONE) return code;
     // Any chart cell on or past the right or bottom frame line is cut away.
     if (row + e.bottom - e.top >= p->frame_bottom || col + e.right - e.left >= p->frame_right) p->exceeds = 1;

@@ -1,10 +1,11 @@
-// The page image of a print job, composed in the chart grid: paper edges,
-// margin frame, title lines, the chart centred between the margins and, for
-// a chart spread over several pages, the marks where pages meet. Also the
-// page sizes, the page geometry of the selected printer, and the placing of
-// title lines that print to disk shares.
+// The page image of a print job, composed in a chart value of its own:
+// paper edges, margin frame, title lines, the chart centred between the
+// margins and, for a chart spread over several pages, the marks where pages
+// meet. Also the page sizes, the page geometry of the selected printer, and
+// the placing of title lines that print to disk shares.
 #pragma once
-#include "files/file_names.h"
+#include "chart/chart.h"
+#include "files/chart_copy.h"
 
 struct printer_def;
 
@@ -53,10 +54,17 @@ struct page_plan {
 // The geometry of the job from the row span table left by saving the
 // chart, the title lines, the print settings and the definition.
 void plan_page(page_plan* plan, const printer_def& def);
-// Clears the grid and composes the image, with the chart read from the
-// temporary copy. The status code of that read (0 done); on a failure the
-// image has its titles but not the chart.
-int compose_page(page_plan* plan, const file_ref* copy);
+// A chart to compose a page image in: blank, the size of c, with c's
+// settings, title lines and row spans, so that the image is planned and
+// composed from them as it would be in c itself.
+chart page_image_for(const chart& c);
+// What composing changed of the image's own title lines and settings goes
+// back to c: title lines cut to their room stay cut.
+void keep_page_changes(chart* c, const chart& page);
+// Clears the active chart and composes the image in it, with the chart
+// placed from its copy. The status code of that read (0 done); on a failure
+// the image has its titles but not the chart.
+int compose_page(page_plan* plan, const chart_copy& copy);
 
 // Title lines in the top positions (bottom clear, lines 1 to 5 going down
 // from first_row) or the bottom ones (lines 5 to 1 going up from first_row),

@@ -6,6 +6,7 @@
 
 #include "chart/grid.h"
 #include "chart/settings.h"
+#include "files/chart_copy.h"
 #include "files/chart_file.h"
 #include "platform/devices.h"
 #include "platform/dos_files.h"
@@ -25,6 +26,7 @@ const char TEMP_COPY_1[] = "M!TEMP1";
 const char TEMP_COPY_2[] = "M!TEMP2";
 
 view_state saved_view;
+chart_copy temp_copy;
 
 void remember_view(view_state* state) {
     *state = {ed.view_row, ed.view_col, ed.cursor_row, ed.cursor_col, ed.text_row, ed.text_col};
@@ -125,7 +127,19 @@ int save_temp_copy(file_ref* ref, const char* name) {
     remember_view(&saved_view);
     set_file_ref(ref, chart_ref.drive >= 'A' ? chart_ref.drive : default_drive_letter, name);
     measure_chart();
-    return write_chart_file(the_chart->spans, ref, EXT_TEMP);
+    temp_copy.release();
+    int code = write_chart_file(the_chart->spans, ref, EXT_TEMP);
+    if (code != FILE_DONE) return code;
+    build_file_name(temp_copy.name, ref, EXT_TEMP);
+    code = temp_copy.take(the_chart->spans);
+    // A chart that could not be put back must not be taken away: no copy, no file.
+    if (code != FILE_DONE) delete_file(ref, EXT_TEMP);
+    return code;
+}
+
+void drop_temp_copy(const file_ref* ref) {
+    delete_file(ref, EXT_TEMP);
+    temp_copy.release();
 }
 
 // chart_buffer, read with code 0 or FILE_DAMAGED, into the emptied grid at
@@ -144,12 +158,20 @@ int load_whole_chart(const file_ref* ref, const char* extension, int take_settin
     return placed ? placed : code;
 }
 
+int load_temp_copy() {
+    clear_chart();
+    int code = temp_copy.read(&chart_buffer);
+    if (code != FILE_DONE && code != FILE_DAMAGED) return code;
+    int placed = place_at_row_3(0);
+    return placed ? placed : code;
+}
+
 int restore_temp_copy(file_ref* ref) {
-    int code = load_whole_chart(ref, EXT_TEMP, 0);
+    int code = load_temp_copy();
     if (code != FILE_DONE && code != FILE_DAMAGED) return code;
     // What a damaged copy held is back where it was; the copy itself stays,
     // as the only record of the rest.
-    if (code == FILE_DONE) delete_file(ref, EXT_TEMP);
+    if (code == FILE_DONE) drop_temp_copy(ref);
     restore_view(saved_view);
     return code;
 }

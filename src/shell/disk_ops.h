@@ -1,8 +1,9 @@
 // The disk commands' shared pieces: the file error message, deleting a named
-// file, the temporary copies of the chart ("M!TEMP1", "M!TEMP2" with ".$$$")
-// that commands using the grid as a work area make, and Save chart, Get
-// chart and Erase a chart.
+// file, the temporary copies of the chart ("M!TEMP1", "M!TEMP2" with ".$$$",
+// held in memory as well) that commands using the grid as a work area make,
+// and Save chart, Get chart and Erase a chart.
 #pragma once
+#include "files/chart_copy.h"
 #include "files/file_names.h"
 
 enum { MSG_DISK_LAYOUT = 0x9D };
@@ -30,16 +31,27 @@ int ask_damaged_load();
 // 1 deleted; 0 when the record names no file or DOS refused.
 int delete_file(const file_ref* ref, const char* extension);
 
-// The whole chart into ref (drive of chart_ref, the given name) + ".$$$".
+// The chart as save_temp_copy last wrote it to disk, held in memory as well.
+// The commands put the chart back from this copy, never by reading the file;
+// the file is the record a failure to put the chart back, or a crash, leaves
+// the user.
+extern chart_copy temp_copy;
+
+// The whole chart into ref (drive of chart_ref, the given name) + ".$$$" and
+// into temp_copy. The writer's status code; on a failure nothing is held.
 int save_temp_copy(file_ref* ref, const char* name);
-// Clear the chart and read the copy back, at row 3, column 3 when it fits
-// there; on success the file is deleted and saved_view put back. A damaged
-// copy is read as far as it goes and stays on disk (code FILE_DAMAGED).
+// The copy done with: the file deleted, temp_copy released.
+void drop_temp_copy(const file_ref* ref);
+// Clear the chart and put temp_copy back, at row 3, column 3 when it fits
+// there; on success the copy is dropped and saved_view put back. A damaged
+// copy is placed as far as it goes and stays, on disk too (code FILE_DAMAGED).
 int restore_temp_copy(file_ref* ref);
 // A chart file into the emptied grid at row 3, column 3, or at row 1, column
 // 1 when it does not fit there. The reader's status code; with FILE_DAMAGED
 // the part before the fault is in the grid.
 int load_whole_chart(const file_ref* ref, const char* extension, int take_settings);
+// temp_copy into the emptied grid the same way; the copy stays held.
+int load_temp_copy();
 
 // The commands; 1 done, 0 cancelled or failed.
 int save_chart();

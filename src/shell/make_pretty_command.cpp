@@ -31,15 +31,15 @@ enum {
 // Where the command got to.
 enum { NOTHING_DONE = 0, KEEP = 1, BACKUP_WRITTEN = 2 };
 
-// The chart saved before the layout, back where it was, with the view and
-// the cursor. The status code of the reader; on a failure the copy stays on
-// disk.
+// The chart copied before the layout, back where it was, with the view and
+// the cursor. The status code of the reader; on a failure the copy stays,
+// on disk too.
 int restore_backup(int top, int left) {
     clear_rect(1, 1, the_chart->rows, the_chart->cols);
     refresh_view();
-    int code = read_chart_file(top, left, the_chart->spans, &scratch_ref, EXT_TEMP, 0, 0, 0);
+    int code = temp_copy.place(top, left, the_chart->spans, 0, 0, 0);
     if (code) return code;
-    delete_file(&scratch_ref, EXT_TEMP);
+    drop_temp_copy(&scratch_ref);
     restore_view(saved_view);
     return 0;
 }
@@ -87,7 +87,7 @@ void make_pretty() {
         // The copy is the only chart left: say so (it stays on disk).
         if (back) file_error(back);
     } else if (state == KEEP) {
-        delete_file(&scratch_ref, EXT_TEMP);
+        drop_temp_copy(&scratch_ref);
     }
     show_status(0);
 }

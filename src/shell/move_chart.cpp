@@ -44,10 +44,9 @@ int move_chart() {
             show_banner(1, 1, "Mark top left with", "cursor, press Enter.");
             if (await_enter() == KEY_ESC) break;
             please_wait(1);
-            if (read_chart_file(ed.cursor_row, ed.cursor_col, the_chart->spans, &scratch_ref, EXT_TEMP, 0, 0, 0) ==
-                FILE_DONE) {
+            if (temp_copy.place(ed.cursor_row, ed.cursor_col, the_chart->spans, 0, 0, 0) == FILE_DONE) {
                 refresh_view();
-                delete_file(&scratch_ref, EXT_TEMP);
+                drop_temp_copy(&scratch_ref);
                 show_status(0);
                 return 1;
             }
@@ -63,14 +62,14 @@ int move_chart() {
     int delete_copy = cleared;
     if (cleared) {
         clear_rect(1, 1, the_chart->rows, the_chart->cols);
-        int back = read_chart_file(old_top, old_left, the_chart->spans, &scratch_ref, EXT_TEMP, 0, 0, 0);
+        int back = temp_copy.place(old_top, old_left, the_chart->spans, 0, 0, 0);
         if (back != FILE_DONE) {
-            // The copy is the only chart left: keep it on disk and say why.
+            // The copy is the only chart left: keep it, on disk too, and say why.
             file_error(back);
             delete_copy = 0;
         }
     }
-    if (delete_copy) delete_file(&scratch_ref, EXT_TEMP);
+    if (delete_copy) drop_temp_copy(&scratch_ref);
     restore_view(start);
     show_status(0);
     return 0;

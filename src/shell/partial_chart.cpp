@@ -4,7 +4,9 @@
 // to the first temporary copy, the source chart is loaded in its place, the
 // chosen group goes to the second temporary copy, the current chart comes
 // back and the group is read in at the cursor. However the command ends,
-// the current chart is read back from the first copy.
+// the current chart comes back from the first copy. Both copies are held in
+// memory too, and are put back from there; the files are what a failure or
+// a crash leaves on disk.
 #include "partial_chart.h"
 
 #include "chart/grid.h"
@@ -80,7 +82,7 @@ static int refuse(int message) {
 
 // The steps up to the group read in at the cursor; on any way out *step and
 // *code tell the ending what to undo and what to report. 1 placed.
-static int copy_group(int* step, int* code) {
+static int copy_group(int* step, int* code, chart_copy* group) {
     if (novice_mode() && message_box(topic_of(MSG_GET_PARTIAL), 0) == KEY_ESC) return 0;
     please_wait(1);
     *code = save_temp_copy(&scratch_ref, TEMP_COPY_1);
@@ -117,8 +119,11 @@ static int copy_group(int* step, int* code) {
     please_wait(1);
     *code = write_chart_file(the_chart->spans, &source_ref, EXT_TEMP);
     if (*code) return 0;
+    build_file_name(group->name, &source_ref, EXT_TEMP);
+    *code = group->take(the_chart->spans);
+    if (*code) return 0;
 
-    *code = load_whole(&scratch_ref, EXT_TEMP);
+    *code = load_temp_copy();
     show_status(3);
     home_view(1);
     if (*code == FILE_DAMAGED) *step = STEP_DAMAGED_COPY_BACK;
@@ -129,7 +134,7 @@ static int copy_group(int* step, int* code) {
     for (;;) {
         if (point_at("Put cursor in blank", "area. Press Enter.", key) == KEY_ESC) return 0;
         please_wait(1);
-        int placed = read_chart_file(ed.cursor_row, ed.cursor_col, the_chart->spans, &source_ref, EXT_TEMP, 0, 0, 0);
+        int placed = group->place(ed.cursor_row, ed.cursor_col, the_chart->spans, 0, 0, 0);
         show_status(0);
         if (placed == FILE_DONE) return 1;
         if (placed != FILE_AREA_TAKEN) {
@@ -146,9 +151,10 @@ int get_partial_chart() {
     view_state start;
     remember_view(&start);
     int step = STEP_STARTED, code = FILE_DONE;
-    if (copy_group(&step, &code)) {
+    chart_copy group;
+    if (copy_group(&step, &code, &group)) {
         refresh_view();
-        delete_file(&scratch_ref, EXT_TEMP);
+        drop_temp_copy(&scratch_ref);
         delete_file(&source_ref, EXT_TEMP);
         show_status(0);
         return 1;
@@ -164,14 +170,14 @@ int get_partial_chart() {
         // again would give the same part and the same message.
         delete_copy = 0;
     } else if (step >= STEP_COPY_MADE) {
-        int back = load_whole(&scratch_ref, EXT_TEMP);
+        int back = load_temp_copy();
         if (back != FILE_DONE) {
             // The copy is the only chart left: keep it on disk and say why.
             file_error(back);
             delete_copy = 0;
         }
     }
-    if (delete_copy) delete_file(&scratch_ref, EXT_TEMP);
+    if (delete_copy) drop_temp_copy(&scratch_ref);
     if (step >= STEP_SOURCE_OPEN) delete_file(&source_ref, EXT_TEMP);
     restore_view(start);
     show_status(0);

@@ -93,6 +93,15 @@ int preview_and_print(const page_plan& p) {
     return KEY_ESC;
 }
 
+// The end of the job before the chart comes back: the message of its
+// status code, with the chart window as the job left it.
+void job_ended(int code) {
+    show_status(3);
+    refresh_view();
+    file_error(code);
+    please_wait(1);
+}
+
 }  // namespace
 
 int titles_dialog() {
@@ -161,26 +170,30 @@ int print_page(int top, int left, int bottom, int right, int first) {
 }
 
 int print_to_printer() {
-    int result = KEY_ESC, step = 1;
+    int result = KEY_ESC;
     please_wait(1);
-    int code = save_temp_copy(&scratch_ref, TEMP_COPY_1);
-    if (code == FILE_DONE) {
-        step = 2;
-        page_plan plan;
-        plan_page(&plan, *current_printer());
-        code = compose_page(&plan, &scratch_ref);
-        if (code == FILE_DONE) result = preview_and_print(plan);
-    }
-    show_status(3);
-    refresh_view();
-    file_error(code);
-    please_wait(1);
-    if (step > 1) {
-        // A copy that cannot be read back stays on disk; the message says why.
-        file_error(restore_temp_copy(&scratch_ref));
-    } else {
+    const int code = save_temp_copy(&scratch_ref, TEMP_COPY_1);
+    if (code != FILE_DONE) {
+        job_ended(code);
         delete_file(&scratch_ref, EXT_TEMP);
+        please_wait(0);
+        return result;
     }
+    page_plan plan;
+    plan_page(&plan, *current_printer());
+    // The page is composed, previewed and printed in an image of its own;
+    // the chart window shows it while it is the active chart.
+    chart page = page_image_for(*the_chart);
+    {
+        active_chart_scope on_page(page);
+        const int composed = compose_page(&plan, temp_copy);
+        if (composed == FILE_DONE) result = preview_and_print(plan);
+        job_ended(composed);
+    }
+    keep_page_changes(the_chart, page);
+    // The chart comes back as from the copy: at row 3, column 3. A copy that
+    // cannot be put back stays, on disk too; the message says why.
+    file_error(restore_temp_copy(&scratch_ref));
     please_wait(0);
     return result;
 }

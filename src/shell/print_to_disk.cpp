@@ -52,10 +52,10 @@ int cell_count(int row, int limit) {
 
 int ended(FILE* file) { return std::ferror(file) ? FILE_WRITE_FAILED : FILE_DONE; }
 
-// The print file's image: titles above and below the chart, the chart
-// right after the left margin. Returns the status of reading the chart
-// back, with the text width.
-int compose_print_image(int* text_width) {
+// The print file's image, in the active chart: titles above and below the
+// chart, the chart placed from its copy right after the left margin.
+// Returns the status of placing the chart, with the text width.
+int compose_print_image(const chart_copy& copy, int* text_width) {
     clear_rect(1, 1, the_chart->rows, the_chart->cols);
     chart_extent e;
     span_extent(&e);
@@ -63,8 +63,7 @@ int compose_print_image(int* text_width) {
     const int base_row = (e.bottom - e.top + 1) + gap + 7;
     *text_width = (e.right - e.left + 1) + print_setting_value(SET_MARGIN_LEFT) + print_setting_value(SET_MARGIN_RIGHT);
     const int top = place_titles(0, 1, 0, *text_width);
-    int code = read_chart_file(top + gap, print_setting_value(SET_MARGIN_LEFT) + 1, the_chart->spans, &scratch_ref,
-                               EXT_TEMP, 0, 0, 1);
+    int code = copy.place(top + gap, print_setting_value(SET_MARGIN_LEFT) + 1, the_chart->spans, 0, 0, 1);
     place_titles(1, base_row, 0, *text_width);
     refresh_view();
     measure_chart();
@@ -117,7 +116,7 @@ int write_wp_print(FILE* file, int right_margin) {
 }
 
 int print_to_file() {
-    int result = KEY_ESC, step = 1, code = FILE_DONE;
+    int result = KEY_ESC, code = FILE_DONE;
     const char type = current_printer()->printer_type;
     for (;;) {
         if (file_dialog(&chart_ref, EXT_PRINT, MSG_PRINT_FILE_LAYOUT, OP_PRINT) == KEY_ESC) return KEY_ESC;
@@ -127,22 +126,31 @@ int print_to_file() {
     please_wait(1);
     code = save_temp_copy(&scratch_ref, TEMP_COPY_1);
     if (code == FILE_DONE) {
-        step = 2;
-        int text_width = 1;
-        code = compose_print_image(&text_width);
-        const int right_margin = text_width < WP_MARGIN_MAX ? text_width : WP_MARGIN_MAX;
-        const long long estimate = print_file_estimate(type == 'W' ? 3 : 1);
-        if (code == FILE_DONE && free_space_probe(chart_ref.drive) < estimate) code = FILE_NO_ROOM;
-        replacement_file out;
-        if (code == FILE_DONE) code = replacement_open(&out, &chart_ref, EXT_PRINT);
-        if (code == FILE_DONE) {
-            const int written = type == 'W' ? write_wp_print(out.file, right_margin) : write_plain_print(out.file);
-            code = replacement_commit(&out, written != FILE_DONE);
-            if (code == FILE_DONE) result = -SC_F9;
+        // The print file is composed and written from an image of its own,
+        // which the chart window shows while it is the active chart.
+        chart image = page_image_for(*the_chart);
+        {
+            active_chart_scope on_image(image);
+            int text_width = 1;
+            code = compose_print_image(temp_copy, &text_width);
+            const int right_margin = text_width < WP_MARGIN_MAX ? text_width : WP_MARGIN_MAX;
+            const long long estimate = print_file_estimate(type == 'W' ? 3 : 1);
+            if (code == FILE_DONE && free_space_probe(chart_ref.drive) < estimate) code = FILE_NO_ROOM;
+            replacement_file out;
+            if (code == FILE_DONE) code = replacement_open(&out, &chart_ref, EXT_PRINT);
+            if (code == FILE_DONE) {
+                const int written = type == 'W' ? write_wp_print(out.file, right_margin) : write_plain_print(out.file);
+                code = replacement_commit(&out, written != FILE_DONE);
+                if (code == FILE_DONE) result = -SC_F9;
+            }
+            file_error(code);
         }
+        keep_page_changes(the_chart, image);
+        // The chart comes back as from the copy: at row 3, column 3.
+        file_error(restore_temp_copy(&scratch_ref));
+    } else {
+        file_error(code);
     }
-    file_error(code);
-    if (step > 1) file_error(restore_temp_copy(&scratch_ref));
     please_wait(0);
     return result;
 }

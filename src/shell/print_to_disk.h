@@ -1,6 +1,6 @@
 // Print to disk (printer types Z and W): the chart with its title lines
-// composed in the grid from a temporary copy and written to a print file,
-// as plain text (Z) or as a word-processor document (W).
+// composed in an image of its own from the temporary copy and written to a
+// print file, as plain text (Z) or as a word-processor document (W).
 #pragma once
 #include <cstdio>
 

@@ -14,6 +14,7 @@
 #include "platform/devices.h"
 #include "platform/key_codes.h"
 #include "platform/text_screen.h"
+#include "shell/disk_ops.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
 #include "ui/editor.h"
@@ -338,16 +339,17 @@ TEST_F(MakePretty, ABackupThatCannotBeWrittenIsShownAndTheLayoutDoesNotRun) {
 TEST_F(MakePretty, ABackupThatCannotBeReadBackIsKeptAndReported) {
     put_picture(1, 1, messy);
     keys({F7, END});
-    // When the script ends at the question the backup is spoilt, then the
-    // script's Esc cancels.
+    // When the script ends at the question the backup the chart comes back
+    // from (the one held in memory) is spoilt, then the script's Esc cancels.
     struct spoiling_keyboard : stopping_keyboard {
-        std::string path;
+        std::string path, on_disk;
         int read_key() override {
             if (headless_keys.next >= headless_keys.count && std::filesystem::exists(path) && !pressed) {
                 pressed = 1;
-                FILE* f = std::fopen(path.c_str(), "wb");
-                std::fputs("not a chart", f);
+                FILE* f = std::fopen(path.c_str(), "rb");
+                for (int c; (c = std::fgetc(f)) != EOF;) on_disk += static_cast<char>(c);
                 std::fclose(f);
+                temp_copy.bytes = "not a chart";
             }
             return stopping_keyboard::read_key();
         }
@@ -358,6 +360,7 @@ TEST_F(MakePretty, ABackupThatCannotBeReadBackIsKeptAndReported) {
     loop();
     EXPECT_TRUE(kb.pressed);
     EXPECT_TRUE(backup_left());
+    EXPECT_EQ(read_file("M!TEMP1.$$$"), kb.on_disk);  // the file is the chart as it was before the layout
     EXPECT_EQ(tones_at(1000), 1);  // the reader's error is shown
 }
 

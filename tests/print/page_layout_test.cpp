@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "chart/chart.h"
 #include "chart/grid.h"
 #include "chart/titles.h"
 #include "files/file_names.h"
@@ -54,7 +55,7 @@ protected:
         EXPECT_EQ(save_temp_copy(&scratch_ref, TEMP_COPY_1), FILE_DONE);
         page_plan plan;
         plan_page(&plan, def);
-        EXPECT_EQ(compose_page(&plan, &scratch_ref), FILE_DONE);
+        EXPECT_EQ(compose_page(&plan, temp_copy), FILE_DONE);
         return plan;
     }
     std::string image(const page_plan& p) { return grid_picture(1, 1, p.img_lines, p.img_cols); }
@@ -95,6 +96,42 @@ TEST_F(PageLayoutTest, AOnePageImageHasEdgesFrameTitlesAndTheChartCentred) {
               "▌ ░░░░░░░░░░░░░░░ ▐\n"
               "▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀");
     EXPECT_EQ(grid_picture(1, 20, 20, 40), std::string(19, '\n'));  // nothing beside or below the page
+}
+
+TEST_F(PageLayoutTest, APageComposedInAnImageOfItsOwnLeavesTheChartAlone) {
+    put_picture(5, 10, box5);
+    title(0, "A title longer than the page", TITLE_TOP_LEFT);
+    ASSERT_EQ(save_temp_copy(&scratch_ref, TEMP_COPY_1), FILE_DONE);
+    const chart before = *the_chart;
+    page_plan p;
+    plan_page(&p, tiny);
+    chart page = page_image_for(*the_chart);
+    {
+        active_chart_scope on_page(page);
+        ASSERT_EQ(compose_page(&p, temp_copy), FILE_DONE);
+        EXPECT_EQ(image(p),
+                  "▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄\n"
+                  "▌ ░░░░░░░░░░░░░░░ ▐\n"
+                  "▌ ░A title longe░ ▐\n"
+                  "▌ ░    ┌───┐    ░ ▐\n"
+                  "▌ ░    │   │    ░ ▐\n"
+                  "▌ ░    └───┘    ░ ▐\n"
+                  "▌ ░             ░ ▐\n"
+                  "▌ ░             ░ ▐\n"
+                  "▌ ░             ░ ▐\n"
+                  "▌ ░             ░ ▐\n"
+                  "▌ ░             ░ ▐\n"
+                  "▌ ░░░░░░░░░░░░░░░ ▐\n"
+                  "▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀");
+    }
+    // The chart's cells (its zero-code blanks too) and row spans are as the copy left them.
+    EXPECT_TRUE(the_chart->cells == before.cells);
+    EXPECT_EQ(std::memcmp(the_chart->spans, before.spans, sizeof before.spans), 0);
+    EXPECT_EQ(grid_picture(5, 10, 7, 14), box5);
+    EXPECT_STREQ(the_chart->titles[0], "A title longer than the page");
+    // The title line cut to its room on the page stays cut in the chart.
+    keep_page_changes(the_chart, page);
+    EXPECT_STREQ(the_chart->titles[0], "A title longe");
 }
 
 TEST_F(PageLayoutTest, TitlesGoToTheirSixPlacesAndStackKeepingTheirOrder) {
@@ -286,7 +323,7 @@ TEST_F(PageLayoutTest, DefinitionsWithoutRoomOrWithHugePagesStayInsideTheGrid) {
             EXPECT_LE(p.img_lines, the_chart->rows) << d.name;
             EXPECT_GE(p.pages_across, 1);
             EXPECT_GE(p.pages_down, 1);
-            compose_page(&p, &scratch_ref);  // whatever it can show; nothing written outside the grid
+            compose_page(&p, temp_copy);  // whatever it can show; nothing written outside the grid
             if (p.inner_w < 1) {
                 EXPECT_STREQ(the_chart->titles[0], "A title that has no room") << d.name;
             }
