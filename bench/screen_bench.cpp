@@ -14,6 +14,7 @@
 #include "platform/terminal.h"
 #include "platform/text_screen.h"
 #include "shell/program.h"
+#include "ui/editor.h"
 #include "ui/view.h"
 #include "ui/windows.h"
 
@@ -28,7 +29,7 @@ void BM_ScrollStep(benchmark::State& state) {
     start_program();
     int direction = DIR_RIGHT;
     for (auto _ : state) {
-        if (scroll_view(direction, &chart_window) <= 0) direction = direction == DIR_RIGHT ? DIR_LEFT : DIR_RIGHT;
+        if (scroll_view(direction, &ed.chart_window) <= 0) direction = direction == DIR_RIGHT ? DIR_LEFT : DIR_RIGHT;
         benchmark::DoNotOptimize(text_screen.cells[5][5]);
     }
     program_reset();
@@ -47,7 +48,7 @@ void BM_ScrollStepPresented(benchmark::State& state) {
     }
     int direction = DIR_RIGHT;
     for (auto _ : state) {
-        if (scroll_view(direction, &chart_window) <= 0) direction = direction == DIR_RIGHT ? DIR_LEFT : DIR_RIGHT;
+        if (scroll_view(direction, &ed.chart_window) <= 0) direction = direction == DIR_RIGHT ? DIR_LEFT : DIR_RIGHT;
         terminal_present();
     }
     terminal_stop();

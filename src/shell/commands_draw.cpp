@@ -92,12 +92,12 @@ void command_justify() {
 
 void command_join(dispatch_request* req) {
     if (ed.edit_mode & MODE_SHOOT) req->end_shoot = 1;
-    if (!join_window_cell(0, &chart_window)) hint_beep(MSG_JOIN_FAILED);
+    if (!join_window_cell(0, &ed.chart_window)) hint_beep(MSG_JOIN_FAILED);
 }
 
 void command_unjoin(dispatch_request* req) {
     if (ed.edit_mode & MODE_SHOOT) req->end_shoot = 1;
-    unjoin_cell(&chart_window);
+    unjoin_cell(&ed.chart_window);
 }
 
 void command_erase_box(int with_text) {
@@ -112,7 +112,7 @@ void line_cursor_step(const dispatch_request& req) {
     switch (ed.edit_mode & (MODE_DRAW | MODE_ERASE | MODE_SHOT)) {
         case MODE_DRAW:
             for (int i = 0; i < req.steps; ++i) {
-                if (!draw_line_step(ed.came_from, ed.came_type, ed.move_dir, ed.line_type, &chart_window)) {
+                if (!draw_line_step(ed.came_from, ed.came_type, ed.move_dir, ed.line_type, &ed.chart_window)) {
                     hint_beep(MSG_CANNOT_DRAW);
                     end_line_mode();
                     return;
@@ -123,7 +123,7 @@ void line_cursor_step(const dispatch_request& req) {
             return;
         case MODE_ERASE:
             for (int i = 0; i < req.steps; ++i) {
-                if (!erase_line_step(ed.move_dir, &chart_window)) {
+                if (!erase_line_step(ed.move_dir, &ed.chart_window)) {
                     hint_beep(MSG_CANNOT_ERASE);
                     end_line_mode();
                     return;
@@ -132,10 +132,10 @@ void line_cursor_step(const dispatch_request& req) {
             }
             return;
         case MODE_DRAW | MODE_SHOT:
-            if (!shoot_from_cursor(req.direction, &chart_window)) hint_beep(MSG_CANNOT_DRAW);
+            if (!shoot_from_cursor(req.direction, &ed.chart_window)) hint_beep(MSG_CANNOT_DRAW);
             break;
         case MODE_ERASE | MODE_SHOT:
-            if (!unshoot_from_cursor(req.direction, &chart_window)) hint_beep(MSG_CANNOT_ERASE);
+            if (!unshoot_from_cursor(req.direction, &ed.chart_window)) hint_beep(MSG_CANNOT_ERASE);
             break;
         default: break;
     }

@@ -70,16 +70,16 @@ static int move_at_cursor(int count, int direction) {
     if (k > 0) {
         // Past the leading edge and back, so the moved box's edge scrolls into view.
         int d = distance_to_edge(box, direction);
-        draw_view(grid_cell(ed.view_row, ed.view_col), &chart_window);
-        move_cursor(0, d + k, direction, &chart_window);
-        move_cursor(1, d, (direction + 2) % 4, &chart_window);
+        draw_view(grid_cell(ed.view_row, ed.view_col), &ed.chart_window);
+        move_cursor(0, d + k, direction, &ed.chart_window);
+        move_cursor(1, d, (direction + 2) % 4, &ed.chart_window);
         return 1;
     }
     if (k == 0) return 0;
     k = move_group(ed.cursor_row, ed.cursor_col, count, direction);
     if (k <= 0) return k;
-    draw_view(grid_cell(ed.view_row, ed.view_col), &chart_window);
-    move_cursor(1, k, direction, &chart_window);
+    draw_view(grid_cell(ed.view_row, ed.view_col), &ed.chart_window);
+    move_cursor(1, k, direction, &ed.chart_window);
     return 1;
 }
 

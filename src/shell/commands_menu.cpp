@@ -3,6 +3,7 @@
 #include "shell/dispatch.h"
 #include "shell/import_command.h"
 #include "shell/partial_chart.h"
+#include "ui/editor.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
 #include "ui/status.h"
@@ -10,7 +11,7 @@
 
 void command_disk_menu() {
     show_status(3);
-    int chosen = run_menu(disk_features_menu, &menu_window, &submenu_window);
+    int chosen = run_menu(disk_features_menu, &ed.menu_window, &ed.submenu_window);
     show_status(0);
     switch (chosen) {
         case 0: break;

@@ -30,7 +30,7 @@ void command_tab(dispatch_request* req) {
     req->direction = ed.move_dir;
 }
 
-void command_page(int direction, int amount) { page_view(direction, amount, &chart_window); }
+void command_page(int direction, int amount) { page_view(direction, amount, &ed.chart_window); }
 
 void command_home() {
     end_line_mode();
@@ -48,5 +48,5 @@ void command_clear() {
 }
 
 void plain_cursor_step(const dispatch_request& req) {
-    if (move_cursor(1, req.steps, ed.move_dir, &chart_window)) hint_beep(0);
+    if (move_cursor(1, req.steps, ed.move_dir, &ed.chart_window)) hint_beep(0);
 }

@@ -25,8 +25,6 @@
 const char TEMP_COPY_1[] = "M!TEMP1";
 const char TEMP_COPY_2[] = "M!TEMP2";
 
-view_state saved_view;
-chart_copy temp_copy;
 
 void remember_view(view_state* state) {
     *state = {ed.view_row, ed.view_col, ed.cursor_row, ed.cursor_col, ed.text_row, ed.text_col};
@@ -39,7 +37,7 @@ void restore_view(const view_state& state) {
     ed.cursor_col = state.cursor_col;
     ed.text_row = state.text_row;
     ed.text_col = state.text_col;
-    wk_goto(&chart_window, ed.cursor_row - ed.view_row, ed.cursor_col - ed.view_col, 0);
+    wk_goto(&ed.chart_window, ed.cursor_row - ed.view_row, ed.cursor_col - ed.view_col, 0);
     refresh_view();
     show_position();
 }
@@ -73,15 +71,15 @@ static int damaged_file_box(const char* const closing[], int closing_count, int 
     }
 
     error_tone(LONG_ERROR_TONE);
-    wk_open(&message_window);
-    wk_clear(&message_window);
+    wk_open(&ed.message_window);
+    wk_clear(&ed.message_window);
     const char title[] = "DAMAGED CHART FILE";
-    int width = wk_width(&message_window);
-    wk_write_fast(&message_window, 0, (width - static_cast<int>(std::strlen(title))) / 2, title);
-    wk_write_fast(&message_window, 2, 0, file_line);
-    wk_write_fast(&message_window, 3, 0, read_line);
-    wk_write_fast(&message_window, 4, 0, fault_line);
-    for (int i = 0; i < closing_count; ++i) wk_write_fast(&message_window, 6 + i, 0, closing[i]);
+    int width = wk_width(&ed.message_window);
+    wk_write_fast(&ed.message_window, 0, (width - static_cast<int>(std::strlen(title))) / 2, title);
+    wk_write_fast(&ed.message_window, 2, 0, file_line);
+    wk_write_fast(&ed.message_window, 3, 0, read_line);
+    wk_write_fast(&ed.message_window, 4, 0, fault_line);
+    for (int i = 0; i < closing_count; ++i) wk_write_fast(&ed.message_window, 6 + i, 0, closing[i]);
     int key = read_key();
     while (!any_key && key != KEY_ESC && !platform.keyboard->closed()) {
         error_tone(ERROR_TONE);
@@ -124,14 +122,14 @@ static void clear_chart() {
 }
 
 int save_temp_copy(file_ref* ref, const char* name) {
-    remember_view(&saved_view);
+    remember_view(&ed.saved_view);
     set_file_ref(ref, chart_ref.drive >= 'A' ? chart_ref.drive : default_drive_letter, name);
     measure_chart();
-    temp_copy.release();
+    ed.temp_copy.release();
     int code = write_chart_file(the_chart->spans, ref, EXT_TEMP);
     if (code != FILE_DONE) return code;
-    build_file_name(temp_copy.name, ref, EXT_TEMP);
-    code = temp_copy.take(the_chart->spans);
+    build_file_name(ed.temp_copy.name, ref, EXT_TEMP);
+    code = ed.temp_copy.take(the_chart->spans);
     // A chart that could not be put back must not be taken away: no copy, no file.
     if (code != FILE_DONE) delete_file(ref, EXT_TEMP);
     return code;
@@ -139,7 +137,7 @@ int save_temp_copy(file_ref* ref, const char* name) {
 
 void drop_temp_copy(const file_ref* ref) {
     delete_file(ref, EXT_TEMP);
-    temp_copy.release();
+    ed.temp_copy.release();
 }
 
 // chart_buffer, read with code 0 or FILE_DAMAGED, into the emptied grid at
@@ -160,7 +158,7 @@ int load_whole_chart(const file_ref* ref, const char* extension, int take_settin
 
 int load_temp_copy() {
     clear_chart();
-    int code = temp_copy.read(&chart_buffer);
+    int code = ed.temp_copy.read(&chart_buffer);
     if (code != FILE_DONE && code != FILE_DAMAGED) return code;
     int placed = place_at_row_3(0);
     return placed ? placed : code;
@@ -172,7 +170,7 @@ int restore_temp_copy(file_ref* ref) {
     // What a damaged copy held is back where it was; the copy itself stays,
     // as the only record of the rest.
     if (code == FILE_DONE) drop_temp_copy(ref);
-    restore_view(saved_view);
+    restore_view(ed.saved_view);
     return code;
 }
 

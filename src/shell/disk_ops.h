@@ -5,17 +5,12 @@
 #pragma once
 #include "files/chart_copy.h"
 #include "files/file_names.h"
+#include "ui/editor.h"
 
 enum { MSG_DISK_LAYOUT = 0x9D };
 
 extern const char TEMP_COPY_1[];  // "M!TEMP1"
 extern const char TEMP_COPY_2[];  // "M!TEMP2"
-
-// The view, cursor and typing origin, remembered while a temporary copy is out.
-struct view_state {
-    int view_row, view_col, cursor_row, cursor_col, text_row, text_col;
-};
-extern view_state saved_view;
 
 void remember_view(view_state* state);
 // Put the view back and redraw it with the position display.
@@ -31,11 +26,10 @@ int ask_damaged_load();
 // 1 deleted; 0 when the record names no file or DOS refused.
 int delete_file(const file_ref* ref, const char* extension);
 
-// The chart as save_temp_copy last wrote it to disk, held in memory as well.
-// The commands put the chart back from this copy, never by reading the file;
-// the file is the record a failure to put the chart back, or a crash, leaves
-// the user.
-extern chart_copy temp_copy;
+// save_temp_copy keeps the chart it wrote to disk in memory as well, in the
+// editor's temp_copy. The commands put the chart back from there, never by
+// reading the file; the file is the record a failure to put the chart back,
+// or a crash, leaves the user.
 
 // The whole chart into ref (drive of chart_ref, the given name) + ".$$$" and
 // into temp_copy. The writer's status code; on a failure nothing is held.

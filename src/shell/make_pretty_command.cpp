@@ -10,6 +10,7 @@
 #include "platform/key_codes.h"
 #include "shell/disk_ops.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/messages.h"
 #include "ui/pointing.h"
 #include "ui/settings_dialog.h"
@@ -37,10 +38,10 @@ enum { NOTHING_DONE = 0, KEEP = 1, BACKUP_WRITTEN = 2 };
 int restore_backup(int top, int left) {
     clear_rect(1, 1, the_chart->rows, the_chart->cols);
     refresh_view();
-    int code = temp_copy.place(top, left, the_chart->spans, 0, 0, 0);
+    int code = ed.temp_copy.place(top, left, the_chart->spans, 0, 0, 0);
     if (code) return code;
     drop_temp_copy(&scratch_ref);
-    restore_view(saved_view);
+    restore_view(ed.saved_view);
     return 0;
 }
 

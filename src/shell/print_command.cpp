@@ -107,26 +107,26 @@ void job_ended(int code) {
 int titles_dialog() {
     char date_line[TITLE_LINE_LEN + 1];
     std::memcpy(date_line, the_chart->titles[4], sizeof date_line);
-    wk_open(&header_window);
-    wk_open(&page_window);
+    wk_open(&ed.header_window);
+    wk_open(&ed.page_window);
     int params[TOPIC_PARAMS] = {0, 0, 0, 0, 0, 0};
-    show_topic(help_topic_offset(topic_of(MSG_TITLES_PAGE)), topic_text, params, help_file, &page_window);
+    show_topic(help_topic_offset(topic_of(MSG_TITLES_PAGE)), ed.topic_text, params, ed.help_file, &ed.page_window);
     int unused[TOPIC_PARAMS];
-    show_topic(help_topic_offset(topic_of(MSG_TITLES_HEADER)), topic_text, unused, help_file, &header_window);
-    const int height = wk_height(&page_window);
+    show_topic(help_topic_offset(topic_of(MSG_TITLES_HEADER)), ed.topic_text, unused, ed.help_file, &ed.header_window);
+    const int height = wk_height(&ed.page_window);
     const int first_row = param_or(params[1], TITLE_FIELD_ROW, height - 1);
     const int step = param_or(params[2], TITLE_FIELD_STEP, height);
-    const int col = param_or(params[3], TITLE_FIELD_COL, wk_width(&page_window) - 1);
+    const int col = param_or(params[3], TITLE_FIELD_COL, wk_width(&ed.page_window) - 1);
     // Fields that would run off the window follow each other on the next rows.
     const int row_step = first_row + 4 * step < height ? step : 1;
     for (int k = 0; k < TITLE_LINES; ++k) {
-        wk_goto(&page_window, first_row + k * row_step, col, 0);
-        line_input(the_chart->titles[k], TITLE_LINE_LEN, &page_window, 0);
+        wk_goto(&ed.page_window, first_row + k * row_step, col, 0);
+        line_input(the_chart->titles[k], TITLE_LINE_LEN, &ed.page_window, 0);
     }
     int k = 0, key;
     for (;;) {
-        wk_goto(&page_window, first_row + k * row_step, col, 0);
-        key = line_input(the_chart->titles[k], TITLE_LINE_LEN, &page_window, 1);
+        wk_goto(&ed.page_window, first_row + k * row_step, col, 0);
+        key = line_input(the_chart->titles[k], TITLE_LINE_LEN, &ed.page_window, 1);
         if (key == -SC_END || key == KEY_ESC) break;
         if (key == -SC_UP)
             k = k == 0 ? TITLE_LINES - 1 : k - 1;
@@ -134,8 +134,8 @@ int titles_dialog() {
             k = k == TITLE_LINES - 1 ? 0 : k + 1;
     }
     if (std::strcmp(date_line, the_chart->titles[4]) != 0) the_chart->settings[SET_DATE_FORMAT].value = 0;
-    wk_open(&status_window);
-    wk_open(&position_window);
+    wk_open(&ed.status_window);
+    wk_open(&ed.position_window);
     show_status(0);
     show_position();
     refresh_view();
@@ -186,7 +186,7 @@ int print_to_printer() {
     chart page = page_image_for(*the_chart);
     {
         active_chart_scope on_page(page);
-        const int composed = compose_page(&plan, temp_copy);
+        const int composed = compose_page(&plan, ed.temp_copy);
         if (composed == FILE_DONE) result = preview_and_print(plan);
         job_ended(composed);
     }

@@ -12,6 +12,7 @@
 #include "print/printer_defs.h"
 #include "shell/disk_ops.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/file_dialog.h"
 #include "ui/status.h"
 
@@ -132,7 +133,7 @@ int print_to_file() {
         {
             active_chart_scope on_image(image);
             int text_width = 1;
-            code = compose_print_image(temp_copy, &text_width);
+            code = compose_print_image(ed.temp_copy, &text_width);
             const int right_margin = text_width < WP_MARGIN_MAX ? text_width : WP_MARGIN_MAX;
             const long long estimate = print_file_estimate(type == 'W' ? 3 : 1);
             if (code == FILE_DONE && free_space_probe(chart_ref.drive) < estimate) code = FILE_NO_ROOM;

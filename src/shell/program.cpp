@@ -69,7 +69,7 @@ void program_reset() {
 static void show_rescue_note() {
     char names[3][DOS_NAME_MAX];
     const int count = rescued_charts(names, 3);
-    if (count == 0 || !wk_open(&message_window)) return;
+    if (count == 0 || !wk_open(&ed.message_window)) return;
     char base[FILE_NAME_LEN + 1];
     std::snprintf(base, sizeof base, "%.*s", static_cast<int>(std::strcspn(names[0], ".")), names[0]);
     char text[480];
@@ -105,7 +105,7 @@ static void show_rescue_note() {
                       "Press any key.",
                       listed, more, base);
     }
-    wk_write(&message_window, text);
+    wk_write(&ed.message_window, text);
 }
 
 static int start_up_failed(const char* message) {
@@ -143,30 +143,30 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     printer_name_count = 1;
     load_printer_defs();
 
-    open_text_file("M!HELP.TXT", "help", &help_file);
-    open_text_file("M!TUTOR.TXT", "tutorial", &tutorial_file);
-    open_text_file("M!PRTR.TXT", "printer information", &printer_info_file);
-    if (!help_file || !tutorial_file || !printer_info_file) return start_up_failed(disk_message);
-    if (!load_index(help_index, HELP_TOPICS, help_file, "M!HELP.TXT", "M!HELP.NDX"))
+    open_text_file("M!HELP.TXT", "help", &ed.help_file);
+    open_text_file("M!TUTOR.TXT", "tutorial", &ed.tutorial_file);
+    open_text_file("M!PRTR.TXT", "printer information", &ed.printer_info_file);
+    if (!ed.help_file || !ed.tutorial_file || !ed.printer_info_file) return start_up_failed(disk_message);
+    if (!load_index(ed.help_index, HELP_TOPICS, ed.help_file, "M!HELP.TXT", "M!HELP.NDX"))
         return start_up_failed(disk_message);
 
     today_text(the_chart->titles[4], the_chart->settings[SET_DATE_FORMAT].value);
     clear_screen();
-    if (!wk_open(&chart_window) || !wk_open(&status_window) || !wk_open(&position_window))
+    if (!wk_open(&ed.chart_window) || !wk_open(&ed.status_window) || !wk_open(&ed.position_window))
         return start_up_failed(memory_message);
 
     ed.view_row = ed.view_col = 1;
-    wk_goto(&chart_window, 8, 38, 0);
+    wk_goto(&ed.chart_window, 8, 38, 0);
     ed.cursor_row = 9;
     ed.cursor_col = 39;
-    place_cursor(1, 8, 38, &chart_window);
+    place_cursor(1, 8, 38, &ed.chart_window);
     refresh_view();
     show_status(0);
     show_position();
     show_banner(1, 0, "Welcome to", "MARVELUX!");
     show_welcome(1);
-    if (!load_index(tutorial_index, TUTORIAL_TOPICS, tutorial_file, "M!TUTOR.TXT", "M!TUTOR.NDX") ||
-        !load_index(printer_index, PRINTER_TOPICS, printer_info_file, "M!PRTR.TXT", "M!PRTR.NDX"))
+    if (!load_index(ed.tutorial_index, TUTORIAL_TOPICS, ed.tutorial_file, "M!TUTOR.TXT", "M!TUTOR.NDX") ||
+        !load_index(ed.printer_index, PRINTER_TOPICS, ed.printer_info_file, "M!PRTR.TXT", "M!PRTR.NDX"))
         return start_up_failed(disk_message);
     delay_ticks(15);
     show_banner(0, 0, "", "");
@@ -198,28 +198,28 @@ static void type_key(int key) {
         ed.status_dirty = 1;
     }
     if (key >= 0x20) {
-        int code = window_code(chart_window.row, chart_window.col, &chart_window);
+        int code = window_code(ed.chart_window.row, ed.chart_window.col, &ed.chart_window);
         if (code >= 0 && (char_class[code] & (CC_TEXT | CC_BLANK))) {
-            put_window_cell(&chart_window, static_cast<uint8_t>(key));
-            if (move_cursor(1, 1, ed.move_dir, &chart_window)) hint_beep(0);
+            put_window_cell(&ed.chart_window, static_cast<uint8_t>(key));
+            if (move_cursor(1, 1, ed.move_dir, &ed.chart_window)) hint_beep(0);
         } else {
             hint_beep(0);
         }
     } else if (key == KEY_ENTER) {
-        move_cursor(1, ed.cursor_col - ed.text_col, DIR_LEFT, &chart_window);
-        if (move_cursor(1, 1, DIR_DOWN, &chart_window)) hint_beep(0);
+        move_cursor(1, ed.cursor_col - ed.text_col, DIR_LEFT, &ed.chart_window);
+        if (move_cursor(1, 1, DIR_DOWN, &ed.chart_window)) hint_beep(0);
     } else if (key == KEY_BACKSPACE_PC) {
         int back = (ed.move_dir + 2) % 4;
-        if (move_cursor(1, 1, back, &chart_window)) {
+        if (move_cursor(1, 1, back, &ed.chart_window)) {
             hint_beep(0);
             return;
         }
-        int code = window_code(chart_window.row, chart_window.col, &chart_window);
+        int code = window_code(ed.chart_window.row, ed.chart_window.col, &ed.chart_window);
         if (code >= 0 && (char_class[code] & (CC_TEXT | CC_BLANK))) {
-            put_blank(&chart_window);
-            place_cursor(1, chart_window.row, chart_window.col, &chart_window);
+            put_blank(&ed.chart_window);
+            place_cursor(1, ed.chart_window.row, ed.chart_window.col, &ed.chart_window);
         } else {
-            move_cursor(1, 1, ed.move_dir, &chart_window);
+            move_cursor(1, 1, ed.move_dir, &ed.chart_window);
             hint_beep(0);
         }
     } else {
@@ -292,7 +292,7 @@ void main_loop() {
         if (platform.keyboard->closed() && key == KEY_ESC) continue;
         if (key == -SC_F1) {
             show_status(3);
-            key = run_menu(main_menu, &menu_window, &submenu_window);
+            key = run_menu(main_menu, &ed.menu_window, &ed.submenu_window);
             show_status(0);
         }
         if (key == 0) continue;

@@ -80,8 +80,8 @@ int move_cursor(int show, int count, int direction, text_window* window) {
 }
 
 void refresh_view() {
-    draw_view(grid_cell(ed.view_row, ed.view_col), &chart_window);
-    place_cursor(1, chart_window.row, chart_window.col, &chart_window);
+    draw_view(grid_cell(ed.view_row, ed.view_col), &ed.chart_window);
+    place_cursor(1, ed.chart_window.row, ed.chart_window.col, &ed.chart_window);
 }
 
 void cursor_visible(int show) {

@@ -14,9 +14,9 @@ int draw_box(box_spec* box, int justify) {
     int has_text = find_text_block(ed.cursor_row, ed.cursor_col, &block);
     if (!has_text) {
         // The usual case: Enter after typing left the cursor below the text.
-        if (move_cursor(1, 1, DIR_UP, &chart_window)) return 0;
+        if (move_cursor(1, 1, DIR_UP, &ed.chart_window)) return 0;
         has_text = find_text_block(ed.cursor_row, ed.cursor_col, &block);
-        if (!has_text) move_cursor(1, 1, DIR_DOWN, &chart_window);
+        if (!has_text) move_cursor(1, 1, DIR_DOWN, &ed.chart_window);
     }
     int margin = the_chart->settings[SET_BOX_MARGIN].value;
     if (has_text && (box->flags & BOX_FLAG_VARIABLE)) {
@@ -45,8 +45,8 @@ int draw_box(box_spec* box, int justify) {
     box->bottom = static_cast<int16_t>(box->bottom - 1);
     box->right = static_cast<int16_t>(box->right - 1 - margin);
     if (justify) justify_text(box);
-    draw_view(grid_cell(ed.view_row, ed.view_col), &chart_window);
-    move_cursor(0, up, DIR_UP, &chart_window);
-    move_cursor(1, right, DIR_RIGHT, &chart_window);
+    draw_view(grid_cell(ed.view_row, ed.view_col), &ed.chart_window);
+    move_cursor(0, up, DIR_UP, &ed.chart_window);
+    move_cursor(1, right, DIR_RIGHT, &ed.chart_window);
     return 1;
 }

@@ -3,8 +3,20 @@
 // back to its start.
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
+
 #include "chart/chart.h"
 #include "chart/grid.h"
+#include "files/chart_copy.h"
+#include "platform/window_kit.h"
+#include "ui/help_text.h"
+#include "ui/status.h"
+
+// The view, cursor and typing origin, remembered while a temporary copy is out.
+struct view_state {
+    int view_row, view_col, cursor_row, cursor_col, text_row, text_col;
+};
 
 struct editor {
     // The chart being edited; the active chart while the editor runs.
@@ -34,10 +46,38 @@ struct editor {
     // A key read and pushed back to be read again, 0 none.
     int pending_key = 0;
 
-    // The status lines: the text shown in each of the six slots, and whether
-    // they are to be drawn again before the next key.
+    // The status lines: their texts, the text shown in each of the six
+    // slots, and whether they are to be drawn again before the next key.
+    char status_texts[STATUS_TEXT_COUNT][STATUS_TEXT_LEN + 1] = {};
     int status_slots[6] = {1, 5, 0, 2, 6, 0};
     int status_dirty = 0;
+
+    // The windows of the screen: the chart window, the status and position
+    // lines, the dialog pages and headers, message boxes and menus.
+    text_window chart_window = {};
+    text_window status_window = {};
+    text_window position_window = {};
+    text_window header_window = {};
+    text_window page_window = {};
+    text_window message_window = {};
+    text_window menu_window = {};
+    text_window submenu_window = {};
+    text_window screen_window = {};
+
+    // The help, tutorial and printer-information texts: the open files,
+    // their topic offsets, and the text of the topic read last.
+    FILE* help_file = nullptr;
+    FILE* tutorial_file = nullptr;
+    FILE* printer_info_file = nullptr;
+    int32_t help_index[HELP_TOPICS + 1] = {};
+    int32_t tutorial_index[TUTORIAL_TOPICS + 1] = {};
+    int32_t printer_index[PRINTER_TOPICS + 1] = {};
+    char topic_text[TOPIC_TEXT_SIZE] = {};
+
+    // While a command uses the grid as a work area: the view as it was, and
+    // the chart as it was, held in memory (its file is on disk as well).
+    view_state saved_view = {};
+    chart_copy temp_copy;
 
     // The special symbol Ctrl-F3 places.
     int last_symbol = '.';

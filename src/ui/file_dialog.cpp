@@ -10,6 +10,7 @@
 #include "platform/dos_files.h"
 #include "platform/key_codes.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/help_text.h"
 #include "ui/keys.h"
 #include "ui/line_input.h"
@@ -51,36 +52,36 @@ static int param_or(int value, int fallback, int lowest, int highest) {
 
 static void draw_dialog(const file_ref* ref, int layout_message, const operation_text& op, dialog_layout* layout) {
     int params[TOPIC_PARAMS];
-    wk_open(&header_window);
-    show_topic(help_topic_offset(topic_of(MSG_DIALOG_HEADER)), topic_text, params, help_file, &header_window);
-    wk_open(&page_window);
-    show_topic(help_topic_offset(topic_of(layout_message)), topic_text, params, help_file, &page_window);
-    int rows = wk_height(&page_window);
+    wk_open(&ed.header_window);
+    show_topic(help_topic_offset(topic_of(MSG_DIALOG_HEADER)), ed.topic_text, params, ed.help_file, &ed.header_window);
+    wk_open(&ed.page_window);
+    show_topic(help_topic_offset(topic_of(layout_message)), ed.topic_text, params, ed.help_file, &ed.page_window);
+    int rows = wk_height(&ed.page_window);
     // The question goes right of the name field and must fit in the window.
-    int widest_col = wk_width(&page_window) - DIALOG_QUESTION_GAP - 37;
+    int widest_col = wk_width(&ed.page_window) - DIALOG_QUESTION_GAP - 37;
     layout->name_row = param_or(params[1], DIALOG_NAME_ROW, 1, rows - 1);
     layout->field_col = param_or(params[2], DIALOG_FIELD_COL, 1, widest_col);
     layout->drive_row = param_or(params[3], DIALOG_DRIVE_ROW, 1, rows - 1);
     layout->list_first = param_or(params[4], DIALOG_LIST_FIRST, 1, rows - 1);
     layout->list_last = param_or(params[5], DIALOG_LIST_LAST, layout->list_first, rows - 1);
-    wk_write_fast(&page_window, 0, DIALOG_TITLE_COL, op.title);
+    wk_write_fast(&ed.page_window, 0, DIALOG_TITLE_COL, op.title);
 
     char name[FILE_NAME_LEN + 1];
     std::snprintf(name, sizeof name, "%s", ref->name);
     char drive[2] = {ref->drive, 0};
-    wk_goto(&page_window, layout->name_row, layout->field_col, 0);
-    line_input(name, FILE_NAME_LEN, &page_window, 0);
-    wk_goto(&page_window, layout->drive_row, layout->field_col, 0);
-    line_input(drive, 1, &page_window, 0);
+    wk_goto(&ed.page_window, layout->name_row, layout->field_col, 0);
+    line_input(name, FILE_NAME_LEN, &ed.page_window, 0);
+    wk_goto(&ed.page_window, layout->drive_row, layout->field_col, 0);
+    line_input(drive, 1, &ed.page_window, 0);
 }
 
 // The names (without extension) of the drive's files that match the pattern,
 // column by column.
 static void list_files(char letter, const char* extension, const dialog_layout& layout) {
-    int width = wk_width(&page_window);
+    int width = wk_width(&ed.page_window);
     for (int row = layout.list_first; row <= layout.list_last; ++row) {
-        wk_goto(&page_window, row, 0, 0);
-        wk_put_chars(&page_window, ' ', width);
+        wk_goto(&ed.page_window, row, 0, 0);
+        wk_put_chars(&ed.page_window, ' ', width);
     }
     char pattern[FULL_NAME_MAX];
     std::snprintf(pattern, sizeof pattern, "%c:*%s", letter, extension);
@@ -91,7 +92,7 @@ static void list_files(char letter, const char* extension, const dialog_layout& 
         char shown[DOS_NAME_MAX];
         std::snprintf(shown, sizeof shown, "%s", find.name);
         if (char* dot = std::strchr(shown, '.')) *dot = 0;
-        wk_write_fast(&page_window, row, col, shown);
+        wk_write_fast(&ed.page_window, row, col, shown);
         if (++row > layout.list_last) {
             row = layout.list_first;
             col += DIALOG_LIST_WIDTH;
@@ -105,14 +106,14 @@ static char current_drive_letter() { return static_cast<char>('A' + dos_current_
 // The question before a file is replaced or erased: the key pressed.
 static int ask_question(const operation_text& op, const dialog_layout& layout) {
     int col = layout.field_col + DIALOG_QUESTION_GAP;
-    wk_set_attr(&page_window, ATTR_HIGHLIGHT);
-    wk_write_fast(&page_window, layout.name_row, col, op.question);
-    wk_set_attr(&page_window, ATTR_NORMAL);
+    wk_set_attr(&ed.page_window, ATTR_HIGHLIGHT);
+    wk_write_fast(&ed.page_window, layout.name_row, col, op.question);
+    wk_set_attr(&ed.page_window, ATTR_NORMAL);
     int end = col + static_cast<int>(std::strlen(op.question));
-    wk_write_fast(&page_window, layout.name_row, end, "       ");
+    wk_write_fast(&ed.page_window, layout.name_row, end, "       ");
     if (op.beeps) beeps(3);
     cursor_visible(1);
-    wk_goto(&page_window, layout.name_row, end, 1);
+    wk_goto(&ed.page_window, layout.name_row, end, 1);
     int key = read_key();
     cursor_visible(0);
     return key;
@@ -120,8 +121,8 @@ static int ask_question(const operation_text& op, const dialog_layout& layout) {
 
 static void erase_question(const dialog_layout& layout) {
     int col = layout.field_col + DIALOG_QUESTION_GAP;
-    wk_goto(&page_window, layout.name_row, col, 0);
-    wk_put_chars(&page_window, ' ', wk_width(&page_window) - col);
+    wk_goto(&ed.page_window, layout.name_row, col, 0);
+    wk_put_chars(&ed.page_window, ' ', wk_width(&ed.page_window) - col);
 }
 
 // The drive field as typed: upper case, between A and the last drive.
@@ -160,8 +161,8 @@ int file_dialog(file_ref* ref, const char* extension, int layout_message, int op
 
         int key;
         if (field == 1) {
-            wk_goto(&page_window, layout.name_row, layout.field_col, 0);
-            key = line_input(name, FILE_NAME_LEN, &page_window, 1);
+            wk_goto(&ed.page_window, layout.name_row, layout.field_col, 0);
+            key = line_input(name, FILE_NAME_LEN, &ed.page_window, 1);
             if (!clean_file_name(name)) {
                 // Refused: the record keeps its name; the text stays in the field
                 // for correction, except that Esc always cancels.
@@ -170,20 +171,20 @@ int file_dialog(file_ref* ref, const char* extension, int layout_message, int op
                 continue;
             }
             std::snprintf(ref->name, sizeof ref->name, "%s", name);
-            wk_goto(&page_window, layout.name_row, layout.field_col, 0);
-            line_input(name, FILE_NAME_LEN, &page_window, 0);
+            wk_goto(&ed.page_window, layout.name_row, layout.field_col, 0);
+            line_input(name, FILE_NAME_LEN, &ed.page_window, 0);
         } else {
             char drive[2] = {ref->drive, 0};
-            wk_goto(&page_window, layout.drive_row, layout.field_col, 0);
-            key = line_input(drive, 1, &page_window, 1);
+            wk_goto(&ed.page_window, layout.drive_row, layout.field_col, 0);
+            key = line_input(drive, 1, &ed.page_window, 1);
             if (!clean_drive(drive)) {
                 if (key == KEY_ESC) break;
                 error_tone(ERROR_TONE);
                 continue;
             }
             ref->drive = drive[0];
-            wk_goto(&page_window, layout.drive_row, layout.field_col, 0);
-            line_input(drive, 1, &page_window, 0);
+            wk_goto(&ed.page_window, layout.drive_row, layout.field_col, 0);
+            line_input(drive, 1, &ed.page_window, 0);
         }
 
         if (key == KEY_ESC) break;
@@ -217,8 +218,8 @@ int file_dialog(file_ref* ref, const char* extension, int layout_message, int op
     }
 
     // The header lines covered the status windows; opening them clears them.
-    wk_open(&status_window);
-    wk_open(&position_window);
+    wk_open(&ed.status_window);
+    wk_open(&ed.position_window);
     show_status(0);
     show_position();
     refresh_view();
@@ -230,15 +231,15 @@ int check_diskette(int drive) {
     char letter = static_cast<char>('A' + drive);
     if (dos_drive_ready(letter)) return 0;
 
-    wk_open(&message_window);
+    wk_open(&ed.message_window);
     char door[40];
     std::snprintf(door, sizeof door, "close the door on drive %c.", letter);
     const char* lines[] = {"DISK PROBLEM!", "", "Insert a good diskette and", door, "",
                            "Press any key to continue, or Esc", "to use another disk drive."};
-    int width = wk_width(&message_window), row = 0;
+    int width = wk_width(&ed.message_window), row = 0;
     for (const char* line : lines) {
         int length = static_cast<int>(std::strlen(line));
-        wk_write_fast(&message_window, row++, length < width ? (width - length) / 2 : 0, line);
+        wk_write_fast(&ed.message_window, row++, length < width ? (width - length) / 2 : 0, line);
     }
     platform.keyboard->flush();
     int result;
@@ -254,6 +255,6 @@ int check_diskette(int drive) {
             break;
         }
     }
-    wk_close(&message_window);
+    wk_close(&ed.message_window);
     return result;
 }

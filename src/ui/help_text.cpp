@@ -9,14 +9,8 @@
 
 #include "platform/dos_files.h"
 #include "platform/window_kit.h"
+#include "ui/editor.h"
 
-int32_t help_index[HELP_TOPICS + 1];
-int32_t tutorial_index[TUTORIAL_TOPICS + 1];
-int32_t printer_index[PRINTER_TOPICS + 1];
-FILE* help_file = nullptr;
-FILE* tutorial_file = nullptr;
-FILE* printer_info_file = nullptr;
-char topic_text[TOPIC_TEXT_SIZE];
 
 enum {
     ATTEMPTS = 5,
@@ -34,17 +28,17 @@ enum {
     PARAM_LIMIT = 100000000,
 };
 
-int32_t help_topic_offset(int topic) { return (topic >= 0 && topic <= HELP_TOPICS) ? help_index[topic] : 0; }
+int32_t help_topic_offset(int topic) { return (topic >= 0 && topic <= HELP_TOPICS) ? ed.help_index[topic] : 0; }
 
 void help_text_reset() {
-    for (FILE** f : {&help_file, &tutorial_file, &printer_info_file}) {
+    for (FILE** f : {&ed.help_file, &ed.tutorial_file, &ed.printer_info_file}) {
         if (*f) std::fclose(*f);
         *f = nullptr;
     }
-    std::memset(help_index, 0, sizeof help_index);
-    std::memset(tutorial_index, 0, sizeof tutorial_index);
-    std::memset(printer_index, 0, sizeof printer_index);
-    topic_text[0] = topic_text[1] = 0;
+    std::memset(ed.help_index, 0, sizeof ed.help_index);
+    std::memset(ed.tutorial_index, 0, sizeof ed.tutorial_index);
+    std::memset(ed.printer_index, 0, sizeof ed.printer_index);
+    ed.topic_text[0] = ed.topic_text[1] = 0;
 }
 
 void open_text_file(const char* name, const char* word, FILE** where) {

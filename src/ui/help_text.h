@@ -8,13 +8,8 @@ struct text_window;
 
 enum { HELP_TOPICS = 100, TUTORIAL_TOPICS = 60, PRINTER_TOPICS = 80, TOPIC_TEXT_SIZE = 1501, TOPIC_PARAMS = 6 };
 
-extern int32_t help_index[HELP_TOPICS + 1];
-extern int32_t tutorial_index[TUTORIAL_TOPICS + 1];
-extern int32_t printer_index[PRINTER_TOPICS + 1];
-extern FILE* help_file;
-extern FILE* tutorial_file;
-extern FILE* printer_info_file;
-extern char topic_text[TOPIC_TEXT_SIZE];
+// The open files, their indexes and the topic buffer are the editor's
+// (editor.h).
 
 // Open a text file for reading, creating it with a placeholder topic when it
 // is missing; *where stays null when that fails five times.

@@ -19,8 +19,8 @@ static const border_def goto_border = {ATTR_HIGHLIGHT, {' ', ' ', ' ', ' ', ' ',
 static text_window goto_window;
 
 static void back_to_chart() {
-    wk_open(&status_window);
-    wk_open(&position_window);
+    wk_open(&ed.status_window);
+    wk_open(&ed.position_window);
     show_status(0);
     show_position();
     refresh_view();
@@ -40,16 +40,16 @@ static int help_code(int key) {
 
 void help_viewer(int first_topic) {
     int params[TOPIC_PARAMS];
-    wk_open(&header_window);
-    show_topic(help_topic_offset(topic_of(MSG_HELP_HEADER)), topic_text, params, help_file, &header_window);
-    wk_open(&page_window);
+    wk_open(&ed.header_window);
+    show_topic(help_topic_offset(topic_of(MSG_HELP_HEADER)), ed.topic_text, params, ed.help_file, &ed.header_window);
+    wk_open(&ed.page_window);
     ed.pending_key = 0;
 
     int topic = first_topic;
     int previous = 0;
     int have_previous = 0;
     for (;;) {
-        int link = show_topic(help_topic_offset(topic), topic_text, params, help_file, &page_window);
+        int link = show_topic(help_topic_offset(topic), ed.topic_text, params, ed.help_file, &ed.page_window);
         if (link > 0) topic = link;
         int key = read_key();
         if (have_previous && key == previous && key != KEY_ENTER && key != function_key(1, 1)) {
@@ -73,8 +73,8 @@ struct viewer_file {
 };
 
 static viewer_file viewer_for(int which) {
-    if (which == 0) return {tutorial_file, tutorial_index, &ed.tutorial_page, TUTORIAL_TOPICS};
-    return {printer_info_file, printer_index, &ed.printer_page, PRINTER_TOPICS};
+    if (which == 0) return {ed.tutorial_file, ed.tutorial_index, &ed.tutorial_page, TUTORIAL_TOPICS};
+    return {ed.printer_info_file, ed.printer_index, &ed.printer_page, PRINTER_TOPICS};
 }
 
 // "Go to page " and up to two digits. Returns the number, or -1 after Esc.
@@ -119,14 +119,14 @@ int page_viewer(int which, int page_selection) {
     viewer_file v = viewer_for(which);
     int params[TOPIC_PARAMS];
     int& page = *v.page;
-    wk_open(&header_window);
-    show_topic(v.index[1], topic_text, params, v.file, &header_window);
-    wk_open(&page_window);
+    wk_open(&ed.header_window);
+    show_topic(v.index[1], ed.topic_text, params, v.file, &ed.header_window);
+    wk_open(&ed.page_window);
 
     int show = 1;
     int key = 0;
     for (;;) {
-        if (show) show_topic(v.index[page], topic_text, params, v.file, &page_window);
+        if (show) show_topic(v.index[page], ed.topic_text, params, v.file, &ed.page_window);
         key = read_key();
         if (key == KEY_ESC) break;
         show = 1;

@@ -9,7 +9,7 @@
 
 void end_line_mode() {
     // A line that ends on another line becomes a junction with it.
-    if (in_line_mode()) join_window_cell(0, &chart_window);
+    if (in_line_mode()) join_window_cell(0, &ed.chart_window);
     ed.came_from = -1;
     ed.edit_mode = 0;
     ed.status_slots[2] = 0;

@@ -72,7 +72,7 @@ static void set_menu_look(text_window* w, int active) {
     wk_attr_window(w, active ? ATTR_MESSAGE : ATTR_NORMAL);
 }
 
-int run_menu(const menu_def& menu, text_window* window, text_window* submenu_window) {
+int run_menu(const menu_def& menu, text_window* window, text_window* sub_window) {
     menu_item items[MENU_MAX_ITEMS];
     int count = shown_items(menu, items);
     if (count == 0) return 0;
@@ -110,14 +110,14 @@ int run_menu(const menu_def& menu, text_window* window, text_window* submenu_win
             break;
         } else if (key == KEY_ENTER) {
             const menu_item& item = items[selected];
-            if (!item.submenu || !submenu_window) {
+            if (!item.submenu || !sub_window) {
                 result = item.key;
                 break;
             }
-            submenu_window->top = item.submenu_row;
+            sub_window->top = item.submenu_row;
             wk_close(&instruction_box);
             set_menu_look(window, 0);
-            int chosen = run_menu(*item.submenu, submenu_window, nullptr);
+            int chosen = run_menu(*item.submenu, sub_window, nullptr);
             if (chosen) {
                 result = chosen;
                 // The instruction box is already closed; only the menu remains.

@@ -27,4 +27,4 @@ extern const menu_def main_menu;
 extern const menu_def disk_features_menu;
 
 // The chosen item's key code, or 0 when cancelled (or the menu is empty).
-int run_menu(const menu_def& menu, text_window* window, text_window* submenu_window);
+int run_menu(const menu_def& menu, text_window* window, text_window* sub_window);

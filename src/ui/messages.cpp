@@ -8,6 +8,7 @@
 #include "platform/devices.h"
 #include "ui/command_list.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/help_text.h"
 #include "ui/help_viewer.h"
 #include "ui/keys.h"
@@ -50,12 +51,12 @@ int topic_of(int index) {
 
 int show_help_topic(int topic, text_window* window) {
     int params[TOPIC_PARAMS];
-    return show_topic(help_topic_offset(topic), topic_text, params, help_file, window);
+    return show_topic(help_topic_offset(topic), ed.topic_text, params, ed.help_file, window);
 }
 
 int message_box(int topic, int required_key) {
-    wk_open(&message_window);
-    show_help_topic(topic, &message_window);
+    wk_open(&ed.message_window);
+    show_help_topic(topic, &ed.message_window);
     int key = read_key();
     while (required_key && key != required_key && !platform.keyboard->closed()) {
         error_tone(ERROR_TONE);
@@ -76,6 +77,6 @@ void show_welcome(int show) {
         refresh_view();
         return;
     }
-    wk_open(&page_window);
-    show_help_topic(topic_of(MSG_WELCOME), &page_window);
+    wk_open(&ed.page_window);
+    show_help_topic(topic_of(MSG_WELCOME), &ed.page_window);
 }

@@ -4,13 +4,14 @@
 #include "chart/grid.h"
 #include "platform/key_codes.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/keys.h"
 #include "ui/messages.h"
 #include "ui/view.h"
 #include "ui/windows.h"
 
 static void step(int count, int direction) {
-    if (move_cursor(1, count, direction, &chart_window)) hint_beep(0);  // the chart edge
+    if (move_cursor(1, count, direction, &ed.chart_window)) hint_beep(0);  // the chart edge
 }
 
 int navigate_key() {
@@ -23,10 +24,10 @@ int navigate_key() {
             case -SC_DOWN: direction = DIR_DOWN; step(1, direction); break;
             case -SC_LEFT: direction = DIR_LEFT; step(1, direction); break;
             case KEY_TAB: step(5, direction); break;
-            case -SC_PGUP: page_view(DIR_UP, 21, &chart_window); break;
-            case -SC_PGDN: page_view(DIR_DOWN, 21, &chart_window); break;
-            case -SC_CTRL_LEFT: page_view(DIR_LEFT, 76, &chart_window); break;
-            case -SC_CTRL_RIGHT: page_view(DIR_RIGHT, 76, &chart_window); break;
+            case -SC_PGUP: page_view(DIR_UP, 21, &ed.chart_window); break;
+            case -SC_PGDN: page_view(DIR_DOWN, 21, &ed.chart_window); break;
+            case -SC_CTRL_LEFT: page_view(DIR_LEFT, 76, &ed.chart_window); break;
+            case -SC_CTRL_RIGHT: page_view(DIR_RIGHT, 76, &ed.chart_window); break;
             case -SC_HOME:
                 home_view(0);
                 break;

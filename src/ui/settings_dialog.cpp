@@ -9,6 +9,7 @@
 #include "chart/settings.h"
 #include "platform/key_codes.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/help_text.h"
 #include "ui/keys.h"
 #include "ui/status.h"
@@ -18,10 +19,10 @@
 enum { VALUE_COL = 35, POINTER_COL = 55, FIELD_COL = 56, RANGE_COL = 61, MAX_DIGITS = 4 };
 
 static void write_at(int row, int col, const char* text, int attr) {
-    wk_set_attr(&page_window, attr);
-    wk_goto(&page_window, row, col, 0);
-    wk_write(&page_window, text);
-    wk_set_attr(&page_window, ATTR_NORMAL);
+    wk_set_attr(&ed.page_window, attr);
+    wk_goto(&ed.page_window, row, col, 0);
+    wk_write(&ed.page_window, text);
+    wk_set_attr(&ed.page_window, ATTR_NORMAL);
 }
 
 static void show_value(int entry, int value, int row) {
@@ -48,7 +49,7 @@ static int edit_number(int entry, int row, int* working) {
     int digits = 0, typed = 0;
     cursor_visible(1);
     for (;;) {
-        wk_goto(&page_window, row, FIELD_COL + digits, 1);
+        wk_goto(&ed.page_window, row, FIELD_COL + digits, 1);
         int key = read_key();
         if (ends_field(key)) return key;
         if (key >= '0' && key <= '9' && digits < MAX_DIGITS) {
@@ -89,12 +90,12 @@ static int edit_choice(int entry, int row, int* working) {
 }
 
 int settings_dialog(int topic) {
-    wk_open(&header_window);
-    wk_open(&page_window);
+    wk_open(&ed.header_window);
+    wk_open(&ed.page_window);
     int params[TOPIC_PARAMS] = {0, 0, 0, 0, 0, 0};
-    show_topic(help_topic_offset(topic), topic_text, params, help_file, &page_window);
+    show_topic(help_topic_offset(topic), ed.topic_text, params, ed.help_file, &ed.page_window);
     int unused[TOPIC_PARAMS];
-    show_topic(help_topic_offset(params[4]), topic_text, unused, help_file, &header_window);
+    show_topic(help_topic_offset(params[4]), ed.topic_text, unused, ed.help_file, &ed.header_window);
 
     int first = params[1], last = params[2], first_row = params[3];
     // A topic naming entries outside the table edits nothing.
@@ -126,8 +127,8 @@ int settings_dialog(int topic) {
             current = current == last ? first : current + 1;
     }
 
-    wk_open(&status_window);
-    wk_open(&position_window);
+    wk_open(&ed.status_window);
+    wk_open(&ed.position_window);
     show_status(0);
     show_position();
     refresh_view();

@@ -8,8 +8,6 @@
 #include "ui/view.h"
 #include "ui/windows.h"
 
-char status_texts[STATUS_TEXT_COUNT][STATUS_TEXT_LEN + 1];
-
 static const char* const status_words[STATUS_TEXT_COUNT] = {
     "",
     "      F1 for Menu",
@@ -33,12 +31,12 @@ static const char* const status_words[STATUS_TEXT_COUNT] = {
 void status_reset() {
     for (int i = 0; i < STATUS_TEXT_COUNT; ++i) {
         // Each text is 21 characters, space padded, then the separator.
-        std::snprintf(status_texts[i], sizeof status_texts[i], "%-21s\xB3", status_words[i]);
+        std::snprintf(ed.status_texts[i], sizeof ed.status_texts[i], "%-21s\xB3", status_words[i]);
     }
 }
 
 static const char* status_text(int index) {
-    return (index >= 0 && index < STATUS_TEXT_COUNT) ? status_texts[index] : status_texts[0];
+    return (index >= 0 && index < STATUS_TEXT_COUNT) ? ed.status_texts[index] : ed.status_texts[0];
 }
 
 void show_status(int mode, int t1, int t2, int t3, int t4, int t5, int t6) {
@@ -54,16 +52,16 @@ void show_status(int mode, int t1, int t2, int t3, int t4, int t5, int t6) {
         return;
     }
     for (int line = 0; line < 2; ++line) {
-        wk_goto(&status_window, line, 0, 0);
-        for (int i = 0; i < 3; ++i) wk_write(&status_window, status_text(shown[line * 3 + i]));
+        wk_goto(&ed.status_window, line, 0, 0);
+        for (int i = 0; i < 3; ++i) wk_write(&ed.status_window, status_text(shown[line * 3 + i]));
     }
 }
 
 void show_position() {
     char text[40];
     std::snprintf(text, sizeof text, "Row %-3d\nCol %-3d\n", ed.cursor_row, ed.cursor_col);
-    wk_goto(&position_window, 0, 0, 0);
-    wk_write(&position_window, text);
+    wk_goto(&ed.position_window, 0, 0, 0);
+    wk_write(&ed.position_window, text);
 }
 
 void show_banner(int show, int blank_first, const char* line1, const char* line2) {
@@ -72,8 +70,8 @@ void show_banner(int show, int blank_first, const char* line1, const char* line2
         return;
     }
     if (blank_first) show_status(3);
-    int saved = status_window.attr;
-    wk_set_attr(&status_window, ATTR_BANNER);
+    int saved = ed.status_window.attr;
+    wk_set_attr(&ed.status_window, ATTR_BANNER);
     const char* lines[2] = {line1 ? line1 : "", line2 ? line2 : ""};
     for (int row = 0; row < 2; ++row) {
         char cut[22];
@@ -83,10 +81,10 @@ void show_banner(int show, int blank_first, const char* line1, const char* line2
         std::memset(field, ' ', 21);
         field[21] = 0;
         std::memcpy(field + (21 - len) / 2, cut, static_cast<size_t>(len));
-        wk_goto(&status_window, row, 44, 0);
-        wk_write(&status_window, field);
+        wk_goto(&ed.status_window, row, 44, 0);
+        wk_write(&ed.status_window, field);
     }
-    wk_set_attr(&status_window, saved);
+    wk_set_attr(&ed.status_window, saved);
 }
 
 void please_wait(int show) { show_banner(show, 1, "P L E A S E", "W A I T"); }
@@ -96,7 +94,7 @@ int cycle_line_type(int current, int status_text_index) {
     if (type > 2) type = 0;
     static const char samples[3] = {'\xC4', '\xCD', '\xFA'};
     if (status_text_index >= 0 && status_text_index < STATUS_TEXT_COUNT)
-        for (int i = 16; i < 20; ++i) status_texts[status_text_index][i] = samples[type];
+        for (int i = 16; i < 20; ++i) ed.status_texts[status_text_index][i] = samples[type];
     ed.status_dirty = 1;
     return type;
 }

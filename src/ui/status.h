@@ -3,7 +3,6 @@
 
 enum { STATUS_TEXT_COUNT = 17, STATUS_TEXT_LEN = 22 };
 
-extern char status_texts[STATUS_TEXT_COUNT][STATUS_TEXT_LEN + 1];
 
 void status_reset();
 void show_status(int mode, int t1 = 0, int t2 = 0, int t3 = 0, int t4 = 0, int t5 = 0, int t6 = 0);

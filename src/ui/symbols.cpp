@@ -75,6 +75,6 @@ int pick_symbol() {
 }
 
 void place_symbol(int code) {
-    put_window_cell(&chart_window, static_cast<uint8_t>(code));
-    if (move_cursor(1, 1, ed.move_dir, &chart_window)) hint_beep(0);
+    put_window_cell(&ed.chart_window, static_cast<uint8_t>(code));
+    if (move_cursor(1, 1, ed.move_dir, &ed.chart_window)) hint_beep(0);
 }

@@ -7,6 +7,7 @@
 
 #include "chart/settings.h"
 #include "title_text.inc"
+#include "ui/editor.h"
 #include "ui/keys.h"
 #include "ui/status.h"
 #include "ui/windows.h"
@@ -22,7 +23,7 @@ void version_text(char* buffer, int size) {
 
 void title_screen(int length, int seed) {
     if (length > TITLE_BLOCK_SIZE) length = TITLE_BLOCK_SIZE;
-    wk_goto(&screen_window, 0, 0, 0);
+    wk_goto(&ed.screen_window, 0, 0, 0);
     uint16_t key = static_cast<uint16_t>(seed);
     int counter = 0;
     char line[160];
@@ -38,27 +39,27 @@ void title_screen(int length, int seed) {
         if (used < static_cast<int>(sizeof line) - 2) line[used++] = ch;
         if (ch == '\n' || used >= static_cast<int>(sizeof line) - 2) {
             line[used] = 0;
-            wk_write(&screen_window, line);
+            wk_write(&ed.screen_window, line);
             used = 0;
         }
     }
     char version[16];
     version_text(version, sizeof version);
-    wk_goto(&screen_window, VERSION_ROW, VERSION_COL, 0);
-    wk_write(&screen_window, version);
-    wk_write(&screen_window, "\n");
+    wk_goto(&ed.screen_window, VERSION_ROW, VERSION_COL, 0);
+    wk_write(&ed.screen_window, version);
+    wk_write(&ed.screen_window, "\n");
 }
 
 void show_version() {
-    wk_open(&status_window);
-    wk_goto(&status_window, 0, 0, 0);
+    wk_open(&ed.status_window);
+    wk_goto(&ed.status_window, 0, 0, 0);
     for (int i = 0; hidden_line[i] != HIDDEN_MARK && i < static_cast<int>(sizeof hidden_line); ++i)
-        wk_put_chars(&status_window, static_cast<uint8_t>(hidden_line[i] + HIDDEN_OFFSET), 1);
+        wk_put_chars(&ed.status_window, static_cast<uint8_t>(hidden_line[i] + HIDDEN_OFFSET), 1);
     char text[120];
     std::snprintf(text, sizeof text, "MARVELUX! Version %d.%02d%s  %s", PROGRAM_VERSION / 100, PROGRAM_VERSION % 100, "",
                   ownership_notice);
-    wk_goto(&status_window, 1, 0, 0);
-    wk_write(&status_window, text);
+    wk_goto(&ed.status_window, 1, 0, 0);
+    wk_write(&ed.status_window, text);
     read_key();
     show_status(0);
 }

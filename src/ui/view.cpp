@@ -84,7 +84,7 @@ void page_view(int direction, int amount, text_window* window) {
 void home_view(int reset_status) {
     ed.view_row = ed.view_col = 1;
     ed.cursor_row = ed.cursor_col = 2;
-    place_cursor(1, 1, 1, &chart_window);
+    place_cursor(1, 1, 1, &ed.chart_window);
     refresh_view();
     if (reset_status) show_status(0);
     show_position();

@@ -1,4 +1,5 @@
 // Screen layout: the windows and the attribute table (monochrome, colour).
+#include "ui/editor.h"
 #include "windows.h"
 
 const uint8_t attribute_table[ATTR_ENTRIES][2] = {
@@ -8,30 +9,20 @@ const uint8_t attribute_table[ATTR_ENTRIES][2] = {
     {0x00, 0x00}, {0x00, 0x00}, {0x00, 0x00}, {0x00, 0x00}, {0x00, 0x00}, {0x00, 0x00}, {0x00, 0x00}, {0x00, 0x00},
 };
 
-text_window chart_window;
-text_window status_window;
-text_window position_window;
-text_window header_window;
-text_window page_window;
-text_window message_window;
-text_window menu_window;
-text_window submenu_window;
-text_window screen_window;
-
 // Horizontal, vertical, top-left, top-right, bottom-right, bottom-left.
 const border_def double_border = {ATTR_NORMAL, {0xCD, 0xBA, 0xC9, 0xBB, 0xBC, 0xC8}};
 const border_def block_border = {ATTR_MESSAGE, {0xDB, 0xDB, 0xDB, 0xDB, 0xDB, 0xDB}};
 const border_def shade_border = {ATTR_NORMAL, {0xB2, 0xB2, 0xB2, 0xB2, 0xB2, 0xB2}};
 
 void define_windows() {
-    wk_define(&chart_window, 2, 0, 24, 79, 0, 0, nullptr, ATTR_NORMAL, ATTR_HIGHLIGHT, 0);
-    wk_define(&status_window, 0, 0, 1, 69, 1, 1, nullptr, ATTR_HIGHLIGHT, ATTR_HIGHLIGHT, 0);
-    wk_define(&position_window, 0, 70, 1, 79, 1, 1, nullptr, ATTR_HIGHLIGHT, ATTR_HIGHLIGHT, 0);
-    wk_define(&header_window, 0, 0, 1, 79, 1, 1, nullptr, ATTR_HIGHLIGHT, ATTR_HIGHLIGHT, 0);
-    wk_define(&page_window, 2, 0, 24, 79, 1, 1, &double_border, ATTR_NORMAL, ATTR_HIGHLIGHT, 0);
-    wk_define(&message_window, 4, 5, 17, 55, 1, 1, &block_border, ATTR_MESSAGE, ATTR_HIGHLIGHT, 0);
+    wk_define(&ed.chart_window, 2, 0, 24, 79, 0, 0, nullptr, ATTR_NORMAL, ATTR_HIGHLIGHT, 0);
+    wk_define(&ed.status_window, 0, 0, 1, 69, 1, 1, nullptr, ATTR_HIGHLIGHT, ATTR_HIGHLIGHT, 0);
+    wk_define(&ed.position_window, 0, 70, 1, 79, 1, 1, nullptr, ATTR_HIGHLIGHT, ATTR_HIGHLIGHT, 0);
+    wk_define(&ed.header_window, 0, 0, 1, 79, 1, 1, nullptr, ATTR_HIGHLIGHT, ATTR_HIGHLIGHT, 0);
+    wk_define(&ed.page_window, 2, 0, 24, 79, 1, 1, &double_border, ATTR_NORMAL, ATTR_HIGHLIGHT, 0);
+    wk_define(&ed.message_window, 4, 5, 17, 55, 1, 1, &block_border, ATTR_MESSAGE, ATTR_HIGHLIGHT, 0);
     // Menus set their height when they open.
-    wk_define(&menu_window, 4, 15, 5, 38, 1, 1, &shade_border, ATTR_NORMAL, ATTR_HIGHLIGHT, 1);
-    wk_define(&submenu_window, 4, 24, 5, 53, 1, 1, &shade_border, ATTR_NORMAL, ATTR_HIGHLIGHT, 1);
-    wk_define(&screen_window, 0, 0, 24, 79, 0, 0, nullptr, ATTR_NORMAL, ATTR_HIGHLIGHT, 0);
+    wk_define(&ed.menu_window, 4, 15, 5, 38, 1, 1, &shade_border, ATTR_NORMAL, ATTR_HIGHLIGHT, 1);
+    wk_define(&ed.submenu_window, 4, 24, 5, 53, 1, 1, &shade_border, ATTR_NORMAL, ATTR_HIGHLIGHT, 1);
+    wk_define(&ed.screen_window, 0, 0, 24, 79, 0, 0, nullptr, ATTR_NORMAL, ATTR_HIGHLIGHT, 0);
 }

@@ -8,15 +8,7 @@ enum { ATTR_NORMAL = 1, ATTR_HIGHLIGHT = 2, ATTR_MESSAGE = 3, ATTR_BANNER = 4, A
 
 extern const uint8_t attribute_table[ATTR_ENTRIES][2];
 
-extern text_window chart_window;
-extern text_window status_window;
-extern text_window position_window;
-extern text_window header_window;
-extern text_window page_window;
-extern text_window message_window;
-extern text_window menu_window;
-extern text_window submenu_window;
-extern text_window screen_window;
+// The window records themselves are the editor's (editor.h).
 
 extern const border_def double_border;
 extern const border_def block_border;

@@ -125,8 +125,8 @@ TEST_F(ArmsTest, NeighbourArmsOnScreenIgnoreCellsOutsideTheWindow) {
     // A line in window row 0, column 1; the cursor at window (0, 0).
     put_picture(1, 2, "═");
     put_picture(2, 1, "║");
-    place_cursor(1, 0, 0, &chart_window);
-    int result = window_arms_around(&chart_window);
+    place_cursor(1, 0, 0, &ed.chart_window);
+    int result = window_arms_around(&ed.chart_window);
     EXPECT_EQ(result & ARMS_MASK, arm_bit(DIR_RIGHT, LINE_DOUBLE) | arm_bit(DIR_DOWN, LINE_DOUBLE));
     EXPECT_EQ(result >> 12, 2);
 }

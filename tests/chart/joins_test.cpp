@@ -57,11 +57,11 @@ TEST_F(JoinsTest, JoinTableOnTheScreen) {
         SCOPED_TRACE(c.name);
         put_picture(5, 5, c.around);
         at(6, 6);
-        EXPECT_EQ(join_window_cell(c.extend, &chart_window), c.result);
+        EXPECT_EQ(join_window_cell(c.extend, &ed.chart_window), c.result);
         EXPECT_EQ(centre(), c.centre == std::string(" ") ? "" : c.centre);
         // The cursor is shown on the cell again.
-        EXPECT_EQ(chart_window.row, 6 - ed.view_row);
-        EXPECT_EQ(chart_window.col, 6 - ed.view_col);
+        EXPECT_EQ(ed.chart_window.row, 6 - ed.view_row);
+        EXPECT_EQ(ed.chart_window.col, 6 - ed.view_col);
     }
 }
 
@@ -104,7 +104,7 @@ TEST_F(JoinsTest, ShiftF4BlanksWhateverIsUnderTheCursor) {
     dispatch_key(SC_SHIFT_F4);
     EXPECT_EQ(grid_picture(5, 5, 8, 7), " │\n─ ─\n │\n");
     EXPECT_EQ(error_tones(), 0);
-    EXPECT_EQ(chart_window.row, 8 - ed.view_row);
+    EXPECT_EQ(ed.chart_window.row, 8 - ed.view_row);
 }
 
 }  // namespace

@@ -91,15 +91,15 @@ TEST_F(LinesTest, DrawingAndErasingWithTheCursor) {
 TEST_F(LinesTest, StepResultsTellBlankFromLineCells) {
     put_picture(5, 6, "│");
     at(5, 5);
-    EXPECT_EQ(draw_line_step(-1, 0, DIR_RIGHT, LINE_SINGLE, &chart_window), 1);
-    EXPECT_EQ(draw_line_step(DIR_LEFT, 0, DIR_RIGHT, LINE_SINGLE, &chart_window), 2);
+    EXPECT_EQ(draw_line_step(-1, 0, DIR_RIGHT, LINE_SINGLE, &ed.chart_window), 1);
+    EXPECT_EQ(draw_line_step(DIR_LEFT, 0, DIR_RIGHT, LINE_SINGLE, &ed.chart_window), 2);
     EXPECT_EQ(chart(5, 5, 5, 7), "─┼");
     EXPECT_EQ(ed.cursor_col, 7);
     // Bad arguments draw nothing and leave the cursor.
-    EXPECT_EQ(draw_line_step(-2, 0, DIR_RIGHT, LINE_SINGLE, &chart_window), 0);
-    EXPECT_EQ(draw_line_step(-1, 3, DIR_RIGHT, LINE_SINGLE, &chart_window), 0);
-    EXPECT_EQ(draw_line_step(-1, 0, 4, LINE_SINGLE, &chart_window), 0);
-    EXPECT_EQ(draw_line_step(-1, 0, DIR_RIGHT, 3, &chart_window), 0);
+    EXPECT_EQ(draw_line_step(-2, 0, DIR_RIGHT, LINE_SINGLE, &ed.chart_window), 0);
+    EXPECT_EQ(draw_line_step(-1, 3, DIR_RIGHT, LINE_SINGLE, &ed.chart_window), 0);
+    EXPECT_EQ(draw_line_step(-1, 0, 4, LINE_SINGLE, &ed.chart_window), 0);
+    EXPECT_EQ(draw_line_step(-1, 0, DIR_RIGHT, 3, &ed.chart_window), 0);
     EXPECT_EQ(ed.cursor_col, 7);
 }
 
@@ -116,8 +116,8 @@ TEST_F(LinesTest, DrawingAtTheChartEdgeFailsAtOnce) {
         EXPECT_EQ(chart(1, 1, 6, 6), "");
     }
     // The last column and the last row, with the view at the far corner.
-    page_view(DIR_RIGHT, 1000, &chart_window);
-    page_view(DIR_DOWN, 1000, &chart_window);
+    page_view(DIR_RIGHT, 1000, &ed.chart_window);
+    page_view(DIR_DOWN, 1000, &ed.chart_window);
     for (int key : {RT, DN}) {
         at(the_chart->rows, the_chart->cols);
         clear_tones();
@@ -159,8 +159,8 @@ TEST_F(LinesTest, ShootStopsAtTextAndJoinsALine) {
 
 TEST_F(LinesTest, ShootStopsAtTheWindowEdgeWhereTheChartGoesOn) {
     at(10, 70);
-    EXPECT_EQ(draw_line_step(-1, 0, DIR_RIGHT, LINE_SINGLE, &chart_window), 1);
-    EXPECT_EQ(shoot_line(LINE_SINGLE, DIR_RIGHT, 1, &chart_window), 1);
+    EXPECT_EQ(draw_line_step(-1, 0, DIR_RIGHT, LINE_SINGLE, &ed.chart_window), 1);
+    EXPECT_EQ(shoot_line(LINE_SINGLE, DIR_RIGHT, 1, &ed.chart_window), 1);
     EXPECT_EQ(chart(10, 69, 10, 82), " ───────────");
     // Through the dispatcher: a double line down to the window's last row.
     at(5, 20);
@@ -177,7 +177,7 @@ TEST_F(LinesTest, ShootFromTheWindowEdgeReturnsToItsStartCell) {
     EXPECT_EQ(ed.view_row, 6);
     EXPECT_EQ(ed.cursor_row, 23);
     EXPECT_EQ(ed.cursor_col, 30);
-    EXPECT_EQ(chart_window.row, 23 - ed.view_row);
+    EXPECT_EQ(ed.chart_window.row, 23 - ed.view_row);
     EXPECT_EQ(chart(22, 30, 29, 30), "\n│\n│\n│\n│\n│\n│");
 }
 
@@ -249,13 +249,13 @@ TEST_F(LinesTest, ShootCellTakesOnlyBlanksOrItsOwnPiece) {
     put_picture(5, 1, " ─│X");
     refresh_view();
     // Window coordinates: chart row 5 is window row 4.
-    EXPECT_EQ(shoot_cell(4, 0, 0xC4, 1, &chart_window), 1);
-    EXPECT_EQ(shoot_cell(4, 1, 0xC4, 1, &chart_window), 1);
-    EXPECT_EQ(shoot_cell(4, 2, 0xC4, 1, &chart_window), 0);
-    EXPECT_EQ(shoot_cell(4, 3, 0xC4, 1, &chart_window), 0);
-    EXPECT_EQ(shoot_cell(4, 1, 0xC4, 0, &chart_window), 1);
-    EXPECT_EQ(shoot_cell(4, 2, 0xC4, 0, &chart_window), 0);
-    EXPECT_EQ(shoot_cell(30, 0, 0xC4, 1, &chart_window), 0);
+    EXPECT_EQ(shoot_cell(4, 0, 0xC4, 1, &ed.chart_window), 1);
+    EXPECT_EQ(shoot_cell(4, 1, 0xC4, 1, &ed.chart_window), 1);
+    EXPECT_EQ(shoot_cell(4, 2, 0xC4, 1, &ed.chart_window), 0);
+    EXPECT_EQ(shoot_cell(4, 3, 0xC4, 1, &ed.chart_window), 0);
+    EXPECT_EQ(shoot_cell(4, 1, 0xC4, 0, &ed.chart_window), 1);
+    EXPECT_EQ(shoot_cell(4, 2, 0xC4, 0, &ed.chart_window), 0);
+    EXPECT_EQ(shoot_cell(30, 0, 0xC4, 1, &ed.chart_window), 0);
     EXPECT_EQ(chart(5, 1, 5, 4), "─ │X");
 }
 

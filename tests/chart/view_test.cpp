@@ -22,7 +22,7 @@ protected:
     void view_at(int row, int col, int window_row, int window_col) {
         ed.view_row = row;
         ed.view_col = col;
-        place_cursor(1, window_row, window_col, &chart_window);
+        place_cursor(1, window_row, window_col, &ed.chart_window);
         ed.cursor_row = ed.view_row + window_row;
         ed.cursor_col = ed.view_col + window_col;
         refresh_view();
@@ -43,81 +43,81 @@ TEST_F(ViewTest, AtEachChartEdgeTheCursorStopsAndReportsTheRest) {
     };
     for (const edge_case& c : cases) {
         view_at(c.view_row, c.view_col, c.window_row, c.window_col);
-        EXPECT_EQ(move_cursor(1, 2, c.direction, &chart_window), 2) << c.name;
+        EXPECT_EQ(move_cursor(1, 2, c.direction, &ed.chart_window), 2) << c.name;
         EXPECT_EQ(ed.view_row, c.view_row) << c.name;
         EXPECT_EQ(ed.view_col, c.view_col) << c.name;
-        EXPECT_EQ(chart_window.row, c.window_row) << c.name;
-        EXPECT_EQ(chart_window.col, c.window_col) << c.name;
+        EXPECT_EQ(ed.chart_window.row, c.window_row) << c.name;
+        EXPECT_EQ(ed.chart_window.col, c.window_col) << c.name;
     }
 }
 
 TEST_F(ViewTest, FiveRightFromColumn77AtTheRightEdgeLeavesColumn79AndReturns3) {
     view_at(1, 430 - 79, 3, 77);
-    EXPECT_EQ(move_cursor(1, 5, DIR_RIGHT, &chart_window), 3);
-    EXPECT_EQ(chart_window.col, 79);
+    EXPECT_EQ(move_cursor(1, 5, DIR_RIGHT, &ed.chart_window), 3);
+    EXPECT_EQ(ed.chart_window.col, 79);
     EXPECT_EQ(ed.cursor_col, 430);
 }
 
 TEST_F(ViewTest, MovingPastTheBottomScrollsFiveRowsAndKeepsTheChartRow) {
     view_at(1, 1, 22, 10);
     put_picture(24, 11, "Z");
-    EXPECT_EQ(move_cursor(1, 1, DIR_DOWN, &chart_window), 0);
+    EXPECT_EQ(move_cursor(1, 1, DIR_DOWN, &ed.chart_window), 0);
     EXPECT_EQ(ed.view_row, 6);
     EXPECT_EQ(ed.cursor_row, 24);
-    EXPECT_EQ(chart_window.row, 18);
+    EXPECT_EQ(ed.chart_window.row, 18);
     EXPECT_EQ(text_screen.cells[2 + 18][10].ch, 'Z');
     EXPECT_EQ(text_screen.cells[2 + 18][10].attr, 0x71);  // the cursor cell
     // Near the bottom edge the step is smaller.
     view_at(150 - 22 - 2, 1, 22, 10);
-    EXPECT_EQ(move_cursor(1, 1, DIR_DOWN, &chart_window), 0);
+    EXPECT_EQ(move_cursor(1, 1, DIR_DOWN, &ed.chart_window), 0);
     EXPECT_EQ(ed.view_row, 150 - 22);
     EXPECT_EQ(ed.cursor_row, 150 - 22 - 2 + 23);
 }
 
 TEST_F(ViewTest, MovingPastTheRightEdgeScrolls16Columns) {
     view_at(1, 1, 5, 79);
-    EXPECT_EQ(move_cursor(1, 1, DIR_RIGHT, &chart_window), 0);
+    EXPECT_EQ(move_cursor(1, 1, DIR_RIGHT, &ed.chart_window), 0);
     EXPECT_EQ(ed.view_col, 17);
     EXPECT_EQ(ed.cursor_col, 81);
-    EXPECT_EQ(chart_window.col, 64);
+    EXPECT_EQ(ed.chart_window.col, 64);
 }
 
 TEST_F(ViewTest, LongMovesScrollRepeatedly) {
     view_at(1, 1, 0, 0);
-    EXPECT_EQ(move_cursor(1, 100, DIR_DOWN, &chart_window), 0);
+    EXPECT_EQ(move_cursor(1, 100, DIR_DOWN, &ed.chart_window), 0);
     EXPECT_EQ(ed.cursor_row, 101);
-    EXPECT_EQ(ed.cursor_row, ed.view_row + chart_window.row);
+    EXPECT_EQ(ed.cursor_row, ed.view_row + ed.chart_window.row);
 }
 
 TEST_F(ViewTest, ACellWrittenInTheWindowIsInTheGridAtOnceAndScrollsWithIt) {
     view_at(1, 1, 22, 0);
-    wk_goto(&chart_window, 22, 5, 0);
-    put_window_cell(&chart_window, 'K');
+    wk_goto(&ed.chart_window, 22, 5, 0);
+    put_window_cell(&ed.chart_window, 'K');
     EXPECT_EQ(*grid_cell(23, 6), 'K');
-    move_cursor(1, 1, DIR_DOWN, &chart_window);
+    move_cursor(1, 1, DIR_DOWN, &ed.chart_window);
     EXPECT_EQ(ed.view_row, 1 + SCROLL_ROWS);
-    EXPECT_EQ(text_screen.cells[chart_window.top + 22 - SCROLL_ROWS][chart_window.left + 5].ch, 'K');
+    EXPECT_EQ(text_screen.cells[ed.chart_window.top + 22 - SCROLL_ROWS][ed.chart_window.left + 5].ch, 'K');
 }
 
 TEST_F(ViewTest, PagingMovesTheViewAndTheCursorTogether) {
     view_at(1, 1, 8, 38);
-    page_view(DIR_DOWN, 21, &chart_window);
+    page_view(DIR_DOWN, 21, &ed.chart_window);
     EXPECT_EQ(ed.view_row, 22);
     EXPECT_EQ(ed.cursor_row, 30);
-    EXPECT_EQ(chart_window.row, 8);
+    EXPECT_EQ(ed.chart_window.row, 8);
     // Near the bottom only as far as the view can go, then nothing.
     view_at(150 - 22 - 10, 1, 8, 38);
-    page_view(DIR_DOWN, 21, &chart_window);
+    page_view(DIR_DOWN, 21, &ed.chart_window);
     EXPECT_EQ(ed.view_row, 150 - 22);
     EXPECT_EQ(ed.cursor_row, 150 - 22 + 8);
-    page_view(DIR_DOWN, 21, &chart_window);
+    page_view(DIR_DOWN, 21, &ed.chart_window);
     EXPECT_EQ(ed.view_row, 150 - 22);
     EXPECT_EQ(ed.cursor_row, 150 - 22 + 8);
-    page_view(DIR_RIGHT, 76, &chart_window);
+    page_view(DIR_RIGHT, 76, &ed.chart_window);
     EXPECT_EQ(ed.view_col, 77);
     EXPECT_EQ(ed.cursor_col, 77 + 38);
-    page_view(DIR_LEFT, 76, &chart_window);
-    page_view(DIR_LEFT, 76, &chart_window);
+    page_view(DIR_LEFT, 76, &ed.chart_window);
+    page_view(DIR_LEFT, 76, &ed.chart_window);
     EXPECT_EQ(ed.view_col, 1);
 }
 
@@ -141,18 +141,18 @@ TEST_F(ViewTest, ScrollRoomLimitsAndRejectsBadDirections) {
 TEST_F(ViewTest, UnsupportedVideoModeDrawsNothing) {
     text_screen.video_mode = 1;
     *grid_cell(1, 1) = 'X';
-    EXPECT_EQ(draw_view(grid_cell(1, 1), &chart_window), 0);
-    EXPECT_NE(text_screen.cells[chart_window.top][chart_window.left].ch, 'X');
+    EXPECT_EQ(draw_view(grid_cell(1, 1), &ed.chart_window), 0);
+    EXPECT_NE(text_screen.cells[ed.chart_window.top][ed.chart_window.left].ch, 'X');
 }
 
 TEST_F(ViewTest, StepInWindowNeverScrolls) {
     view_at(10, 10, 0, 5);
-    EXPECT_EQ(step_in_window(1, DIR_UP, &chart_window), 0);
-    EXPECT_EQ(step_in_window(2, DIR_DOWN, &chart_window), 1);
-    EXPECT_EQ(chart_window.row, 2);
+    EXPECT_EQ(step_in_window(1, DIR_UP, &ed.chart_window), 0);
+    EXPECT_EQ(step_in_window(2, DIR_DOWN, &ed.chart_window), 1);
+    EXPECT_EQ(ed.chart_window.row, 2);
     EXPECT_EQ(ed.cursor_row, 10);  // not recomputed
-    EXPECT_EQ(in_window(22, 79, &chart_window), 1);
-    EXPECT_EQ(in_window(23, 0, &chart_window), 0);
+    EXPECT_EQ(in_window(22, 79, &ed.chart_window), 1);
+    EXPECT_EQ(in_window(23, 0, &ed.chart_window), 0);
 }
 
 }  // namespace

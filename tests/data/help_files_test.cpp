@@ -16,6 +16,7 @@
 #include "chart/titles.h"
 #include "files/file_names.h"
 #include "help_source.h"
+#include "ui/editor.h"
 #include "ui/file_dialog.h"
 #include "ui/help_text.h"
 #include "ui/messages.h"
@@ -209,7 +210,8 @@ struct window_size {
 
 window_size size_of(shown_in where) {
     define_windows();
-    const text_window* w = where == MESSAGE ? &message_window : where == HEADER ? &header_window : &page_window;
+    const text_window* w =
+        where == MESSAGE ? &ed.message_window : where == HEADER ? &ed.header_window : &ed.page_window;
     return {wk_height(w), wk_width(w)};
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/key_codes.h"
 #include "support/harness.h"
+#include "ui/editor.h"
 #include "ui/windows.h"
 
 namespace {
@@ -34,7 +35,7 @@ TEST_F(ShippedHelpProgramTest, OnScreenHelpShowsTheHeaderTheKeysPageAndItsLink) 
     keys({-SC_SHIFT_F1, -SC_F2});
     ASSERT_TRUE(run());
     EXPECT_TRUE(screen_has("ON-SCREEN HELP  Press a key to read about it")) << screen_dump(screen_at_end());
-    EXPECT_EQ(in_window(page_window, 0, 0, 16), "F2  DRAW A BOX  ");
+    EXPECT_EQ(in_window(ed.page_window, 0, 0, 16), "F2  DRAW A BOX  ");
 
     restart();
     keys({-SC_SHIFT_F1, -SC_F2, KEY_ENTER});
@@ -58,17 +59,17 @@ TEST_F(ShippedHelpProgramTest, ViewersShowTheirHeadersAndPages) {
 TEST_F(ShippedHelpProgramTest, NoviceHintExplainsInTheMessageWindow) {
     keys({-SC_F6});  // outside a line mode: the hint waits for Esc
     ASSERT_TRUE(run());
-    EXPECT_EQ(in_window(message_window, 0, 0, 47),
+    EXPECT_EQ(in_window(ed.message_window, 0, 0, 47),
               std::string(11, ' ') + "F6 SHOOTS ONLY WHILE DRAWING" + std::string(8, ' '));
-    EXPECT_EQ(in_window(message_window, 7, 0, 33), "              Press Esc to go on.");
+    EXPECT_EQ(in_window(ed.message_window, 7, 0, 33), "              Press Esc to go on.");
 }
 
 TEST_F(ShippedHelpProgramTest, FileDialogPlacesTitleAndFields) {
     keys({-SC_F10});
     ASSERT_TRUE(run());
-    EXPECT_EQ(in_window(page_window, 0, 17, 13), "Command: SAVE") << screen_dump(screen_at_end());
-    EXPECT_EQ(in_window(page_window, 3, 0, 27), "  File name . . . . . . . .");
-    EXPECT_EQ(in_window(page_window, 5, 28, 2), "C:");
+    EXPECT_EQ(in_window(ed.page_window, 0, 17, 13), "Command: SAVE") << screen_dump(screen_at_end());
+    EXPECT_EQ(in_window(ed.page_window, 3, 0, 27), "  File name . . . . . . . .");
+    EXPECT_EQ(in_window(ed.page_window, 5, 28, 2), "C:");
     EXPECT_TRUE(screen_has("Type the name and press Enter."));
 }
 

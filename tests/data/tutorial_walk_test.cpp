@@ -184,9 +184,9 @@ protected:
         keys({KEY_ESC});
         act();
         std::string text;
-        for (int r = 0; r < wk_height(&page_window); ++r) {
-            const int row = wk_screen_row(&page_window, r), col = wk_screen_col(&page_window, 0);
-            text += screen_row(row, col, col + wk_width(&page_window) - 1, screen_at(shown)) + "\n";
+        for (int r = 0; r < wk_height(&ed.page_window); ++r) {
+            const int row = wk_screen_row(&ed.page_window, r), col = wk_screen_col(&ed.page_window, 0);
+            text += screen_row(row, col, col + wk_width(&ed.page_window) - 1, screen_at(shown)) + "\n";
         }
         page_text_[page] = text;
         if (checking(page)) {

@@ -20,6 +20,7 @@
 #include "shell/disk_ops.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/view.h"
 
 namespace {
@@ -308,13 +309,13 @@ TEST_F(DamagedChartTest, ADamagedTemporaryCopyStaysOnDiskAndItsMessageNamesIt) {
     for (int k = 1; k <= 3; ++k) put_picture(9 + k, 5, row_text(k));
     ASSERT_EQ(save_temp_copy(&scratch_ref, TEMP_COPY_1), 0);
     const std::string on_disk = read_file("M!TEMP1.$$$");
-    ASSERT_EQ(temp_copy.bytes, on_disk);  // the copy held is the file's bytes
+    ASSERT_EQ(ed.temp_copy.bytes, on_disk);  // the copy held is the file's bytes
     // The chart comes back from the copy held, not from the file: that copy is damaged.
-    temp_copy.bytes.resize(temp_copy.bytes.size() - RECORD - 1);  // the last row and the end mark gone
+    ed.temp_copy.bytes.resize(ed.temp_copy.bytes.size() - RECORD - 1);  // the last row and the end mark gone
     clear_rect(1, 1, the_chart->rows, the_chart->cols);
     EXPECT_EQ(restore_temp_copy(&scratch_ref), FILE_DAMAGED);
     EXPECT_EQ(read_file("M!TEMP1.$$$"), on_disk);  // the file stays, whole
-    EXPECT_TRUE(temp_copy.held());
+    EXPECT_TRUE(ed.temp_copy.held());
     EXPECT_EQ(grid_picture(3, 3, 5, 42), row_text(1) + "\n" + row_text(2) + "\n");
 
     headless_keys.ended = 0;

@@ -188,7 +188,7 @@ TEST_F(DiskCommandTest, ShiftF10LoadsAtRow3Column3WithItsSettingsAndTitles) {
     EXPECT_EQ(grid_picture(9, 9, 9, 11), "");  // the old chart was cleared first
     EXPECT_EQ(the_chart->settings[SET_BOX_WIDTH].value, 30);
     EXPECT_EQ(the_chart->settings[SET_BOX_LINE_TYPE].value, 2);
-    EXPECT_EQ(static_cast<uint8_t>(status_texts[6][16]), 0xFA);  // the box line sample shows dashed
+    EXPECT_EQ(static_cast<uint8_t>(ed.status_texts[6][16]), 0xFA);  // the box line sample shows dashed
     EXPECT_STREQ(the_chart->titles[0], "Board");
     EXPECT_STREQ(chart_ref.name, "BIG");
     EXPECT_EQ(ed.view_row, 1);
@@ -361,7 +361,7 @@ TEST_F(DiskCommandTest, TemporaryCopiesPutTheChartBackAtRow3Column3) {
     ed.view_col = 33;
     ed.cursor_row = 31;
     ed.cursor_col = 51;
-    wk_goto(&chart_window, 10, 18, 0);
+    wk_goto(&ed.chart_window, 10, 18, 0);
     refresh_view();
     ASSERT_EQ(save_temp_copy(&scratch_ref, TEMP_COPY_1), 0);
     EXPECT_TRUE(std::filesystem::exists(file_path("M!TEMP1.$$$")));

@@ -12,6 +12,7 @@
 #include "chart/grid.h"
 #include "chart/settings.h"
 #include "files/reader_checks.h"
+#include "ui/editor.h"
 
 namespace {
 

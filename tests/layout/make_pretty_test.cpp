@@ -116,7 +116,7 @@ protected:
         ProgramTest::TearDown();
     }
     static void at(int row, int col) {
-        place_cursor(1, row - ed.view_row, col - ed.view_col, &chart_window);
+        place_cursor(1, row - ed.view_row, col - ed.view_col, &ed.chart_window);
         ed.cursor_row = row;
         ed.cursor_col = col;
     }
@@ -349,7 +349,7 @@ TEST_F(MakePretty, ABackupThatCannotBeReadBackIsKeptAndReported) {
                 FILE* f = std::fopen(path.c_str(), "rb");
                 for (int c; (c = std::fgetc(f)) != EOF;) on_disk += static_cast<char>(c);
                 std::fclose(f);
-                temp_copy.bytes = "not a chart";
+                ed.temp_copy.bytes = "not a chart";
             }
             return stopping_keyboard::read_key();
         }

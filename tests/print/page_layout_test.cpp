@@ -17,6 +17,7 @@
 #include "print/printer_defs.h"
 #include "shell/disk_ops.h"
 #include "support/harness.h"
+#include "ui/editor.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ protected:
         EXPECT_EQ(save_temp_copy(&scratch_ref, TEMP_COPY_1), FILE_DONE);
         page_plan plan;
         plan_page(&plan, def);
-        EXPECT_EQ(compose_page(&plan, temp_copy), FILE_DONE);
+        EXPECT_EQ(compose_page(&plan, ed.temp_copy), FILE_DONE);
         return plan;
     }
     std::string image(const page_plan& p) { return grid_picture(1, 1, p.img_lines, p.img_cols); }
@@ -108,7 +109,7 @@ TEST_F(PageLayoutTest, APageComposedInAnImageOfItsOwnLeavesTheChartAlone) {
     chart page = page_image_for(*the_chart);
     {
         active_chart_scope on_page(page);
-        ASSERT_EQ(compose_page(&p, temp_copy), FILE_DONE);
+        ASSERT_EQ(compose_page(&p, ed.temp_copy), FILE_DONE);
         EXPECT_EQ(image(p),
                   "▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄\n"
                   "▌ ░░░░░░░░░░░░░░░ ▐\n"
@@ -323,7 +324,7 @@ TEST_F(PageLayoutTest, DefinitionsWithoutRoomOrWithHugePagesStayInsideTheGrid) {
             EXPECT_LE(p.img_lines, the_chart->rows) << d.name;
             EXPECT_GE(p.pages_across, 1);
             EXPECT_GE(p.pages_down, 1);
-            compose_page(&p, temp_copy);  // whatever it can show; nothing written outside the grid
+            compose_page(&p, ed.temp_copy);  // whatever it can show; nothing written outside the grid
             if (p.inner_w < 1) {
                 EXPECT_STREQ(the_chart->titles[0], "A title that has no room") << d.name;
             }

@@ -169,7 +169,7 @@ TEST_F(CommandTableProgram, TheMenusShowTheirItemsAndEachRunsItsCommand) {
             script({m.opener});
         else
             script({});
-        run_menu(main_menu, &menu_window, &submenu_window);
+        run_menu(main_menu, &ed.menu_window, &ed.submenu_window);
         const int count = static_cast<int>(m.entries.size());
         for (int i = 0; i < count; ++i) {
             const menu_entry& e = m.entries[i];
@@ -181,7 +181,7 @@ TEST_F(CommandTableProgram, TheMenusShowTheirItemsAndEachRunsItsCommand) {
             if (m.opener) keys({m.opener});
             for (int d = 0; d < i; ++d) keys({-SC_DOWN});
             keys({KEY_ENTER});
-            EXPECT_EQ(run_menu(main_menu, &menu_window, &submenu_window), e.key) << e.label;
+            EXPECT_EQ(run_menu(main_menu, &ed.menu_window, &ed.submenu_window), e.key) << e.label;
             const command_info* command = find_command(-e.key);
             ASSERT_NE(command, nullptr) << e.label;
             EXPECT_NE(command->run, nullptr) << e.label;

@@ -220,7 +220,7 @@ TEST_F(MainLoopTest, ProgramResetPutsStateBack) {
     EXPECT_EQ(the_chart->settings[SET_BOX_LINE_TYPE].value, 0);
     EXPECT_EQ(ed.typing_run, 0);
     EXPECT_EQ(ed.cursor_row, 9);
-    EXPECT_EQ(std::string(status_texts[6] + 16, 4), "\xC4\xC4\xC4\xC4");
+    EXPECT_EQ(std::string(ed.status_texts[6] + 16, 4), "\xC4\xC4\xC4\xC4");
 }
 
 }  // namespace

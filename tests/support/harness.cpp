@@ -121,17 +121,17 @@ void ChartTest::SetUp() {
 }
 
 void ChartTest::at(int row, int col) {
-    place_cursor(1, row - ed.view_row, col - ed.view_col, &chart_window);
+    place_cursor(1, row - ed.view_row, col - ed.view_col, &ed.chart_window);
     ed.cursor_row = row;
     ed.cursor_col = col;
 }
 
 std::string window_differs_from_grid() {
-    for (int r = 0; r < wk_height(&chart_window); ++r)
-        for (int c = 0; c < wk_width(&chart_window); ++c) {
+    for (int r = 0; r < wk_height(&ed.chart_window); ++r)
+        for (int c = 0; c < wk_width(&ed.chart_window); ++c) {
             const int row = ed.view_row + r, col = ed.view_col + c;
             if (row > the_chart->rows || col > the_chart->cols) continue;
-            if (text_screen.cells[chart_window.top + r][chart_window.left + c].ch != *grid_cell(row, col))
+            if (text_screen.cells[ed.chart_window.top + r][ed.chart_window.left + c].ch != *grid_cell(row, col))
                 return std::to_string(r) + "," + std::to_string(c);
         }
     return "";

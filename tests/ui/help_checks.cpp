@@ -8,6 +8,7 @@
 #include "platform/dos_files.h"
 #include "platform/text_screen.h"
 #include "platform/window_kit.h"
+#include "ui/editor.h"
 #include "ui/help_text.h"
 #include "ui/windows.h"
 
@@ -35,7 +36,7 @@ std::string check_help_reader(const uint8_t* data, size_t size) {
     text_screen_reset(3);
     wk_init(attribute_table, ATTR_ENTRIES);
     define_windows();
-    wk_open(&message_window);
+    wk_open(&ed.message_window);
     screen_cell before[SCREEN_ROWS][SCREEN_COLS];
     std::memcpy(before, text_screen.cells, sizeof before);
     for (int k = 0; k <= HELP_TOPICS && broken.empty(); ++k) {
@@ -44,16 +45,16 @@ std::string check_help_reader(const uint8_t* data, size_t size) {
             break;
         }
         if (k > 1 && index[k] == 0) continue;  // no such topic: topic 1 again
-        std::memset(topic_text, 'z', sizeof topic_text);
+        std::memset(ed.topic_text, 'z', sizeof ed.topic_text);
         int params[TOPIC_PARAMS];
-        show_topic(index[k], topic_text, params, file, &message_window);
+        show_topic(index[k], ed.topic_text, params, file, &ed.message_window);
         int end = 0;
-        while (end < TOPIC_TEXT_SIZE - 1 && !(topic_text[end] == 0 && topic_text[end + 1] == 0)) ++end;
+        while (end < TOPIC_TEXT_SIZE - 1 && !(ed.topic_text[end] == 0 && ed.topic_text[end + 1] == 0)) ++end;
         if (end >= TOPIC_TEXT_SIZE - 1) broken = "topic " + std::to_string(k) + " is not ended inside the buffer";
         for (int r = 0; r < SCREEN_ROWS && broken.empty(); ++r)
             for (int c = 0; c < SCREEN_COLS; ++c) {
-                bool inside = r > message_window.top && r < message_window.bottom && c > message_window.left &&
-                              c < message_window.right;
+                bool inside = r > ed.message_window.top && r < ed.message_window.bottom && c > ed.message_window.left &&
+                              c < ed.message_window.right;
                 if (!inside && std::memcmp(&before[r][c], &text_screen.cells[r][c], sizeof(screen_cell)) != 0) {
                     broken = "topic " + std::to_string(k) + " wrote outside its window";
                     break;

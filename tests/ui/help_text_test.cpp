@@ -12,6 +12,7 @@
 
 #include "platform/dos_files.h"
 #include "support/harness.h"
+#include "ui/editor.h"
 #include "ui/help_text.h"
 #include "ui/windows.h"
 
@@ -35,10 +36,10 @@ protected:
 
     // The interpreted topic and its parameters, read without a window.
     std::string topic(int32_t offset, int* result = nullptr) {
-        std::memset(topic_text, 'z', sizeof topic_text);
-        int r = show_topic(offset, topic_text, params, file_, nullptr);
+        std::memset(ed.topic_text, 'z', sizeof ed.topic_text);
+        int r = show_topic(offset, ed.topic_text, params, file_, nullptr);
         if (result) *result = r;
-        return std::string(topic_text, strnlen(topic_text, sizeof topic_text));
+        return std::string(ed.topic_text, strnlen(ed.topic_text, sizeof ed.topic_text));
     }
 
     void set_mtime(const std::string& name, long seconds) {
@@ -196,17 +197,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HelpText, HighlightMarksTheNextCharacter) {
     ASSERT_EQ(load("x\x01Yz\x1A"), 1);
     topic(0);
-    EXPECT_EQ(std::string(topic_text, 6), std::string("x\0\x01Yz\0", 6));
-    EXPECT_EQ(topic_text[6], 0);
+    EXPECT_EQ(std::string(ed.topic_text, 6), std::string("x\0\x01Yz\0", 6));
+    EXPECT_EQ(ed.topic_text[6], 0);
 }
 
 TEST_F(HelpText, HighlightShownInTheWindowsSecondAttribute) {
     ASSERT_EQ(load("x\x01Yz\nnext\x1A"), 1);
     wk_init(attribute_table, ATTR_ENTRIES);
     define_windows();
-    wk_open(&page_window);
-    show_topic(0, topic_text, params, file_, &page_window);
-    int row = wk_screen_row(&page_window, 0), col = wk_screen_col(&page_window, 0);
+    wk_open(&ed.page_window);
+    show_topic(0, ed.topic_text, params, file_, &ed.page_window);
+    int row = wk_screen_row(&ed.page_window, 0), col = wk_screen_col(&ed.page_window, 0);
     EXPECT_EQ(screen_row(row, col, col + 3), "xYz ");
     EXPECT_EQ(screen_row(row + 1, col, col + 3), "next");
     EXPECT_EQ(text_screen.cells[row][col + 1].attr, wk_attr_value(ATTR_HIGHLIGHT));
@@ -218,10 +219,10 @@ TEST_F(HelpText, LongTopicIsCutInsideTheBuffer) {
     std::string bytes(4000, 'a');
     for (int i = 1400; i < 1600; i += 2) bytes[i] = '\x01';  // highlights near the limit
     ASSERT_EQ(load(bytes + "\x1A"), 1);
-    std::memset(topic_text, 'z', sizeof topic_text);
-    show_topic(0, topic_text, params, file_, nullptr);
+    std::memset(ed.topic_text, 'z', sizeof ed.topic_text);
+    show_topic(0, ed.topic_text, params, file_, nullptr);
     size_t n = 0;
-    while (n < TOPIC_TEXT_SIZE - 1 && !(topic_text[n] == 0 && topic_text[n + 1] == 0)) ++n;
+    while (n < TOPIC_TEXT_SIZE - 1 && !(ed.topic_text[n] == 0 && ed.topic_text[n + 1] == 0)) ++n;
     ASSERT_LT(n, static_cast<size_t>(TOPIC_TEXT_SIZE - 1));
     EXPECT_GE(n, 1497u);
 }
@@ -229,10 +230,10 @@ TEST_F(HelpText, LongTopicIsCutInsideTheBuffer) {
 TEST_F(HelpText, UnreachableOffsetShowsNothingNew) {
     ASSERT_EQ(load("P\x0BQ\x1A"), 1);
     topic(index[2]);
-    EXPECT_STREQ(topic_text, "Q");
-    EXPECT_EQ(show_topic(100000, topic_text, params, file_, nullptr), 0);
-    EXPECT_EQ(show_topic(-3, topic_text, params, file_, nullptr), 0);
-    EXPECT_STREQ(topic_text, "Q");
+    EXPECT_STREQ(ed.topic_text, "Q");
+    EXPECT_EQ(show_topic(100000, ed.topic_text, params, file_, nullptr), 0);
+    EXPECT_EQ(show_topic(-3, ed.topic_text, params, file_, nullptr), 0);
+    EXPECT_STREQ(ed.topic_text, "Q");
 }
 
 TEST_F(HelpText, ArbitraryBytesNeverOverrun) {
@@ -245,12 +246,12 @@ TEST_F(HelpText, ArbitraryBytesNeverOverrun) {
     ASSERT_EQ(load(bytes), 1);
     wk_init(attribute_table, ATTR_ENTRIES);
     define_windows();
-    wk_open(&message_window);
+    wk_open(&ed.message_window);
     for (int k = 0; k <= 100; ++k) {
-        std::memset(topic_text, 'z', sizeof topic_text);
-        show_topic(index[k], topic_text, params, file_, &message_window);
+        std::memset(ed.topic_text, 'z', sizeof ed.topic_text);
+        show_topic(index[k], ed.topic_text, params, file_, &ed.message_window);
         int end = 0;
-        while (end < TOPIC_TEXT_SIZE - 1 && !(topic_text[end] == 0 && topic_text[end + 1] == 0)) ++end;
+        while (end < TOPIC_TEXT_SIZE - 1 && !(ed.topic_text[end] == 0 && ed.topic_text[end + 1] == 0)) ++end;
         EXPECT_LT(end, TOPIC_TEXT_SIZE - 1) << "topic " << k;
     }
 }

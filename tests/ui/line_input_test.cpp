@@ -3,6 +3,7 @@
 
 #include "platform/key_codes.h"
 #include "support/harness.h"
+#include "ui/editor.h"
 #include "ui/line_input.h"
 #include "ui/windows.h"
 
@@ -13,12 +14,12 @@ protected:
     void SetUp() override {
         ProgramTest::SetUp();
         ASSERT_TRUE(start());
-        wk_open(&message_window);
-        wk_goto(&message_window, 2, 10, 0);
+        wk_open(&ed.message_window);
+        wk_goto(&ed.message_window, 2, 10, 0);
     }
     std::string edit(const char* start_text, int maximum) {
         std::snprintf(value, sizeof value, "%s", start_text);
-        ending = line_input(value, maximum, &message_window, 1);
+        ending = line_input(value, maximum, &ed.message_window, 1);
         return value;
     }
     char value[100];
@@ -61,7 +62,7 @@ TEST_F(LineInputTest, TheTenthCharacterOfANineCharacterFieldIsIgnored) {
 
 TEST_F(LineInputTest, MaximumIsCutToTheRoomLeftInTheWindow) {
     // The message window interior is 47 wide; the field starts at column 40.
-    wk_goto(&message_window, 2, 40, 0);
+    wk_goto(&ed.message_window, 2, 40, 0);
     text("abcdefghijkl");
     keys({KEY_ENTER});
     EXPECT_EQ(edit("", 30), "abcdefg");
@@ -71,16 +72,16 @@ TEST_F(LineInputTest, TheFieldShowsTheValueAndTheCursorComesBack) {
     keys({KEY_ENTER});
     edit("ABC", 8);
     EXPECT_EQ(screen_row(5 + 2, 7 + 10, 7 + 17), "ABC     ");
-    EXPECT_EQ(message_window.row, 2);
-    EXPECT_EQ(message_window.col, 10);
-    EXPECT_EQ(message_window.attr, ATTR_MESSAGE);
+    EXPECT_EQ(ed.message_window.row, 2);
+    EXPECT_EQ(ed.message_window.col, 10);
+    EXPECT_EQ(ed.message_window.attr, ATTR_MESSAGE);
     EXPECT_TRUE(bios_cursor_hidden());
 }
 
 TEST_F(LineInputTest, DisplayOnlyReturnsZeroWithoutReadingKeys) {
     keys({'z'});
     std::snprintf(value, sizeof value, "show");
-    EXPECT_EQ(line_input(value, 8, &message_window, 0), 0);
+    EXPECT_EQ(line_input(value, 8, &ed.message_window, 0), 0);
     EXPECT_EQ(headless_keys.next, headless_keys.count - 1);
     EXPECT_EQ(screen_row(7, 17, 20), "show");
 }

@@ -20,7 +20,7 @@ protected:
     }
     int main_menu_with(std::initializer_list<int> pressed) {
         keys(pressed);
-        return run_menu(main_menu, &menu_window, &submenu_window);
+        return run_menu(main_menu, &ed.menu_window, &ed.submenu_window);
     }
     // The label on an interior row of the menu window, as shown when the script ended.
     std::string menu_row(int item, int left = 17, int right = 36) {
@@ -58,7 +58,7 @@ TEST_F(MenuTest, ChoosingItemsReturnsTheirKeys) {
 
 TEST_F(MenuTest, TheMainMenuAsShown) {
     keys({-SC_DOWN});
-    run_menu(main_menu, &menu_window, &submenu_window);
+    run_menu(main_menu, &ed.menu_window, &ed.submenu_window);
     const text_screen_state& s = screen_at_end();
     EXPECT_EQ(screen_row(4, 15, 38, s), "▓▓▓▓ MAIN MENU ▓▓▓▓▓▓▓▓▓");
     EXPECT_EQ(menu_row(0), "Help                ");
@@ -75,7 +75,7 @@ TEST_F(MenuTest, TheMainMenuAsShown) {
 
 TEST_F(MenuTest, ASubmenuDimsTheMainMenu) {
     keys({'L'});
-    run_menu(main_menu, &menu_window, &submenu_window);
+    run_menu(main_menu, &ed.menu_window, &ed.submenu_window);
     const text_screen_state& s = screen_at_end();
     EXPECT_EQ(screen_row(7, 24, 53, s), "▓▓▓▓ LINE OPERATIONS ▓▓▓▓▓▓▓▓▓");
     EXPECT_EQ(screen_row(9, 26, 51, s), "Draw line       Insert key");
@@ -89,15 +89,15 @@ TEST_F(MenuTest, ClosingTheMenuRestoresTheScreen) {
     put_picture(8, 20, "Under the menu");
     std::string before = screen_dump();
     keys({'L', KEY_ESC, KEY_ESC});
-    EXPECT_EQ(run_menu(main_menu, &menu_window, &submenu_window), 0);
+    EXPECT_EQ(run_menu(main_menu, &ed.menu_window, &ed.submenu_window), 0);
     EXPECT_EQ(screen_dump(), before);
 }
 
 TEST_F(MenuTest, DiskFeaturesLettersChooseAtOnce) {
     keys({'e'});
-    EXPECT_EQ(run_menu(disk_features_menu, &menu_window, &submenu_window), 'E');
+    EXPECT_EQ(run_menu(disk_features_menu, &ed.menu_window, &ed.submenu_window), 'E');
     const menu_def empty = {"title", {}};
-    EXPECT_EQ(run_menu(empty, &menu_window, &submenu_window), 0);
+    EXPECT_EQ(run_menu(empty, &ed.menu_window, &ed.submenu_window), 0);
 }
 
 class MenuKeysTest : public ProgramTest {};

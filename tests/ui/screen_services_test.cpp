@@ -26,11 +26,11 @@ protected:
 
 TEST_F(ScreenServicesTest, StatusTextsAre21CharactersAndASeparator) {
     for (int i = 0; i < STATUS_TEXT_COUNT; ++i) {
-        EXPECT_EQ(std::strlen(status_texts[i]), 22u) << i;
-        EXPECT_EQ(static_cast<uint8_t>(status_texts[i][21]), 0xB3) << i;
+        EXPECT_EQ(std::strlen(ed.status_texts[i]), 22u) << i;
+        EXPECT_EQ(static_cast<uint8_t>(ed.status_texts[i][21]), 0xB3) << i;
     }
-    EXPECT_STREQ(status_texts[15], " Press ENTER if done \xB3");
-    EXPECT_STREQ(status_texts[11], " \x18" "F1 for tutorial    \xB3");
+    EXPECT_STREQ(ed.status_texts[15], " Press ENTER if done \xB3");
+    EXPECT_STREQ(ed.status_texts[11], " \x18" "F1 for tutorial    \xB3");
 }
 
 TEST_F(ScreenServicesTest, NormalStatusLines) {
@@ -62,17 +62,17 @@ TEST_F(ScreenServicesTest, BannerCentresCutsAndBlinks) {
     show_banner(0, 0, "", "");
     EXPECT_EQ(screen_row(0, 45, 65), "                     ");
     EXPECT_EQ(text_screen.cells[0][45].attr, 0x71);
-    EXPECT_EQ(status_window.attr, ATTR_HIGHLIGHT);
+    EXPECT_EQ(ed.status_window.attr, ATTR_HIGHLIGHT);
 }
 
 TEST_F(ScreenServicesTest, CycleLineTypeWrapsAndRewritesTheSample) {
     EXPECT_EQ(cycle_line_type(0, 5), 1);
-    EXPECT_EQ(std::string(status_texts[5] + 16, 4), "\xCD\xCD\xCD\xCD");
+    EXPECT_EQ(std::string(ed.status_texts[5] + 16, 4), "\xCD\xCD\xCD\xCD");
     EXPECT_EQ(cycle_line_type(1, 5), 2);
-    EXPECT_EQ(std::string(status_texts[5] + 16, 4), "\xFA\xFA\xFA\xFA");
+    EXPECT_EQ(std::string(ed.status_texts[5] + 16, 4), "\xFA\xFA\xFA\xFA");
     ed.status_dirty = 0;
     EXPECT_EQ(cycle_line_type(2, 5), 0);
-    EXPECT_EQ(std::string(status_texts[5] + 16, 4), "\xC4\xC4\xC4\xC4");
+    EXPECT_EQ(std::string(ed.status_texts[5] + 16, 4), "\xC4\xC4\xC4\xC4");
     EXPECT_EQ(ed.status_dirty, 1);
     show_status(0);
     EXPECT_EQ(screen_row(0, 23, 44), "       F8 Lines ──── │");
