@@ -61,7 +61,7 @@ void BM_MakePrettyLayout(benchmark::State& state) {
         before = count_chart();
         state.ResumeTiming();
         if (!layout_chart()) state.SkipWithError("the layout was stopped");
-        cycles = layout_cycle_count;
+        cycles = the_layout.cycles;
     }
     after = count_chart();
     state.counters["boxes"] = before.boxes;

@@ -99,13 +99,13 @@ template <typename Handler>
 int for_each_box(Handler handle) {
     for (int k = 1; k <= BOX_TABLE_SLOTS; ++k) {
         if (stop_requested()) return 0;
-        const box_slot box = box_table[k];
+        const box_slot box = the_layout.boxes[k];
         if (box.top < 1) continue;
-        int changed = layout_changed;
-        layout_changed = 0;
+        int changed = the_layout.changed;
+        the_layout.changed = 0;
         handle(box);
-        if (layout_changed) redraw_chart();
-        layout_changed = static_cast<int16_t>(layout_changed | changed);
+        if (the_layout.changed) redraw_chart();
+        the_layout.changed = static_cast<int16_t>(the_layout.changed | changed);
     }
     return 1;
 }
@@ -141,7 +141,7 @@ void align_hanging_group(int top, int left, int bottom, int right) {
     int direction = target < c ? DIR_LEFT : DIR_RIGHT;
     int amount = target < c ? c - target : target - c;
     if (amount == 0) return;
-    if (move_group(bottom + 1, c, amount, direction) > 0) layout_changed = 1;
+    if (move_group(bottom + 1, c, amount, direction) > 0) the_layout.changed = 1;
     // The border loses the old line's arm and gains the moved one's.
     join_grid_cell(bottom, c);
     int step = direction == DIR_LEFT ? -1 : 1;

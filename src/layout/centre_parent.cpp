@@ -25,7 +25,7 @@ struct centring {
 
 int parent_box_bottom_at(int row, int col) {
     for (int j = 1; j <= BOX_TABLE_SLOTS; ++j) {
-        const box_slot& b = box_table[j];
+        const box_slot& b = the_layout.boxes[j];
         if (b.top >= 1 && b.bottom == row && b.left < col && col < b.right) return j;
     }
     return 0;
@@ -180,7 +180,7 @@ centred centre_group(const centring& want, int* extra, int* bottom_limit, int* r
         if (went + step < 1 || went + step > the_chart->cols) break;  // the chart edge
         went += step;
     }
-    if (went != p) layout_changed = 1;
+    if (went != p) the_layout.changed = 1;
     // The parent's line keeps its cell; the line it meets gets its arm back there.
     *grid_cell(stub_row, went) = 0x20;
     *grid_cell(stub_row, p) = stub;
@@ -203,7 +203,7 @@ int center_under_parents(int* bottom_limit, int* right_limit) {
             result = 0;
             break;
         }
-        if (box_table[k].top < 1) continue;
+        if (the_layout.boxes[k].top < 1) continue;
         if (rescan) {
             if (!scan_boxes(*bottom_limit, *right_limit + (extra > 0 ? extra : 0), bottom_limit, right_limit, 1)) {
                 result = 0;
@@ -216,8 +216,8 @@ int center_under_parents(int* bottom_limit, int* right_limit) {
             continue;
         }
         centring want;
-        if (!find_centring(box_table[k], &want)) continue;
-        const taken_back attempt = {box_table[k], want};
+        if (!find_centring(the_layout.boxes[k], &want)) continue;
+        const taken_back attempt = {the_layout.boxes[k], want};
         if (std::find(given_up.begin(), given_up.end(), attempt) != given_up.end()) continue;
         centred outcome = centred::not_moved;
         int kept = guarded_step(step_kind::under_parent,

@@ -4,7 +4,7 @@
 #include "chart/chart.h"
 #include "chart/settings.h"
 
-int16_t layout_changed = 0;
+layout_work the_layout;
 
 int layout_setting(int entry) {
     const setting_entry& e = the_chart->settings[entry];

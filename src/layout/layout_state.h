@@ -1,14 +1,12 @@
-// What the layout stages share: the change flag that asks for another
-// layout cycle, the Make Pretty settings, and cell reading that is safe at
-// the edges of the chart.
+// What the layout stages share: their working state (layout_work.h), the
+// Make Pretty settings, and cell reading that is safe at the edges of the
+// chart.
 #pragma once
 #include <cstdint>
 
 #include "chart/grid.h"
+#include "layout/layout_work.h"
 
-// Set by the layout primitives when they move something; a cycle that ends
-// with it set is followed by another.
-extern int16_t layout_changed;
 
 // The Make Pretty entries of the settings table.
 enum make_pretty_setting {

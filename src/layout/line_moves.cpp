@@ -44,7 +44,7 @@ int move_vertical_line(segment_record seg) {
     }
     // The line stays inside the boxes it ends on.
     for (int j = 1; j <= BOX_TABLE_SLOTS; ++j) {
-        const box_slot& b = box_table[j];
+        const box_slot& b = the_layout.boxes[j];
         if (b.top < 1 || !(b.bottom == top || b.top == bottom) || from < b.left || from > b.right) continue;
         if (to <= b.left) to = b.left + 1;
         if (to >= b.right) to = b.right - 1;
@@ -113,7 +113,7 @@ int move_vertical_line(segment_record seg) {
     join_cell(bottom, from, 0);
     for (int r = top; r <= bottom; ++r) join_cell(r, from, 0);
     for (const auto& [row, col] : crossings) join_cell(row, col, 0);
-    layout_changed = 1;
+    the_layout.changed = 1;
     return 1;
 }
 
@@ -159,6 +159,6 @@ int move_horizontal_line(segment_record seg) {
         }
     }
     join_segment_ends(seg);
-    layout_changed = 1;
+    the_layout.changed = 1;
     return 1;
 }

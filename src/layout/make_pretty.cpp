@@ -19,8 +19,6 @@
 #include "layout/stop_key.h"
 #include "layout/structure.h"
 
-int layout_cycle_count = 0;
-layout_end layout_last_end = layout_end::settled;
 
 namespace {
 
@@ -95,7 +93,7 @@ int justify_all_boxes() {
             result = 0;
             break;
         }
-        const box_slot& box = box_table[k];
+        const box_slot& box = the_layout.boxes[k];
         if (box.top < 1) continue;
         box_spec area = {static_cast<int16_t>(box.top + 1), static_cast<int16_t>(box.left + margin + 1),
                          static_cast<int16_t>(box.bottom - 1), static_cast<int16_t>(box.right - margin - 1),
@@ -118,9 +116,9 @@ struct cycle_start {
 }  // namespace
 
 int layout_chart() {
-    layout_cycle_count = 0;
+    the_layout.cycles = 0;
     clear_step_counts();
-    layout_last_end = layout_end::stopped;
+    the_layout.last_end = layout_end::stopped;
     step_guard_session guard;
     int bottom = 1, right = 1;
     if (!scan_boxes(the_chart->rows, the_chart->cols, &bottom, &right, 1)) return 0;
@@ -132,13 +130,13 @@ int layout_chart() {
     for (;;) {
         // Tested before every cycle, so the first always runs and a cycle
         // is never cut short.
-        if (layout_cycle_count > 0 && seconds_since(start) > LAYOUT_TIME_LIMIT) {
-            layout_last_end = layout_end::time_limit;
+        if (the_layout.cycles > 0 && seconds_since(start) > LAYOUT_TIME_LIMIT) {
+            the_layout.last_end = layout_end::time_limit;
             return 1;
         }
         cycle_start now = {chart_hash(), bottom, right};
         if (last_of_loop && (now == *last_of_loop || loop_cycles_left-- <= 0)) {
-            layout_last_end = layout_end::repeating;
+            the_layout.last_end = layout_end::repeating;
             return 1;
         }
         auto again = std::find(seen.begin(), seen.end(), now);
@@ -150,19 +148,19 @@ int layout_chart() {
             last_of_loop = *std::min_element(again, seen.end());
             loop_cycles_left = seen.end() - again;
             if (now == *last_of_loop) {
-                layout_last_end = layout_end::repeating;
+                the_layout.last_end = layout_end::repeating;
                 return 1;
             }
         }
         seen.push_back(now);
-        layout_changed = 0;
-        ++layout_cycle_count;
+        the_layout.changed = 0;
+        ++the_layout.cycles;
         if (!layout_cycle(&bottom, &right)) return 0;
         // Settled once a whole cycle leaves every cell as it was (a cycle
         // that only shortened connectors leaves the flag clear, yet a
         // second run would go on from its result).
         if (chart_hash() == now.cells) {
-            layout_last_end = layout_end::settled;
+            the_layout.last_end = layout_end::settled;
             return 1;
         }
     }
@@ -173,7 +171,7 @@ layout_run make_pretty_chart(chart& c, const layout_observer& observer) {
     layout_observer_scope watch(observer);
     layout_run run;
     run.ran_to_end = layout_chart();
-    run.cycles = layout_cycle_count;
-    run.end = layout_last_end;
+    run.cycles = the_layout.cycles;
+    run.end = the_layout.last_end;
     return run;
 }

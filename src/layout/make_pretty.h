@@ -3,6 +3,7 @@
 #pragma once
 
 #include "chart/chart.h"
+#include "layout/layout_work.h"
 #include "layout/stop_key.h"
 
 // Time limit of the repetition, in seconds of the time of day.
@@ -14,14 +15,8 @@ enum { LAYOUT_TIME_LIMIT = 900 };
 // observer (the chart stays as far as it got).
 int layout_chart();
 
-// The cycles the last layout_chart started.
-extern int layout_cycle_count;
-
-// How the last layout_chart ended: a cycle changed nothing; the cycles came
-// round to a chart they had made before (the layout ends on the least of
-// those, so a second run ends there too); the time limit; a key.
-enum class layout_end { settled, repeating, time_limit, stopped };
-extern layout_end layout_last_end;
+// The cycles the last layout_chart started and how it ended are in
+// the_layout (layout_work.h).
 
 // Justifies the text of every box of the table with mp_justification,
 // inside the box text margin. 1, or 0 when a key stopped it.

@@ -10,7 +10,7 @@
 
 namespace {
 
-inline int slot_in_use(int slot) { return slot >= 1 && slot <= BOX_TABLE_SLOTS && box_table[slot].top >= 1; }
+inline int slot_in_use(int slot) { return slot >= 1 && slot <= BOX_TABLE_SLOTS && the_layout.boxes[slot].top >= 1; }
 
 // The first non-blank column of the row from col on, or the last column when
 // there is none.
@@ -30,7 +30,7 @@ int last_non_blank(int row) {
 // The lowest slot whose box has its bottom border on row and spans col.
 int box_with_bottom_at(int row, int col) {
     for (int j = 1; j <= BOX_TABLE_SLOTS; ++j) {
-        const box_slot& b = box_table[j];
+        const box_slot& b = the_layout.boxes[j];
         if (b.top >= 1 && b.bottom == row && b.left <= col && col <= b.right) return j;
     }
     return 0;
@@ -57,7 +57,7 @@ void mark_subtree(const box_slot& b) {
 int box_across(int r, int col) {
     if (col > the_chart->cols) return 0;
     for (int j = 1; j <= BOX_TABLE_SLOTS; ++j) {
-        const box_slot& b = box_table[j];
+        const box_slot& b = the_layout.boxes[j];
         if (b.top >= 1 && b.top <= r && r <= b.bottom && b.left < col && col <= b.right) return j;
     }
     return 0;
@@ -81,7 +81,7 @@ void mark_box_boundary(int slot) {
     }
     for (int c = 0; c <= the_chart->cols; ++c) *grid_cell(0, c) = 0;
     if (!slot_in_use(slot)) return;
-    const box_slot box = box_table[slot];
+    const box_slot box = the_layout.boxes[slot];
     if (box.bottom > the_chart->rows || box.left < 1 || box.left > the_chart->cols) return;
 
     mark_subtree(box);
@@ -95,7 +95,7 @@ void mark_box_boundary(int slot) {
         // the side its middle is on.
         int c = box.left, first = 0;
         for (int j = box_across(r, c); j && !first; j = box_across(r, c)) {
-            const box_slot& b = box_table[j];
+            const box_slot& b = the_layout.boxes[j];
             if (b.left + (b.right - b.left) / 2 >= box.left)
                 first = b.left;
             else
@@ -115,12 +115,12 @@ void mark_box_boundary(int slot) {
         int first;
         if (cls & HORIZONTAL_ARMS) {
             int j = box_with_bottom_at(r, c);
-            if (j && bottom_has_down_arm(box_table[j])) {
+            if (j && bottom_has_down_arm(the_layout.boxes[j])) {
                 // A parent box the line enters from below moves along.
-                first = box_table[j].left;
+                first = the_layout.boxes[j].left;
                 c = first;
             } else if (j) {
-                c = box_table[j].right + 1;
+                c = the_layout.boxes[j].right + 1;
                 if (c > the_chart->cols) c = the_chart->cols;
                 first = first_non_blank(r, c);
             } else {
@@ -176,13 +176,13 @@ int shift_left(int n) {
 int push_box_right(int n, int slot) {
     mark_box_boundary(slot);
     int done = shift_right(n);
-    if (done) layout_changed = 1;
+    if (done) the_layout.changed = 1;
     return done;
 }
 
 int pull_box_left(int n, int slot) {
     mark_box_boundary(slot);
     int done = shift_left(n);
-    if (done) layout_changed = 1;
+    if (done) the_layout.changed = 1;
     return done;
 }

@@ -147,7 +147,7 @@ int lengthen(int n, int pivot_row, int col) {
         if (cls & (HORIZONTAL_ARMS | CC_TEXT)) break;
         put_straight_piece(r, col, arms);
     }
-    layout_changed = 1;
+    the_layout.changed = 1;
     return r - pivot_row;
 }
 
@@ -179,7 +179,7 @@ int even_line_lengths(int first_row, int last_row, int column_extent) {
             }
             int n = *grid_cell(row, 0);
             for (int slot = 1; slot <= BOX_TABLE_SLOTS && n > 0; ++slot) {
-                box_slot& box = box_table[slot];
+                box_slot& box = the_layout.boxes[slot];
                 if (box.top != row || box.done) continue;
                 --n;
                 box.done = 1;
@@ -211,12 +211,12 @@ int even_box_gaps(int* bottom_limit, int* right_limit) {
             k = BOX_TABLE_SLOTS + 1;  // the walk starts again at the last slot
             continue;
         }
-        box_slot& box = box_table[k];
+        box_slot& box = the_layout.boxes[k];
         if (box.top < 1) continue;
         // Blank columns to the nearest box on the left in the same rows.
         int gap = the_chart->cols - 1;
         for (int j = 1; j <= BOX_TABLE_SLOTS; ++j) {
-            const box_slot& other = box_table[j];
+            const box_slot& other = the_layout.boxes[j];
             if (j == k || other.top < 1) continue;
             if (other.bottom >= box.top && other.top <= box.bottom && other.left <= box.left) {
                 int between = box.left - other.right - 1;

@@ -10,19 +10,17 @@
 #include "layout/layout_state.h"
 #include "layout/structure.h"
 
-int layout_steps_undone = 0;
-int layout_steps_undone_by_kind[STEP_KINDS] = {};
 const char* const step_kind_names[STEP_KINDS] = {"justify",  "upper connector", "lower connector", "box gap",
                                                  "top line", "bottom line",     "side line",       "under parent"};
 
 void clear_step_counts() {
-    layout_steps_undone = 0;
-    for (int& n : layout_steps_undone_by_kind) n = 0;
+    the_layout.steps_undone = 0;
+    for (int& n : the_layout.steps_undone_by_kind) n = 0;
 }
 
 void count_step_undone(step_kind kind) {
-    ++layout_steps_undone;
-    ++layout_steps_undone_by_kind[static_cast<int>(kind)];
+    ++the_layout.steps_undone;
+    ++the_layout.steps_undone_by_kind[static_cast<int>(kind)];
 }
 
 namespace {
@@ -58,8 +56,8 @@ void guard_begin_step() {
     if (!known_shape) known_shape = read_chart_shape();
     saved.grid.assign(the_chart->cells.data(), the_chart->cells.data() + grid_bytes());
     std::memcpy(saved.spans, the_chart->spans, sizeof the_chart->spans);
-    std::memcpy(saved.boxes, box_table, sizeof box_table);
-    saved.changed = layout_changed;
+    std::memcpy(saved.boxes, the_layout.boxes, sizeof the_layout.boxes);
+    saved.changed = the_layout.changed;
     saved.discard = 0;
 }
 
@@ -78,8 +76,8 @@ int guard_end_step(step_kind kind) {
     if (!kept) {
         std::memcpy(the_chart->cells.data(), saved.grid.data(), grid_bytes());
         std::memcpy(the_chart->spans, saved.spans, sizeof the_chart->spans);
-        std::memcpy(box_table, saved.boxes, sizeof box_table);
-        layout_changed = saved.changed;
+        std::memcpy(the_layout.boxes, saved.boxes, sizeof the_layout.boxes);
+        the_layout.changed = saved.changed;
         if (!saved.discard) count_step_undone(kind);
     }
     if (!sessions) known_shape.reset();

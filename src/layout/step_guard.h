@@ -5,6 +5,8 @@
 // the row spans and the change flag are as before, and the stage goes on.
 #pragma once
 
+#include "layout/layout_work.h"
+
 // While a session is open the shape of the chart before each step is known
 // from the last step kept; without one every step reads it first.
 struct step_guard_session {
@@ -14,23 +16,9 @@ struct step_guard_session {
     step_guard_session& operator=(const step_guard_session&) = delete;
 };
 
-// The kinds of step, for counting which ones had to be taken back.
-enum class step_kind {
-    justify,
-    upper_connector,
-    lower_connector,
-    box_gap,
-    top_line,
-    bottom_line,
-    side_line,
-    under_parent
-};
-enum { STEP_KINDS = 8 };
 extern const char* const step_kind_names[STEP_KINDS];
 
-// Steps taken back since the counts were last cleared, in all and by kind.
-extern int layout_steps_undone;
-extern int layout_steps_undone_by_kind[STEP_KINDS];
+// The counts of steps taken back (the_layout.steps_undone ...) to zero.
 void clear_step_counts();
 // A step taken back by its own check, counted with the others.
 void count_step_undone(step_kind kind);

@@ -5,7 +5,6 @@
 #include "chart/grid.h"
 #include "layout/stop_key.h"
 
-box_slot box_table[BOX_TABLE_SLOTS + 1];
 
 namespace {
 
@@ -23,7 +22,7 @@ int scan_boxes(int rows, int columns, int* bottom_limit, int* right_limit, int c
     if (!find_boxes(rows, columns, clear_done)) return 0;
     count_box_tops();
     for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) {
-        const box_slot& slot = box_table[i];
+        const box_slot& slot = the_layout.boxes[i];
         if (!slot_used(slot)) continue;
         if (slot.bottom > *bottom_limit) *bottom_limit = slot.bottom;
         if (slot.right > *right_limit) *right_limit = slot.right;
@@ -32,7 +31,7 @@ int scan_boxes(int rows, int columns, int* bottom_limit, int* right_limit, int c
 }
 
 int find_boxes(int rows, int columns, int clear_done) {
-    for (box_slot& slot : box_table) {
+    for (box_slot& slot : the_layout.boxes) {
         slot.top = slot.left = slot.bottom = slot.right = 0;
         if (clear_done) slot.done = 0;
     }
@@ -51,7 +50,7 @@ int find_boxes(int rows, int columns, int clear_done) {
             // looked at too: it may be the left border of a box standing
             // against this one, which cannot be found through its right border.
             // A box found through this cell may lie to the left: never step back.
-            if (slot && box_table[slot].right > c) c = box_table[slot].right;
+            if (slot && the_layout.boxes[slot].right > c) c = the_layout.boxes[slot].right;
         }
     }
     return result;
@@ -63,7 +62,7 @@ int enter_box(int row, int col) {
     box_spec box = {};
     if (!find_box(row, col, &box)) return 0;
     for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) {
-        box_slot& free_slot = box_table[i];
+        box_slot& free_slot = the_layout.boxes[i];
         if (slot_used(free_slot)) continue;
         free_slot.top = box.top;
         free_slot.left = box.left;
@@ -76,7 +75,7 @@ int enter_box(int row, int col) {
 
 int box_containing(int row, int col) {
     for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) {
-        const box_slot& slot = box_table[i];
+        const box_slot& slot = the_layout.boxes[i];
         if (slot.top <= row && row <= slot.bottom && slot.left <= col && col <= slot.right && slot_used(slot)) return i;
     }
     return 0;
@@ -87,7 +86,7 @@ int count_box_tops() {
     for (int c = 0; c <= the_chart->cols; ++c) *grid_cell(0, c) = 0;
     int used = 0;
     for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) {
-        const box_slot& slot = box_table[i];
+        const box_slot& slot = the_layout.boxes[i];
         if (!slot_used(slot)) continue;
         ++used;
         if (slot.top <= the_chart->rows) ++*grid_cell(slot.top, 0);  // wraps past 255 like the byte it is

@@ -1,23 +1,10 @@
-// The layout's reading of the chart: the table of recognised boxes, the
-// count of box tops per row kept in column 0 of the grid, and the loose-end
-// test for horizontal lines. Nothing here survives between commands; every
-// user rebuilds the table before it relies on it.
+// The layout's reading of the chart: filling the table of recognised boxes
+// (the_layout.boxes), the count of box tops per row kept in column 0 of the
+// grid, and the loose-end test for horizontal lines.
 #pragma once
 #include <cstdint>
 
-enum { BOX_TABLE_SLOTS = 700 };
-
-// One recognised box: the rows and columns of its border cells, and the mark
-// of the stage that has already handled the slot. A free slot has top 0.
-struct box_slot {
-    int16_t top;
-    int16_t left;
-    int16_t bottom;
-    int16_t right;
-    int16_t done;
-};
-// Slots 1 to 700; slot 0 is never used.
-extern box_slot box_table[BOX_TABLE_SLOTS + 1];
+#include "layout/layout_work.h"
 
 // find_boxes, count_box_tops, then the bottom and right limits raised to the
 // lowest bottom and rightmost right of the boxes. 1, or 0 when a key stopped it.

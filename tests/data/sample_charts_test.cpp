@@ -79,7 +79,7 @@ TEST_F(SampleCharts, EachLoadsAtRowThreeColumnThreeWithItsBoxes) {
         int bottom = 0, right = 0;
         ASSERT_EQ(scan_boxes(the_chart->rows, the_chart->cols, &bottom, &right, 1), 1);
         int boxes = 0;
-        for (int s = 1; s <= BOX_TABLE_SLOTS; ++s) boxes += box_table[s].top > 0;
+        for (int s = 1; s <= BOX_TABLE_SLOTS; ++s) boxes += the_layout.boxes[s].top > 0;
         EXPECT_GE(boxes, 3) << chart.name;
         EXPECT_EQ(bottom, 3 + rows - 1) << chart.name;
     }

@@ -42,15 +42,15 @@ TEST_F(CentreLines, ATopLineMovesToTheCentreAndItsLineFollows) {
               " └───┘   └──────────┘");
     EXPECT_EQ(*grid_cell(7, 12), 0xC4);  // ─
     EXPECT_EQ(*grid_cell(7, 15), 0xC1);  // ┴
-    EXPECT_EQ(layout_changed, 1);
+    EXPECT_EQ(the_layout.changed, 1);
 
     // Centred now: a second run changes nothing and asks for no new cycle.
     const std::string centred = chart(1, 9);
-    layout_changed = 0;
+    the_layout.changed = 0;
     scan();
     ASSERT_EQ(center_top_lines(), 1);
     EXPECT_EQ(chart(1, 9), centred);
-    EXPECT_EQ(layout_changed, 0);
+    EXPECT_EQ(the_layout.changed, 0);
 }
 
 TEST_F(CentreLines, TheCentreOfAnEvenAndAnOddWidthIsTheFifthColumn) {
@@ -95,11 +95,11 @@ TEST_F(CentreLines, LinesThatStay) {
         put_picture(t.row, t.col, t.extra);
         if (std::string(t.extra) == "┴") put_picture(1, 18, "│\n│\n│\n│\n│\n│");
         const std::string before = chart(1, 9);
-        layout_changed = 0;
+        the_layout.changed = 0;
         scan();
         ASSERT_EQ(center_top_lines(), 1);
         EXPECT_EQ(chart(1, 9), before);
-        EXPECT_EQ(layout_changed, 0);
+        EXPECT_EQ(the_layout.changed, 0);
     }
 }
 
@@ -179,7 +179,7 @@ TEST_P(HangingGroup, ALineWithLooseBranchesMovesItsWholeGroup) {
     scan();
     ASSERT_EQ(center_bottom_lines(), 1);
     EXPECT_EQ(chart(1, 6), t.after);
-    EXPECT_EQ(layout_changed, std::string(t.after) != labelled);
+    EXPECT_EQ(the_layout.changed, std::string(t.after) != labelled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Branches, HangingGroup,
@@ -217,7 +217,7 @@ TEST_F(CentreLines, SegmentMovesRefuseWithoutALineAtTheEnd) {
     // A horizontal segment whose side cell has no arm on either row.
     EXPECT_EQ(move_horizontal_line({8, 10, 8, 5}), 0);
     EXPECT_EQ(chart(1, 9), before);
-    EXPECT_EQ(layout_changed, 0);
+    EXPECT_EQ(the_layout.changed, 0);
 }
 
 }  // namespace

@@ -42,13 +42,13 @@ TEST_F(CentreParent, TheChildrensLineMovesUnderTheParentsLine) {
         "  │ A │                         │ B │\n"
         "  └───┘                         └───┘";
     EXPECT_EQ(chart(1, 9), centred);
-    EXPECT_EQ(layout_changed, 1);
+    EXPECT_EQ(the_layout.changed, 1);
 
     // Everything is centred now: nothing moves and no new cycle is asked for.
-    layout_changed = 0;
+    the_layout.changed = 0;
     centre();
     EXPECT_EQ(chart(1, 9), centred);
-    EXPECT_EQ(layout_changed, 0);
+    EXPECT_EQ(the_layout.changed, 0);
 }
 
 TEST_F(CentreParent, ALineThatWouldPassColumnOneWidensTheChartFirst) {
@@ -101,7 +101,7 @@ TEST_F(CentreParent, WithNoRoomToWidenTheLineMovesAsFarAsItCan) {
               " │ A │                                │ B │\n"
               " └───┘                                └───┘");
     EXPECT_EQ(*grid_cell(12, the_chart->cols - 1), 'z');
-    EXPECT_EQ(layout_changed, 1);
+    EXPECT_EQ(the_layout.changed, 1);
 }
 
 TEST_F(CentreParent, AChildOnItsParentsBorderMovesWithItsSubtree) {
@@ -147,7 +147,7 @@ TEST_F(CentreParent, ALineFedByTwoParentsIsNotCentred) {
     put_picture(1, 1, joined);
     centre();
     EXPECT_EQ(chart(1, 9), joined);
-    EXPECT_EQ(layout_changed, 0);
+    EXPECT_EQ(the_layout.changed, 0);
 }
 
 }  // namespace

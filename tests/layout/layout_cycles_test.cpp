@@ -52,14 +52,14 @@ TEST_F(LayoutCycles, GeneratedChartsKeepEveryBoxAndSettle) {
         const std::string untidy = grid_picture(1, 1, the_chart->rows, the_chart->cols);
 
         ASSERT_EQ(layout_chart(), 1);
-        EXPECT_LE(layout_cycle_count, 12);
+        EXPECT_LE(the_layout.cycles, 12);
         scan();
         EXPECT_EQ(count_box_tops(), boxes);
         const std::string tidied = grid_picture(1, 1, the_chart->rows, the_chart->cols);
         EXPECT_NE(tidied, untidy);
 
         ASSERT_EQ(layout_chart(), 1);
-        EXPECT_LE(layout_cycle_count, 2);
+        EXPECT_LE(the_layout.cycles, 2);
         EXPECT_EQ(grid_picture(1, 1, the_chart->rows, the_chart->cols), tidied);
     }
 }
@@ -81,7 +81,7 @@ TEST_F(LayoutCycles, MovesThatUndoEachOtherEndTheCycles) {
     minute_clock clock;
     platform.clock = &clock;
     ASSERT_EQ(layout_chart(), 1);
-    EXPECT_EQ(layout_cycle_count, 1);
+    EXPECT_EQ(the_layout.cycles, 1);
     EXPECT_EQ(chart(1, 9), tug);
 }
 

@@ -15,7 +15,7 @@
 
 class LayoutTest : public ChartValueFixture {
 protected:
-    void SetUp() override { layout_changed = 0; }
+    void SetUp() override { the_layout.changed = 0; }
     // The box table of the whole chart, done marks cleared; the limits it found.
     void scan() {
         bottom_limit = right_limit = 1;
@@ -24,7 +24,7 @@ protected:
     // The slot of the box through (row, col) after scan(), 0 when none.
     static int slot_at(int row, int col) {
         for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) {
-            const box_slot& b = box_table[i];
+            const box_slot& b = the_layout.boxes[i];
             if (b.top >= 1 && b.top <= row && row <= b.bottom && b.left <= col && col <= b.right) return i;
         }
         return 0;

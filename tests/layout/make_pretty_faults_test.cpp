@@ -32,7 +32,7 @@ protected:
     std::string tidy_twice(int bottom, int right) {
         chart_structure before = read_grid_structure();
         EXPECT_EQ(layout_chart(), 1);
-        EXPECT_NE(layout_last_end, layout_end::time_limit);
+        EXPECT_NE(the_layout.last_end, layout_end::time_limit);
         EXPECT_EQ(broken_guarantees(before, read_grid_structure()), "");
         const std::string once = chart(1, bottom, right);
         EXPECT_EQ(layout_chart(), 1);
@@ -47,7 +47,7 @@ TEST_F(MakePrettyFaults, AWalkWhoseMovesUndoEachOtherEnds) {
     load_case("LONGMP.CHT");
     const std::string before = chart(1, 40, 120);
     EXPECT_EQ(tidy_twice(40, 120), before);
-    EXPECT_LE(layout_cycle_count, 2);
+    EXPECT_LE(the_layout.cycles, 2);
 }
 
 // A line moved by one column left a gap where it had met the line it ends
@@ -84,7 +84,7 @@ TEST_F(MakePrettyFaults, AChildrensLineThatEndsAtItsParentsLineIsCutBackWhenCent
                 "└──────┘   └───────┘    └───────┘");
     scan();
     ASSERT_EQ(center_under_parents(&bottom_limit, &right_limit), 1);
-    EXPECT_EQ(layout_steps_undone, 0);
+    EXPECT_EQ(the_layout.steps_undone, 0);
     EXPECT_EQ(chart(1, 9),
               "                    ┌──┴─┐\n"
               "                    │ W  │\n"
@@ -206,7 +206,7 @@ TEST_F(MakePrettyFaults, ALineMovedAcrossAJunctionKeepsTheOtherLineJoined) {
                 "    └─────────┘ └────┘");
     scan();
     ASSERT_EQ(center_top_lines(), 1);
-    EXPECT_EQ(layout_steps_undone, 0);
+    EXPECT_EQ(the_layout.steps_undone, 0);
     EXPECT_EQ(chart(1, 9),
               "     ┌──┴──┐\n"
               "     │  P  │\n"
@@ -238,7 +238,7 @@ TEST_F(MakePrettyFaults, ALineMovedPastTheEndOfTheLineItMeetsDrawsItOut) {
                 "└────────┘   └────────┘");
     scan();
     ASSERT_EQ(center_top_lines(), 1);
-    EXPECT_EQ(layout_steps_undone, 0);
+    EXPECT_EQ(the_layout.steps_undone, 0);
     EXPECT_EQ(chart(1, 9),
               "┌────────┐\n"
               "│ Ned 1  │\n"
@@ -266,7 +266,7 @@ TEST_F(MakePrettyFaults, ALineMovedOffACornerLeavesNoStubBehind) {
                 "└──────┘   └───────┘");
     scan();
     ASSERT_EQ(center_bottom_lines(), 1);
-    EXPECT_EQ(layout_steps_undone, 0);
+    EXPECT_EQ(the_layout.steps_undone, 0);
     EXPECT_EQ(chart(1, 9),
               "         ┌─────────┐\n"
               "         │  Bea 7  │\n"
@@ -299,7 +299,7 @@ TEST_F(MakePrettyFaults, ALineMovedJustPastTheCornerJoinsIt) {
                 "└───┘ └───────────┘");
     scan();
     ASSERT_EQ(center_top_lines(), 1);
-    EXPECT_EQ(layout_steps_undone, 0);
+    EXPECT_EQ(the_layout.steps_undone, 0);
     EXPECT_EQ(chart(1, 9),
               "        ┌─────┐\n"
               "        │  P  │\n"

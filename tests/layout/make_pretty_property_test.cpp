@@ -61,7 +61,7 @@ protected:
         if (before.boxes.size() != chart.boxes.size() || !before.loose_ends.empty())
             return "the generated chart does not read back as drawn";
         if (layout_chart() != 1) return "the layout stopped without a key";
-        if (layout_last_end == layout_end::time_limit) return "the layout ran to its time limit";
+        if (the_layout.last_end == layout_end::time_limit) return "the layout ran to its time limit";
         std::string broken = broken_guarantees(before, read_grid_structure());
         if (!broken.empty()) return broken;
         const std::string once = chart_text();

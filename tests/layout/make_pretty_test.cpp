@@ -179,7 +179,7 @@ TEST_F(MakePretty, AChartThatIsAlreadyPrettyStaysAsItIs) {
     keys({F7, END, KEY_ENTER});
     loop();
     EXPECT_EQ(whole(), before);
-    EXPECT_EQ(layout_cycle_count, 1);
+    EXPECT_EQ(the_layout.cycles, 1);
 }
 
 TEST_F(MakePretty, AChartWithoutBoxesRunsOneCycleAndAsks) {
@@ -188,7 +188,7 @@ TEST_F(MakePretty, AChartWithoutBoxesRunsOneCycleAndAsks) {
     keys({F7, END});
     loop();
     EXPECT_TRUE(on_screen("Press Enter to KEEP"));
-    EXPECT_EQ(layout_cycle_count, 1);
+    EXPECT_EQ(the_layout.cycles, 1);
     EXPECT_EQ(tones_at(2000), 3);
     EXPECT_EQ(whole(), before);
 
@@ -211,7 +211,7 @@ TEST_F(MakePretty, WithEveryStageOffOnlyTheTextsAreJustified) {
     keys({F7, END, KEY_ENTER});
     loop();
     EXPECT_EQ(chart(1, 1, 20, 60), messy);  // C's text is centred again, nothing else moved
-    EXPECT_EQ(layout_cycle_count, 1);
+    EXPECT_EQ(the_layout.cycles, 1);
 }
 
 TEST_F(MakePretty, NoviceModeExplainsBeforeAndAfterAndEscAfterCancelsAtOnce) {
@@ -316,7 +316,7 @@ TEST_F(MakePretty, NoNewCycleStartsOnceTheTimeLimitHasPassed) {
         keys({F7, END, KEY_ENTER});
         loop();
         platform.clock = &headless_time;
-        EXPECT_EQ(layout_cycle_count, t.cycles);
+        EXPECT_EQ(the_layout.cycles, t.cycles);
         // A single cycle is never cut short: it did the whole work here.
         EXPECT_EQ(chart(1, 1, 20, 60), tidy);
     }

@@ -47,7 +47,7 @@ TEST_F(ShiftSideways, PushingAChildRightOfTheStemStretchesTheBusAtItsJunction) {
               "    ┌──┴──┐\n"
               "    │ A1  │\n"
               "    └─────┘");
-    EXPECT_EQ(layout_changed, 1);
+    EXPECT_EQ(the_layout.changed, 1);
 }
 
 TEST_F(ShiftSideways, PushingAChildLeftOfTheStemTakesTheParentAlong) {
@@ -120,7 +120,7 @@ TEST_F(ShiftSideways, PullingAChildLeftShortensTheBusAndEmptiesTheRowEnds) {
               "    ┌──┴──┐       ┌──┴──┐ ┌──┴──┐\n"
               "    │  A  │       │  B  │ │  C  │\n"
               "    └──┬──┘       └─────┘ └─────┘");
-    EXPECT_EQ(layout_changed, 1);
+    EXPECT_EQ(the_layout.changed, 1);
     // Every moved row ends in spaces.
     for (int r = 1; r <= 9; ++r)
         for (int c = the_chart->cols - 2; c <= the_chart->cols; ++c) EXPECT_EQ(*grid_cell(r, c), 0x20) << r << "," << c;
@@ -150,12 +150,12 @@ TEST_F(ShiftSideways, RefusedShiftsChangeNothing) {
         if (what == "a pull past column 1") slot_col = 5;
         scan();
         std::string before = grid_picture(1, 1, 13, the_chart->cols);
-        layout_changed = 0;
+        the_layout.changed = 0;
         int slot = slot_at(slot_row, slot_col);
         ASSERT_NE(slot, 0);
         EXPECT_EQ(t.pull ? pull_box_left(t.n, slot) : push_box_right(t.n, slot), 0);
         EXPECT_EQ(grid_picture(1, 1, 13, the_chart->cols), before);
-        EXPECT_EQ(layout_changed, 0);
+        EXPECT_EQ(the_layout.changed, 0);
     }
 }
 

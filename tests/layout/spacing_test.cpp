@@ -52,7 +52,7 @@ TEST_F(Spacing, ALongParentConnectorIsShortenedAndTheChildrenMoveUp) {
               "│  A  │       │  B  │\n"
               "└─────┘       └─────┘");
     // Shortening alone does not ask for another cycle.
-    EXPECT_EQ(layout_changed, 0);
+    EXPECT_EQ(the_layout.changed, 0);
 }
 
 TEST_F(Spacing, AChildTouchingItsJunctionIsLoweredToTheWantedLength) {
@@ -81,7 +81,7 @@ TEST_F(Spacing, AChildTouchingItsJunctionIsLoweredToTheWantedLength) {
               "┌─┴─┐       ┌──┴──┐\n"
               "│ A │       │  B  │\n"
               "└───┘       └─────┘");
-    EXPECT_EQ(layout_changed, 1);
+    EXPECT_EQ(the_layout.changed, 1);
 }
 
 TEST_F(Spacing, OfTwoLinesIntoATopTheLowerJunctionCounts) {
@@ -186,7 +186,7 @@ TEST_F(Spacing, AShorteningThatFallsShortIsClosedUp) {
               "┌──┴──┐       ┌──┴──┐\n"
               "│  A  │       │  B  │\n"
               "└─────┘       └─────┘");
-    EXPECT_EQ(layout_changed, 0);
+    EXPECT_EQ(the_layout.changed, 0);
 }
 
 TEST_F(Spacing, ALengtheningWithNoRoomIsUndone) {
@@ -201,7 +201,7 @@ TEST_F(Spacing, ALengtheningWithNoRoomIsUndone) {
     scan();
     EXPECT_EQ(stretch_connector(DIR_DOWN, 2, the_chart->rows - 3, 3), 0);
     EXPECT_EQ(grid_picture(the_chart->rows - 5, 1, the_chart->rows, 10), tight);
-    EXPECT_EQ(layout_changed, 0);
+    EXPECT_EQ(the_layout.changed, 0);
 }
 
 struct gap_case {
@@ -271,7 +271,7 @@ TEST_F(Spacing, ARefusedShiftEndsTheGapStage) {
     const std::string before = chart(1, 3);
     even_gaps(3, 10);
     EXPECT_EQ(chart(1, 3), before);
-    EXPECT_EQ(layout_changed, 0);
+    EXPECT_EQ(the_layout.changed, 0);
 }
 
 }  // namespace

@@ -19,13 +19,13 @@ namespace {
 class StructureTest : public ChartValueFixture {
 protected:
     static std::string slot_text(int i) {
-        const box_slot& s = box_table[i];
+        const box_slot& s = the_layout.boxes[i];
         return std::to_string(s.top) + "," + std::to_string(s.left) + "," + std::to_string(s.bottom) + "," +
                std::to_string(s.right);
     }
     static int used_slots() {
         int n = 0;
-        for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) n += box_table[i].top >= 1;
+        for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) n += the_layout.boxes[i].top >= 1;
         return n;
     }
 };
@@ -43,10 +43,10 @@ const char* const boxes_picture =
 
 TEST_F(StructureTest, AnEmptyChartHasNoBoxesAndZeroCounts) {
     int bottom = 1, right = 1;
-    box_table[5] = {4, 4, 8, 8, 1};  // left over from an earlier run
+    the_layout.boxes[5] = {4, 4, 8, 8, 1};  // left over from an earlier run
     EXPECT_EQ(scan_boxes(the_chart->rows, the_chart->cols, &bottom, &right, 1), 1);
     EXPECT_EQ(used_slots(), 0);
-    EXPECT_EQ(box_table[5].done, 0);
+    EXPECT_EQ(the_layout.boxes[5].done, 0);
     EXPECT_EQ(bottom, 1);
     EXPECT_EQ(right, 1);
     for (int r = 0; r <= the_chart->rows; ++r) ASSERT_EQ(*grid_cell(r, 0), 0) << "row " << r;
@@ -77,11 +77,11 @@ TEST_F(StructureTest, ScanFindsBoxesSideBySideAndPastTheScannedWidth) {
 TEST_F(StructureTest, DoneMarksStayWithTheirSlotsUnlessCleared) {
     put_picture(1, 1, boxes_picture);
     ASSERT_EQ(find_boxes(7, 20, 1), 1);
-    box_table[2].done = 1;
+    the_layout.boxes[2].done = 1;
     ASSERT_EQ(find_boxes(7, 20, 0), 1);
-    EXPECT_EQ(box_table[2].done, 1);
+    EXPECT_EQ(the_layout.boxes[2].done, 1);
     ASSERT_EQ(find_boxes(7, 20, 1), 1);
-    EXPECT_EQ(box_table[2].done, 0);
+    EXPECT_EQ(the_layout.boxes[2].done, 0);
 }
 
 TEST_F(StructureTest, EnterBoxAndTheBoxContainingTheCursor) {
