@@ -9,19 +9,15 @@ const char EXT_CHART[] = ".CHT";
 const char EXT_PRINT[] = ".PRN";
 const char EXT_TEMP[] = ".$$$";
 
-char default_drive_letter = 'C';
-char last_drive_letter = 'C';
-file_ref chart_ref;
-file_ref scratch_ref;
-file_ref source_ref;
+disk_names disk;
 
 void file_refs_reset() {
-    chart_ref = file_ref{};
-    scratch_ref = file_ref{};
-    source_ref = file_ref{};
+    disk.chart_ref = file_ref{};
+    disk.scratch_ref = file_ref{};
+    disk.source_ref = file_ref{};
 }
 
-void set_file_drives(char drive) { chart_ref.drive = scratch_ref.drive = source_ref.drive = drive; }
+void set_file_drives(char drive) { disk.chart_ref.drive = disk.scratch_ref.drive = disk.source_ref.drive = drive; }
 
 void set_file_ref(file_ref* ref, char drive, const char* name) {
     ref->drive = drive;

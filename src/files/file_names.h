@@ -26,18 +26,20 @@ extern const char EXT_CHART[];  // ".CHT"
 extern const char EXT_PRINT[];  // ".PRN"
 extern const char EXT_TEMP[];   // ".$$$"
 
-// The chart's own name; temporary files, erasing and partial saving; the
-// source of Get partial chart.
-extern file_ref chart_ref;
-extern file_ref scratch_ref;
-extern file_ref source_ref;
+// The names the program's files have on the disk.
+struct disk_names {
+    file_ref chart_ref;    // the chart's own name
+    file_ref scratch_ref;  // temporary files, erasing and partial saving
+    file_ref source_ref;   // the source of Get partial chart
+    // The drive files are on unless a record names another, and the last
+    // drive there is (both set at start-up).
+    char default_drive_letter = 'C';
+    char last_drive_letter = 'C';
+};
+extern disk_names disk;
 
 // Empty names and no drive (program start).
 void file_refs_reset();
-// The drive files are on unless a record names another, and the last drive
-// there is (both set at start-up).
-extern char default_drive_letter;
-extern char last_drive_letter;
 
 // Start-up: the three records on the DOS current drive.
 void set_file_drives(char drive);

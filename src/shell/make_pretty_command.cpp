@@ -40,7 +40,7 @@ int restore_backup(int top, int left) {
     refresh_view();
     int code = ed.temp_copy.place(top, left, the_chart->spans, 0, 0, 0);
     if (code) return code;
-    drop_temp_copy(&scratch_ref);
+    drop_temp_copy(&disk.scratch_ref);
     restore_view(ed.saved_view);
     return 0;
 }
@@ -59,7 +59,7 @@ void make_pretty() {
         state = KEEP;
         show_status(2, 0, STATUS_PRESS_ANY_KEY, 0, 0, STATUS_TO_STOP, 0);
         show_banner(1, 0, "W O R K I N G", "Please Wait");
-        code = save_temp_copy(&scratch_ref, TEMP_COPY_1);
+        code = save_temp_copy(&disk.scratch_ref, TEMP_COPY_1);
         // The copy's top-left cell, so that Cancel puts the chart back there.
         old_top = the_chart->settings[SET_AREA_TOP].value;
         old_left = the_chart->settings[SET_AREA_LEFT].value;
@@ -88,7 +88,7 @@ void make_pretty() {
         // The copy is the only chart left: say so (it stays on disk).
         if (back) file_error(back);
     } else if (state == KEEP) {
-        drop_temp_copy(&scratch_ref);
+        drop_temp_copy(&disk.scratch_ref);
     }
     show_status(0);
 }

@@ -120,12 +120,12 @@ int print_to_file() {
     int result = KEY_ESC, code = FILE_DONE;
     const char type = current_printer()->printer_type;
     for (;;) {
-        if (file_dialog(&chart_ref, EXT_PRINT, MSG_PRINT_FILE_LAYOUT, OP_PRINT) == KEY_ESC) return KEY_ESC;
-        if (chart_ref.name[0]) break;
+        if (file_dialog(&disk.chart_ref, EXT_PRINT, MSG_PRINT_FILE_LAYOUT, OP_PRINT) == KEY_ESC) return KEY_ESC;
+        if (disk.chart_ref.name[0]) break;
         file_error(FILE_NO_NAME);
     }
     please_wait(1);
-    code = save_temp_copy(&scratch_ref, TEMP_COPY_1);
+    code = save_temp_copy(&disk.scratch_ref, TEMP_COPY_1);
     if (code == FILE_DONE) {
         // The print file is composed and written from an image of its own,
         // which the chart window shows while it is the active chart.
@@ -136,9 +136,9 @@ int print_to_file() {
             code = compose_print_image(ed.temp_copy, &text_width);
             const int right_margin = text_width < WP_MARGIN_MAX ? text_width : WP_MARGIN_MAX;
             const long long estimate = print_file_estimate(type == 'W' ? 3 : 1);
-            if (code == FILE_DONE && free_space_probe(chart_ref.drive) < estimate) code = FILE_NO_ROOM;
+            if (code == FILE_DONE && free_space_probe(disk.chart_ref.drive) < estimate) code = FILE_NO_ROOM;
             replacement_file out;
-            if (code == FILE_DONE) code = replacement_open(&out, &chart_ref, EXT_PRINT);
+            if (code == FILE_DONE) code = replacement_open(&out, &disk.chart_ref, EXT_PRINT);
             if (code == FILE_DONE) {
                 const int written = type == 'W' ? write_wp_print(out.file, right_margin) : write_plain_print(out.file);
                 code = replacement_commit(&out, written != FILE_DONE);
@@ -148,7 +148,7 @@ int print_to_file() {
         }
         keep_page_changes(the_chart, image);
         // The chart comes back as from the copy: at row 3, column 3.
-        file_error(restore_temp_copy(&scratch_ref));
+        file_error(restore_temp_copy(&disk.scratch_ref));
     } else {
         file_error(code);
     }

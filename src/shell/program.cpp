@@ -134,9 +134,9 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     std::free(reserve);
 
     int drive = dos_current_drive();
-    default_drive_letter = static_cast<char>('A' + drive);
-    last_drive_letter = static_cast<char>('A' + dos_select_drive(drive) - 1);
-    set_file_drives(default_drive_letter);
+    disk.default_drive_letter = static_cast<char>('A' + drive);
+    disk.last_drive_letter = static_cast<char>('A' + dos_select_drive(drive) - 1);
+    set_file_drives(disk.default_drive_letter);
 
     // The built-in printer; a printer definition file replaces it.
     std::snprintf(printer_names[0], PRINTER_NAME_LEN, "%s", "Any 10-pitch");
@@ -239,7 +239,7 @@ static void run_command_key(int code) {
         return;
     }
     dispatch_key(code);
-    if (code == SC_F10 && rescue_chart_in_file(&chart_ref, EXT_CHART)) rescue_mark_saved();
+    if (code == SC_F10 && rescue_chart_in_file(&disk.chart_ref, EXT_CHART)) rescue_mark_saved();
 }
 
 // Input ended without a quit: a chart with changes no file holds goes to a

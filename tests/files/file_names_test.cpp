@@ -62,14 +62,14 @@ TEST(FileNames, BuildingAName) {
 }
 
 TEST(FileNames, ResetAndDrives) {
-    set_file_ref(&chart_ref, 'C', "ORG");
+    set_file_ref(&disk.chart_ref, 'C', "ORG");
     file_refs_reset();
-    EXPECT_STREQ(chart_ref.name, "");
-    EXPECT_EQ(chart_ref.drive, 0);
+    EXPECT_STREQ(disk.chart_ref.name, "");
+    EXPECT_EQ(disk.chart_ref.drive, 0);
     set_file_drives('C');
-    EXPECT_EQ(chart_ref.drive, 'C');
-    EXPECT_EQ(scratch_ref.drive, 'C');
-    EXPECT_EQ(source_ref.drive, 'C');
+    EXPECT_EQ(disk.chart_ref.drive, 'C');
+    EXPECT_EQ(disk.scratch_ref.drive, 'C');
+    EXPECT_EQ(disk.source_ref.drive, 'C');
     file_refs_reset();
 }
 
