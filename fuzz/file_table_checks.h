@@ -134,7 +134,7 @@ inline std::string plans_broken(const printer_def& def) {
 inline std::string check_printer_defs(const uint8_t* data, size_t size) {
     fuzz_setup();
     const uint8_t UNTOUCHED = 0x5A;
-    std::memset(printer_defs, UNTOUCHED, sizeof printer_defs);
+    std::memset(printers.defs, UNTOUCHED, sizeof printers.defs);
     std::memset(printer_names, UNTOUCHED, sizeof printer_names);
     FILE* f = open_bytes(data, size);
     if (!f) return "the bytes did not open as a stream";
@@ -151,11 +151,11 @@ inline std::string check_printer_defs(const uint8_t* data, size_t size) {
         broken = std::to_string(count) + " records read of " + std::to_string(expected);
     for (int i = 0; i < count && i < PRINTER_DEFS_MAX && broken.empty(); ++i) {
         const uint8_t* record = data + static_cast<size_t>(i) * PRINTER_RECORD_SIZE;
-        broken = definition_broken(printer_defs[i], record);
+        broken = definition_broken(printers.defs[i], record);
         if (broken.empty() && (!std::memchr(printer_names[i], 0, PRINTER_NAME_LEN) ||
-                               std::strcmp(printer_names[i], printer_defs[i].name) != 0))
+                               std::strcmp(printer_names[i], printers.defs[i].name) != 0))
             broken = "its printer name is not its name";
-        const printer_def& def = printer_defs[i];
+        const printer_def& def = printers.defs[i];
         const int geometry = def.pitch | (def.lines_per_inch << 5) | (def.nonprint_long << 10) | (def.nonprint_short << 14);
         if (broken.empty() && std::find(planned.begin(), planned.end(), geometry) == planned.end()) {
             planned.push_back(geometry);
@@ -164,7 +164,7 @@ inline std::string check_printer_defs(const uint8_t* data, size_t size) {
         if (!broken.empty()) broken = "record " + std::to_string(i) + ": " + broken;
     }
     for (int i = count < 0 ? 0 : count; i < PRINTER_DEFS_MAX && broken.empty(); ++i) {
-        const uint8_t* def = reinterpret_cast<const uint8_t*>(&printer_defs[i]);
+        const uint8_t* def = reinterpret_cast<const uint8_t*>(&printers.defs[i]);
         for (size_t b = 0; b < sizeof(printer_def); ++b)
             if (def[b] != UNTOUCHED) {
                 broken = "slot " + std::to_string(i) + " after the last record was written";
@@ -175,11 +175,11 @@ inline std::string check_printer_defs(const uint8_t* data, size_t size) {
                 broken = "printer name " + std::to_string(i) + " after the last record was written";
     }
 
-    std::memset(printer_defs, 0, sizeof printer_defs);
+    std::memset(printers.defs, 0, sizeof printers.defs);
     std::memset(printer_names, 0, sizeof printer_names);
-    builtin_printer(&printer_defs[0]);
-    std::snprintf(printer_names[0], PRINTER_NAME_LEN, "%s", printer_defs[0].name);
-    printer_count = printer_name_count = 1;
+    builtin_printer(&printers.defs[0]);
+    std::snprintf(printer_names[0], PRINTER_NAME_LEN, "%s", printers.defs[0].name);
+    printers.count = printer_name_count = 1;
     return broken;
 }
 

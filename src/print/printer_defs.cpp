@@ -9,8 +9,7 @@
 #include "platform/dos_files.h"
 #include "print/soft_font.h"
 
-printer_def printer_defs[PRINTER_DEFS_MAX];
-int printer_count = 1;
+printer_list printers;
 
 static const char definition_file[] = "MARVELUX.PTR";
 
@@ -89,7 +88,8 @@ void encode_printer_def(const printer_def& def, uint8_t record[PRINTER_RECORD_SI
 static void name_entry(int slot) {
     // The name field holds at most PRINTER_NAME_SIZE characters; the bound
     // keeps the copy inside the list entry whatever the field holds.
-    std::snprintf(printer_names[slot], PRINTER_NAME_LEN, "%.*s", static_cast<int>(PRINTER_NAME_SIZE), printer_defs[slot].name);
+    std::snprintf(printer_names[slot], PRINTER_NAME_LEN, "%.*s", static_cast<int>(PRINTER_NAME_SIZE),
+                  printers.defs[slot].name);
 }
 
 // Kept apart from the opening so that the fuzz target reads the same way.
@@ -99,7 +99,7 @@ int read_printer_records(FILE* file) {
     uint8_t record[PRINTER_RECORD_SIZE];
     int count = 0;
     while (count < PRINTER_DEFS_MAX && std::fread(record, 1, sizeof record, file) == sizeof record) {
-        decode_printer_def(record, &printer_defs[count]);
+        decode_printer_def(record, &printers.defs[count]);
         name_entry(count);
         ++count;
     }
@@ -108,9 +108,9 @@ int read_printer_records(FILE* file) {
 
 void load_printer_defs() {
     soft_font_reset();
-    std::memset(printer_defs, 0, sizeof printer_defs);
-    builtin_printer(&printer_defs[0]);
-    printer_count = 1;
+    std::memset(printers.defs, 0, sizeof printers.defs);
+    builtin_printer(&printers.defs[0]);
+    printers.count = 1;
     name_entry(0);
     printer_name_count = 1;
 
@@ -118,14 +118,14 @@ void load_printer_defs() {
     for (int attempt = 0; attempt < 5 && !file; ++attempt) file = dos_open_regular(definition_file);
     if (file) {
         int count = read_printer_records(file);
-        if (count > 0) printer_count = printer_name_count = count;
+        if (count > 0) printers.count = printer_name_count = count;
         std::fclose(file);
     }
-    the_chart->settings[SET_PRINTER].maximum = static_cast<int16_t>(printer_count - 1);
+    the_chart->settings[SET_PRINTER].maximum = static_cast<int16_t>(printers.count - 1);
 }
 
 const printer_def* current_printer() {
     int selected = the_chart->settings[SET_PRINTER].value;
-    if (selected < 0 || selected >= printer_count) selected = 0;
-    return &printer_defs[selected];
+    if (selected < 0 || selected >= printers.count) selected = 0;
+    return &printers.defs[selected];
 }

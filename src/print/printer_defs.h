@@ -54,8 +54,17 @@ struct printer_def {
     char font_file[PRINTER_FONT_SIZE + 1];
 };
 
-extern printer_def printer_defs[PRINTER_DEFS_MAX];
-extern int printer_count;
+enum { SOFT_FONT_SLOTS = 10, SOFT_FONT_NAME = 12 };
+
+// The printers of this run: the definitions read at start-up and the soft
+// fonts sent to the printer so far.
+struct printer_list {
+    printer_def defs[PRINTER_DEFS_MAX] = {};
+    int count = 1;
+    // Upper-case file names of the fonts sent so far; the used slots come first.
+    char downloaded_fonts[SOFT_FONT_SLOTS][SOFT_FONT_NAME + 1] = {};
+};
+extern printer_list printers;
 
 // The built-in definition "Any 10-pitch": plain text, 10 pitch, 6 lines per inch.
 void builtin_printer(printer_def* def);

@@ -9,9 +9,8 @@
 #include "print/print_prompts.h"
 #include "print/printer_output.h"
 
-char downloaded_fonts[SOFT_FONT_SLOTS][SOFT_FONT_NAME + 1];
 
-void soft_font_reset() { std::memset(downloaded_fonts, 0, sizeof downloaded_fonts); }
+void soft_font_reset() { std::memset(printers.downloaded_fonts, 0, sizeof printers.downloaded_fonts); }
 
 int download_font(const char* name, int force) {
     char wanted[SOFT_FONT_NAME + 1];
@@ -21,15 +20,16 @@ int download_font(const char* name, int force) {
     wanted[n] = 0;
 
     int slot = 0;
-    while (slot < SOFT_FONT_SLOTS && downloaded_fonts[slot][0] && std::strcmp(downloaded_fonts[slot], wanted) != 0)
+    while (slot < SOFT_FONT_SLOTS && printers.downloaded_fonts[slot][0] &&
+           std::strcmp(printers.downloaded_fonts[slot], wanted) != 0)
         ++slot;
-    if (slot < SOFT_FONT_SLOTS && downloaded_fonts[slot][0] && !force) return 1;
+    if (slot < SOFT_FONT_SLOTS && printers.downloaded_fonts[slot][0] && !force) return 1;
     if (slot == SOFT_FONT_SLOTS) return 0;
 
     FILE* file = nullptr;
     for (int attempt = 0; attempt < 5 && !file; ++attempt) file = dos_open_regular(wanted);
     if (!file) return 0;
-    std::memcpy(downloaded_fonts[slot], wanted, sizeof wanted);
+    std::memcpy(printers.downloaded_fonts[slot], wanted, sizeof wanted);
 
     show_print_banner(1, "Downloading", "Character Font");
     char command[16];
@@ -41,7 +41,7 @@ int download_font(const char* name, int force) {
     printer_string("\x1B*c5F");
     std::fclose(file);
     // A font the printer never got is sent again by the next job.
-    if (!printer_send()) downloaded_fonts[slot][0] = 0;
+    if (!printer_send()) printers.downloaded_fonts[slot][0] = 0;
     show_print_banner(0, "", "");
     return 1;
 }

@@ -3,10 +3,9 @@
 // distinct file once per run, under a font ID of its own (its slot number).
 #pragma once
 
-enum { SOFT_FONT_SLOTS = 10, SOFT_FONT_NAME = 12 };
+#include "print/printer_defs.h"
 
-// Upper-case file names of the fonts sent so far; the used slots come first.
-extern char downloaded_fonts[SOFT_FONT_SLOTS][SOFT_FONT_NAME + 1];
+// The names of the fonts sent so far are in printers.downloaded_fonts.
 
 // 1 the font is in the printer (sent now or before), 0 it could not be sent
 // (no such file, or ten other fonts sent already). force sends it again.

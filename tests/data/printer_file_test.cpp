@@ -125,23 +125,23 @@ TEST_F(ShippedPrintersTest, TheProgramOffersTheShippedPrinters) {
     const std::string shipped = read_file("MARVELUX.PTR");
     const int count = static_cast<int>(shipped.size() / PRINTER_RECORD_SIZE);
     ASSERT_GE(count, 3);
-    EXPECT_EQ(printer_count, count);
+    EXPECT_EQ(printers.count, count);
     EXPECT_EQ(the_chart->settings[SET_PRINTER].maximum, count - 1);
     // The first is the built-in printer's equal, so that a chart prints as
     // before until another printer is chosen.
     EXPECT_STREQ(printer_names[0], "Any 10-pitch");
-    EXPECT_EQ(printer_defs[0].printer_type, 'A');
-    EXPECT_EQ(printer_defs[0].pitch, 10);
-    EXPECT_EQ(printer_defs[0].lines_per_inch, 6);
+    EXPECT_EQ(printers.defs[0].printer_type, 'A');
+    EXPECT_EQ(printers.defs[0].pitch, 10);
+    EXPECT_EQ(printers.defs[0].lines_per_inch, 6);
     // A text, a dot-graphics and a PCL printer, and the two print files.
     std::string types;
     for (int i = 0; i < count; ++i) {
-        types += printer_defs[i].printer_type;
-        EXPECT_GT(printer_defs[i].pitch, 0) << printer_names[i];
-        EXPECT_GT(printer_defs[i].lines_per_inch, 0) << printer_names[i];
-        if (printer_defs[i].printer_type == 'B') {
-            EXPECT_GT(printer_defs[i].dots_per_char, 0) << printer_names[i];
-            EXPECT_NE(printer_defs[i].graphics_seq[0], 0) << printer_names[i];
+        types += printers.defs[i].printer_type;
+        EXPECT_GT(printers.defs[i].pitch, 0) << printer_names[i];
+        EXPECT_GT(printers.defs[i].lines_per_inch, 0) << printer_names[i];
+        if (printers.defs[i].printer_type == 'B') {
+            EXPECT_GT(printers.defs[i].dots_per_char, 0) << printer_names[i];
+            EXPECT_NE(printers.defs[i].graphics_seq[0], 0) << printer_names[i];
         }
     }
     for (char t : {'A', 'B', 'E', 'Z', 'W'}) EXPECT_NE(types.find(t), std::string::npos) << t;

@@ -318,7 +318,7 @@ TEST_F(FileSafetyTest, PrinterDefinitionsThatAreNotAFileLeaveTheBuiltInPrinter) 
     plant_fifo("MARVELUX.PTR");
     std::string report = finished_in_time([&] {
         int started = start();
-        return std::to_string(started) + "|" + std::to_string(printer_count);
+        return std::to_string(started) + "|" + std::to_string(printers.count);
     });
     EXPECT_EQ(report, "1|1");
 
@@ -328,7 +328,7 @@ TEST_F(FileSafetyTest, PrinterDefinitionsThatAreNotAFileLeaveTheBuiltInPrinter) 
     report = finished_in_time([&] {
         restart();
         int started = start();
-        return std::to_string(started) + "|" + std::to_string(printer_count);
+        return std::to_string(started) + "|" + std::to_string(printers.count);
     });
     EXPECT_EQ(report, "1|1");
 }
@@ -338,7 +338,7 @@ TEST_F(FileSafetyTest, ASoftFontThatIsAFifoIsNotSent) {
     std::string report = finished_in_time([&] {
         if (!start()) return std::string("not started");
         int sent = download_font("font.sfp", 1);
-        return std::to_string(sent) + "|" + downloaded_fonts[0];
+        return std::to_string(sent) + "|" + printers.downloaded_fonts[0];
     });
     EXPECT_EQ(report, "0|");
 }

@@ -29,7 +29,7 @@ std::string numbered_file(int count) {
 
 TEST_F(PrinterDefsTest, WithoutAFileTheBuiltInPrinterIsTheOnlyOne) {
     ASSERT_TRUE(start());
-    EXPECT_EQ(printer_count, 1);
+    EXPECT_EQ(printers.count, 1);
     EXPECT_EQ(printer_name_count, 1);
     EXPECT_STREQ(printer_names[0], "Any 10-pitch");
     EXPECT_EQ(the_chart->settings[SET_PRINTER].maximum, 0);
@@ -48,7 +48,7 @@ TEST_F(PrinterDefsTest, WithoutAFileTheBuiltInPrinterIsTheOnlyOne) {
 TEST_F(PrinterDefsTest, ThreeRecordsGiveThreePrintersAndTheFirstIsChosen) {
     write_file("MARVELUX.PTR", numbered_file(3));
     ASSERT_TRUE(start());
-    EXPECT_EQ(printer_count, 3);
+    EXPECT_EQ(printers.count, 3);
     EXPECT_EQ(printer_name_count, 3);
     EXPECT_STREQ(printer_names[0], "Printer 1");
     EXPECT_STREQ(printer_names[2], "Printer 3");
@@ -63,10 +63,10 @@ TEST_F(PrinterDefsTest, ThreeRecordsGiveThreePrintersAndTheFirstIsChosen) {
 TEST_F(PrinterDefsTest, AFileLongerThanTheTableStopsAfterTheSeventiethRecord) {
     write_file("MARVELUX.PTR", numbered_file(75));
     ASSERT_TRUE(start());
-    EXPECT_EQ(printer_count, PRINTER_DEFS_MAX);
+    EXPECT_EQ(printers.count, PRINTER_DEFS_MAX);
     EXPECT_EQ(printer_name_count, PRINTER_DEFS_MAX);
     EXPECT_STREQ(printer_names[69], "Printer 70");
-    EXPECT_STREQ(printer_defs[69].name, "Printer 70");
+    EXPECT_STREQ(printers.defs[69].name, "Printer 70");
     EXPECT_EQ(the_chart->settings[SET_PRINTER].maximum, 69);
 }
 
@@ -91,11 +91,11 @@ TEST_F(PrinterDefsTest, APartOfARecordIsIgnored) {
         bytes.resize(static_cast<size_t>(c.whole_records * PRINTER_RECORD_SIZE + c.extra_bytes));
         write_file("MARVELUX.PTR", bytes);
         ASSERT_TRUE(start());
-        EXPECT_EQ(printer_count, c.count) << c.whole_records << " records and " << c.extra_bytes << " bytes";
+        EXPECT_EQ(printers.count, c.count) << c.whole_records << " records and " << c.extra_bytes << " bytes";
         EXPECT_EQ(the_chart->settings[SET_PRINTER].maximum, c.count - 1);
         EXPECT_STREQ(printer_names[0], c.first_name);
         // The short tail touched no slot.
-        EXPECT_EQ(printer_defs[c.count].name[0], 0) << c.whole_records << " records";
+        EXPECT_EQ(printers.defs[c.count].name[0], 0) << c.whole_records << " records";
     }
 }
 
@@ -135,9 +135,9 @@ TEST_F(PrinterDefsTest, AFileOfMalformedRecordsLoadsWithoutReadingPastThem) {
     std::string bytes(2 * PRINTER_RECORD_SIZE + 50, '\xFF');
     write_file("MARVELUX.PTR", bytes);
     ASSERT_TRUE(start());
-    EXPECT_EQ(printer_count, 2);
+    EXPECT_EQ(printers.count, 2);
     EXPECT_EQ(std::strlen(printer_names[0]), 20u);
-    EXPECT_EQ(std::strlen(printer_defs[1].font_file), 14u);
+    EXPECT_EQ(std::strlen(printers.defs[1].font_file), 14u);
     EXPECT_EQ(the_chart->settings[SET_PRINTER].maximum, 1);
 }
 

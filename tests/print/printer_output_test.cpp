@@ -30,8 +30,8 @@ protected:
     }
     // The definition becomes the selected printer.
     void use(const printer_def& def) {
-        printer_defs[0] = def;
-        printer_count = 1;
+        printers.defs[0] = def;
+        printers.count = 1;
         the_chart->settings[SET_PRINTER].value = 0;
     }
     // What the printer received since the last call.
@@ -230,8 +230,8 @@ TEST_F(PrinterOutputTest, TheSoftFontIsSentOncePerFileUnderItsOwnId) {
     the_chart->settings[SET_PAGE_SIZE].value = 1;
     printer_setup(1);  // the landscape file under the next ID
     EXPECT_EQ(shown_bytes(received()), shown_bytes("\x1B*c1Dlandscape font\x1B*c5F" + setup_landscape));
-    EXPECT_STREQ(downloaded_fonts[0], "LINEP.SFT");
-    EXPECT_STREQ(downloaded_fonts[1], "LINEL.SFT");
+    EXPECT_STREQ(printers.downloaded_fonts[0], "LINEP.SFT");
+    EXPECT_STREQ(printers.downloaded_fonts[1], "LINEL.SFT");
     EXPECT_EQ(download_font("linep.sft", 1), 1);  // forced: sent again under its ID
     EXPECT_EQ(shown_bytes(received()), shown_bytes(portrait_font));
 }
@@ -243,14 +243,14 @@ TEST_F(PrinterOutputTest, ANameWithoutTheMarkServesBothOrientationsAndAMissingFi
     the_chart->settings[SET_PAGE_SIZE].value = 0;
     printer_setup(1);  // missing: nothing sent, nothing recorded
     EXPECT_EQ(shown_bytes(received()), shown_bytes("\x1B&l2A\x1B&l0O\x1B" "9\x1B&l60f0L"));
-    EXPECT_EQ(downloaded_fonts[0][0], 0);
+    EXPECT_EQ(printers.downloaded_fonts[0][0], 0);
     write_file("ONE.SFT", "F");
     printer_setup(1);
     EXPECT_EQ(received().substr(0, 11), "\x1B*c0DF\x1B*c5F");
     the_chart->settings[SET_PAGE_SIZE].value = 1;
     printer_setup(1);
     EXPECT_EQ(received().substr(0, 5), "\x1B&l2A");  // no second download
-    EXPECT_EQ(downloaded_fonts[1][0], 0);
+    EXPECT_EQ(printers.downloaded_fonts[1][0], 0);
 }
 
 TEST_F(PrinterOutputTest, TenFontsFillTheListAndAnEleventhIsRefused) {
@@ -272,7 +272,7 @@ TEST_F(PrinterOutputTest, AFontThatDidNotReachThePrinterIsSentAgainNextTime) {
     ASSERT_EQ(symlink("/dev/full", file_path("PRN").c_str()), 0);
     download_font("F.SFT", 0);
     printer_close();
-    EXPECT_EQ(downloaded_fonts[0][0], 0);
+    EXPECT_EQ(printers.downloaded_fonts[0][0], 0);
     ASSERT_EQ(unlink(file_path("PRN").c_str()), 0);
     EXPECT_EQ(download_font("F.SFT", 0), 1);
     EXPECT_EQ(received(), "\x1B*c0Dx\x1B*c5F");
