@@ -7,6 +7,7 @@
 
 #include "chart/chart.h"
 #include "chart/settings.h"
+#include "support/chart_fixture.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
 #include "ui/draw_box.h"
@@ -16,15 +17,16 @@
 
 namespace {
 
-class BoxesTest : public ChartTest {
-protected:
-    // The flags F2 builds: single, centred, fixed or variable size.
-    static box_spec spec(int variable, int type = 0) {
-        box_spec b = {};
-        b.flags = static_cast<int16_t>(0x0700 + 64 * type + 4 * 1 + 2 * variable + 1);
-        return b;
-    }
-};
+// The flags F2 builds: single, centred, fixed or variable size.
+box_spec spec(int variable, int type = 0) {
+    box_spec b = {};
+    b.flags = static_cast<int16_t>(0x0700 + 64 * type + 4 * 1 + 2 * variable + 1);
+    return b;
+}
+
+class BoxesTest : public ChartTest {};
+// The box routines on a chart value, with no program started.
+class BoxShapes : public ChartValueFixture {};
 
 const char* const plain_box =
     "┌─────┐\n"
@@ -38,7 +40,7 @@ struct find_case {
     int found;
 };
 
-TEST_F(BoxesTest, FindBoxFromEachEdgeAndCorner) {
+TEST_F(BoxShapes, FindBoxFromEachEdgeAndCorner) {
     put_picture(5, 10, plain_box);
     const find_case cases[] = {
         {"on text inside", 6, 12, 1},   {"on a blank inside", 7, 13, 1}, {"top edge", 5, 13, 1},
@@ -72,7 +74,7 @@ struct shape_case {
     int bottom, right;  // of the outline when found (top 5, left 10)
 };
 
-TEST_F(BoxesTest, BoxShapesThatAreAndAreNotRecognised) {
+TEST_F(BoxShapes, BoxShapesThatAreAndAreNotRecognised) {
     const shape_case cases[] = {
         {"lines joined to every edge", "┌──┴──┐\n┤ AB  ├\n│     │\n└──┬──┘", 7, 12, 1, 8, 16},
         {"a divider that meets the right edge", "┌─────┐\n│ A   │\n├─────┤\n│ B   │\n└─────┘", 8, 12, 1, 9, 16},
@@ -102,7 +104,7 @@ TEST_F(BoxesTest, BoxShapesThatAreAndAreNotRecognised) {
     }
 }
 
-TEST_F(BoxesTest, FindBoxAtTheChartEdges) {
+TEST_F(BoxShapes, FindBoxAtTheChartEdges) {
     put_picture(1, 1, "┌──┐\n│  │\n└──┘");
     box_spec box = {};
     EXPECT_EQ(find_box(2, 2, &box), 1);
@@ -116,7 +118,7 @@ TEST_F(BoxesTest, FindBoxAtTheChartEdges) {
     EXPECT_EQ(find_box(0, 200, &box), 0);
 }
 
-TEST_F(BoxesTest, OutlineOfEachTypeAndItsRefusals) {
+TEST_F(BoxShapes, OutlineOfEachTypeAndItsRefusals) {
     box_spec b = spec(0, 2);
     b.top = 3;
     b.left = 3;
@@ -157,7 +159,7 @@ TEST_F(BoxesTest, OutlineOfEachTypeAndItsRefusals) {
     EXPECT_EQ(grid_picture(3, 10, 7, 20), "╔═══╗\n║   ║\n╚═══╝\n\n");
 }
 
-TEST_F(BoxesTest, OutlineWithClearEmptiesTheRectangleFirst) {
+TEST_F(BoxShapes, OutlineWithClearEmptiesTheRectangleFirst) {
     put_picture(3, 3, "xxxxx\nxxxxx\nxxxxx");
     box_spec b = spec(0);
     b.top = 3;
@@ -253,7 +255,7 @@ TEST_F(BoxesTest, DrawBoxRefusals) {
     }
 }
 
-TEST_F(BoxesTest, EraseOutlineKeepsTheTextAndEraseWithTextClearsAll) {
+TEST_F(BoxShapes, EraseOutlineKeepsTheTextAndEraseWithTextClearsAll) {
     put_picture(5, 10, plain_box);
     put_picture(5, 20, plain_box);
     EXPECT_EQ(erase_box(6, 12, 0), 1);
@@ -264,13 +266,13 @@ TEST_F(BoxesTest, EraseOutlineKeepsTheTextAndEraseWithTextClearsAll) {
     EXPECT_EQ(erase_box(6, 22, 1), 0);
 }
 
-TEST_F(BoxesTest, EraseTakesJunctionsOnTheEdgesAndLeavesTheLinesOutside) {
+TEST_F(BoxShapes, EraseTakesJunctionsOnTheEdgesAndLeavesTheLinesOutside) {
     put_picture(3, 10, "   │\n┌──┴──┐\n│ AB  │\n└──┬──┘\n   │");
     EXPECT_EQ(erase_box(5, 12, 1), 1);
     EXPECT_EQ(grid_picture(3, 10, 7, 16), "   │\n\n\n\n   │");
 }
 
-TEST_F(BoxesTest, DoubleBoxIsErasedLikeASingleOne) {
+TEST_F(BoxShapes, DoubleBoxIsErasedLikeASingleOne) {
     put_picture(5, 10, "╔═════╗\n║ AB  ║\n╚═════╝");
     EXPECT_EQ(erase_box(6, 11, 0), 1);
     EXPECT_EQ(grid_picture(5, 10, 7, 16), "\n  AB\n");

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "shell/program.h"
+#include "support/chart_fixture.h"
 #include "support/harness.h"
 #include "ui/chart_window.h"
 #include "ui/cursor.h"
@@ -113,7 +114,10 @@ protected:
     }
 };
 
-TEST_F(ArmsTest, NeighbourArmsOfTheGridIgnoreRowZero) {
+// Cell routines on a chart value, with no program started.
+class CellArms : public ChartValueFixture {};
+
+TEST_F(CellArms, NeighbourArmsOfTheGridIgnoreRowZero) {
     put_picture(0, 10, "│\n.\n│");
     put_picture(1, 9, "─.─");
     int result = arms_around(1, 10);
@@ -131,7 +135,7 @@ TEST_F(ArmsTest, NeighbourArmsOnScreenIgnoreCellsOutsideTheWindow) {
     EXPECT_EQ(result >> 12, 2);
 }
 
-TEST_F(ArmsTest, PutArmsRules) {
+TEST_F(CellArms, PutArmsRules) {
     EXPECT_EQ(put_arms_at(5, 5, arm_bit(DIR_LEFT, LINE_SINGLE), 1, 0), 0);
     EXPECT_EQ(*grid_cell(5, 5), 0);
     EXPECT_EQ(put_arms_at(5, 5, arm_bit(DIR_LEFT, LINE_SINGLE), 1, 1), 1);
@@ -147,7 +151,7 @@ TEST_F(ArmsTest, PutArmsRules) {
     EXPECT_EQ(*grid_cell(5, 5), 0x00);
 }
 
-TEST_F(ArmsTest, ClearRectRefusesBadRectangles) {
+TEST_F(CellArms, ClearRectRefusesBadRectangles) {
     put_picture(1, 1, "X");
     const int bad[][4] = {{2, 1, 1, 5}, {1, 5, 2, 4}, {0, 1, 3, 3}, {1, 0, 3, 3}, {1, 1, 151, 3}, {1, 1, 3, 431}};
     for (const auto& r : bad) EXPECT_EQ(clear_rect(r[0], r[1], r[2], r[3]), 0u);
@@ -158,7 +162,7 @@ TEST_F(ArmsTest, ClearRectRefusesBadRectangles) {
     EXPECT_EQ(rect_is_blank(1, 1, 150, 430), 1);
 }
 
-TEST_F(ArmsTest, MeasureChartMarksRowsBetweenTextRows) {
+TEST_F(CellArms, MeasureChartMarksRowsBetweenTextRows) {
     put_picture(5, 12, "Top");
     put_picture(9, 20, "Bottom");
     put_picture(7, 30, "\u00A0");  // code 0xFF, a blank
@@ -182,7 +186,7 @@ TEST_F(ArmsTest, MeasuringAChartWhoseWindowIsNotDrawnKeepsEveryCell) {
     EXPECT_EQ(grid_picture(3, 3, 5, 5), "┌─┐\n│Q│\n└─┘");
 }
 
-TEST_F(ArmsTest, BlankSpansClearsTheMarkedRunOnly) {
+TEST_F(CellArms, BlankSpansClearsTheMarkedRunOnly) {
     put_picture(3, 1, "aaaaaa\nbbbbbb\ncccccc");
     the_chart->spans[3] = {2, 3};
     the_chart->spans[4] = {4, 6};
@@ -192,7 +196,7 @@ TEST_F(ArmsTest, BlankSpansClearsTheMarkedRunOnly) {
     EXPECT_EQ(grid_picture(3, 1, 6, 6), "a  aaa\nbbb\ncccccc\ndddddd");
 }
 
-TEST_F(ArmsTest, FirstTextColScansTheRowBetweenTheColumns) {
+TEST_F(CellArms, FirstTextColScansTheRowBetweenTheColumns) {
     put_picture(4, 10, "  ─X");
     EXPECT_EQ(first_text_col(4, 10, 20), 13);
     EXPECT_EQ(first_text_col(4, 10, 12), 0);

@@ -9,6 +9,7 @@
 #include "chart/settings.h"
 #include "platform/key_codes.h"
 #include "support/fixture_charts.h"
+#include "support/chart_fixture.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
 #include "ui/editor.h"
@@ -17,7 +18,8 @@
 
 namespace {
 
-class GroupsTest : public ChartTest {
+template <class Base>
+class GroupsFixture : public Base {
 protected:
     static std::string spans() {
         std::string s;
@@ -33,20 +35,24 @@ protected:
         return 1;
     }
 };
+// Selecting groups on a chart value, with no program started, and Alt-F2
+// through the program's keys.
+using GroupSelection = GroupsFixture<ChartValueFixture>;
+using GroupsTest = GroupsFixture<ChartTest>;
 
 const int ALT_F2 = function_key(2, 3);
 
 
-TEST_F(GroupsTest, SelectingABoxMarksItAndItsSubtreeAndChangesNothing) {
+TEST_F(GroupSelection, SelectingABoxMarksItAndItsSubtreeAndChangesNothing) {
     put_picture(3, 1, family_chart);
-    const std::string before = chart(1, 1, 20, 40);
+    const std::string before = grid_picture(1, 1, 20, 40);
     EXPECT_EQ(select_group(10, 12), 8);  // the temporary stem row 8 down to row 15
     EXPECT_EQ(spans(), "9:8-14 10:2-14 11:8-14 12:11-11 13:8-14 14:8-14 15:8-14 ");
-    EXPECT_EQ(chart(1, 1, 20, 40), before);
+    EXPECT_EQ(grid_picture(1, 1, 20, 40), before);
     EXPECT_TRUE(row0_blank());
 }
 
-TEST_F(GroupsTest, SelectingOnAStemTracesTheGroupBelowIt) {
+TEST_F(GroupSelection, SelectingOnAStemTracesTheGroupBelowIt) {
     put_picture(3, 1, family_chart);
     EXPECT_EQ(select_group(6, 19), 10);
     EXPECT_EQ(the_chart->spans[6].first, 19);

@@ -9,6 +9,7 @@
 #include "chart/grid.h"
 #include "chart/settings.h"
 #include "platform/key_codes.h"
+#include "support/chart_fixture.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
 #include "ui/editor.h"
@@ -18,7 +19,8 @@
 
 namespace {
 
-class MovesTest : public ChartTest {
+template <class Base>
+class MovesFixture : public Base {
 protected:
     static void mark(std::initializer_list<row_span> rows, int top) {
         for (int r = 0; r <= the_chart->rows; ++r) the_chart->spans[r] = {0, 0};
@@ -40,12 +42,16 @@ protected:
         return grid_text(top, left, bottom, right);
     }
 };
+// Region moves on a chart value, with no program started, and F5 through
+// the program's keys.
+using RegionMoves = MovesFixture<ChartValueFixture>;
+using MovesTest = MovesFixture<ChartTest>;
 
 const int F5 = -SC_F5, UP = -SC_UP, RT = -SC_RIGHT, DN = -SC_DOWN, LT = -SC_LEFT;
 
 // A region whose third row is wider than the second but within the first:
 // rows 10 {10, 20}, 11 {14, 16}, 12 {12, 18}.
-TEST_F(MovesTest, MoveRoomTestsEveryCellTheRegionMovesOnto) {
+TEST_F(RegionMoves, MoveRoomTestsEveryCellTheRegionMovesOnto) {
     const struct {
         int direction, obstacle_row, obstacle_col, request, room;
         const char* what;
@@ -70,7 +76,7 @@ TEST_F(MovesTest, MoveRoomTestsEveryCellTheRegionMovesOnto) {
     }
 }
 
-TEST_F(MovesTest, MoveRoomStopsAtTheChartEdges) {
+TEST_F(RegionMoves, MoveRoomStopsAtTheChartEdges) {
     mark({{1, 3}, {1, 3}}, 1);
     EXPECT_EQ(move_room(5, DIR_UP), 0);
     EXPECT_EQ(move_room(5, DIR_LEFT), 0);
@@ -82,7 +88,7 @@ TEST_F(MovesTest, MoveRoomStopsAtTheChartEdges) {
     EXPECT_EQ(move_room(5, DIR_DOWN), 0);  // nothing marked
 }
 
-TEST_F(MovesTest, ShiftRegionMovesEveryCellAndLeavesSpacesBehind) {
+TEST_F(RegionMoves, ShiftRegionMovesEveryCellAndLeavesSpacesBehind) {
     const struct {
         int direction, count;
         const char* after;  // rows 2 to 7, columns 2 to 9
@@ -104,7 +110,7 @@ TEST_F(MovesTest, ShiftRegionMovesEveryCellAndLeavesSpacesBehind) {
     }
 }
 
-TEST_F(MovesTest, ShiftRegionRefusesWhatItCannotDo) {
+TEST_F(RegionMoves, ShiftRegionRefusesWhatItCannotDo) {
     put_picture(1, 1, "ab");
     for (int r = 0; r <= the_chart->rows; ++r) the_chart->spans[r] = {0, 0};
     the_chart->spans[1] = {1, 2};
