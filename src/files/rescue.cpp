@@ -25,20 +25,25 @@ namespace {
 std::vector<uint8_t> saved_image;
 bool saved_known = false;
 
-// The chart as the user sees it: the grid with every blank code as a space, the scratch row and column left out, then the title lines the
-// user types. The date line is left out: the program fills it in itself.
+// The chart as the user sees it: the grid with every blank code as a space,
+// the scratch row and column left out, then the title lines the user types.
+// The date line is left out: the program fills it in itself.
 std::vector<uint8_t> chart_as_seen() {
     std::vector<uint8_t> image;
-    if (!the_chart->has_cells()) return image;
-    image.assign(the_chart->cells.begin(), the_chart->cells.end());
-    for (int r = 0; r <= the_chart->rows; ++r)
-        for (int c = 0; c <= the_chart->cols; ++c) {
-            uint8_t& cell = image[static_cast<size_t>(r) * the_chart->stride + c];
-            if (r == 0 || c == 0 || is_blank_code(cell)) cell = 0x20;
-        }
+    const chart& seen = *the_chart;
+    if (!seen.has_cells()) return image;
+    image.assign(seen.cells.begin(), seen.cells.end());
+    // The sizes are read once: the cell writes could otherwise be taken to change them.
+    const int rows = seen.rows, cols = seen.cols;
+    const size_t stride = static_cast<size_t>(seen.stride);
+    for (int r = 0; r <= rows; ++r) {
+        uint8_t* row = image.data() + static_cast<size_t>(r) * stride;
+        for (int c = 0; c <= cols; ++c)
+            if (r == 0 || c == 0 || is_blank_code(row[c])) row[c] = 0x20;
+    }
     for (int t = 0; t < TITLE_LINES - 1; ++t) {
-        const size_t len = strnlen(the_chart->titles[t], TITLE_LINE_LEN);
-        image.insert(image.end(), the_chart->titles[t], the_chart->titles[t] + len);
+        const size_t len = strnlen(seen.titles[t], TITLE_LINE_LEN);
+        image.insert(image.end(), seen.titles[t], seen.titles[t] + len);
         image.push_back(0);
     }
     return image;
