@@ -380,3 +380,29 @@ int read_chart_file(int top, int left, row_span* spans, const file_ref* ref, con
     int placed = place_chart_image(&chart_buffer, top, left, spans, at_least_3, take_settings, clip);
     return placed ? placed : code;
 }
+
+static const char* plural(long count, const char* one, const char* more) { return count == 1 ? one : more; }
+
+std::string damage_read_text(const chart_read_report& r) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%ld of %ld %s, %ld %s", r.rows_read, r.rows_given,
+                  plural(r.rows_given, "row", "rows"), r.cells_read, plural(r.cells_read, "cell", "cells"));
+    return text;
+}
+
+std::string damage_fault_text(const chart_read_report& r) {
+    char text[64];
+    switch (r.damage) {
+        case DAMAGE_ENDS_EARLY: std::snprintf(text, sizeof text, "The file ends at row %ld.", r.row); break;
+        case DAMAGE_BAD_ROW: std::snprintf(text, sizeof text, "The columns of row %ld cannot be read.", r.row); break;
+        case DAMAGE_LONG_LINE:
+            if (r.row)
+                std::snprintf(text, sizeof text, "A line of row %ld is too long.", r.row);
+            else
+                std::snprintf(text, sizeof text, "Line %ld of the file is too long.", r.line);
+            break;
+        case DAMAGE_BAD_VALUE: std::snprintf(text, sizeof text, "Line %ld of the file is not a number.", r.line); break;
+        default: std::snprintf(text, sizeof text, "The file is not whole."); break;
+    }
+    return text;
+}

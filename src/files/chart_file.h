@@ -8,6 +8,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "chart/grid.h"
 #include "chart/settings.h"
@@ -73,6 +74,11 @@ struct chart_image {
 extern chart_image chart_buffer;
 // The report of the latest read into any image, for the file error message.
 extern chart_read_report last_chart_read;
+
+// What a damaged read took, "3 of 5 rows, 120 cells", and its first fault,
+// "The file ends at row 4.".
+std::string damage_read_text(const chart_read_report& r);
+std::string damage_fault_text(const chart_read_report& r);
 
 // Write the rows marked in spans to ref + extension. Status code 0, 1, 2, 3 or 4.
 // The old file of that name stays intact on any failure.

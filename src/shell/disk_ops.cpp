@@ -42,8 +42,6 @@ void restore_view(const view_state& state) {
     show_position();
 }
 
-static const char* plural(long count, const char* one, const char* more) { return count == 1 ? one : more; }
-
 // The damaged-file message: which file, what was read of it, its first
 // fault, then the closing lines. A help topic cannot name the file, so the
 // text is made here. With any_key the first key closes it, otherwise only Esc.
@@ -51,24 +49,8 @@ static int damaged_file_box(const char* const closing[], int closing_count, int 
     const chart_read_report& r = last_chart_read;
     char file_line[48], read_line[48], fault_line[48];
     std::snprintf(file_line, sizeof file_line, "File:  %.40s", r.name);
-    std::snprintf(read_line, sizeof read_line, "Read:  %ld of %ld %s, %ld %s", r.rows_read, r.rows_given,
-                  plural(r.rows_given, "row", "rows"), r.cells_read, plural(r.cells_read, "cell", "cells"));
-    switch (r.damage) {
-        case DAMAGE_ENDS_EARLY: std::snprintf(fault_line, sizeof fault_line, "The file ends at row %ld.", r.row); break;
-        case DAMAGE_BAD_ROW:
-            std::snprintf(fault_line, sizeof fault_line, "The columns of row %ld cannot be read.", r.row);
-            break;
-        case DAMAGE_LONG_LINE:
-            if (r.row)
-                std::snprintf(fault_line, sizeof fault_line, "A line of row %ld is too long.", r.row);
-            else
-                std::snprintf(fault_line, sizeof fault_line, "Line %ld of the file is too long.", r.line);
-            break;
-        case DAMAGE_BAD_VALUE:
-            std::snprintf(fault_line, sizeof fault_line, "Line %ld of the file is not a number.", r.line);
-            break;
-        default: std::snprintf(fault_line, sizeof fault_line, "The file is not whole."); break;
-    }
+    std::snprintf(read_line, sizeof read_line, "Read:  %s", damage_read_text(r).c_str());
+    std::snprintf(fault_line, sizeof fault_line, "%s", damage_fault_text(r).c_str());
 
     error_tone(LONG_ERROR_TONE);
     wk_open(&ed.message_window);
