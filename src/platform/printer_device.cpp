@@ -24,9 +24,10 @@ static int printer_fd = -1;
 static unsigned char queued[PRINTER_BUFFER];
 static size_t queued_count = 0;
 static int write_failed = 0;  // a write failed since the last status check or close
+static std::string* capture = nullptr;  // where the bytes go instead of PRN
 
 static int open_printer() {
-    if (printer_fd >= 0) return PRINTER_READY;
+    if (capture || printer_fd >= 0) return PRINTER_READY;
     char path[DOS_PATH_MAX];
     if (dos_resolve("PRN", path, sizeof path)) return PRINTER_FAILED;
     int fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
@@ -98,7 +99,9 @@ static int write_queue() {
     }
     if (queued_count == 0) return 1;
     int ok = 1;
-    if (printer_fd < 0) {
+    if (capture) {
+        capture->append(reinterpret_cast<const char*>(queued), queued_count);
+    } else if (printer_fd < 0) {
         ok = 0;
     } else {
         quiet_write_signals quiet;
@@ -140,4 +143,9 @@ void printer_close() {
     write_queue();
     drop_connection();
     write_failed = 0;
+}
+
+void printer_capture(std::string* sink) {
+    printer_close();
+    capture = sink;
 }

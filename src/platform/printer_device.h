@@ -9,6 +9,7 @@
 // with a page that has a hole in it, until the next status check or close.
 #pragma once
 #include <cstddef>
+#include <string>
 
 enum printer_state {
     PRINTER_READY = 0,
@@ -28,3 +29,6 @@ int printer_flush();
 // Send what is queued and close the connection (at the end of a print job);
 // a failed write is forgotten.
 void printer_close();
+// While a sink is set, the bytes go into it instead of PRN (a print made
+// without the editor, written out by its caller); null goes back to PRN.
+void printer_capture(std::string* sink);

@@ -10,3 +10,11 @@ int show_printer_error() { return print_ui.printer_error ? print_ui.printer_erro
 void show_print_banner(int show, const char* line1, const char* line2) {
     if (print_ui.banner) print_ui.banner(show, line1, line2);
 }
+
+int ask_page_pause() { return print_ui.page_pause ? print_ui.page_pause() : 0; }
+
+int print_stop_requested() { return print_ui.stop ? print_ui.stop() : 0; }
+
+void show_printing(int on) {
+    if (print_ui.printing) print_ui.printing(on);
+}

@@ -48,33 +48,6 @@ void show_exceeds_note() {
     wk_close(&note);
 }
 
-// The pages of the image: one, or strips of pages left to right, each
-// from top to bottom, neighbours sharing their edge row and column.
-void print_pages(const page_plan& p) {
-    if (!printer_setup(1)) return;
-    const int frame_bottom = p.frame_bottom - 1, frame_right = p.frame_right - 1;
-    if (!p.across && !p.down) {
-        print_page(2, 2, frame_bottom, frame_right, 1);
-    } else {
-        int first = 1, going = 1;
-        for (int h = 1; h <= p.pages_across && going; ++h) {
-            const int left = 2 + (h - 1) * p.tile_cols;
-            int right = left + p.tile_cols;
-            if (right > frame_right) right = frame_right;
-            for (int v = 1; v <= p.pages_down && going; ++v) {
-                const int top = 2 + (v - 1) * p.tile_lines;
-                int bottom = top + p.tile_lines;
-                if (bottom > frame_bottom) bottom = frame_bottom;
-                // A page that would start past the image (cut at the grid) is left out.
-                if (top > bottom || left > right) continue;
-                going = print_page(top, left, bottom, right, first);
-                first = 0;
-            }
-        }
-    }
-    printer_setup(0);
-}
-
 // Preview, the last question and the printing; the result of print_to_printer.
 int preview_and_print(const page_plan& p) {
     please_wait(0);
@@ -140,33 +113,6 @@ int titles_dialog() {
     show_position();
     refresh_view();
     return key;
-}
-
-int print_page(int top, int left, int bottom, int right, int first) {
-    if (top < 1 || left < 1 || bottom > the_chart->rows || right > the_chart->cols) return 0;
-    if (!printer_ready_wait()) return 0;
-    if (print_setting_value(SET_PAGE_PAUSE) && !first && message_box(topic_of(MSG_PAGE_PAUSE), 0) == KEY_ESC)
-        return 0;
-    show_status(2, 0, 12, 0, 0, 13, 0);
-    show_banner(1, 0, "P R I N T I N G", "");
-    int cancelled = 0, failed = 0;
-    for (int row = top; row <= bottom && !failed; ++row) {
-        if (waiting_key()) {
-            cancelled = 1;
-            break;
-        }
-        failed = !print_line(grid_cell(row, left), right - left + 1);
-    }
-    // The form feed is sent out at once: the sheet is to be out of the
-    // printer before the user is asked for the next one.
-    if (!failed) {
-        printer_byte(0x0C);
-        failed = !printer_send();
-    }
-    show_banner(0, 0, "", "");
-    // What is left of the page and the job would be printed with a hole in it.
-    if (failed) printer_error();
-    return !cancelled && !failed;
 }
 
 int print_to_printer() {

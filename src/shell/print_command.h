@@ -3,6 +3,8 @@
 // definition of type Z or W, a print file.
 #pragma once
 
+#include "print/print_job.h"
+
 enum {
     MSG_PRINT_SETTINGS = 0x95,
     MSG_TITLES_PAGE = 0xA6,
@@ -11,7 +13,6 @@ enum {
     MSG_TITLES_HEADER = 0xA9,
     MSG_PRINT_PREVIEW = 0xAA,
     MSG_PRINT_LAST_SCREEN = 0xB4,
-    MSG_PAGE_PAUSE = 0xBC,
 };
 
 extern const char exceeds_note[];  // "NOTE: Chart exceeds margins."
@@ -24,6 +25,3 @@ int titles_dialog();
 // Esc when the job is done or abandoned, Enter when the user wants to
 // change the settings, or the other key that ended the last question.
 int print_to_printer();
-// One page of the image: 1 printed, 0 refused, cancelled or failed (the
-// printer error is shown then, and the page is left without its form feed).
-int print_page(int top, int left, int bottom, int right, int first);

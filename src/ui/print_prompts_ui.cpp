@@ -2,11 +2,13 @@
 #include "print_prompts_ui.h"
 
 #include "chart/settings.h"
+#include "print/print_job.h"
 #include "print/print_prompts.h"
 #include "print/printer_output.h"
 #include "ui/messages.h"
 #include "ui/status.h"
 #include "ui/system.h"
+#include "ui/work_observer.h"
 
 namespace {
 
@@ -23,6 +25,17 @@ int printer_error_box() {
 
 void banner(int show, const char* line1, const char* line2) { show_banner(show, 0, line1, line2); }
 
+int page_pause() { return message_box(topic_of(MSG_PAGE_PAUSE), 0); }
+
+void printing(int on) {
+    if (on) {
+        show_status(2, 0, 12, 0, 0, 13, 0);
+        show_banner(1, 0, "P R I N T I N G", "");
+    } else {
+        show_banner(0, 0, "", "");
+    }
+}
+
 }  // namespace
 
-void install_print_prompts() { print_ui = {printer_error_box, banner}; }
+void install_print_prompts() { print_ui = {printer_error_box, banner, page_pause, waiting_key, printing}; }

@@ -1,5 +1,6 @@
-// The editor's answers to what printing shows: the printer error in a
-// message box and the banner of the status lines.
+// The editor's answers to what printing shows and asks: the printer error
+// and the pause before a sheet in message boxes, the banner and status
+// lines, a waiting key to stop a page.
 #pragma once
 
 void install_print_prompts();

@@ -2,6 +2,8 @@
 // reader, and as something that cannot be written.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,6 +40,22 @@ TEST_F(PrinterDeviceTest, APlainFileCollectsEveryJobAtItsEnd) {
     EXPECT_EQ(printer_flush(), PRINTER_READY);
     printer_close();
     EXPECT_EQ(read_file("PRN"), "first job\r\n" + big);
+}
+
+TEST_F(PrinterDeviceTest, ACapturedJobGoesIntoItsSinkAndPrnIsUntouched) {
+    std::string sink;
+    printer_capture(&sink);
+    EXPECT_EQ(printer_status(), PRINTER_READY);
+    std::string big(10000, 'y');
+    EXPECT_EQ(send("page\x0C" + big), 5u + big.size());
+    EXPECT_EQ(printer_flush(), PRINTER_READY);
+    printer_close();
+    printer_capture(nullptr);
+    EXPECT_EQ(sink, "page\x0C" + big);
+    EXPECT_FALSE(std::filesystem::exists(file_path("PRN")));
+    EXPECT_EQ(send("after"), 5u);  // PRN again
+    printer_close();
+    EXPECT_EQ(read_file("PRN"), "after");
 }
 
 TEST_F(PrinterDeviceTest, AFifoWithoutAReaderIsNotReadyInsteadOfHanging) {
