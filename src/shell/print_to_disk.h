@@ -4,12 +4,9 @@
 #pragma once
 #include <cstdio>
 
-enum { MSG_PRINT_FILE_LAYOUT = 0x8B, WP_MARGIN_MAX = 250 };
+#include "print/print_file.h"
+
+enum { MSG_PRINT_FILE_LAYOUT = 0x8B };
 
 // F9 after a file was written, Esc when the dialog was cancelled or after a failure.
 int print_to_file();
-// The rows that measure_chart marked, as a plain text file; 0 done, or the
-// write-failed status code.
-int write_plain_print(FILE* file);
-// The same as a word-processor document with its margins at 1 and right_margin.
-int write_wp_print(FILE* file, int right_margin);

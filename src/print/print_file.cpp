@@ -1,0 +1,110 @@
+// Print files: see print_file.h.
+#include "print_file.h"
+
+#include "chart/grid.h"
+#include "files/chart_file.h"
+#include "print/page_layout.h"
+#include "print/print_settings.h"
+
+namespace {
+
+// The run of rows measure_chart marked, row 1 as {1, 1} when it marked none.
+void marked_rows(int* first, int* last) {
+    int r = 1;
+    while (r <= the_chart->rows && the_chart->spans[r].first == 0) ++r;
+    if (r > the_chart->rows) {
+        the_chart->spans[1] = {1, 1};
+        r = 1;
+    }
+    *first = r;
+    while (r <= the_chart->rows && the_chart->spans[r].first != 0) ++r;
+    *last = r - 1;
+}
+
+}  // namespace
+
+// The size check of the print file: the chart file header's estimate and,
+// per row, the widest row so far at the type's bytes per cell.
+long long print_file_estimate(int bytes_per_cell) {
+    int first, last;
+    marked_rows(&first, &last);
+    long long estimate = chart_header_io(HEADER_SIZE, nullptr, 0);
+    int widest = 0;
+    for (int r = first; r <= last; ++r) {
+        if (the_chart->spans[r].last > widest) widest = the_chart->spans[r].last;
+        estimate += static_cast<long long>(widest) * bytes_per_cell + 3;
+    }
+    return estimate;
+}
+
+namespace {
+
+int cell_count(int row, int limit) {
+    int last = the_chart->spans[row].last;
+    if (last > the_chart->cols) last = the_chart->cols;
+    return last < limit ? last : limit;
+}
+
+int ended(FILE* file) { return std::ferror(file) ? FILE_WRITE_FAILED : FILE_DONE; }
+
+}  // namespace
+
+// The print file's image, in the active chart: titles above and below the
+// chart, the chart placed from its copy right after the left margin.
+// Returns the status of placing the chart, with the text width.
+int compose_print_image(const chart_copy& copy, int* text_width) {
+    clear_rect(1, 1, the_chart->rows, the_chart->cols);
+    chart_extent e;
+    span_extent(&e);
+    const int gap = print_setting_value(SET_TITLE_GAP);
+    const int base_row = (e.bottom - e.top + 1) + gap + 7;
+    *text_width = (e.right - e.left + 1) + print_setting_value(SET_MARGIN_LEFT) + print_setting_value(SET_MARGIN_RIGHT);
+    const int top = place_titles(0, 1, 0, *text_width);
+    int code = copy.place(top + gap, print_setting_value(SET_MARGIN_LEFT) + 1, the_chart->spans, 0, 0, 1);
+    place_titles(1, base_row, 0, *text_width);
+    measure_chart();
+    return code;
+}
+
+int write_plain_print(FILE* file) {
+    int first, last;
+    marked_rows(&first, &last);
+    for (int r = first; r <= last; ++r) {
+        const int n = cell_count(r, the_chart->cols);
+        for (int c = 1; c <= n; ++c) {
+            const int code = *grid_cell(r, c);
+            std::fputc(is_blank_code(code) ? 0x20 : code, file);
+        }
+        std::fputs("\r\n", file);
+    }
+    std::fputc(0x1A, file);
+    return ended(file);
+}
+
+int write_wp_print(FILE* file, int right_margin) {
+    const unsigned char margins[6] = {0xC0, 0x0A, 0x41, 1, static_cast<unsigned char>(right_margin), 0xC0};
+    std::fwrite(margins, 1, sizeof margins, file);
+    int first, last;
+    marked_rows(&first, &last);
+    for (int r = first; r <= last; ++r) {
+        const int n = cell_count(r, right_margin);
+        for (int c = 1; c <= n; ++c) {
+            const int code = *grid_cell(r, c);
+            const uint16_t cls = char_class[code];
+            if (is_blank_code(code)) {
+                std::fputc(0x20, file);
+            } else if ((cls & CC_LINE) && !(cls & CC_BLANK)) {
+                // A line-drawing character is marked as a special character.
+                std::fputc(0xE1, file);
+                std::fputc(code, file);
+                std::fputc(0xE1, file);
+            } else {
+                std::fputc(code, file);
+            }
+        }
+        std::fputc(0x0A, file);
+    }
+    std::fprintf(file, "\n\n<<< NOTE: Chart is %d columns wide.  Margins are now at %d, %d. >>>\n", right_margin, 1,
+                 right_margin);
+    return ended(file);
+}

@@ -1,0 +1,22 @@
+// Print files (printer types Z and W): the chart with its title lines
+// composed in the active chart from a copy, and written as plain text (Z) or
+// as a word-processor document (W).
+#pragma once
+#include <cstdio>
+
+#include "files/chart_copy.h"
+
+enum { WP_MARGIN_MAX = 250 };
+
+// The print file's image in the active chart: titles above and below the
+// chart, the chart placed from its copy right after the left margin. The
+// status of placing the chart, with the text width.
+int compose_print_image(const chart_copy& copy, int* text_width);
+// The size check of the print file: the bytes it may need at the type's
+// bytes per cell.
+long long print_file_estimate(int bytes_per_cell);
+// The rows that measure_chart marked, as a plain text file; 0 done, or the
+// write-failed status code.
+int write_plain_print(FILE* file);
+// The same as a word-processor document with its margins at 1 and right_margin.
+int write_wp_print(FILE* file, int right_margin);
