@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "print/export_drawing.h"
 #include "print/export_sheet.h"
 #include "print/export_text.h"
 
@@ -51,6 +52,7 @@ bool export_chart(const chart& c, export_format format, const export_options& op
     switch (format) {
         case export_format::utf8: bytes = sheet_as_utf8(sheet); return true;
         case export_format::ascii: bytes = sheet_as_ascii(sheet); return true;
+        case export_format::svg: bytes = drawing_as_svg(make_drawing(sheet)); return true;
         default: break;
     }
     error = "this program cannot draw that format yet";
