@@ -53,9 +53,10 @@ bool export_chart(const chart& c, export_format format, const export_options& op
         case export_format::utf8: bytes = sheet_as_utf8(sheet); return true;
         case export_format::ascii: bytes = sheet_as_ascii(sheet); return true;
         case export_format::svg: bytes = drawing_as_svg(make_drawing(sheet)); return true;
-        default: break;
+        case export_format::pdf: return drawing_as_pdf(make_drawing(sheet), bytes, error);
+        case export_format::png: return drawing_as_png(make_drawing(sheet), options.png_scale, bytes, error);
     }
-    error = "this program cannot draw that format yet";
+    error = "unknown export format";
     return false;
 }
 

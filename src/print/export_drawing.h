@@ -1,5 +1,5 @@
 // The drawn picture of an export sheet, computed once and then written as
-// SVG or painted as other pictures, so that they all agree:
+// SVG or painted through cairo as PDF and PNG, so that the three agree:
 // the line pieces as straight strokes and the text as runs of characters.
 //
 // Lengths are in tenths of a point, whole numbers, so that strokes of
@@ -51,3 +51,6 @@ drawing make_drawing(const export_sheet& sheet);
 std::string points_text(int tenths);
 
 std::string drawing_as_svg(const drawing& d);
+bool drawing_as_pdf(const drawing& d, std::string& bytes, std::string& error);
+// scale pixels per point; the image is the page size times scale, rounded up.
+bool drawing_as_png(const drawing& d, double scale, std::string& bytes, std::string& error);

@@ -1,13 +1,16 @@
 // Chart export as drawings: the SVG document read back, its strokes at the
-// cells whose line pieces they draw and its text runs; the empty chart and
-// the edges of the grid.
+// cells whose line pieces they draw and its text runs; the PDF page and the
+// PNG image read back through cairo, dark on the lines and white between
+// them; the empty chart and the edges of the grid.
 //
 // The drawings put cells 7.2 pt wide and 14.4 pt high inside a 7.2 pt
 // margin; the double lines' strokes lie 1.5 pt either side of the centre.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <tuple>
@@ -232,6 +235,146 @@ TEST_F(ExportDrawing, SvgOfAFullWidthRowOfText) {
     std::memcpy(value.cell(1, 1), row.data(), row.size());
     const std::vector<drawn_text> want = {{row, x_edge(0), y_edge(0) + 108, value.cols * 72}};
     EXPECT_EQ(texts_of(svg_of(value)), want);
+}
+
+// A PNG image read back through cairo, as 0xRRGGBB pixels.
+struct png_image {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    // The pixel under a point given in tenths of a point.
+    uint32_t under(int x, int y, double scale) const {
+        return at(static_cast<int>(x / 10.0 * scale), static_cast<int>(y / 10.0 * scale));
+    }
+};
+
+struct png_source {
+    const std::string& bytes;
+    size_t at;
+};
+
+cairo_status_t read_png_bytes(void* closure, unsigned char* data, unsigned int length) {
+    png_source& source = *static_cast<png_source*>(closure);
+    if (source.bytes.size() - source.at < length) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(data, source.bytes.data() + source.at, length);
+    source.at += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+png_image decoded(const std::string& bytes) {
+    png_source source{bytes, 0};
+    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(read_png_bytes, &source);
+    png_image image;
+    EXPECT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(surface);
+        image.width = cairo_image_surface_get_width(surface);
+        image.height = cairo_image_surface_get_height(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                image.pixels.push_back(reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xFFFFFF);
+    }
+    cairo_surface_destroy(surface);
+    return image;
+}
+
+png_image png_of(const chart& c, double scale) {
+    export_options options;
+    options.png_scale = scale;
+    return decoded(exported(c, export_format::png, options));
+}
+
+const uint32_t kWhite = 0xFFFFFF;
+
+bool dark(uint32_t pixel) { return ((pixel >> 16) & 0xFF) < 96 && ((pixel >> 8) & 0xFF) < 96 && (pixel & 0xFF) < 96; }
+
+// Any dark pixel inside a sheet cell.
+bool cell_has_ink(const png_image& image, int row, int col, double scale) {
+    for (int y = y_edge(row); y < y_edge(row + 1); y += 5)
+        for (int x = x_edge(col); x < x_edge(col + 1); x += 5)
+            if (dark(image.under(x, y, scale))) return true;
+    return false;
+}
+
+struct size_case {
+    double scale;
+    int width, height;
+};
+
+TEST_F(ExportDrawing, PngSizeFollowsTheScale) {
+    // 5 columns and 3 rows with the margins: 50.4 x 57.6 pt, rounded up.
+    put_picture(5, 10, "┌───┐\n│ A │\n└───┘");
+    const size_case cases[] = {{1.0, 51, 58}, {2.0, 101, 116}, {2.5, 126, 144}, {0.5, 26, 29}};
+    for (const size_case& t : cases) {
+        const png_image image = png_of(value, t.scale);
+        EXPECT_EQ(image.width, t.width) << t.scale;
+        EXPECT_EQ(image.height, t.height) << t.scale;
+    }
+}
+
+TEST_F(ExportDrawing, PngIsDarkOnLinesAndTextAndWhiteElsewhere) {
+    put_picture(5, 10,
+                "┌───┐ WW\n"
+                "│   │\n"
+                "└───┘ ═══");
+    const double scale = 3;
+    const png_image image = png_of(value, scale);
+    ASSERT_FALSE(image.pixels.empty());
+    EXPECT_TRUE(dark(image.under(x_mid(2), y_mid(0), scale))) << "top side";
+    EXPECT_TRUE(dark(image.under(x_mid(0), y_mid(1), scale))) << "left side";
+    EXPECT_TRUE(dark(image.under(x_mid(0), y_mid(0), scale))) << "corner";
+    EXPECT_EQ(image.under(x_mid(2), y_mid(1), scale), kWhite) << "inside the box";
+    EXPECT_EQ(image.under(x_mid(7), y_mid(1), scale), kWhite) << "beside the box";
+    EXPECT_EQ(image.under(2, 2, scale), kWhite) << "margin";
+    EXPECT_TRUE(cell_has_ink(image, 0, 6, scale)) << "text";
+    EXPECT_FALSE(cell_has_ink(image, 1, 6, scale)) << "below the text";
+    EXPECT_TRUE(dark(image.under(x_mid(7), y_mid(2) - kOff, scale))) << "double line, upper stroke";
+    EXPECT_TRUE(dark(image.under(x_mid(7), y_mid(2) + kOff, scale))) << "double line, lower stroke";
+    EXPECT_EQ(image.under(x_mid(7), y_mid(2), scale), kWhite) << "between a double line's strokes";
+}
+
+TEST_F(ExportDrawing, PngScaleThatGivesNoImageIsRefused) {
+    put_picture(5, 10, "AB");
+    for (double scale : {0.0, -1.0, std::nan(""), 1e6}) {
+        export_options options;
+        options.png_scale = scale;
+        std::string bytes, error;
+        EXPECT_FALSE(export_chart(value, export_format::png, options, bytes, error)) << scale;
+        EXPECT_NE(error, "") << scale;
+    }
+}
+
+TEST_F(ExportDrawing, PdfIsAPageTheSizeOfTheDrawingWithTheFontEmbedded) {
+    put_picture(5, 10, "┌───┐\n│ A │\n└───┘");
+    const std::string pdf = exported(value, export_format::pdf);
+    EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+    EXPECT_NE(pdf.find("/MediaBox [ 0 0 50.4 57.6 ]"), std::string::npos);
+    EXPECT_NE(pdf.find("DejaVuSansMono"), std::string::npos);
+    EXPECT_EQ(pdf.substr(pdf.size() - 6), "%%EOF\n");
+}
+
+TEST_F(ExportDrawing, PdfAndPngOfAnEmptyChart) {
+    const std::string pdf = exported(value, export_format::pdf);
+    EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+    EXPECT_NE(pdf.find("/MediaBox [ 0 0 14.4 14.4 ]"), std::string::npos);
+    const png_image image = png_of(value, 1.0);
+    EXPECT_EQ(image.width, 15);
+    EXPECT_EQ(image.height, 15);
+    EXPECT_EQ(std::count(image.pixels.begin(), image.pixels.end(), kWhite), 15 * 15);
+}
+
+TEST_F(ExportDrawing, PngOfAFullWidthRowAndOfTheLastCell) {
+    std::string row(static_cast<size_t>(value.cols), 'M');
+    std::memcpy(value.cell(1, 1), row.data(), row.size());
+    *value.cell(value.rows, value.cols) = 0xC5;  // a crossing in the grid's last cell
+    const png_image image = png_of(value, 1.0);
+    EXPECT_EQ(image.width, 3111);  // 430 columns of 7.2 pt and the margins: 3110.4
+    EXPECT_TRUE(cell_has_ink(image, 0, value.cols - 1, 1.0)) << "the row's last letter";
+    const int last = value.rows - 1;
+    EXPECT_TRUE(dark(image.under(x_mid(value.cols - 1), y_mid(last), 1.0))) << "the last cell";
+    EXPECT_EQ(image.height, static_cast<int>(std::ceil((2 * 72 + value.rows * 144) / 10.0)));
 }
 
 }  // namespace
