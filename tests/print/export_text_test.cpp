@@ -129,9 +129,9 @@ TEST_F(ExportText, TitlesAboveTheChartWhenAsked) {
     EXPECT_EQ(exported(value, export_format::utf8), "AB\n");
     EXPECT_EQ(exported(value, export_format::utf8, true), "Sales\n  Q3 Café\n24.12.26\n\nAB\n");
     EXPECT_EQ(exported(value, export_format::ascii, true), "Sales\n  Q3 Cafe\n24.12.26\n\nAB\n");
-    value = chart::blank();
-    std::strcpy(value.titles[1], "Only a title");
-    EXPECT_EQ(exported(value, export_format::utf8, true), "Only a title\n");
+    chart title_only = chart::blank();
+    std::strcpy(title_only.titles[1], "Only a title");
+    EXPECT_EQ(exported(title_only, export_format::utf8, true), "Only a title\n");
 }
 
 TEST_F(ExportText, ChartTouchingTheLastRowAndColumn) {
