@@ -1,0 +1,56 @@
+// The drawn picture of an export sheet, computed once and then written as
+// SVG or painted through cairo as PDF and PNG, so that the three agree:
+// the line pieces as straight strokes and the text as runs of characters.
+//
+// Lengths are in tenths of a point, whole numbers, so that strokes of
+// neighbouring cells meet exactly and join into one.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "print/export_sheet.h"
+
+enum {
+    DRAW_CELL_WIDTH = 72,    // 7.2 pt
+    DRAW_CELL_HEIGHT = 144,  // 14.4 pt
+    DRAW_MARGIN = 72,        // around the cells
+    DRAW_BASELINE = 108,     // of text, below the top of its row
+    DRAW_FONT_SIZE = 120,
+    DRAW_SOLID_WIDTH = 10,
+    DRAW_DOUBLE_WIDTH = 8,
+    DRAW_DOUBLE_OFFSET = 15,  // each of a double line's strokes off its centre line
+    DRAW_DASH = 18,           // dash and gap alike: two of each in a cell's width
+};
+
+extern const char* const kDrawFontFamily;  // "DejaVu Sans Mono"
+
+enum class stroke_style { solid, double_line, dashed };
+
+// A horizontal (y1 == y2) or vertical (x1 == x2) stroke, x1 <= x2, y1 <= y2.
+struct stroke {
+    stroke_style style;
+    int x1, y1, x2, y2;
+};
+
+// Text from x at its baseline y, over cells columns.
+struct text_run {
+    int x, y;
+    int cells;
+    std::string utf8;
+};
+
+struct drawing {
+    int width = 0, height = 0;
+    std::vector<stroke> strokes;  // by style, then horizontal ones, each from top to bottom and left to right
+    std::vector<text_run> texts;  // row by row, left to right
+};
+
+drawing make_drawing(const export_sheet& sheet);
+
+// A length as SVG and PDF numbers write it: "7.2", "14", "0.8".
+std::string points_text(int tenths);
+
+std::string drawing_as_svg(const drawing& d);
+bool drawing_as_pdf(const drawing& d, std::string& bytes, std::string& error);
+// scale pixels per point; the image is the page size times scale, rounded up.
+bool drawing_as_png(const drawing& d, double scale, std::string& bytes, std::string& error);
