@@ -3,6 +3,7 @@
 
 #include "chart/grid.h"
 #include "files/chart_file.h"
+#include "print/export.h"
 #include "print/page_layout.h"
 #include "print/print_settings.h"
 
@@ -107,4 +108,18 @@ int write_wp_print(FILE* file, int right_margin) {
     std::fprintf(file, "\n\n<<< NOTE: Chart is %d columns wide.  Margins are now at %d, %d. >>>\n", right_margin, 1,
                  right_margin);
     return ended(file);
+}
+
+const char* print_file_extension(char type) {
+    switch (type) {
+        case 'U': return ".TXT";
+        case 'S': return ".SVG";
+        case 'P': return ".PDF";
+        default: return EXT_PRINT;
+    }
+}
+
+bool picture_print(char type, std::string& bytes, std::string& error) {
+    const export_format format = type == 'S' ? export_format::svg : type == 'P' ? export_format::pdf : export_format::utf8;
+    return export_chart(*the_chart, format, export_options{}, bytes, error);
 }

@@ -1,12 +1,22 @@
-// Print files (printer types Z and W): the chart with its title lines
-// composed in the active chart from a copy, and written as plain text (Z) or
-// as a word-processor document (W).
+// Print files: the chart with its title lines composed in the active chart
+// from a copy, and written as plain text (printer type Z), as a
+// word-processor document (W), or as a picture of today: UTF-8 text (U), SVG
+// (S) or PDF (P).
 #pragma once
 #include <cstdio>
 
 #include "files/chart_copy.h"
 
+#include <string>
+
 enum { WP_MARGIN_MAX = 250 };
+
+// 1 for the printer types that write a print file instead of printing.
+inline int is_print_file_type(char type) {
+    return type == 'Z' || type == 'W' || type == 'U' || type == 'S' || type == 'P';
+}
+// The extension of a type's print files: ".PRN", ".TXT", ".SVG" or ".PDF".
+const char* print_file_extension(char type);
 
 // The print file's image in the active chart: titles above and below the
 // chart, the chart placed from its copy right after the left margin. The
@@ -20,3 +30,6 @@ long long print_file_estimate(int bytes_per_cell);
 int write_plain_print(FILE* file);
 // The same as a word-processor document with its margins at 1 and right_margin.
 int write_wp_print(FILE* file, int right_margin);
+// The composed image as a picture of type U, S or P (its title lines are in
+// its cells). false with a message when it cannot be drawn.
+bool picture_print(char type, std::string& bytes, std::string& error);

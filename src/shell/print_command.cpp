@@ -154,7 +154,7 @@ void print_command() {
         today_text(the_chart->titles[4], the_chart->settings[SET_DATE_FORMAT].value);
         if (ended == KEY_ESC) break;
         const char type = current_printer()->printer_type;
-        key = (type == 'Z' || type == 'W') ? print_to_file() : print_to_printer();
+        key = is_print_file_type(type) ? print_to_file() : print_to_printer();
     }
     show_status(0);
     ed.status_dirty = 1;

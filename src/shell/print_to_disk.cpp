@@ -2,6 +2,7 @@
 #include "print_to_disk.h"
 
 #include <cstring>
+#include <string>
 
 #include "chart/grid.h"
 #include "files/chart_file.h"
@@ -20,8 +21,9 @@
 int print_to_file() {
     int result = KEY_ESC, code = FILE_DONE;
     const char type = current_printer()->printer_type;
+    const char* extension = print_file_extension(type);
     for (;;) {
-        if (file_dialog(&disk.chart_ref, EXT_PRINT, MSG_PRINT_FILE_LAYOUT, OP_PRINT) == KEY_ESC) return KEY_ESC;
+        if (file_dialog(&disk.chart_ref, extension, MSG_PRINT_FILE_LAYOUT, OP_PRINT) == KEY_ESC) return KEY_ESC;
         if (disk.chart_ref.name[0]) break;
         file_error(FILE_NO_NAME);
     }
@@ -37,12 +39,22 @@ int print_to_file() {
             code = compose_print_image(ed.temp_copy, &text_width);
             refresh_view();
             const int right_margin = text_width < WP_MARGIN_MAX ? text_width : WP_MARGIN_MAX;
-            const long long estimate = print_file_estimate(type == 'W' ? 3 : 1);
+            // A picture is drawn whole first: its size is the room it needs.
+            const bool picture = type == 'U' || type == 'S' || type == 'P';
+            std::string drawn, why;
+            if (code == FILE_DONE && picture && !picture_print(type, drawn, why)) code = FILE_WRITE_FAILED;
+            const long long estimate =
+                picture ? static_cast<long long>(drawn.size()) : print_file_estimate(type == 'W' ? 3 : 1);
             if (code == FILE_DONE && free_space_probe(disk.chart_ref.drive) < estimate) code = FILE_NO_ROOM;
             replacement_file out;
-            if (code == FILE_DONE) code = replacement_open(&out, &disk.chart_ref, EXT_PRINT);
+            if (code == FILE_DONE) code = replacement_open(&out, &disk.chart_ref, extension);
             if (code == FILE_DONE) {
-                const int written = type == 'W' ? write_wp_print(out.file, right_margin) : write_plain_print(out.file);
+                int written;
+                if (picture)
+                    written = std::fwrite(drawn.data(), 1, drawn.size(), out.file) == drawn.size() ? FILE_DONE
+                                                                                                  : FILE_WRITE_FAILED;
+                else
+                    written = type == 'W' ? write_wp_print(out.file, right_margin) : write_plain_print(out.file);
                 code = replacement_commit(&out, written != FILE_DONE);
                 if (code == FILE_DONE) result = -SC_F9;
             }

@@ -1,6 +1,7 @@
-// Print to disk (printer types Z and W): the chart with its title lines
-// composed in an image of its own from the temporary copy and written to a
-// print file, as plain text (Z) or as a word-processor document (W).
+// Print to disk (the print-file printer types): the chart with its title
+// lines composed in an image of its own from the temporary copy and written
+// to a print file: plain text (Z, .PRN), a word-processor document (W, .PRN),
+// UTF-8 text (U, .TXT), SVG (S, .SVG) or PDF (P, .PDF).
 #pragma once
 #include <cstdio>
 

@@ -27,9 +27,12 @@ protected:
         ProgramTest::SetUp();
         use_shipped("M!HELP.TXT");
         write_file("MARVELUX.PTR", definition_file({make_def("Text file", 'Z', 10, 6),
-                                                    make_def("Word processor", 'W', 10, 6)}));
+                                                    make_def("Word processor", 'W', 10, 6),
+                                                    make_def("UTF-8 text", 'U', 10, 6), make_def("SVG", 'S', 10, 6),
+                                                    make_def("PDF", 'P', 10, 6)}));
     }
-    // Start-up in expert mode with the given printer (0 text file, 1 word processor).
+    // Start-up in expert mode with the given printer (0 text file, 1 word
+    // processor, 2 UTF-8 text, 3 SVG, 4 PDF).
     void start_with(int printer, int row, int col, const std::string& chart) {
         ASSERT_TRUE(start());
         novice_mode() = 0;
@@ -67,6 +70,35 @@ TEST_F(PrintToDiskTest, TypeZWritesThePlainTextFileWithTheLineCharactersAsTheyAr
     EXPECT_EQ(grid_picture(3, 3, 5, 6), double_box);
     EXPECT_FALSE(file_exists("M!TEMP1.$$$"));
     EXPECT_EQ(error_tones(), 0);
+}
+
+TEST_F(PrintToDiskTest, TypesUSAndPWriteTheImageAsAPictureUnderTheirOwnExtension) {
+    const struct {
+        int printer;
+        const char* file;
+        std::string starts;
+    } cases[] = {
+        // The same image as type Z's, as UTF-8 with box characters and LF line ends.
+        {2, "OUT.TXT", "     ╔══╗\n     ║AB║\n     ╚══╝\n" + std::string(6, '\n') + "March 7, 1988\n"},
+        {3, "OUT.SVG", "<svg"},
+        {4, "OUT.PDF", "%PDF-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        restart();
+        start_with(c.printer, 10, 20, double_box);
+        print_to("out");
+        loop();
+        const std::string written = read_file(c.file);
+        if (c.printer == 2)
+            EXPECT_EQ(written, c.starts);
+        else
+            EXPECT_NE(written.find(c.starts), std::string::npos) << written.substr(0, 80);
+        EXPECT_FALSE(file_exists("OUT.PRN"));
+        EXPECT_EQ(grid_picture(3, 3, 5, 6), double_box);
+        EXPECT_FALSE(file_exists("M!TEMP1.$$$"));
+        EXPECT_EQ(error_tones(), 0);
+    }
 }
 
 TEST_F(PrintToDiskTest, TypeWMarksTheLineCharactersAndEndsWithTheMarginNote) {
