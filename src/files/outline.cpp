@@ -93,9 +93,9 @@ bool to_cp437(std::string_view utf8, std::string& out, std::string& what) {
 }
 
 std::string_view trimmed(std::string_view s) {
-    size_t first = s.find_first_not_of(' ');
+    size_t first = s.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
 // "Name | Title" is two lines; an empty half is left out.
@@ -235,7 +235,7 @@ private:
     // Kids one below another right of a line down from the parent, a branch
     // into each one's left side, a blank row between them.
     void measure_stack(item& n) {
-        n.joint = std::min(2, n.width - 2);
+        n.joint = top_entry(n);  // the middle, where the layout puts a single line
         int y = n.height;  // the first kid right below the parent, as the layout leaves it
         for (size_t i = 0; i < n.kids.size(); ++i) {
             n.kid_x[i] = n.joint + 2;
