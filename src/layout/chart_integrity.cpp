@@ -87,6 +87,28 @@ public:
         return shape;
     }
 
+    chart_links links() {
+        find_boxes();
+        join_networks();
+        chart_links out;
+        for (const rect& b : boxes_) out.boxes.push_back({b.top, b.left, b.bottom, b.right});
+        std::vector<std::pair<int, shape_join>> joins;  // network root, box side
+        each_border_join([&](size_t id, int d, int nr, int nc) {
+            shape_join join = {static_cast<int>(id), SIDE_NAME[d]};
+            int other = s_.owner[reg_.index(nr, nc)];
+            if (other < 0)
+                joins.push_back({root(reg_.index(nr, nc)), join});
+            else if (d == 2 || d == 1)  // each border-to-border pair once
+                out.networks.push_back({join, {other, SIDE_NAME[(d + 2) % 4]}});
+        });
+        std::stable_sort(joins.begin(), joins.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 0; i < joins.size(); ++i) {
+            if (i == 0 || joins[i].first != joins[i - 1].first) out.networks.emplace_back();
+            out.networks.back().push_back(joins[i].second);
+        }
+        return out;
+    }
+
 private:
     int arms(int r, int c) const { return reg_.inside(r, c) ? s_.arms[reg_.index(r, c)] : 0; }
     int has(int r, int c, int dir) const { return (arms(r, c) & ARM_OF[dir]) != 0; }
@@ -199,11 +221,10 @@ private:
         }
     }
 
-    // Every network as the sorted list of the box sides it joins; boxes
-    // joined border to border count as a network of two.
-    std::vector<std::string> describe_networks() {
-        std::vector<std::pair<int, std::string>> joins;  // network root, box side
-        std::vector<std::string> direct;
+    // Every outward arm of a box border that an arm answers: the box, the
+    // direction and the cell it meets.
+    template <class Visit>
+    void each_border_join(Visit visit) const {
         for (size_t id = 0; id < boxes_.size(); ++id) {
             const rect& b = boxes_[id];
             for (int r = b.top; r <= b.bottom; ++r)
@@ -214,17 +235,25 @@ private:
                                       (d == 1 && c == b.right);
                         if (!outward || !has(r, c, d)) continue;
                         int nr = r + STEP_ROW[d], nc = c + STEP_COL[d];
-                        if (!has(nr, nc, (d + 2) % 4)) continue;
-                        std::string side = keys_[id] + '#' + SIDE_NAME[d];
-                        int other = s_.owner[reg_.index(nr, nc)];
-                        if (other < 0)
-                            joins.emplace_back(root(reg_.index(nr, nc)), side);
-                        else if (d == 2 || d == 1)  // each border-to-border pair once
-                            direct.push_back(side + '+' + keys_[static_cast<size_t>(other)] + '#' +
-                                             SIDE_NAME[(d + 2) % 4]);
+                        if (has(nr, nc, (d + 2) % 4)) visit(id, d, nr, nc);
                     }
                 }
         }
+    }
+
+    // Every network as the sorted list of the box sides it joins; boxes
+    // joined border to border count as a network of two.
+    std::vector<std::string> describe_networks() {
+        std::vector<std::pair<int, std::string>> joins;  // network root, box side
+        std::vector<std::string> direct;
+        each_border_join([&](size_t id, int d, int nr, int nc) {
+            std::string side = keys_[id] + '#' + SIDE_NAME[d];
+            int other = s_.owner[reg_.index(nr, nc)];
+            if (other < 0)
+                joins.emplace_back(root(reg_.index(nr, nc)), side);
+            else if (d == 2 || d == 1)  // each border-to-border pair once
+                direct.push_back(side + '+' + keys_[static_cast<size_t>(other)] + '#' + SIDE_NAME[(d + 2) % 4]);
+        });
         std::sort(joins.begin(), joins.end());
         std::vector<std::string> networks = direct;
         for (int i : s_.armed) {
@@ -255,6 +284,12 @@ chart_shape read_chart_shape() {
     static scratch s;
     region reg = used_region();
     return shape_reader(reg, s).read();
+}
+
+chart_links read_chart_links() {
+    static scratch s;
+    region reg = used_region();
+    return shape_reader(reg, s).links();
 }
 
 uint64_t chart_hash() {

@@ -19,6 +19,23 @@ struct chart_shape {
 // The shape of the grid's chart rows and columns.
 chart_shape read_chart_shape();
 
+// The same reading with places instead of keys, for readers of a chart's
+// structure: boxes as read_chart_shape finds them, and per network (a pair
+// of boxes joined border to border counts as one) the boxes and sides it
+// joins, 't', 'r', 'b' or 'l'.
+struct shape_box {
+    int top, left, bottom, right;
+};
+struct shape_join {
+    int box;  // index into the boxes
+    char side;
+};
+struct chart_links {
+    std::vector<shape_box> boxes;  // by top-left corner, row by row
+    std::vector<std::vector<shape_join>> networks;
+};
+chart_links read_chart_links();
+
 // 1 when `after` keeps everything of `before` and has no more loose ends.
 int shape_kept(const chart_shape& before, const chart_shape& after);
 

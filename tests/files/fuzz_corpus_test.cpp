@@ -1,6 +1,6 @@
 // Every file of the fuzz corpus through the chart file reader, the importer,
-// the printer definition reader and the help index reader, with the checks
-// the fuzz targets make.
+// the printer definition reader, the help index reader and the outline
+// reader, with the checks the fuzz targets make.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include "../../fuzz/file_table_checks.h"
 #include "chart/grid.h"
 #include "chart/settings.h"
+#include "files/outline_checks.h"
 #include "files/reader_checks.h"
 #include "ui/editor.h"
 
@@ -55,6 +56,18 @@ TEST_F(FuzzCorpusTest, ImporterKeepsItsPromisesOnEveryCorpusFile) {
     for (const auto& path : files) {
         std::vector<uint8_t> data = bytes_of(path);
         EXPECT_EQ(check_importer(data.data(), data.size()), "") << path.filename();
+    }
+}
+
+TEST_F(FuzzCorpusTest, OutlineReaderKeepsItsPromisesOnEveryCorpusFile) {
+    std::vector<std::filesystem::path> files = corpus("outline");
+    ASSERT_GE(files.size(), 5u);
+    for (const auto& path : files) {
+        std::vector<uint8_t> data = bytes_of(path);
+        EXPECT_EQ(check_outline(data.data(), data.size()), "") << path.filename();
+        // Cut anywhere: inside a label, an indent or a UTF-8 character.
+        for (size_t n = 0; n < data.size(); n += 5)
+            EXPECT_EQ(check_outline(data.data(), n), "") << path.filename() << " cut at " << n;
     }
 }
 
