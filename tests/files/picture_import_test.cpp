@@ -13,7 +13,10 @@
 #include "files/chart_value.h"
 #include "files/import_ascii.h"
 #include "platform/cp437.h"
+#include "platform/key_codes.h"
+#include "support/harness.h"
 #include "support/picture.h"
+#include "ui/editor.h"
 
 namespace {
 
@@ -332,6 +335,68 @@ TEST(PictureImport, AnEmptyPictureIsAnEmptyChart) {
         EXPECT_TRUE(import_picture("", kind, c, error));
         EXPECT_EQ(picture_of(c), "");
     }
+}
+
+// Import ASCII chart in the editor on pictures of each kind.
+class ImportPictureCommandTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        std::string help;
+        for (int k = 1; k <= 100; ++k) help += (k > 1 ? "\x0B" : "") + std::string("Topic ") + std::to_string(k);
+        write_file("M!HELP.TXT", help + "\x1A");
+    }
+    // The chart before: a word at row 20 and a title line.
+    void import_file(const std::string& bytes) {
+        write_file("PIC.PRN", bytes);
+        ASSERT_TRUE(start());
+        put_picture(20, 20, "old");
+        std::snprintf(the_chart->titles[0], sizeof the_chart->titles[0], "%s", "kept");
+        novice_mode() = 0;
+        keys({function_key(10, 2), 'I'});
+        text("pic\r");
+        clear_tones();
+        loop();
+    }
+};
+
+TEST_F(ImportPictureCommandTest, AUtf8PictureReplacesTheChart) {
+    import_file("\xEF\xBB\xBF╭──╮\r\n│hi│\r\n╰──╯\r\n");
+    EXPECT_EQ(grid_picture(1, 1, 3, 10), "┌──┐\n│hi│\n└──┘");
+    EXPECT_EQ(grid_picture(20, 20, 20, 22), "");
+    // Empty cells are spaces, as after any import.
+    EXPECT_EQ(*grid_cell(20, 20), 0x20);
+    EXPECT_EQ(*grid_cell(1, 5), 0x20);
+    EXPECT_STREQ(the_chart->titles[0], "kept");
+    EXPECT_EQ(screen_picture(2, 0, 4, 10, screen_at_end()), "┌──┐\n│hi│\n└──┘");
+}
+
+TEST_F(ImportPictureCommandTest, AnAsciiDrawingBecomesLines) {
+    import_file("+--+\n|hi|\n+--+\n");
+    EXPECT_EQ(grid_picture(1, 1, 3, 10), "┌──┐\n│hi│\n└──┘");
+    EXPECT_EQ(grid_picture(20, 20, 20, 22), "");
+}
+
+TEST_F(ImportPictureCommandTest, APictureTooLargeSaysSoAndLeavesTheChart) {
+    import_file(lines(200, repeated(500, "─")));
+    EXPECT_EQ(grid_picture(20, 20, 20, 22), "old");
+    EXPECT_STREQ(the_chart->titles[0], "kept");
+    std::string screen = screen_dump(screen_at_end());
+    EXPECT_NE(screen.find("PICTURE TOO LARGE"), std::string::npos) << screen;
+    // The width and the height on lines of their own.
+    EXPECT_NE(screen.find("500 columns wide, the chart holds 430 "), std::string::npos) << screen;
+    EXPECT_NE(screen.find("200 rows high, the chart holds 150 "), std::string::npos) << screen;
+    EXPECT_EQ(screen.find(';'), std::string::npos) << screen;
+    EXPECT_NE(screen.find("PIC.PRN"), std::string::npos) << screen;
+    EXPECT_EQ(tones_at(1000), 1);
+}
+
+TEST_F(ImportPictureCommandTest, Cp437TextTooLargeIsCutAsBefore) {
+    import_file(std::string(500, 'x') + "\n\xDA\xC4\xBF");
+    EXPECT_EQ(*grid_cell(1, 429), 'x');
+    EXPECT_EQ(*grid_cell(1, 430), ' ');
+    EXPECT_EQ(grid_picture(2, 1, 2, 5), "┌─┐");
+    EXPECT_EQ(grid_picture(20, 20, 20, 22), "");
 }
 
 }  // namespace
