@@ -412,6 +412,7 @@ picture_kind picture_kind_of(std::string_view bytes) {
 
 bool import_picture(std::string_view bytes, picture_kind kind, chart& c, std::string& error) {
     c = blank_like(c);
+    error.clear();
     picture_extent e = measure_picture(bytes, kind);
     if (e.cols > c.cols || e.rows > c.rows) {
         error = size_error(e, c);
