@@ -45,7 +45,7 @@ enum class picture_kind { utf8, cp437, ascii };
 // a character beyond ASCII (box characters such as U+2500.. or any other);
 // ascii when every byte is 7-bit and the picture has '+' '-' '|' drawings (a
 // line as the rules above find one); otherwise cp437. Bytes after the end mark
-// 0x1A are no part of the picture and are not looked at.
+// 0x1A do not belong to the picture and are not looked at.
 picture_kind picture_kind_of(std::string_view bytes);
 
 // The same judgement made on the bytes as they come, piece by piece, for a

@@ -72,17 +72,17 @@ bool import_picture_file(FILE* file, picture_kind kind, std::string& error) {
     return true;
 }
 
-// Why the picture could not be imported, a line for each part of the reason.
+// Why the picture could not be imported, the width and the height on lines of their own.
 void picture_too_large(const char* name, const std::string& error) {
     char file_line[48];
     std::snprintf(file_line, sizeof file_line, "File:  %.40s", name);
-    std::vector<std::string> parts;
+    std::vector<std::string> reasons;
     for (size_t from = 0, cut; from <= error.size(); from = cut + 2) {
         cut = std::min(error.find("; ", from), error.size());
-        parts.push_back(error.substr(from, cut - from));
+        reasons.push_back(error.substr(from, cut - from));
     }
     std::vector<const char*> lines = {file_line};
-    for (const std::string& part : parts) lines.push_back(part.c_str());
+    for (const std::string& reason : reasons) lines.push_back(reason.c_str());
     for (const char* closing : {"", "The chart is as it was.", "Press Esc to go on."}) lines.push_back(closing);
     text_lines_box("PICTURE TOO LARGE", lines.data(), static_cast<int>(lines.size()), 0);
 }

@@ -194,7 +194,7 @@ TEST(PictureImport, TheKindOfAPicture) {
         {"lines apart", "-\r\n-", picture_kind::cp437},
         {"tabs line up", "ab\t|\n\t|", picture_kind::ascii},
         {"tabs move apart", "ab|\n\t|", picture_kind::cp437},
-        {"form feed parts lines", "|\x0C|", picture_kind::cp437},
+        {"a form feed ends the lines above", "|\x0C|", picture_kind::cp437},
         {"box characters", "┌─┐", picture_kind::utf8},
         {"other UTF-8", "héllo", picture_kind::utf8},
         {"byte order mark only",
