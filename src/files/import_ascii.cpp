@@ -1,42 +1,73 @@
 // Reading a text picture into the grid: see import_ascii.h.
 #include "import_ascii.h"
 
-#include "chart/grid.h"
+#include <cstdint>
 
 // Text at or beyond these is dropped, whatever the size of the grid.
 enum { IMPORT_ROW_LIMIT = 150, IMPORT_COL_LIMIT = 430, ROW_CEILING = 30000 };
 
-void import_text(FILE* file) {
+namespace {
+
+// Where each byte of a text file goes, one byte at a time, so that a file
+// read as a stream and one already in memory land alike.
+class text_placer {
+public:
+    explicit text_placer(chart& c) : c_(c) {}
+    // false once nothing more of the file can land in the chart.
+    bool put(int byte);
+
+private:
+    void store(int byte);
+
+    chart& c_;
     // The counters stay far from overflow: page_left only grows by what was
     // stored, and row stops counting once it is past the chart.
-    int row = 1, col = 1, page_left = 1, line_len = 0, page_width = 0;
-    for (int c = std::getc(file); c != EOF && c != 0x1A; c = std::getc(file)) {
-        switch (c) {
-            case 0x0D: break;
-            case 0x0A:
-                if (line_len > page_width) page_width = line_len;
-                if (row < ROW_CEILING) ++row;
-                col = page_left;
-                line_len = 0;
-                break;
-            case 0x0C:
-                page_left += page_width;
-                page_width = 0;
-                row = 1;
-                col = page_left;
-                // Pages only ever move right: once they are past the last
-                // column nothing more of the file can land in the grid, and
-                // a huge file need not be read to its end.
-                if (page_left >= IMPORT_COL_LIMIT || page_left > the_chart->cols) return;
-                break;
-            default:
-                if (col < IMPORT_COL_LIMIT && row < IMPORT_ROW_LIMIT && c >= 0x20 && row >= 1 && col >= 1 &&
-                    row <= the_chart->rows && col <= the_chart->cols) {
-                    *grid_cell(row, col) = static_cast<uint8_t>(c);
-                    ++col;
-                    ++line_len;
-                }
-                break;
-        }
+    int row_ = 1, col_ = 1, page_left_ = 1, line_len_ = 0, page_width_ = 0;
+};
+
+bool text_placer::put(int byte) {
+    switch (byte) {
+        case 0x1A: return false;
+        case 0x0D: break;
+        case 0x0A:
+            if (line_len_ > page_width_) page_width_ = line_len_;
+            if (row_ < ROW_CEILING) ++row_;
+            col_ = page_left_;
+            line_len_ = 0;
+            break;
+        case 0x0C:
+            page_left_ += page_width_;
+            page_width_ = 0;
+            row_ = 1;
+            col_ = page_left_;
+            // Pages only ever move right: once they are past the last
+            // column nothing more of the file can land in the grid, and
+            // a huge file need not be read to its end.
+            return page_left_ < IMPORT_COL_LIMIT && page_left_ <= c_.cols;
+        default: store(byte); break;
     }
+    return true;
+}
+
+void text_placer::store(int byte) {
+    if (col_ < IMPORT_COL_LIMIT && row_ < IMPORT_ROW_LIMIT && byte >= 0x20 && row_ >= 1 && col_ >= 1 &&
+        row_ <= c_.rows && col_ <= c_.cols) {
+        *c_.cell(row_, col_) = static_cast<uint8_t>(byte);
+        ++col_;
+        ++line_len_;
+    }
+}
+
+}  // namespace
+
+void import_text(FILE* file) {
+    text_placer placer(*the_chart);
+    for (int c = std::getc(file); c != EOF; c = std::getc(file))
+        if (!placer.put(c)) return;
+}
+
+void import_text_bytes(std::string_view bytes, chart& c) {
+    text_placer placer(c);
+    for (char byte : bytes)
+        if (!placer.put(static_cast<uint8_t>(byte))) return;
 }

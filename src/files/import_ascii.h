@@ -3,6 +3,11 @@
 // feeds are laid side by side. Settings and title lines are not touched.
 #pragma once
 #include <cstdio>
+#include <string_view>
+
+#include "chart/chart.h"
 
 // The bytes of an open file into the grid, which the caller has cleared.
 void import_text(FILE* file);
+// The same bytes, already read, into the cells of c, which the caller has cleared.
+void import_text_bytes(std::string_view bytes, chart& c);

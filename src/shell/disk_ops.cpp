@@ -52,16 +52,19 @@ static int damaged_file_box(const char* const closing[], int closing_count, int 
     std::snprintf(read_line, sizeof read_line, "Read:  %s", damage_read_text(r).c_str());
     std::snprintf(fault_line, sizeof fault_line, "%s", damage_fault_text(r).c_str());
 
+    const char* lines[4 + 3] = {file_line, read_line, fault_line, ""};
+    int count = 4;
+    for (int i = 0; i < closing_count && count < 7; ++i) lines[count++] = closing[i];
+    return text_lines_box("DAMAGED CHART FILE", lines, count, any_key);
+}
+
+int text_lines_box(const char* title, const char* const lines[], int count, int any_key) {
     error_tone(LONG_ERROR_TONE);
     wk_open(&ed.message_window);
     wk_clear(&ed.message_window);
-    const char title[] = "DAMAGED CHART FILE";
     int width = wk_width(&ed.message_window);
     wk_write_fast(&ed.message_window, 0, (width - static_cast<int>(std::strlen(title))) / 2, title);
-    wk_write_fast(&ed.message_window, 2, 0, file_line);
-    wk_write_fast(&ed.message_window, 3, 0, read_line);
-    wk_write_fast(&ed.message_window, 4, 0, fault_line);
-    for (int i = 0; i < closing_count; ++i) wk_write_fast(&ed.message_window, 6 + i, 0, closing[i]);
+    for (int i = 0; i < count; ++i) wk_write_fast(&ed.message_window, 2 + i, 0, lines[i]);
     int key = read_key();
     while (!any_key && key != KEY_ESC && !platform.keyboard->closed()) {
         error_tone(ERROR_TONE);

@@ -1,6 +1,6 @@
 // Every file of the fuzz corpus through the chart file reader, the importer,
-// the printer definition reader, the help index reader and the outline
-// reader, with the checks the fuzz targets make.
+// the picture importer, the printer definition reader, the help index
+// reader and the outline reader, with the checks the fuzz targets make.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -68,6 +68,18 @@ TEST_F(FuzzCorpusTest, OutlineReaderKeepsItsPromisesOnEveryCorpusFile) {
         // Cut anywhere: inside a label, an indent or a UTF-8 character.
         for (size_t n = 0; n < data.size(); n += 5)
             EXPECT_EQ(check_outline(data.data(), n), "") << path.filename() << " cut at " << n;
+    }
+}
+
+TEST_F(FuzzCorpusTest, PictureImporterKeepsItsPromisesOnEveryCorpusFile) {
+    std::vector<std::filesystem::path> files = corpus("import_picture");
+    ASSERT_GE(files.size(), 10u);
+    for (const auto& path : files) {
+        std::vector<uint8_t> data = bytes_of(path);
+        EXPECT_EQ(check_picture_import(data.data(), data.size()), "") << path.filename();
+        // Cut anywhere, inside a UTF-8 character too.
+        for (size_t n = 0; n < data.size() && n < 200; n += 3)
+            EXPECT_EQ(check_picture_import(data.data(), n), "") << path.filename() << " cut at " << n;
     }
 }
 

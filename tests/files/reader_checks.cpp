@@ -10,6 +10,7 @@
 #include "chart/titles.h"
 #include "files/chart_file.h"
 #include "files/import_ascii.h"
+#include "files/picture_import.h"
 #include "platform/headless.h"
 
 static void* zeroed(size_t bytes) { return std::calloc(1, bytes); }
@@ -160,5 +161,48 @@ std::string check_importer(const uint8_t* data, size_t size) {
             }
         }
     }
+    return "";
+}
+
+// Where a chart after an import breaks its shape: cells written in row 0 or
+// column 0, a size other than the one it was given; "" when it has none.
+static std::string picture_chart_broken(const chart& c, int rows, int cols) {
+    if (c.rows != rows || c.cols != cols || c.stride != cols + 1 ||
+        c.cells.size() != static_cast<size_t>(rows + 1) * static_cast<size_t>(cols + 1))
+        return "the chart changed its size";
+    for (int col = 0; col <= cols; ++col)
+        if (*c.cell(0, col) != 0) return "row 0 was written";
+    for (int r = 0; r <= rows; ++r)
+        if (*c.cell(r, 0) != 0) return "column 0 was written";
+    return "";
+}
+
+static int is_blank_chart(const chart& c) {
+    for (uint8_t code : c.cells)
+        if (code != 0) return 0;
+    return 1;
+}
+
+std::string check_picture_import(const uint8_t* data, size_t size) {
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    picture_kind kind = picture_kind_of(bytes);
+    picture_kind_reader pieces;
+    for (size_t at = 0; at < size; at += 7) pieces.feed(bytes.substr(at, 7));
+    if (pieces.kind() != kind) return "the kind differs when the bytes come in pieces";
+    static const char* const names[] = {"utf8", "cp437", "ascii"};
+    const int sizes[2][2] = {{GRID_MAX_ROWS, GRID_MAX_COLS}, {GRID_MIN_ROWS, GRID_MIN_COLS}};
+    for (picture_kind k : {picture_kind::utf8, picture_kind::cp437, picture_kind::ascii})
+        for (const auto& rows_cols : sizes) {
+            std::string how = std::string(names[static_cast<int>(k)]) + " into " + std::to_string(rows_cols[0]) +
+                              " x " + std::to_string(rows_cols[1]);
+            chart c = chart::blank(rows_cols[0], rows_cols[1]);
+            std::string error = "left over";
+            bool imported = import_picture(bytes, k, c, error);
+            std::string broken = picture_chart_broken(c, rows_cols[0], rows_cols[1]);
+            if (!broken.empty()) return how + ": " + broken;
+            if (imported && !error.empty()) return how + ": true with the message " + error;
+            if (!imported && error.empty()) return how + ": false with no message";
+            if (!imported && !is_blank_chart(c)) return how + ": false with cells in the chart";
+        }
     return "";
 }

@@ -15,3 +15,8 @@ std::string check_chart_reader(const uint8_t* data, size_t size);
 // Runs the importer on the bytes; "" when it stored only printable bytes of
 // the input and nothing in row 0, column 0 or past row 149 or column 429.
 std::string check_importer(const uint8_t* data, size_t size);
+// Runs the picture importer on the bytes as each kind, into charts of full
+// size and of the smallest size; "" when the kind reader judged the bytes
+// alike whole and in pieces, and each import kept to the chart's cells and
+// came back true with no message or false with one and a blank chart.
+std::string check_picture_import(const uint8_t* data, size_t size);
