@@ -1,12 +1,18 @@
-// The program on a real terminal.
+// The program: a command of the command line, or the editor on a real
+// terminal.
 #include <cstdio>
 
 #include "platform/devices.h"
 #include "platform/terminal.h"
 #include "platform/text_screen.h"
+#include "shell/cli.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {
+    // The clock dates the charts the commands write, the editor's too.
+    platform.clock = terminal_clock();
+    const int command_code = run_command_line(argc, argv, stdout, stderr);
+    if (command_code >= 0) return command_code;
     if (!terminal_start(stderr)) return 1;
     platform.keyboard = terminal_keyboard();
     platform.clock = terminal_clock();

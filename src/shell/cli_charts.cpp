@@ -1,0 +1,129 @@
+// Charts in and out of the command line: see cli_charts.h.
+#include "cli_charts.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "files/chart_file.h"
+#include "files/chart_value.h"
+#include "files/file_names.h"
+#include "files/picture_import.h"
+#include "shell/cli_io.h"
+
+namespace {
+
+struct named_kind {
+    const char* name;
+    const char* extension;
+    output_kind kind;
+};
+const named_kind kinds[] = {
+    {"utf8", ".txt", output_kind::utf8}, {"ascii", nullptr, output_kind::ascii}, {"svg", ".svg", output_kind::svg},
+    {"pdf", ".pdf", output_kind::pdf},   {"png", ".png", output_kind::png},      {"cht", ".cht", output_kind::cht},
+};
+
+bool ends_with_ignoring_case(std::string_view text, std::string_view end) {
+    if (text.size() < end.size()) return false;
+    for (size_t i = 0; i < end.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[text.size() - end.size() + i])) != end[i]) return false;
+    return true;
+}
+
+std::string display_name(const std::string& path) { return path == "-" ? "standard input" : path; }
+
+// A chart file's bytes into c, as Get chart reads the file.
+bool load_chart_file(const std::string& path, const std::string& bytes, chart& c, std::string& error) {
+    FILE* in = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
+    if (!in) {
+        error = display_name(path) + ": cannot be read into memory";
+        return false;
+    }
+    const int code = read_chart_value(in, c);
+    std::fclose(in);
+    if (code == FILE_DONE) return true;
+    const std::string name = display_name(path);
+    if (code == FILE_DAMAGED)
+        error = name + ": a damaged chart file (read " + damage_read_text(last_chart_read) + "): " +
+                damage_fault_text(last_chart_read);
+    else if (code == FILE_AREA_TAKEN)
+        error = name + ": its chart does not fit the grid";
+    else
+        error = name + ": not a chart file (its header is cut short or wrong)";
+    return false;
+}
+
+// Bytes no text picture is made of: a zero byte, or control characters
+// other than tab, line ends, form feed and the end mark in more than one
+// byte of a hundred.
+bool looks_binary(const std::string& bytes) {
+    size_t controls = 0;
+    for (unsigned char b : bytes) {
+        if (b == 0) return true;
+        if (b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != 0x0C && b != 0x1A) ++controls;
+    }
+    return controls * 100 > bytes.size();
+}
+
+}  // namespace
+
+bool output_kind_named(std::string_view name, output_kind& kind) {
+    for (const named_kind& k : kinds)
+        if (name == k.name) {
+            kind = k.kind;
+            return true;
+        }
+    return false;
+}
+
+bool output_kind_of_path(std::string_view path, output_kind& kind) {
+    for (const named_kind& k : kinds)
+        if (k.extension && ends_with_ignoring_case(path, k.extension)) {
+            kind = k.kind;
+            return true;
+        }
+    return false;
+}
+
+bool is_text_kind(output_kind kind) { return kind != output_kind::pdf && kind != output_kind::png; }
+
+bool load_chart(const std::string& path, chart& c, std::string& error) {
+    std::string bytes;
+    if (!read_input(path, bytes, error)) return false;
+    if (bytes.compare(0, std::strlen(chart_file_id), chart_file_id) == 0) return load_chart_file(path, bytes, c, error);
+    if (bytes.empty()) {
+        error = display_name(path) + ": is empty";
+        return false;
+    }
+    if (looks_binary(bytes)) {
+        error = display_name(path) + ": neither a chart file nor a text picture";
+        return false;
+    }
+    std::string why;
+    if (import_picture(bytes, picture_kind_of(bytes), c, why)) return true;
+    error = display_name(path) + ": " + why;
+    return false;
+}
+
+bool chart_output(chart& c, output_kind kind, const export_options& options, std::string& bytes,
+                  std::string& error) {
+    if (kind != output_kind::cht) {
+        static const export_format formats[] = {export_format::utf8, export_format::ascii, export_format::svg,
+                                                export_format::pdf, export_format::png};
+        return export_chart(c, formats[static_cast<int>(kind)], options, bytes, error);
+    }
+    char* data = nullptr;
+    size_t size = 0;
+    FILE* out = open_memstream(&data, &size);
+    if (!out) {
+        error = "no memory for the chart file";
+        return false;
+    }
+    const int failed = write_chart_value(out, c);
+    std::fclose(out);
+    if (!failed) bytes.assign(data, size);
+    std::free(data);
+    if (failed) error = "the chart file could not be made";
+    return !failed;
+}

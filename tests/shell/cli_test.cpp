@@ -1,0 +1,238 @@
+// The command line: help and wrong usage, bad input with its message and
+// exit code, and each subcommand on small charts and pictures: export in
+// every format, import, tidy with its settings and in place, outline then
+// tree, and print giving the bytes F9 sends.
+#include "shell/cli.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "chart/settings.h"
+#include "files/chart_value.h"
+#include "platform/key_codes.h"
+#include "support/harness.h"
+#include "support/picture.h"
+
+namespace {
+
+struct result {
+    int code;
+    std::string out, err;
+};
+
+std::string contents(FILE* f) {
+    std::rewind(f);
+    std::string s;
+    for (int ch = std::fgetc(f); ch != EOF; ch = std::fgetc(f)) s += static_cast<char>(ch);
+    return s;
+}
+
+class CommandLine : public ProgramTest {
+protected:
+    result run_cli(std::vector<std::string> args) {
+        args.insert(args.begin(), "marvelux");
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        FILE* out = std::tmpfile();
+        FILE* err = std::tmpfile();
+        result r;
+        r.code = run_command_line(static_cast<int>(args.size()), argv.data(), out, err);
+        r.out = contents(out);
+        r.err = contents(err);
+        std::fclose(out);
+        std::fclose(err);
+        return r;
+    }
+    // A chart file of the picture at row 3, column 3, in expert mode.
+    std::string chart_file(const std::string& name, const std::string& picture) {
+        chart c = chart::blank();
+        {
+            active_chart_scope use(c);
+            put_picture(3, 3, picture);
+            c.settings[SET_NOVICE].value = 0;
+        }
+        FILE* out = std::fopen(file_path(name).c_str(), "wb");
+        EXPECT_EQ(write_chart_value(out, c), 0);
+        std::fclose(out);
+        return file_path(name);
+    }
+    std::string text_file(const std::string& name, const std::string& bytes) {
+        write_file(name, bytes);
+        return file_path(name);
+    }
+};
+
+const std::string small_box =
+    "┌──┐\n"
+    "│Hi│\n"
+    "└┬─┘\n"
+    " │\n";
+
+TEST_F(CommandLine, NoArgumentsOrAWordStartTheEditor) {
+    EXPECT_EQ(run_cli({}).code, -1);
+    EXPECT_EQ(run_cli({"bw"}).code, -1);
+}
+
+TEST_F(CommandLine, HelpVersionAndEachCommandsHelp) {
+    const result help = run_cli({"--help"});
+    EXPECT_EQ(help.code, 0);
+    for (const char* command : {"export", "import", "tidy", "outline", "tree", "print"}) {
+        EXPECT_NE(help.out.find(std::string("  ") + command + " "), std::string::npos) << command;
+        const result own = run_cli({command, "--help"});
+        EXPECT_EQ(own.code, 0);
+        EXPECT_EQ(own.out.find(std::string("usage: marvelux ") + command), 0u) << own.out;
+    }
+    EXPECT_EQ(run_cli({"--version"}).out, "marvelux 3.10\n");
+}
+
+TEST_F(CommandLine, WrongUsageIsExitCode2WithWhatIsWrong) {
+    const std::string chart = chart_file("SMALL.CHT", small_box);
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"export"}, "which file?"},
+        {{"export", chart, chart}, "one input file, not several"},
+        {{"export", chart, "-f", "bmp"}, "no format named bmp"},
+        {{"export", chart, "-f", "pdf"}, "a PDF or PNG picture needs a file"},
+        {{"export", chart, "-x"}, "unknown option -x"},
+        {{"export", chart, "--scale", "100", "-o", file_path("a.png")}, "--scale wants a number"},
+        {{"tidy", text_file("a.txt", small_box), "-i"}, "-i replaces a .CHT file"},
+        {{"tidy", chart, "-i", "-o", file_path("b.cht")}, "-i writes the input back"},
+        {{"tidy", chart, "--line-cells", "99"}, "--line-cells is a number from 1 to 10"},
+        {{"tidy", chart, "--centre-boxes", "maybe"}, "--centre-boxes is yes or no"},
+        {{"tree", chart, "-f", "xml"}, "-f is outline or json"},
+        {{"print", chart, "--printer", "Teletype"}, "no printer named \"Teletype\""},
+    };
+    for (const auto& c : cases) {
+        const result r = run_cli(c.args);
+        EXPECT_EQ(r.code, 2) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST_F(CommandLine, BadInputIsExitCode1NamingTheFileAndNothingIsWritten) {
+    std::string damaged = std::string("MARVELUX! Chart\r\n");
+    const struct {
+        std::string input;
+        std::string message;
+    } cases[] = {
+        {file_path("NONE.CHT"), file_path("NONE.CHT") + ": cannot be opened"},
+        {text_file("empty.txt", ""), file_path("empty.txt") + ": is empty"},
+        {text_file("binary.dat", std::string("\x7f" "ELF\0\0\x01\x02", 8)), "neither a chart file nor a text picture"},
+        {text_file("CUT.CHT", damaged), file_path("CUT.CHT") + ": not a chart file"},
+        {text_file("wide.txt", std::string(500, 'x') + "\n"), "500 columns wide"},
+        {text_file("tall.txt", std::string(200, '\n') + "x\n"), "rows high"},
+    };
+    for (const auto& c : cases) {
+        const result r = run_cli({"export", c.input, "-o", file_path("out.txt")});
+        EXPECT_EQ(r.code, 1) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(file_path("out.txt")));
+    }
+    const result unwritable = run_cli({"export", chart_file("SMALL.CHT", small_box), "-o", file_path("no/out.txt")});
+    EXPECT_EQ(unwritable.code, 1);
+    EXPECT_NE(unwritable.err.find(file_path("no/out.txt") + ": cannot be written"), std::string::npos);
+}
+
+TEST_F(CommandLine, ExportWritesEachFormat) {
+    const std::string chart = chart_file("SMALL.CHT", small_box);
+    EXPECT_EQ(run_cli({"export", chart}).out, small_box);
+    EXPECT_EQ(run_cli({"export", chart, "-f", "ascii"}).out, "+--+\n|Hi|\n++-+\n |\n");
+    ASSERT_EQ(run_cli({"export", chart, "-o", file_path("small.svg")}).code, 0);
+    EXPECT_NE(read_file("small.svg").find("<svg"), std::string::npos);
+    ASSERT_EQ(run_cli({"export", chart, "-o", file_path("small.png")}).code, 0);
+    EXPECT_EQ(read_file("small.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+    ASSERT_EQ(run_cli({"export", chart, "-o", file_path("small.pdf")}).code, 0);
+    EXPECT_EQ(read_file("small.pdf").substr(0, 5), "%PDF-");
+    ASSERT_EQ(run_cli({"export", chart, "-o", file_path("AGAIN.CHT")}).code, 0);
+    EXPECT_EQ(run_cli({"export", file_path("AGAIN.CHT")}).out, small_box);
+}
+
+TEST_F(CommandLine, ImportThenExportGivesThePictureBack) {
+    for (const std::string& picture : {small_box, std::string("+--+\n|Hi|\n+--+\n")}) {
+        SCOPED_TRACE(picture);
+        const std::string in = text_file("sketch.txt", picture);
+        ASSERT_EQ(run_cli({"import", in, "-o", file_path("SKETCH.CHT")}).code, 0);
+        const bool ascii = picture[0] == '+';
+        EXPECT_EQ(run_cli({"export", file_path("SKETCH.CHT"), "-f", ascii ? "ascii" : "utf8"}).out, picture);
+    }
+}
+
+// The boss off the middle of the bus, the children five columns apart.
+const std::string untidy =
+    "    ┌────┐\n"
+    "    │Boss│\n"
+    "    └─┬──┘\n"
+    "      │\n"
+    "  ┌───┴──────┐\n"
+    "  │          │\n"
+    "┌─┴─┐      ┌─┴─┐\n"
+    "│ A │      │ B │\n"
+    "└───┘      └───┘\n";
+
+TEST_F(CommandLine, TidyRunsMakePrettyWithTheSettingsGiven) {
+    const std::string in = text_file("org.txt", untidy);
+    const result tidied = run_cli({"tidy", in, "-v"});
+    ASSERT_EQ(tidied.code, 0) << tidied.err;
+    EXPECT_NE(tidied.out, untidy);
+    EXPECT_NE(tidied.err.find(": 3 boxes, "), std::string::npos) << tidied.err;
+    // Tidy again: nothing more to change.
+    const std::string again = text_file("again.txt", tidied.out);
+    EXPECT_EQ(run_cli({"tidy", again}).out, tidied.out);
+    // The chart's own three columns between the children, or the six asked for.
+    EXPECT_NE(tidied.out.find("└───┘   └───┘"), std::string::npos) << tidied.out;
+    const result wide = run_cli({"tidy", in, "--columns-between-boxes", "6"});
+    EXPECT_NE(wide.out.find("└───┘      └───┘"), std::string::npos) << wide.out;
+}
+
+TEST_F(CommandLine, TidyInPlaceReplacesTheChartFileKeepingItsMode) {
+    const std::string chart = chart_file("ORG.CHT", untidy);
+    ::chmod(chart.c_str(), 0640);
+    const std::string before = read_file("ORG.CHT");
+    ASSERT_EQ(run_cli({"tidy", chart, "-i"}).code, 0);
+    EXPECT_NE(read_file("ORG.CHT"), before);
+    struct stat st;
+    ASSERT_EQ(::stat(chart.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    // Already tidy: a second tidy draws the same chart.
+    EXPECT_EQ(run_cli({"tidy", chart}).out, run_cli({"export", chart}).out);
+}
+
+TEST_F(CommandLine, OutlineThenTreeGivesTheOutlineBack) {
+    const std::string outline = "Ann | Director\n  Bob\n  Cy | Sales\n    Di\n";
+    const std::string in = text_file("team.txt", outline);
+    ASSERT_EQ(run_cli({"outline", in, "-o", file_path("TEAM.CHT")}).code, 0);
+    EXPECT_EQ(run_cli({"tree", file_path("TEAM.CHT")}).out, outline);
+    const result json = run_cli({"tree", file_path("TEAM.CHT"), "-f", "json"});
+    EXPECT_EQ(json.code, 0);
+    EXPECT_NE(json.out.find("\"Director\""), std::string::npos) << json.out;
+    const result bad = run_cli({"outline", text_file("bad.txt", "A\n   B\n")});
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_NE(bad.err.find("line 2"), std::string::npos) << bad.err;
+}
+
+TEST_F(CommandLine, PrintGivesTheBytesF9Sends) {
+    const std::string chart = chart_file("BOX.CHT", small_box);
+    ASSERT_EQ(run_cli({"print", chart, "-o", file_path("job.prn")}).code, 0);
+    const std::string job = read_file("job.prn");
+    EXPECT_FALSE(job.empty());
+    EXPECT_FALSE(std::filesystem::exists(file_path("PRN")));
+    // The same chart printed with F9 in the editor.
+    use_shipped("M!HELP.TXT");
+    keys({-SC_SHIFT_F10});
+    text("box\r");
+    keys({-SC_F9, -SC_END, -SC_END, KEY_ENTER, -SC_F9});
+    ASSERT_TRUE(run());
+    EXPECT_EQ(read_file("PRN"), job);
+}
+
+}  // namespace
