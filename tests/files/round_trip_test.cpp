@@ -1,0 +1,81 @@
+// Round trips through the formats on the shipped sample charts: UTF-8 text
+// back through the importer gives the same cells, ASCII text gives the same
+// structure (boxes, their words and who hangs from whom), and a chart's
+// outline built again and read back gives the same outline.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "chart/grid.h"
+#include "files/chart_value.h"
+#include "files/outline.h"
+#include "files/picture_import.h"
+#include "layout/make_pretty.h"
+#include "print/export.h"
+
+namespace {
+
+chart sample(const char* name) {
+    chart c;
+    FILE* in = std::fopen((std::string(MARVELUX_SOURCE_DIR) + "/data/" + name).c_str(), "rb");
+    EXPECT_NE(in, nullptr) << name;
+    if (in) {
+        EXPECT_EQ(read_chart_value(in, c), 0) << name;
+        std::fclose(in);
+    }
+    return c;
+}
+
+std::string text_of(const chart& c, export_format format) {
+    std::string bytes, error;
+    EXPECT_TRUE(export_chart(c, format, export_options{}, bytes, error)) << error;
+    return bytes;
+}
+
+chart imported(const std::string& bytes, picture_kind kind) {
+    chart c;
+    std::string error;
+    EXPECT_TRUE(import_picture(bytes, kind, c, error)) << error;
+    return c;
+}
+
+const char* const samples[] = {"ORGCHART.CHT", "PROJECT.CHT", "FAMILY.CHT"};
+
+TEST(FormatRoundTrips, Utf8TextImportedAgainIsTheSameChart) {
+    for (const char* name : samples) {
+        SCOPED_TRACE(name);
+        const chart original = sample(name);
+        const std::string text = text_of(original, export_format::utf8);
+        ASSERT_EQ(picture_kind_of(text), picture_kind::utf8);
+        // Placed at the top left, so the text of the copy is the text itself.
+        EXPECT_EQ(text_of(imported(text, picture_kind::utf8), export_format::utf8), text);
+    }
+}
+
+TEST(FormatRoundTrips, AsciiTextImportedAgainHasTheSameStructure) {
+    for (const char* name : samples) {
+        SCOPED_TRACE(name);
+        const chart original = sample(name);
+        const std::string text = text_of(original, export_format::ascii);
+        ASSERT_EQ(picture_kind_of(text), picture_kind::ascii);
+        const chart again = imported(text, picture_kind::ascii);
+        EXPECT_EQ(chart_to_outline(again), chart_to_outline(original));
+        EXPECT_EQ(text_of(again, export_format::ascii), text);
+    }
+}
+
+TEST(FormatRoundTrips, AChartsOutlineBuiltAgainGivesTheOutlineBack) {
+    for (const char* name : samples) {
+        SCOPED_TRACE(name);
+        const std::string outline = chart_to_outline(sample(name));
+        ASSERT_FALSE(outline.empty());
+        chart built = chart::blank();
+        std::string error;
+        ASSERT_TRUE(outline_to_chart(outline, built, error)) << error;
+        make_pretty_chart(built);
+        EXPECT_EQ(chart_to_outline(built), outline);
+    }
+}
+
+}  // namespace
