@@ -11,11 +11,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "chart/grid.h"
+#include "files/chart_value.h"
 #include "print/export.h"
 #include "print/svg_reader.h"
 #include "support/chart_fixture.h"
@@ -375,6 +379,105 @@ TEST_F(ExportDrawing, PngOfAFullWidthRowAndOfTheLastCell) {
     const int last = value.rows - 1;
     EXPECT_TRUE(dark(image.under(x_mid(value.cols - 1), y_mid(last), 1.0))) << "the last cell";
     EXPECT_EQ(image.height, static_cast<int>(std::ceil((2 * 72 + value.rows * 144) / 10.0)));
+}
+
+// The shipped sample charts: every line and text cell is drawn where its
+// cell is, in the PNG as ink and in the SVG as a stroke through the cell's
+// middle (within a double line's two strokes), and blank cells with only
+// blank neighbours stay white.
+struct sheet_origin {
+    int row, col;  // the chart cell in the sheet's top-left corner
+};
+
+sheet_origin origin_of(const chart& c) {
+    sheet_origin o{0, 0};
+    for (int r = 1; r <= c.rows; ++r)
+        for (int col = 1; col <= c.cols; ++col)
+            if (!is_blank_code(*c.cell(r, col))) {
+                if (!o.row) o.row = r;
+                if (!o.col || col < o.col) o.col = col;
+            }
+    return o;
+}
+
+bool blank_around(const chart& c, int r, int col) {
+    for (int dr = -1; dr <= 1; ++dr)
+        for (int dc = -1; dc <= 1; ++dc) {
+            const int rr = r + dr, cc = col + dc;
+            if (rr >= 1 && rr <= c.rows && cc >= 1 && cc <= c.cols && !is_blank_code(*c.cell(rr, cc))) return false;
+        }
+    return true;
+}
+
+// A stroke passes within `reach` tenths of a point of (x, y).
+bool stroke_near(const std::vector<drawn_stroke>& strokes, int x, int y, int reach) {
+    for (const auto& [style, x1, y1, x2, y2] : strokes) {
+        (void)style;
+        if (y1 == y2 && std::abs(y1 - y) <= reach && std::min(x1, x2) <= x && x <= std::max(x1, x2)) return true;
+        if (x1 == x2 && std::abs(x1 - x) <= reach && std::min(y1, y2) <= y && y <= std::max(y1, y2)) return true;
+    }
+    return false;
+}
+
+chart shipped_chart(const char* name) {
+    chart c;
+    FILE* in = std::fopen((std::string(MARVELUX_SOURCE_DIR) + "/data/" + name).c_str(), "rb");
+    EXPECT_NE(in, nullptr) << name;
+    if (in) {
+        EXPECT_EQ(read_chart_value(in, c), 0) << name;
+        std::fclose(in);
+    }
+    return c;
+}
+
+TEST(ExportSamples, EveryCellIsDrawnWhereItIsInThePngAndTheSvg) {
+    for (const char* name : {"ORGCHART.CHT", "PROJECT.CHT", "FAMILY.CHT"}) {
+        SCOPED_TRACE(name);
+        const chart c = shipped_chart(name);
+        const sheet_origin o = origin_of(c);
+        const png_image image = png_of(c, 2.0);
+        const svg_document svg = svg_of(c);
+        const std::vector<drawn_stroke> strokes = strokes_of(svg);
+        std::string svg_text;
+        for (const svg_element& e : svg.elements) svg_text += e.text + " ";
+        int line_cells = 0, text_cells = 0;
+        for (int r = o.row; r <= c.rows; ++r)
+            for (int col = o.col; col <= c.cols; ++col) {
+                const int code = *c.cell(r, col);
+                const int sr = r - o.row, sc = col - o.col;
+                const uint16_t cls = char_class[code];
+                if (is_blank_code(code)) {
+                    const bool inside = y_edge(sr + 1) * 2 / 10 < image.height && x_edge(sc + 1) * 2 / 10 < image.width;
+                    if (inside && blank_around(c, r, col)) {
+                        EXPECT_FALSE(cell_has_ink(image, sr, sc, 2.0)) << "blank at " << r << "," << col;
+                    }
+                    continue;
+                }
+                EXPECT_TRUE(cell_has_ink(image, sr, sc, 2.0)) << "ink at " << r << "," << col;
+                if ((cls & CC_LINE) && !(cls & CC_BLANK)) {
+                    ++line_cells;
+                    const int reach = (cls & ARMS_DOUBLE) ? kOff : 0;
+                    EXPECT_TRUE(stroke_near(strokes, x_mid(sc), y_mid(sr), reach)) << "stroke at " << r << "," << col;
+                } else if (cls & CC_TEXT) {
+                    ++text_cells;
+                }
+            }
+        EXPECT_GT(line_cells, 50);
+        EXPECT_GT(text_cells, 20);
+        // Every word of the chart is in the SVG's text.
+        for (int r = o.row; r <= c.rows; ++r) {
+            std::string word;
+            for (int col = 1; col <= c.cols + 1; ++col) {
+                const int code = col <= c.cols ? *c.cell(r, col) : 0x20;
+                if (code >= 'A' && code <= 'z') {
+                    word += static_cast<char>(code);
+                } else if (!word.empty()) {
+                    EXPECT_NE(svg_text.find(word), std::string::npos) << word;
+                    word.clear();
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
