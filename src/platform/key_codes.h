@@ -4,6 +4,8 @@
 
 enum scan_code {
     SC_CTRL_2 = 0x03,  // the PC's Ctrl-2 (Ctrl-@)
+    SC_REDO = 0x15,    // Ctrl-Y (the scan code of Y): redo
+    SC_UNDO = 0x2C,    // Ctrl-Z (the scan code of Z): undo
     SC_F1 = 0x3B,
     SC_F2 = 0x3C,
     SC_F3 = 0x3D,

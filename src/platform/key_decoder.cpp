@@ -11,6 +11,7 @@
 //   Ctrl-F  Left / Right       Ctrl-Left / Ctrl-Right
 //   Ctrl-F  Home / End         Ctrl-Home / Ctrl-End
 //   Ctrl-F  PgUp / PgDn        Ctrl-PgUp / Ctrl-PgDn
+//   Ctrl-F  Z / Y              Ctrl-Z / Ctrl-Y (undo, redo)
 //   Ctrl-F  Esc                nothing (the prefix is cancelled)
 //
 // S, C and A work in either case; Esc after S, C or A cancels as well. Any
@@ -379,6 +380,8 @@ int single_byte_key(uint8_t c) {
         case 0x00: return -SC_CTRL_2;
         case 0x08: return KEY_CTRL_BACKSPACE;
         case 0x0A: return KEY_ENTER;
+        case 0x19: return -SC_REDO;  // Ctrl-Y
+        case 0x1A: return -SC_UNDO;  // Ctrl-Z
         case 0x7F: return KEY_BACKSPACE_PC;
         default: return c;
     }
@@ -506,6 +509,8 @@ int through_prefix(key_decoder* d, int key) {
                 case 's': case 'S': d->prefix = PREFIX_SHIFT; return 0;
                 case 'c': case 'C': d->prefix = PREFIX_CTRL; return 0;
                 case 'a': case 'A': d->prefix = PREFIX_ALT; return 0;
+                case 'z': case 'Z': return -SC_UNDO;
+                case 'y': case 'Y': return -SC_REDO;
                 case -SC_LEFT: return -SC_CTRL_LEFT;
                 case -SC_RIGHT: return -SC_CTRL_RIGHT;
                 case -SC_HOME: return -SC_CTRL_HOME;

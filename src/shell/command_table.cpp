@@ -7,6 +7,7 @@
 #include "chart/grid.h"
 #include "platform/key_codes.h"
 #include "shell/dispatch.h"
+#include "shell/undo_commands.h"
 #include "ui/command_list.h"
 
 namespace {
@@ -53,6 +54,9 @@ constexpr command_info table[] = {
     {SC_F1, "Main menu", nullptr, 7, LINE_MODE},
     {KEY_BACKSPACE_PC, "Backspace while typing", nullptr, 2},
     {KEY_SPACE, "Typing text", nullptr, 5},
+    // Taking commands back and giving them again.
+    {SC_UNDO, "Undo", plain<command_undo>, 96},
+    {SC_REDO, "Redo", plain<command_redo>, 97},
     // Symbols.
     {SC_SHIFT_F3, "Pick a symbol", plain<command_pick_symbol>, 92},
     {SC_CTRL_F3, "Place the symbol", plain<command_place_symbol>, 92},

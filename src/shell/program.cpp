@@ -17,6 +17,7 @@
 #include "platform/window_kit.h"
 #include "print/printer_defs.h"
 #include "shell/dispatch.h"
+#include "shell/undo_commands.h"
 #include "ui/chart_window.h"
 #include "ui/cursor.h"
 #include "ui/editor.h"
@@ -177,6 +178,7 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     ed.typing_run = 0;
     // What a hang-up would rescue is judged from here: the empty chart.
     rescue_mark_saved();
+    start_history();
 
     running = 1;
     exit_message = "";
@@ -299,13 +301,19 @@ void main_loop() {
         if (key == KEY_TAB || key == KEY_CTRL_BACKSPACE) key = -key;
         if ((key == KEY_ENTER || key == KEY_ESC) && in_line_mode()) key = -key;
         if (key == KEY_ESC) {
+            end_command();
             quit_confirmation();
             continue;
         }
         if (key < 0) {
+            // A run of typing ends at a command; a line goes on to its end.
+            if (!in_line_mode()) end_command();
+            begin_command();
             run_command_key(-key);
+            if (!in_line_mode()) end_command();
             continue;
         }
+        begin_command();
         type_key(key);
     }
 }

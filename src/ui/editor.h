@@ -12,11 +12,8 @@
 #include "platform/window_kit.h"
 #include "ui/help_text.h"
 #include "ui/status.h"
+#include "ui/undo_history.h"
 
-// The view, cursor and typing origin, remembered while a temporary copy is out.
-struct view_state {
-    int view_row, view_col, cursor_row, cursor_col, text_row, text_col;
-};
 
 struct editor {
     // The chart being edited; the active chart while the editor runs.
@@ -78,6 +75,12 @@ struct editor {
     // the chart as it was, held in memory (its file is on disk as well).
     view_state saved_view = {};
     chart_copy temp_copy;
+
+    // The commands given so far, to be taken back and given again; and the
+    // view before the command (or run of typing, or line) now going on.
+    undo_history history;
+    view_state command_start = {};
+    bool command_open = false;
 
     // The special symbol Ctrl-F3 places.
     int last_symbol = '.';

@@ -26,6 +26,8 @@ enum message_number {
     MSG_CANNOT_MOVE = 0xB6,
     MSG_CANNOT_DRAW = 0xB9,
     MSG_CANNOT_ERASE = 0xBB,
+    MSG_NOTHING_TO_UNDO = 0xBD,
+    MSG_NOTHING_TO_REDO = 0xBE,
 };
 
 // The on-screen help's topic of a key code: its command's topic, else 1.

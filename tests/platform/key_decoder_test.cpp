@@ -308,7 +308,9 @@ TEST(KeyDecoderBytes, BackspaceSwapBothWays) {
 }
 
 TEST(KeyDecoderBytes, ControlBytes) {
-    EXPECT_EQ(decode_with(xterm_lookup, std::string("\001\032\000", 3)), (std::vector<int>{1, 0x1A, -SC_CTRL_2}));
+    // Ctrl-Z and Ctrl-Y are the undo and redo keys; other control bytes come as they are.
+    EXPECT_EQ(decode_with(xterm_lookup, std::string("\001\032\031\000", 4)),
+              (std::vector<int>{1, -SC_UNDO, -SC_REDO, -SC_CTRL_2}));
 }
 
 TEST(KeyDecoderBytes, Utf8) {
@@ -582,7 +584,9 @@ TEST(KeyDecoderSecondWay, Table) {
         {"Ctrl-F Esc", nullptr, "\006\033x", {'x'}},
         {"Ctrl-F Esc, lone", nullptr, "\006\033", {}},
         {"Ctrl-F s Esc", nullptr, "\006s\033x", {'x'}},
-        {"Ctrl-F x", nullptr, "\006xy", {-1, 'y'}},
+        {"Ctrl-F z", nullptr, "\006z", {-SC_UNDO}},
+        {"Ctrl-F Y", nullptr, "\006Y", {-SC_REDO}},
+        {"Ctrl-F x", nullptr, "\006xq", {-1, 'q'}},
         {"Ctrl-F Up", nullptr, "\006\033[Ay", {-1, 'y'}},
         {"Ctrl-F Ctrl-F", nullptr, "\006\006" "1", {-1, '1'}},
         {"Ctrl-F a x", nullptr, "\006axy", {-1, 'y'}},
@@ -638,7 +642,7 @@ TEST(KeyDecoderRobust, RoomTellsWhatFits) {
 TEST(KeyDecoderRobust, RandomBytesNeverCrashAndGiveOnlyKeyCodes) {
     std::set<int> extended = {-1, -SC_CTRL_2, -SC_UP, -SC_DOWN, -SC_LEFT, -SC_RIGHT, -SC_HOME, -SC_END,
                               -SC_PGUP, -SC_PGDN, -SC_INS, -SC_DEL, -SC_CTRL_LEFT, -SC_CTRL_RIGHT,
-                              -SC_CTRL_HOME, -SC_CTRL_END, -SC_CTRL_PGUP, -SC_CTRL_PGDN};
+                              -SC_CTRL_HOME, -SC_CTRL_END, -SC_CTRL_PGUP, -SC_CTRL_PGDN, -SC_UNDO, -SC_REDO};
     for (int n = 1; n <= 10; ++n)
         for (int m = 0; m <= 3; ++m) extended.insert(F(n, m));
 

@@ -53,6 +53,7 @@ const key_topic_case key_topics[] = {
     {SC_CTRL_LEFT, 67},    {SC_CTRL_RIGHT, 67}, {SC_INS, 19},      {SC_DEL, 20},      {SC_SHIFT_F2, 22},
     {SC_SHIFT_F3, 92},     {SC_SHIFT_F4, 17},   {SC_SHIFT_F5, 95}, {SC_SHIFT_F8, 27}, {SC_SHIFT_F9, 65},
     {SC_SHIFT_F10, 29},    {SC_CTRL_F1, 25},    {SC_CTRL_F2, 23},  {SC_CTRL_F3, 92},  {SC_CTRL_F8, 9},
+    {SC_UNDO, 96},         {SC_REDO, 97},
     {SC_CTRL_F10, 52},     {SC_ALT_F1, 81},     {SC_ALT_F2, 24},   {SC_ALT_F8, 36},   {SC_CTRL_HOME, 84},
 };
 

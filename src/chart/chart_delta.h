@@ -1,0 +1,39 @@
+// What changed between two states of a chart, kept small: for each row
+// whose cells differ, the run of columns from its first to its last
+// differing cell, before and after; the settings and the title lines when
+// they differ. Blank codes (0x00, 0x20, 0xFF) count as the same blank, as
+// the screen and the chart file show them. The area entries of the
+// settings (the stored rectangle and the version, rewritten by every save
+// and read) are no part of a chart's state here.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "chart/chart.h"
+
+struct row_change {
+    int16_t row, first, last;  // cells first..last of the row
+};
+
+struct chart_delta {
+    std::vector<row_change> rows;
+    std::vector<uint8_t> before, after;  // the runs' cells, one run after another
+    bool settings_changed = false;
+    setting_entry settings_before[SETTINGS_COUNT] = {};
+    setting_entry settings_after[SETTINGS_COUNT] = {};
+    bool titles_changed = false;
+    char titles_before[TITLE_LINES][TITLE_LINE_LEN + 1] = {};
+    char titles_after[TITLE_LINES][TITLE_LINE_LEN + 1] = {};
+
+    bool empty() const { return rows.empty() && !settings_changed && !titles_changed; }
+    // The memory the change holds.
+    size_t bytes() const;
+};
+
+// The change from one state of a chart to another of the same size.
+chart_delta chart_difference(const chart& before, const chart& after);
+// c, in the state the change starts from, brought to the state it ends in;
+// and back again.
+void apply_forward(chart& c, const chart_delta& d);
+void apply_backward(chart& c, const chart_delta& d);
