@@ -17,12 +17,48 @@ bool same_settings(const setting_entry* a, const setting_entry* b) {
     return std::memcmp(a, b, sizeof(setting_entry) * STATE_SETTINGS) == 0;
 }
 
-void put_runs(chart& c, const std::vector<row_change>& rows, const std::vector<uint8_t>& cells) {
+void pack(const uint8_t* cells, size_t n, std::vector<uint8_t>& out) {
+    size_t i = 0;
+    while (i < n) {
+        size_t same = 1;
+        while (i + same < n && same < 130 && cells[i + same] == cells[i]) ++same;
+        if (same >= 3) {
+            out.push_back(static_cast<uint8_t>(same + 125));
+            out.push_back(cells[i]);
+            i += same;
+            continue;
+        }
+        // Cells as they are, up to the next run of three alike.
+        size_t end = i;
+        while (end < n && end - i < 128 && !(end + 2 < n && cells[end] == cells[end + 1] && cells[end] == cells[end + 2]))
+            ++end;
+        if (end == i) end = i + 1;
+        out.push_back(static_cast<uint8_t>(end - i - 1));
+        out.insert(out.end(), cells + i, cells + end);
+        i = end;
+    }
+}
+
+void put_runs(chart& c, const std::vector<row_change>& rows, const std::vector<uint8_t>& packed) {
     size_t at = 0;
     for (const row_change& r : rows) {
-        const size_t n = static_cast<size_t>(r.last - r.first + 1);
-        std::memcpy(c.cell(r.row, r.first), cells.data() + at, n);
-        at += n;
+        uint8_t* cell = c.cell(r.row, r.first);
+        size_t left = static_cast<size_t>(r.last - r.first + 1);
+        while (left > 0 && at < packed.size()) {
+            const uint8_t n = packed[at++];
+            if (n < 128) {
+                const size_t count = n + 1u;
+                std::memcpy(cell, packed.data() + at, count);
+                at += count;
+                cell += count;
+                left -= count;
+            } else {
+                const size_t count = n - 125u;
+                std::memset(cell, packed[at++], count);
+                cell += count;
+                left -= count;
+            }
+        }
     }
 }
 
@@ -46,8 +82,9 @@ chart_delta chart_difference(const chart& before, const chart& after) {
         if (first > cols) continue;  // only blanks of another code
         while (same_cell(a[last], b[last])) --last;
         d.rows.push_back({static_cast<int16_t>(r), static_cast<int16_t>(first), static_cast<int16_t>(last)});
-        d.before.insert(d.before.end(), a + first, a + last + 1);
-        d.after.insert(d.after.end(), b + first, b + last + 1);
+        // Each run packed on its own, so that no token reaches into the next row.
+        pack(a + first, static_cast<size_t>(last - first + 1), d.before);
+        pack(b + first, static_cast<size_t>(last - first + 1), d.after);
     }
     if (!same_settings(before.settings, after.settings)) {
         d.settings_changed = true;

@@ -18,7 +18,11 @@ struct row_change {
 
 struct chart_delta {
     std::vector<row_change> rows;
-    std::vector<uint8_t> before, after;  // the runs' cells, one run after another
+    // The runs' cells, one run after another, packed: a byte n below 128 is
+    // followed by n + 1 cells as they are, a byte n from 128 stands for
+    // n - 125 copies of the cell after it (charts are mostly runs of blanks
+    // and of line pieces).
+    std::vector<uint8_t> before, after;
     bool settings_changed = false;
     setting_entry settings_before[SETTINGS_COUNT] = {};
     setting_entry settings_after[SETTINGS_COUNT] = {};
