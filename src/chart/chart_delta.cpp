@@ -65,8 +65,8 @@ void put_runs(chart& c, const std::vector<row_change>& rows, const std::vector<u
 }  // namespace
 
 size_t chart_delta::bytes() const {
-    size_t n = sizeof *this + rows.capacity() * sizeof(row_change) + before.capacity() + after.capacity();
-    return n;
+    return sizeof *this + rows.capacity() * sizeof(row_change) + before.capacity() + after.capacity() +
+           headers.capacity() * sizeof(header);
 }
 
 chart_delta chart_difference(const chart& before, const chart& after) {
@@ -86,15 +86,15 @@ chart_delta chart_difference(const chart& before, const chart& after) {
         pack(a + first, static_cast<size_t>(last - first + 1), d.before);
         pack(b + first, static_cast<size_t>(last - first + 1), d.after);
     }
-    if (!same_settings(before.settings, after.settings)) {
-        d.settings_changed = true;
-        std::memcpy(d.settings_before, before.settings, sizeof d.settings_before);
-        std::memcpy(d.settings_after, after.settings, sizeof d.settings_after);
-    }
-    if (std::memcmp(before.titles, after.titles, sizeof before.titles) != 0) {
-        d.titles_changed = true;
-        std::memcpy(d.titles_before, before.titles, sizeof d.titles_before);
-        std::memcpy(d.titles_after, after.titles, sizeof d.titles_after);
+    d.settings_changed = !same_settings(before.settings, after.settings);
+    d.titles_changed = std::memcmp(before.titles, after.titles, sizeof before.titles) != 0;
+    if (d.settings_changed || d.titles_changed) {
+        d.headers.resize(2);
+        for (int side = 0; side < 2; ++side) {
+            const chart& c = side == 0 ? before : after;
+            std::memcpy(d.headers[side].settings, c.settings, sizeof c.settings);
+            std::memcpy(d.headers[side].titles, c.titles, sizeof c.titles);
+        }
     }
     d.rows.shrink_to_fit();
     d.before.shrink_to_fit();
@@ -102,14 +102,19 @@ chart_delta chart_difference(const chart& before, const chart& after) {
     return d;
 }
 
+// The settings and title lines of one side of the change into c.
+static void put_header(chart& c, const chart_delta& d, int side) {
+    if (d.headers.empty()) return;
+    if (d.settings_changed) std::memcpy(c.settings, d.headers[side].settings, sizeof(setting_entry) * STATE_SETTINGS);
+    if (d.titles_changed) std::memcpy(c.titles, d.headers[side].titles, sizeof c.titles);
+}
+
 void apply_forward(chart& c, const chart_delta& d) {
     put_runs(c, d.rows, d.after);
-    if (d.settings_changed) std::memcpy(c.settings, d.settings_after, sizeof(setting_entry) * STATE_SETTINGS);
-    if (d.titles_changed) std::memcpy(c.titles, d.titles_after, sizeof c.titles);
+    put_header(c, d, 1);
 }
 
 void apply_backward(chart& c, const chart_delta& d) {
     put_runs(c, d.rows, d.before);
-    if (d.settings_changed) std::memcpy(c.settings, d.settings_before, sizeof(setting_entry) * STATE_SETTINGS);
-    if (d.titles_changed) std::memcpy(c.titles, d.titles_before, sizeof c.titles);
+    put_header(c, d, 0);
 }

@@ -23,12 +23,15 @@ struct chart_delta {
     // n - 125 copies of the cell after it (charts are mostly runs of blanks
     // and of line pieces).
     std::vector<uint8_t> before, after;
+    // The settings and the title lines before and after, held only when
+    // they changed, so that a typed letter costs little more than its cell.
+    struct header {
+        setting_entry settings[SETTINGS_COUNT];
+        char titles[TITLE_LINES][TITLE_LINE_LEN + 1];
+    };
     bool settings_changed = false;
-    setting_entry settings_before[SETTINGS_COUNT] = {};
-    setting_entry settings_after[SETTINGS_COUNT] = {};
     bool titles_changed = false;
-    char titles_before[TITLE_LINES][TITLE_LINE_LEN + 1] = {};
-    char titles_after[TITLE_LINES][TITLE_LINE_LEN + 1] = {};
+    std::vector<header> headers;  // empty, or before and after
 
     bool empty() const { return rows.empty() && !settings_changed && !titles_changed; }
     // The memory the change holds.

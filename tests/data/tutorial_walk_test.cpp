@@ -416,7 +416,7 @@ void TutorialWalk::page_04_the_first_box() {
 void TutorialWalk::page_05_if_the_box_is_not_right() {
     read_page(5);
     if (checking(5)) {
-        EXPECT_FALSE(has(page_text_[5], "taken back")) << "there is no undo:\n" << page_text_[5];
+        EXPECT_TRUE(has(page_text_[5], "Ctrl-Z takes back the last command")) << page_text_[5];
         expect_shift_f4_named_for_what_it_does(page_text_[5], 5);
     }
     press(-SC_LEFT, 7);
