@@ -6,7 +6,7 @@ OPT_BUILD  ?= build-optimised
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 MAKEFLAGS  += --no-print-directory
 
-.PHONY: all build run test bench property random-keys clean
+.PHONY: all build run test bench property differential random-keys clean
 
 all: build
 
@@ -46,6 +46,14 @@ property:
 	cmake -S . -B build-property -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build build-property -j $(JOBS) --target marvelux_tests
 	cd build-property && MARVELUX_PROPERTY_CHARTS=$(PROPERTY_CHARTS) ctest -R MakePrettyProperty --output-on-failure -j $(JOBS)
+
+# The long differential run of the box table's quick scan against its
+# reference: DIFFERENTIAL_CHARTS generated charts, optimised, in parallel.
+DIFFERENTIAL_CHARTS ?= 10000
+differential:
+	cmake -S . -B build-property -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build build-property -j $(JOBS) --target marvelux_tests
+	cd build-property && MARVELUX_DIFFERENTIAL_CHARTS=$(DIFFERENTIAL_CHARTS) ctest -R BoxTableDifferential --output-on-failure -j $(JOBS)
 
 # The long random-key run of the whole program, under the sanitizers.
 RANDOM_KEYS ?= 10000000

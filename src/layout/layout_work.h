@@ -47,6 +47,9 @@ struct layout_work {
     // Steps taken back since the counts were last cleared, in all and by kind.
     int steps_undone = 0;
     int steps_undone_by_kind[STEP_KINDS] = {};
+    // The box table built by walking it for every cell, as it first was:
+    // the reference the tests hold the quicker ways to.
+    bool reference_scan = false;
 };
 
 extern layout_work the_layout;

@@ -1,6 +1,8 @@
 // The box table, the box-top counts and the loose-end test: see structure.h.
 #include "structure.h"
 
+#include <vector>
+
 #include "chart/boxes.h"
 #include "chart/grid.h"
 #include "layout/stop_key.h"
@@ -30,6 +32,63 @@ int scan_boxes(int rows, int columns, int* bottom_limit, int* right_limit, int c
     return 1;
 }
 
+namespace {
+
+// While find_boxes fills the table: for every cell the lowest slot whose
+// box holds it (0 none), and the next free slot. The table only grows then,
+// slot after slot, so this answers box_containing and enter_box's search
+// for a free slot at once instead of by walking the table.
+struct scan_index {
+    std::vector<uint16_t> slot_at;  // (rows + 1) x stride
+    int stride = 0;
+    int next_free = 1;
+    std::vector<int> entered;  // the slots marked, to clear them again
+
+    void start(const chart& c) {
+        stride = c.stride;
+        const size_t cells = static_cast<size_t>(c.rows + 1) * static_cast<size_t>(stride);
+        if (slot_at.size() != cells) slot_at.assign(cells, 0);
+        next_free = 1;
+        entered.clear();
+    }
+    uint16_t& at(int row, int col) { return slot_at[static_cast<size_t>(row) * stride + col]; }
+    void mark(int slot) {
+        const box_slot& b = the_layout.boxes[slot];
+        for (int r = b.top; r <= b.bottom; ++r)
+            for (int c = b.left; c <= b.right; ++c)
+                if (!at(r, c)) at(r, c) = static_cast<uint16_t>(slot);
+        entered.push_back(slot);
+    }
+    void finish() {
+        for (int slot : entered) {
+            const box_slot& b = the_layout.boxes[slot];
+            for (int r = b.top; r <= b.bottom; ++r)
+                for (int c = b.left; c <= b.right; ++c) at(r, c) = 0;
+        }
+        entered.clear();
+    }
+};
+
+scan_index index;
+
+// The slot of the box around (row, col) during the scan, entered when new.
+int enter_scanned_box(int row, int col) {
+    if (int slot = index.at(row, col)) return slot;
+    box_spec box = {};
+    if (!find_box(row, col, &box)) return 0;
+    if (index.next_free > BOX_TABLE_SLOTS) return 0;
+    const int slot = index.next_free++;
+    box_slot& free_slot = the_layout.boxes[slot];
+    free_slot.top = box.top;
+    free_slot.left = box.left;
+    free_slot.bottom = box.bottom;
+    free_slot.right = box.right;
+    index.mark(slot);
+    return slot;
+}
+
+}  // namespace
+
 int find_boxes(int rows, int columns, int clear_done) {
     for (box_slot& slot : the_layout.boxes) {
         slot.top = slot.left = slot.bottom = slot.right = 0;
@@ -37,15 +96,18 @@ int find_boxes(int rows, int columns, int clear_done) {
     }
     if (rows > the_chart->rows) rows = the_chart->rows;
     if (columns > the_chart->cols) columns = the_chart->cols;
+    const bool reference = the_layout.reference_scan;
+    if (!reference) index.start(*the_chart);
     int result = 1;
     for (int r = 1; r <= rows && result; ++r) {
         if (stop_requested()) {
             result = 0;
             break;
         }
+        const uint8_t* cells = grid_cell(r, 0);
         for (int c = 1; c <= columns; ++c) {
-            if (!(char_class[*grid_cell(r, c)] & VERTICAL_ARMS)) continue;
-            int slot = enter_box(r, c);
+            if (!(char_class[cells[c]] & VERTICAL_ARMS)) continue;
+            int slot = reference ? enter_box(r, c) : enter_scanned_box(r, c);
             // Go on after the box's right border. The cell just after it is
             // looked at too: it may be the left border of a box standing
             // against this one, which cannot be found through its right border.
@@ -53,6 +115,7 @@ int find_boxes(int rows, int columns, int clear_done) {
             if (slot && the_layout.boxes[slot].right > c) c = the_layout.boxes[slot].right;
         }
     }
+    if (!reference) index.finish();
     return result;
 }
 
