@@ -4,28 +4,16 @@
 // outline built again and read back gives the same outline.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "chart/grid.h"
-#include "files/chart_value.h"
 #include "files/outline.h"
 #include "files/picture_import.h"
 #include "layout/make_pretty.h"
 #include "print/export.h"
+#include "support/chart_fixture.h"
 
 namespace {
-
-chart sample(const char* name) {
-    chart c;
-    FILE* in = std::fopen((std::string(MARVELUX_SOURCE_DIR) + "/data/" + name).c_str(), "rb");
-    EXPECT_NE(in, nullptr) << name;
-    if (in) {
-        EXPECT_EQ(read_chart_value(in, c), 0) << name;
-        std::fclose(in);
-    }
-    return c;
-}
 
 std::string text_of(const chart& c, export_format format) {
     std::string bytes, error;
@@ -45,7 +33,7 @@ const char* const samples[] = {"ORGCHART.CHT", "PROJECT.CHT", "FAMILY.CHT"};
 TEST(FormatRoundTrips, Utf8TextImportedAgainIsTheSameChart) {
     for (const char* name : samples) {
         SCOPED_TRACE(name);
-        const chart original = sample(name);
+        const chart original = shipped_chart(name);
         const std::string text = text_of(original, export_format::utf8);
         ASSERT_EQ(picture_kind_of(text), picture_kind::utf8);
         // Placed at the top left, so the text of the copy is the text itself.
@@ -56,7 +44,7 @@ TEST(FormatRoundTrips, Utf8TextImportedAgainIsTheSameChart) {
 TEST(FormatRoundTrips, AsciiTextImportedAgainHasTheSameStructure) {
     for (const char* name : samples) {
         SCOPED_TRACE(name);
-        const chart original = sample(name);
+        const chart original = shipped_chart(name);
         const std::string text = text_of(original, export_format::ascii);
         ASSERT_EQ(picture_kind_of(text), picture_kind::ascii);
         const chart again = imported(text, picture_kind::ascii);
@@ -68,7 +56,7 @@ TEST(FormatRoundTrips, AsciiTextImportedAgainHasTheSameStructure) {
 TEST(FormatRoundTrips, AChartsOutlineBuiltAgainGivesTheOutlineBack) {
     for (const char* name : samples) {
         SCOPED_TRACE(name);
-        const std::string outline = chart_to_outline(sample(name));
+        const std::string outline = chart_to_outline(shipped_chart(name));
         ASSERT_FALSE(outline.empty());
         chart built = chart::blank();
         std::string error;

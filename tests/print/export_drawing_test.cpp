@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "chart/grid.h"
-#include "files/chart_value.h"
 #include "print/export.h"
 #include "print/svg_reader.h"
 #include "support/chart_fixture.h"
@@ -417,17 +416,6 @@ bool stroke_near(const std::vector<drawn_stroke>& strokes, int x, int y, int rea
         if (x1 == x2 && std::abs(x1 - x) <= reach && std::min(y1, y2) <= y && y <= std::max(y1, y2)) return true;
     }
     return false;
-}
-
-chart shipped_chart(const char* name) {
-    chart c;
-    FILE* in = std::fopen((std::string(MARVELUX_SOURCE_DIR) + "/data/" + name).c_str(), "rb");
-    EXPECT_NE(in, nullptr) << name;
-    if (in) {
-        EXPECT_EQ(read_chart_value(in, c), 0) << name;
-        std::fclose(in);
-    }
-    return c;
 }
 
 TEST(ExportSamples, EveryCellIsDrawnWhereItIsInThePngAndTheSvg) {

@@ -9,6 +9,9 @@
 #include "chart/chart.h"
 #include "chart/grid.h"
 
+// A shipped sample chart of data/ ("ORGCHART.CHT") as Get chart reads it.
+chart shipped_chart(const char* name);
+
 class ChartValueFixture : public ::testing::Test {
 protected:
     chart value = chart::blank();
