@@ -30,7 +30,8 @@ void pack(const uint8_t* cells, size_t n, std::vector<uint8_t>& out) {
         }
         // Cells as they are, up to the next run of three alike.
         size_t end = i;
-        while (end < n && end - i < 128 && !(end + 2 < n && cells[end] == cells[end + 1] && cells[end] == cells[end + 2]))
+        while (end < n && end - i < 128 &&
+               !(end + 2 < n && cells[end] == cells[end + 1] && cells[end] == cells[end + 2]))
             ++end;
         if (end == i) end = i + 1;
         out.push_back(static_cast<uint8_t>(end - i - 1));

@@ -13,8 +13,7 @@ const option_spec* find_option(std::span<const option_spec> known, const std::st
 
 }  // namespace
 
-bool parse_args(std::span<char* const> args, std::span<const option_spec> known, parsed_args& out,
-                std::string& error) {
+bool parse_args(std::span<char* const> args, std::span<const option_spec> known, parsed_args& out, std::string& error) {
     out = {};
     bool options_end = false;
     for (size_t i = 0; i < args.size(); ++i) {

@@ -26,5 +26,4 @@ struct parsed_args {
 
 // args[first ..] against the known options. false with a message for an
 // unknown option, a missing value, or an option given twice.
-bool parse_args(std::span<char* const> args, std::span<const option_spec> known, parsed_args& out,
-                std::string& error);
+bool parse_args(std::span<char* const> args, std::span<const option_spec> known, parsed_args& out, std::string& error);

@@ -45,8 +45,8 @@ bool load_chart_file(const std::string& path, const std::string& bytes, chart& c
     if (code == FILE_DONE) return true;
     const std::string name = display_name(path);
     if (code == FILE_DAMAGED)
-        error = name + ": a damaged chart file (read " + damage_read_text(last_chart_read) + "): " +
-                damage_fault_text(last_chart_read);
+        error = name + ": a damaged chart file (read " + damage_read_text(last_chart_read) +
+                "): " + damage_fault_text(last_chart_read);
     else if (code == FILE_AREA_TAKEN)
         error = name + ": its chart does not fit the grid";
     else
@@ -106,8 +106,7 @@ bool load_chart(const std::string& path, chart& c, std::string& error) {
     return false;
 }
 
-bool chart_output(chart& c, output_kind kind, const export_options& options, std::string& bytes,
-                  std::string& error) {
+bool chart_output(chart& c, output_kind kind, const export_options& options, std::string& bytes, std::string& error) {
     if (kind != output_kind::cht) {
         static const export_format formats[] = {export_format::utf8, export_format::ascii, export_format::svg,
                                                 export_format::pdf, export_format::png};

@@ -21,5 +21,4 @@ bool is_text_kind(output_kind kind);
 // with a message naming the file and what is wrong with it.
 bool load_chart(const std::string& path, chart& c, std::string& error);
 // c in the format, into bytes.
-bool chart_output(chart& c, output_kind kind, const export_options& options, std::string& bytes,
-                  std::string& error);
+bool chart_output(chart& c, output_kind kind, const export_options& options, std::string& bytes, std::string& error);

@@ -7,9 +7,7 @@
 
 namespace {
 
-view_state current_view() {
-    return {ed.view_row, ed.view_col, ed.cursor_row, ed.cursor_col, ed.text_row, ed.text_col};
-}
+view_state current_view() { return {ed.view_row, ed.view_col, ed.cursor_row, ed.cursor_col, ed.text_row, ed.text_col}; }
 
 // Back to a step's chart and view, shown at once.
 void show_step(const view_state& at) {

@@ -1,0 +1,58 @@
+// marvelux export, import, outline and tree: charts and pictures in and out.
+#include <string>
+
+#include "files/outline.h"
+#include "layout/make_pretty.h"
+#include "shell/cli_common.h"
+#include "shell/cli_io.h"
+
+const option_spec export_options_known[4] = {{"-o", true}, {"-f", true}, {"--titles", false}, {"--scale", true}};
+
+int run_export(const context& io, const parsed_args& args) {
+    std::string input, error;
+    output_kind kind;
+    if (!one_input(args, input, error) || !pick_output(args, output_kind::utf8, kind, error))
+        return usage_error(io, "export", error);
+    chart c;
+    if (!load_chart(input, c, error)) return input_error(io, "export", error);
+    return write_chart(io, "export", c, kind, args, args.value("-o"));
+}
+
+const option_spec import_options_known[1] = {{"-o", true}};
+
+int run_import(const context& io, const parsed_args& args) {
+    std::string input, error;
+    if (!one_input(args, input, error)) return usage_error(io, "import", error);
+    chart c;
+    if (!load_chart(input, c, error)) return input_error(io, "import", error);
+    return write_chart(io, "import", c, output_kind::cht, args, args.value("-o"));
+}
+
+const option_spec outline_options_known[4] = {{"-o", true}, {"-f", true}, {"--titles", false}, {"--scale", true}};
+
+int run_outline(const context& io, const parsed_args& args) {
+    std::string input, error, text;
+    output_kind kind;
+    if (!one_input(args, input, error) || !pick_output(args, output_kind::utf8, kind, error))
+        return usage_error(io, "outline", error);
+    if (!read_input(input, text, error)) return input_error(io, "outline", error);
+    chart c = chart::blank();
+    if (!outline_to_chart(text, c, error))
+        return input_error(io, "outline", (input == "-" ? std::string("standard input") : input) + ": " + error);
+    make_pretty_chart(c);
+    return write_chart(io, "outline", c, kind, args, args.value("-o"));
+}
+
+const option_spec tree_options_known[2] = {{"-o", true}, {"-f", true}};
+
+int run_tree(const context& io, const parsed_args& args) {
+    std::string input, error;
+    if (!one_input(args, input, error)) return usage_error(io, "tree", error);
+    const std::string format = args.value("-f", "outline");
+    if (format != "outline" && format != "json") return usage_error(io, "tree", "-f is outline or json");
+    chart c;
+    if (!load_chart(input, c, error)) return input_error(io, "tree", error);
+    const std::string text = format == "json" ? chart_to_json(c) : chart_to_outline(c);
+    if (!write_output(args.value("-o"), text, io.out, error)) return input_error(io, "tree", error);
+    return DONE;
+}

@@ -1,0 +1,41 @@
+// What the command line's subcommands share: the streams, the exit codes
+// and their messages, the input argument, and writing a chart in a format
+// to -o or standard output.
+#pragma once
+#include <cstdio>
+#include <string>
+
+#include "chart/chart.h"
+#include "shell/cli_args.h"
+#include "shell/cli_charts.h"
+
+enum { DONE = 0, BAD_INPUT = 1, WRONG_USAGE = 2 };
+
+struct context {
+    FILE* out;
+    FILE* err;
+};
+
+// The message of wrong usage on stderr (naming the subcommand's --help); 2.
+int usage_error(const context& io, const char* command, const std::string& message);
+// The message of bad input on stderr; 1.
+int input_error(const context& io, const char* command, const std::string& message);
+// The output's format: -f, else the extension of -o, else the default.
+bool pick_output(const parsed_args& args, output_kind otherwise, output_kind& kind, std::string& error);
+// The chart in the format to path (standard output for a text format when
+// path is "-" or empty), with --titles and --scale of args.
+int write_chart(const context& io, const char* command, chart& c, output_kind kind, const parsed_args& args,
+                const std::string& path);
+// The one positional argument, the input.
+bool one_input(const parsed_args& args, std::string& input, std::string& error);
+
+// The subcommands.
+int run_export(const context& io, const parsed_args& args);
+int run_import(const context& io, const parsed_args& args);
+int run_tidy(const context& io, const parsed_args& args);
+int run_outline(const context& io, const parsed_args& args);
+int run_tree(const context& io, const parsed_args& args);
+int run_print(const context& io, const parsed_args& args);
+// The options each knows.
+extern const option_spec export_options_known[4], import_options_known[1], tidy_options_known[15],
+    outline_options_known[4], tree_options_known[2], print_options_known[2];
