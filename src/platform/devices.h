@@ -3,6 +3,7 @@
 // of each exist; `platform` points at the ones in use.
 #pragma once
 #include <cstdint>
+#include <string>
 
 struct keyboard_device {
     virtual ~keyboard_device() = default;
@@ -16,6 +17,8 @@ struct keyboard_device {
     virtual void flush() = 0;
     // 1 once input has ended for good (end of a script, hang-up, signal).
     virtual int closed() = 0;
+    // The text of the paste key read last (UTF-8, as the terminal sent it).
+    virtual std::string take_paste() { return {}; }
 };
 
 struct clock_device {

@@ -1,12 +1,21 @@
 // Headless devices: see headless.h.
 #include "headless.h"
 
+#include "platform/key_codes.h"
+
 headless_keyboard headless_keys;
 headless_clock headless_time;
 headless_speaker headless_sound;
 
 int headless_keyboard::read_key() {
-    if (next < count) return keys[next++].key;
+    if (next < count) {
+        const int key = keys[next++].key;
+        if (key == -SC_PASTE && !pastes.empty()) {
+            last_paste = pastes.front();
+            pastes.pop_front();
+        }
+        return key;
+    }
     if (!ended) {
         screen_at_end = text_screen;
         if (at_end) at_end();
@@ -28,6 +37,8 @@ void headless_speaker::sound(int frequency, int ticks) {
 void headless_install() {
     headless_keys.count = headless_keys.next = headless_keys.ended = 0;
     headless_keys.at_end = nullptr;
+    headless_keys.pastes.clear();
+    headless_keys.last_paste.clear();
     headless_time = headless_clock{};
     headless_sound.count = headless_sound.bells = 0;
     platform.keyboard = &headless_keys;
@@ -41,6 +52,11 @@ static void push(int key, int ahead) {
 
 void headless_push_key(int key) { push(key, 0); }
 void headless_push_ahead(int key) { push(key, 1); }
+
+void headless_push_paste(const std::string& text) {
+    headless_keys.pastes.push_back(text);
+    push(-SC_PASTE, 0);
+}
 
 void headless_push_text(const char* text) {
     for (; *text; ++text) push(static_cast<unsigned char>(*text), 0);

@@ -2,6 +2,9 @@
 // a clock that never sleeps (each wait advances it one tick), a speaker that
 // records what it sounded, and a fixed date.
 #pragma once
+#include <deque>
+#include <string>
+
 #include "devices.h"
 #include "text_screen.h"
 
@@ -23,7 +26,11 @@ struct headless_keyboard : keyboard_device {
     // input ends: a test waits there for a signal, as a program waiting for a
     // key would.
     void (*at_end)() = nullptr;
+    // The texts of the paste keys scripted, in order, and the one read last.
+    std::deque<std::string> pastes;
+    std::string last_paste;
     int read_key() override;
+    std::string take_paste() override { return last_paste; }
     int key_waiting() override;
     void flush() override;
     int closed() override { return ended; }
@@ -62,3 +69,5 @@ void headless_install();
 void headless_push_key(int key);
 void headless_push_ahead(int key);
 void headless_push_text(const char* text);
+// A paste of this text (UTF-8), as one key.
+void headless_push_paste(const std::string& text);

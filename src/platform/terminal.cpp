@@ -23,9 +23,13 @@
 #include <cstring>
 #include <ctime>
 #include <cwchar>
+#include <deque>
+#include <string>
+#include <vector>
 
 #include "cp437.h"
 #include "key_decoder.h"
+#include "paste_scanner.h"
 #include "terminal_colors.h"
 #include "text_screen.h"
 
@@ -80,6 +84,20 @@ struct termios g_saved_termios;
 bool g_termios_saved = false;
 char g_restore[256];
 int g_restore_len = 0;
+
+// Bracketed paste: the pastes taken out of the input, the text of the paste
+// key read last, and when the last input byte came (a pause flushes what
+// the scanner holds).
+paste_scanner g_paste_scanner;
+std::deque<std::string> g_pastes;
+std::string g_last_paste;
+long g_last_input_ms = 0;
+const char PASTE_ON[] = "\x1b[?2004h";
+const char PASTE_OFF[] = "\x1b[?2004l";
+enum { MARKER_PAUSE_MS = 50, PASTE_PAUSE_MS = 500 };
+// The paste key, minus SC_PASTE of key_codes.h (whose key names curses.h
+// takes for its own macros, so it is not included here).
+const int PASTE_KEY = -0x7C;
 
 const int quit_signals[] = {SIGINT, SIGTERM, SIGHUP};
 struct sigaction g_old_quit[3];
@@ -379,6 +397,13 @@ int finish_start(SCREEN* screen, FILE* out, FILE* in) {
     add_restore_string("sgr0");
     add_restore_string("cnorm");
     add_restore_string("rmcup");
+    for (const char* s = PASTE_OFF; *s && g_restore_len < static_cast<int>(sizeof g_restore); ++s)
+        g_restore[g_restore_len++] = *s;
+    g_paste_scanner = paste_scanner{};
+    g_pastes.clear();
+    g_last_paste.clear();
+    std::fputs(PASTE_ON, out);
+    std::fflush(out);
 
     build_key_table(&g_keys, terminfo_lookup);
     decoder_init(&g_decoder, escape_delay_ms());
@@ -403,6 +428,10 @@ int queue_pop() {
     int key = g_queue[g_queue_head];
     g_queue_head = (g_queue_head + 1) % KEY_QUEUE_MAX;
     --g_queue_count;
+    if (key == PASTE_KEY && !g_pastes.empty()) {
+        g_last_paste = std::move(g_pastes.front());
+        g_pastes.pop_front();
+    }
     return key;
 }
 
@@ -412,6 +441,26 @@ void pull_keys(long now) {
         if (key == 0) break;
         queue_push(key);
     }
+}
+
+// Bytes for the decoder, and pastes as one key each, in the order they came.
+void take_events(const std::vector<paste_event>& events, long now) {
+    for (const paste_event& e : events) {
+        if (e.paste) {
+            pull_keys(now);
+            g_pastes.push_back(e.bytes);
+            queue_push(PASTE_KEY);
+        } else {
+            decoder_feed(&g_decoder, reinterpret_cast<const uint8_t*>(e.bytes.data()), static_cast<int>(e.bytes.size()),
+                         now);
+            pull_keys(now);
+        }
+    }
+}
+
+bool input_readable() {
+    pollfd pfd = {g_in_fd, POLLIN, 0};
+    return poll(&pfd, 1, 0) > 0 && (pfd.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
 }
 
 // Reads what the input has now (it is known to be readable).
@@ -434,13 +483,20 @@ void read_input() {
         return;
     }
     long now = monotonic_ms();
-    decoder_feed(&g_decoder, bytes, static_cast<int>(n), now);
-    pull_keys(now);
+    g_last_input_ms = now;
+    std::vector<paste_event> events;
+    g_paste_scanner.feed(bytes, static_cast<size_t>(n), events, input_readable());
+    take_events(events, now);
 }
 
-bool input_readable() {
-    pollfd pfd = {g_in_fd, POLLIN, 0};
-    return poll(&pfd, 1, 0) > 0 && (pfd.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+// A pause in the input: what the paste scanner holds goes on.
+void flush_paste_after_pause(long now) {
+    if (!g_paste_scanner.holding()) return;
+    const long pause = g_paste_scanner.inside() ? PASTE_PAUSE_MS : MARKER_PAUSE_MS;
+    if (now - g_last_input_ms < pause) return;
+    std::vector<paste_event> events;
+    g_paste_scanner.flush(events);
+    take_events(events, now);
 }
 
 void drain_wake_pipe() {
@@ -461,7 +517,14 @@ struct terminal_keyboard_device : keyboard_device {
             long now = monotonic_ms();
             pull_keys(now);
             if (g_queue_count > 0) continue;
+            flush_paste_after_pause(now);
+            if (g_queue_count > 0) continue;
             long wait = decoder_wait_ms(&g_decoder, &g_keys, now);
+            if (g_paste_scanner.holding()) {
+                const long pause = g_paste_scanner.inside() ? PASTE_PAUSE_MS : MARKER_PAUSE_MS;
+                const long left = pause - (now - g_last_input_ms);
+                if (wait < 0 || left < wait) wait = left < 0 ? 0 : left;
+            }
             int timeout = wait < 0 ? -1 : static_cast<int>(wait > 60000 ? 60000 : wait) + 1;
             pollfd fds[2] = {{g_in_fd, POLLIN, 0}, {g_wake_pipe[0], POLLIN, 0}};
             int ready = poll(fds, 2, timeout);
@@ -480,11 +543,18 @@ struct terminal_keyboard_device : keyboard_device {
         if (keyboard_closed()) return 0;
         if (g_queue_count == 0 && input_readable()) read_input();
         pull_keys(monotonic_ms());
+        flush_paste_after_pause(monotonic_ms());
         return g_queue_count > 0;
     }
 
     void flush() override {
-        g_queue_head = g_queue_count = 0;
+        // Keys typed ahead go; pasted text is never dropped.
+        int kept = 0;
+        for (int i = 0; i < g_queue_count; ++i) {
+            const int key = g_queue[(g_queue_head + i) % KEY_QUEUE_MAX];
+            if (key == PASTE_KEY) g_queue[(g_queue_head + kept++) % KEY_QUEUE_MAX] = key;
+        }
+        g_queue_count = kept;
         g_decoder.len = 0;
         if (g_screen == nullptr) return;
         uint8_t junk[256];
@@ -496,6 +566,7 @@ struct terminal_keyboard_device : keyboard_device {
     }
 
     int closed() override { return keyboard_closed() ? 1 : 0; }
+    std::string take_paste() override { return g_last_paste; }
 };
 
 struct terminal_clock_device : clock_device {
@@ -605,6 +676,7 @@ void terminal_stop() {
     if (g_screen == nullptr) return;
     SCREEN* screen = g_screen;
     set_term(screen);
+    if (g_out != nullptr) std::fputs(PASTE_OFF, g_out);
     curs_set(1);
     endwin();
     delscreen(screen);

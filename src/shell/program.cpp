@@ -14,6 +14,7 @@
 #include "platform/devices.h"
 #include "platform/dos_files.h"
 #include "platform/key_codes.h"
+#include "platform/paste_scanner.h"
 #include "platform/window_kit.h"
 #include "print/printer_defs.h"
 #include "shell/dispatch.h"
@@ -303,6 +304,11 @@ void main_loop() {
         if (key == KEY_ESC) {
             end_command();
             quit_confirmation();
+            continue;
+        }
+        if (key == -SC_PASTE) {
+            begin_command();  // typed, as a run of typing
+            for (uint8_t code : paste_codes(platform.keyboard->take_paste())) type_key(code);
             continue;
         }
         if (key < 0) {

@@ -1,13 +1,28 @@
-// Key reader with push-back.
+// Key reader with push-back: see keys.h.
 #include "keys.h"
 
 #include "platform/devices.h"
+#include "platform/key_codes.h"
 #include "ui/editor.h"
+#include "ui/system.h"
 
-int read_key() {
+int read_text_key() {
     int key = ed.pending_key;
     if (!key) key = platform.keyboard->read_key();
     ed.pending_key = 0;
     platform.keyboard->flush();
     return key;
+}
+
+void refuse_paste() {
+    platform.keyboard->take_paste();
+    error_tone(ERROR_TONE);
+}
+
+int read_key() {
+    for (;;) {
+        const int key = read_text_key();
+        if (key != -SC_PASTE || platform.keyboard->closed()) return key;
+        refuse_paste();
+    }
 }

@@ -4,7 +4,9 @@
 
 #include <cstring>
 
+#include "platform/devices.h"
 #include "platform/key_codes.h"
+#include "platform/paste_scanner.h"
 #include "ui/cursor.h"
 #include "ui/keys.h"
 #include "ui/windows.h"
@@ -44,14 +46,24 @@ int line_input(char* text, int maximum, text_window* window, int edit) {
     for (;;) {
         if (count == 0) show_field(window, row, col, maximum, text);
         wk_goto(window, row, col + count, 1);
-        key = read_key();
+        key = read_text_key();
         if (ends_input(key)) break;
         if (count == 0) {
             // The old value goes as soon as anything else is pressed.
             wk_goto(window, row, col, 0);
             wk_put_chars(window, ' ', maximum);
         }
-        if (key == KEY_BACKSPACE_PC || key == -SC_DEL) {
+        if (key == -SC_PASTE) {
+            // A paste fills the field up to its length; a line break ends it.
+            for (uint8_t code : paste_codes(platform.keyboard->take_paste())) {
+                if (code == 0x0D || count >= maximum) break;
+                if (code < 0x20 || code > 0x7E) continue;
+                typed[count] = static_cast<char>(code);
+                wk_goto(window, row, col + count, 0);
+                wk_put_char(window, code);
+                ++count;
+            }
+        } else if (key == KEY_BACKSPACE_PC || key == -SC_DEL) {
             if (count > 0) {
                 --count;
                 wk_goto(window, row, col + count, 0);

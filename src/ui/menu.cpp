@@ -6,6 +6,7 @@
 #include "platform/devices.h"
 #include "platform/key_codes.h"
 #include "ui/command_list.h"
+#include "ui/keys.h"
 #include "ui/windows.h"
 
 #define MENU_TITLE(text) "\xB2\xB2" text "\xB2\xB2"
@@ -91,6 +92,10 @@ int run_menu(const menu_def& menu, text_window* window, text_window* sub_window)
         int key = platform.keyboard->read_key();
         write_label(window, selected, items[selected].label, ATTR_MESSAGE);
         if (platform.keyboard->closed()) break;
+        if (key == -SC_PASTE) {
+            refuse_paste();
+            continue;
+        }
         if (key > 0 && key < 256) key = std::toupper(key);
         for (int i = 0; i < count; ++i)
             if (items[i].key == key) {

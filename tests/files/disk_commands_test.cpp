@@ -74,6 +74,17 @@ TEST_F(DiskCommandTest, F10NameEnterWritesTheChart) {
     EXPECT_EQ(screen_picture(6, 0, 6, 10, screen_at_end()), "    hello");  // the chart is shown again
 }
 
+TEST_F(DiskCommandTest, ANamePastedIntoTheSaveDialogIsKeptWhole) {
+    ASSERT_TRUE(start());
+    put_picture(5, 5, "hello");
+    keys({F10});
+    headless_push_paste("ORGCHART");
+    keys({KEY_ENTER});
+    loop();
+    EXPECT_EQ(files(), "ORGCHART.CHT ");
+    EXPECT_EQ(error_tones(), 0);
+}
+
 TEST_F(DiskCommandTest, TheDialogShowsItsTopicsTitleFieldsAndTheDrivesCharts) {
     write_file("X1.CHT", "");
     write_file("x2.cht", "");

@@ -46,6 +46,16 @@ TEST_F(MainLoopTest, TypingRunReturnsToItsColumnOnEnter) {
     EXPECT_EQ(screen_row(2 + 8, 38, 40), "AB ");
 }
 
+// A paste is typed as its characters: line breaks as Enter, control
+// characters left out, nothing of it dropped as typed ahead.
+TEST_F(MainLoopTest, APasteIsTypedWholeWithLineBreaksAsEnter) {
+    headless_push_paste("Ann\r\nBob\tSmith\nCy");
+    keys({'!'});
+    ASSERT_TRUE(run());
+    EXPECT_EQ(grid_picture(9, 39, 11, 47), "Ann\nBobSmith\nCy!");
+    EXPECT_EQ(error_tones(), 0);
+}
+
 TEST_F(MainLoopTest, TypingRunStartingAtColumn10) {
     keys({-SC_LEFT});
     for (int i = 0; i < 28; ++i) keys({-SC_LEFT});

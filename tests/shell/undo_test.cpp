@@ -164,6 +164,7 @@ const std::vector<undo_case>& cases() {
          }},
         {"a run of typing, Enter and Backspace included", nullptr, 0, 0, 9, 39,
          [](UndoTest& t) { t.type("Ann\rBob\b\bx"); }},
+        {"a paste into the chart", nullptr, 0, 0, 9, 39, [](UndoTest&) { headless_push_paste("Ann\nBob"); }},
     };
     return all;
 }

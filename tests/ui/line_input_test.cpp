@@ -60,6 +60,31 @@ TEST_F(LineInputTest, TheTenthCharacterOfANineCharacterFieldIsIgnored) {
     EXPECT_EQ(edit("", 9), "123456789");
 }
 
+// A paste fills the field up to its length, leaves control characters out
+// and stops at a line break; typing goes on after it.
+TEST_F(LineInputTest, APasteFillsTheFieldUpToItsLength) {
+    const struct {
+        const char* name;
+        const char* pasted;
+        const char* result;
+    } cases[] = {
+        {"a name", "ORGCHART", "ORGCHART"},
+        {"longer than the field", "ORGCHARTS2026", "ORGCHART"},
+        {"a line break ends it", "org\nchart", "org"},
+        {"controls left out", "o\tr\x07g", "org"},
+    };
+    for (const auto& c : cases) {
+        headless_push_paste(c.pasted);
+        keys({KEY_ENTER});
+        EXPECT_EQ(edit("ABC", 8), c.result) << c.name;
+    }
+    headless_push_paste("ab");
+    text("c");
+    keys({KEY_ENTER});
+    EXPECT_EQ(edit("", 8), "abc");
+    EXPECT_EQ(error_tones(), 0);
+}
+
 TEST_F(LineInputTest, MaximumIsCutToTheRoomLeftInTheWindow) {
     // The message window interior is 47 wide; the field starts at column 40.
     wk_goto(&ed.message_window, 2, 40, 0);

@@ -56,6 +56,16 @@ TEST_F(MenuTest, ChoosingItemsReturnsTheirKeys) {
     }
 }
 
+// A menu takes no text: a paste sounds the error tone once, and the menu
+// goes on with the keys after it.
+TEST_F(MenuTest, APasteIntoAMenuSoundsTheErrorToneOnce) {
+    headless_push_paste("Lines\nBoxes");
+    keys({'b', KEY_ENTER});
+    clear_tones();
+    EXPECT_EQ(run_menu(main_menu, &ed.menu_window, &ed.submenu_window), -SC_F2);
+    EXPECT_EQ(error_tones(), 1);
+}
+
 TEST_F(MenuTest, TheMainMenuAsShown) {
     keys({-SC_DOWN});
     run_menu(main_menu, &ed.menu_window, &ed.submenu_window);
