@@ -7,7 +7,16 @@ headless_keyboard headless_keys;
 headless_clock headless_time;
 headless_speaker headless_sound;
 
+// Resizes scripted before the next key happen when the program gets to them.
+static void take_resizes(headless_keyboard& kb) {
+    while (kb.next < kb.count && kb.keys[kb.next].rows > 0) {
+        const scripted_key& k = kb.keys[kb.next++];
+        text_screen_resize(k.rows, k.cols);
+    }
+}
+
 int headless_keyboard::read_key() {
+    take_resizes(*this);
     if (next < count) {
         const int key = keys[next++].key;
         if (key == -SC_PASTE && !pastes.empty()) {
@@ -24,7 +33,10 @@ int headless_keyboard::read_key() {
     return 0x1B;
 }
 
-int headless_keyboard::key_waiting() { return next < count && keys[next].typed_ahead; }
+int headless_keyboard::key_waiting() {
+    take_resizes(*this);
+    return next < count && keys[next].typed_ahead;
+}
 
 void headless_keyboard::flush() {
     while (next < count && keys[next].typed_ahead) ++next;
@@ -48,6 +60,10 @@ void headless_install() {
 
 static void push(int key, int ahead) {
     if (headless_keys.count < HEADLESS_MAX_KEYS) headless_keys.keys[headless_keys.count++] = {key, ahead};
+}
+
+void headless_push_resize(int rows, int cols) {
+    if (headless_keys.count < HEADLESS_MAX_KEYS) headless_keys.keys[headless_keys.count++] = {0, 0, rows, cols};
 }
 
 void headless_push_key(int key) { push(key, 0); }

@@ -13,6 +13,8 @@ enum { HEADLESS_MAX_KEYS = 8192, HEADLESS_MAX_TONES = 4096 };
 struct scripted_key {
     int key;
     int typed_ahead;  // 1: already in the keyboard buffer, so a flush drops it
+    int rows = 0;     // a resize of the screen to rows x cols in place of a key
+    int cols = 0;
 };
 
 struct headless_keyboard : keyboard_device {
@@ -71,3 +73,6 @@ void headless_push_ahead(int key);
 void headless_push_text(const char* text);
 // A paste of this text (UTF-8), as one key.
 void headless_push_paste(const std::string& text);
+// The terminal resized to rows x cols at this point of the script: done when
+// the program next reads a key or looks for one.
+void headless_push_resize(int rows, int cols);

@@ -51,7 +51,7 @@ int g_colours = 0;           // 0: no colours; else COLORS
 wchar_t g_glyph[256];
 
 // What the terminal shows now, so that a present sends only the changes.
-screen_cell g_shadow[SCREEN_ROWS][SCREEN_COLS];
+screen_cell g_shadow[SCREEN_MAX_ROWS][SCREEN_MAX_COLS];
 int g_shadow_mode = -1;
 bool g_shadow_valid = false;
 bool g_showing_note = false;
@@ -355,6 +355,9 @@ void handle_resize() {
     g_shadow_valid = false;
     g_showing_note = false;
     clearok(curscr, TRUE);
+    // The emulated screen follows (a terminal too small keeps it at its least
+    // and shows the note); the program redraws what came into view.
+    terminal_fit_screen();
 }
 
 // Where ncurses has no window size from the terminal (a pipe or /dev/null)
@@ -688,6 +691,11 @@ void terminal_stop() {
     g_restore_len = 0;
 }
 
+void terminal_fit_screen() {
+    if (g_screen == nullptr) return;
+    text_screen_resize(LINES, COLS);
+}
+
 void terminal_present() {
     if (g_screen == nullptr) return;
     g_last_present_ms = monotonic_ms();
@@ -707,16 +715,17 @@ void terminal_present() {
     if (!g_shadow_valid || g_shadow_mode != text_screen.video_mode || g_showing_note) {
         werase(stdscr);
         clearok(curscr, TRUE);
-        for (int r = 0; r < SCREEN_ROWS; ++r)
-            for (int c = 0; c < SCREEN_COLS; ++c) draw_cell(r, c, text_screen.cells[r][c], mono);
+        for (int r = 0; r < text_screen.rows; ++r)
+            for (int c = 0; c < text_screen.cols; ++c) draw_cell(r, c, text_screen.cells[r][c], mono);
         std::memcpy(g_shadow, text_screen.cells, sizeof g_shadow);
         g_shadow_mode = text_screen.video_mode;
         g_shadow_valid = true;
         g_showing_note = false;
     } else {
-        for (int r = 0; r < SCREEN_ROWS; ++r) {
-            if (std::memcmp(g_shadow[r], text_screen.cells[r], sizeof g_shadow[r]) == 0) continue;
-            for (int c = 0; c < SCREEN_COLS; ++c) {
+        const size_t row_bytes = sizeof(screen_cell) * static_cast<size_t>(text_screen.cols);
+        for (int r = 0; r < text_screen.rows; ++r) {
+            if (std::memcmp(g_shadow[r], text_screen.cells[r], row_bytes) == 0) continue;
+            for (int c = 0; c < text_screen.cols; ++c) {
                 const screen_cell cell = text_screen.cells[r][c];
                 if (cell.ch == g_shadow[r][c].ch && cell.attr == g_shadow[r][c].attr) continue;
                 draw_cell(r, c, cell, mono);
@@ -726,8 +735,8 @@ void terminal_present() {
     }
     int row = text_screen.cursor_row;
     int col = text_screen.cursor_col;
-    row = row < 0 ? 0 : row >= SCREEN_ROWS ? SCREEN_ROWS - 1 : row;
-    col = col < 0 ? 0 : col >= SCREEN_COLS ? SCREEN_COLS - 1 : col;
+    row = row < 0 ? 0 : row >= text_screen.rows ? text_screen.rows - 1 : row;
+    col = col < 0 ? 0 : col >= text_screen.cols ? text_screen.cols - 1 : col;
     const bool hidden = (text_screen.cursor_start & 0x20) != 0;
     set_cursor_shown(hidden ? 0 : 1);
     wmove(stdscr, row, col);

@@ -15,6 +15,9 @@ int terminal_start_on(FILE* out, FILE* in, const char* term_type, FILE* message_
 void terminal_stop();
 // Send the cells of text_screen that changed since the last call, and the cursor.
 void terminal_present();
+// Give text_screen the terminal's size (see text_screen_resize); a resize of
+// the terminal does this by itself.
+void terminal_fit_screen();
 
 // The quit signals (SIGINT, SIGTERM, SIGHUP) for a program that runs on other
 // devices: the handlers terminal_start installs, with the same flag. Tests

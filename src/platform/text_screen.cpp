@@ -4,6 +4,7 @@
 #include <cstring>
 
 text_screen_state text_screen;
+void (*text_screen_resized)() = nullptr;
 
 static void fill_cells(int top, int left, int bottom, int right, uint8_t attr) {
     for (int r = top; r <= bottom; ++r)
@@ -15,19 +16,38 @@ void text_screen_reset(int mode) {
     text_screen.video_mode = mode;
     text_screen.cursor_start = 6;
     text_screen.cursor_end = 7;
+    text_screen.rows = SCREEN_ROWS;
+    text_screen.cols = SCREEN_COLS;
     fill_cells(0, 0, SCREEN_ROWS - 1, SCREEN_COLS - 1, 0x07);
+}
+
+static int held(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
+
+int text_screen_resize(int rows, int cols) {
+    rows = held(rows, SCREEN_ROWS, SCREEN_MAX_ROWS);
+    cols = held(cols, SCREEN_COLS, SCREEN_MAX_COLS);
+    if (rows == text_screen.rows && cols == text_screen.cols) return 0;
+    // What comes into use is blank; what goes out of use is forgotten.
+    if (cols > text_screen.cols) fill_cells(0, text_screen.cols, SCREEN_MAX_ROWS - 1, cols - 1, 0x07);
+    if (rows > text_screen.rows) fill_cells(text_screen.rows, 0, rows - 1, cols - 1, 0x07);
+    text_screen.rows = rows;
+    text_screen.cols = cols;
+    if (text_screen.cursor_row >= rows) text_screen.cursor_row = rows - 1;
+    if (text_screen.cursor_col >= cols) text_screen.cursor_col = cols - 1;
+    if (text_screen_resized) text_screen_resized();
+    return 1;
 }
 
 int bios_video_mode() { return text_screen.video_mode; }
 
 void bios_set_video_mode(int mode) {
     text_screen.video_mode = mode;
-    fill_cells(0, 0, SCREEN_ROWS - 1, SCREEN_COLS - 1, 0x07);
+    fill_cells(0, 0, text_screen.rows - 1, text_screen.cols - 1, 0x07);
     text_screen.cursor_row = 0;
     text_screen.cursor_col = 0;
 }
 
-int bios_screen_columns() { return SCREEN_COLS; }
+int bios_screen_columns() { return text_screen.cols; }
 
 void bios_get_cursor_shape(uint8_t* start, uint8_t* end) {
     *start = text_screen.cursor_start;
@@ -43,9 +63,9 @@ int bios_cursor_hidden() { return (text_screen.cursor_start & 0x20) != 0; }
 
 void bios_set_cursor_pos(int row, int col) {
     if (row < 0) row = 0;
-    if (row >= SCREEN_ROWS) row = SCREEN_ROWS - 1;
+    if (row >= text_screen.rows) row = text_screen.rows - 1;
     if (col < 0) col = 0;
-    if (col >= SCREEN_COLS) col = SCREEN_COLS - 1;
+    if (col >= text_screen.cols) col = text_screen.cols - 1;
     text_screen.cursor_row = row;
     text_screen.cursor_col = col;
 }
@@ -57,8 +77,8 @@ uint8_t bios_read_char_at_cursor() {
 void bios_scroll_up(int lines, uint8_t attr, int top, int left, int bottom, int right) {
     if (top < 0) top = 0;
     if (left < 0) left = 0;
-    if (bottom >= SCREEN_ROWS) bottom = SCREEN_ROWS - 1;
-    if (right >= SCREEN_COLS) right = SCREEN_COLS - 1;
+    if (bottom >= text_screen.rows) bottom = text_screen.rows - 1;
+    if (right >= text_screen.cols) right = text_screen.cols - 1;
     if (top > bottom || left > right) return;
     int height = bottom - top + 1;
     if (lines <= 0 || lines >= height) {

@@ -1,10 +1,14 @@
-// The emulated PC text screen: 80 x 25 cells of (code-page-437 code, attribute),
-// the video mode, and the hardware cursor. Everything the program shows goes
+// The emulated PC text screen: cells of (code-page-437 code, attribute), the
+// video mode, and the hardware cursor. Everything the program shows goes
 // into these cells; a presenter (terminal or test) looks at them afterwards.
+//
+// The screen is the PC's 80 x 25 unless the terminal is larger: then it has
+// the terminal's size, up to what a chart window can use (the chart's 150
+// rows under the two top lines, its 430 columns).
 #pragma once
 #include <cstdint>
 
-enum { SCREEN_ROWS = 25, SCREEN_COLS = 80 };
+enum { SCREEN_ROWS = 25, SCREEN_COLS = 80, SCREEN_MAX_ROWS = 152, SCREEN_MAX_COLS = 430 };
 
 struct screen_cell {
     uint8_t ch;
@@ -12,7 +16,9 @@ struct screen_cell {
 };
 
 struct text_screen_state {
-    screen_cell cells[SCREEN_ROWS][SCREEN_COLS];
+    screen_cell cells[SCREEN_MAX_ROWS][SCREEN_MAX_COLS];  // rows x cols of them in use
+    int rows;                                             // SCREEN_ROWS .. SCREEN_MAX_ROWS
+    int cols;                                             // SCREEN_COLS .. SCREEN_MAX_COLS
     int video_mode;        // 2, 3 or 7 on the machines we emulate
     int cursor_row;        // hardware cursor
     int cursor_col;
@@ -22,8 +28,15 @@ struct text_screen_state {
 
 extern text_screen_state text_screen;
 
-// Back to a power-on screen: mode 3, all cells (space, 0x07), cursor at 0,0 shown.
+// Back to a power-on screen: 80 x 25, mode 3, all cells (space, 0x07),
+// cursor at 0,0 shown.
 void text_screen_reset(int mode = 3);
+// A new size, held to SCREEN_ROWS..SCREEN_MAX_ROWS and SCREEN_COLS..
+// SCREEN_MAX_COLS. Cells that come into use are blank (space, 0x07). When the
+// size changed, the program's hook redraws; returns 1 then.
+int text_screen_resize(int rows, int cols);
+// Set by the program: called after the screen's size changed.
+extern void (*text_screen_resized)();
 
 int bios_video_mode();
 void bios_set_video_mode(int mode);  // clears the screen as the BIOS does

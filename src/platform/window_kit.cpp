@@ -30,7 +30,9 @@ int wk_width(const text_window* w) {
 int wk_screen_row(const text_window* w, int row) { return w->top + frame(w) + row; }
 int wk_screen_col(const text_window* w, int col) { return w->left + frame(w) + w->margin_left + col; }
 
-static int on_screen(int row, int col) { return row >= 0 && row < SCREEN_ROWS && col >= 0 && col < SCREEN_COLS; }
+static int on_screen(int row, int col) {
+    return row >= 0 && row < text_screen.rows && col >= 0 && col < text_screen.cols;
+}
 
 static void put(int row, int col, uint8_t ch, uint8_t attr) {
     if (on_screen(row, col)) text_screen.cells[row][col] = {ch, attr};
@@ -79,7 +81,9 @@ static void draw_border(text_window* w) {
 }
 
 int wk_open(text_window* w) {
-    if (w->top < 0 || w->left < 0 || w->bottom >= SCREEN_ROWS || w->right >= SCREEN_COLS || w->top > w->bottom ||
+    const int rows = w->save_beneath ? SCREEN_ROWS : text_screen.rows;
+    const int cols = w->save_beneath ? SCREEN_COLS : text_screen.cols;
+    if (w->top < 0 || w->left < 0 || w->bottom >= rows || w->right >= cols || w->top > w->bottom ||
         w->left > w->right || wk_height(w) < 1 || wk_width(w) < 1)
         return 0;
     if (w->save_beneath)

@@ -22,6 +22,8 @@ struct text_window {
     const char* title;             // shown in the top border, or null
     int row, col;                  // window cursor, relative to the interior
     int is_open;
+    // What the window covers, while it is open; a window that saves it
+    // lies in the first SCREEN_ROWS x SCREEN_COLS cells.
     screen_cell saved[SCREEN_ROWS][SCREEN_COLS];
 };
 

@@ -21,9 +21,9 @@ template <int direction>
 void arrow(dispatch_request* req) {
     command_arrow(direction, req);
 }
-template <int direction, int amount>
+template <int direction>
 void page(dispatch_request*) {
-    command_page(direction, amount);
+    command_page(direction);
 }
 template <int with_text>
 void erase_box(dispatch_request*) {
@@ -42,10 +42,10 @@ constexpr command_info table[] = {
     {SC_DOWN, "Cursor down", arrow<DIR_DOWN>, 67, LINE_MODE},
     {SC_LEFT, "Cursor left", arrow<DIR_LEFT>, 67, LINE_MODE},
     {KEY_TAB, "Cursor five steps on", command_tab, 3, LINE_MODE},
-    {SC_PGUP, "Page up", page<DIR_UP, 21>, 67},
-    {SC_PGDN, "Page down", page<DIR_DOWN, 21>, 67},
-    {SC_CTRL_RIGHT, "Page right", page<DIR_RIGHT, 76>, 67},
-    {SC_CTRL_LEFT, "Page left", page<DIR_LEFT, 76>, 67},
+    {SC_PGUP, "Page up", page<DIR_UP>, 67},
+    {SC_PGDN, "Page down", page<DIR_DOWN>, 67},
+    {SC_CTRL_RIGHT, "Page right", page<DIR_RIGHT>, 67},
+    {SC_CTRL_LEFT, "Page left", page<DIR_LEFT>, 67},
     {SC_HOME, "Cursor home", plain<command_home>, 16},
     // Ending a line mode; out of one, Esc is the quit question and Enter typing.
     {KEY_ENTER, "End the line mode", command_line_mode_end, NO_HELP_TOPIC, LINE_MODE},

@@ -30,7 +30,10 @@ void command_tab(dispatch_request* req) {
     req->direction = ed.move_dir;
 }
 
-void command_page(int direction, int amount) { page_view(direction, amount, &ed.chart_window); }
+void command_page(int direction) {
+    const int amount = direction == DIR_UP || direction == DIR_DOWN ? page_rows() : page_cols();
+    page_view(direction, amount, &ed.chart_window);
+}
 
 void command_home() {
     end_line_mode();

@@ -21,7 +21,8 @@ void commands_draw_reset();
 // View and cursor (commands_view.cpp).
 void command_arrow(int direction, dispatch_request* req);
 void command_tab(dispatch_request* req);
-void command_page(int direction, int amount);
+// A page of the chart window (its size less two rows, less four columns).
+void command_page(int direction);
 void command_home();
 void command_clear();
 void plain_cursor_step(const dispatch_request& req);

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     platform.clock = terminal_clock();
     platform.speaker = terminal_speaker();
     text_screen_reset(3);
+    terminal_fit_screen();
     program_reset();
     if (program_start(argc, argv, nullptr)) main_loop();
     int code = program_exit();

@@ -290,7 +290,10 @@ void main_loop() {
             show_position();
             ed.status_dirty = 0;
         }
+        redraw_after_resize();
+        ed.chart_showing = 1;
         int key = ed.pending_key ? ed.pending_key : platform.keyboard->read_key();
+        ed.chart_showing = 0;
         ed.pending_key = 0;
         if (platform.keyboard->closed() && key == KEY_ESC) continue;
         if (key == -SC_F1) {

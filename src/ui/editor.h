@@ -49,6 +49,12 @@ struct editor {
     int status_slots[6] = {1, 5, 0, 2, 6, 0};
     int status_dirty = 0;
 
+    // 1 while the main loop waits for a key with nothing open over the
+    // chart, so that a resize may draw the whole screen at once; otherwise a
+    // resize leaves the chart to be drawn whole before the next key.
+    int chart_showing = 0;
+    int redraw_pending = 0;
+
     // The windows of the screen: the chart window, the status and position
     // lines, the dialog pages and headers, message boxes and menus.
     text_window chart_window = {};

@@ -24,10 +24,10 @@ int navigate_key() {
             case -SC_DOWN: direction = DIR_DOWN; step(1, direction); break;
             case -SC_LEFT: direction = DIR_LEFT; step(1, direction); break;
             case KEY_TAB: step(5, direction); break;
-            case -SC_PGUP: page_view(DIR_UP, 21, &ed.chart_window); break;
-            case -SC_PGDN: page_view(DIR_DOWN, 21, &ed.chart_window); break;
-            case -SC_CTRL_LEFT: page_view(DIR_LEFT, 76, &ed.chart_window); break;
-            case -SC_CTRL_RIGHT: page_view(DIR_RIGHT, 76, &ed.chart_window); break;
+            case -SC_PGUP: page_view(DIR_UP, page_rows(), &ed.chart_window); break;
+            case -SC_PGDN: page_view(DIR_DOWN, page_rows(), &ed.chart_window); break;
+            case -SC_CTRL_LEFT: page_view(DIR_LEFT, page_cols(), &ed.chart_window); break;
+            case -SC_CTRL_RIGHT: page_view(DIR_RIGHT, page_cols(), &ed.chart_window); break;
             case -SC_HOME:
                 home_view(0);
                 break;

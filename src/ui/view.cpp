@@ -16,15 +16,28 @@ static int video_supported() {
     return mode == 2 || mode == 3 || mode == 7;
 }
 
+int view_rows() { return ed.chart_window.bottom - ed.chart_window.top + 1; }
+int view_cols() { return ed.chart_window.right - ed.chart_window.left + 1; }
+int page_rows() { return view_rows() - 2; }
+int page_cols() { return view_cols() - 4; }
+
+// The window's rows from the first, the columns at and right of skip_cols
+// in the rows above skip_rows, all columns below.
+static void draw_rows(const uint8_t* origin, const text_window* window, int skip_rows, int skip_cols) {
+    const uint8_t attr = wk_attr_value(window->attr);
+    const int width = window->right - window->left + 1;
+    for (int r = 0; r <= window->bottom - window->top; ++r) {
+        const int screen_row = window->top + r;
+        const int first = screen_row < skip_rows ? skip_cols - window->left : 0;
+        const uint8_t* src = origin + r * the_chart->stride;
+        screen_cell* dst = &text_screen.cells[screen_row][window->left];
+        for (int c = first < 0 ? 0 : first; c < width; ++c) dst[c] = {src[c], attr};
+    }
+}
+
 int draw_view(const uint8_t* origin, text_window* window) {
     if (!video_supported()) return 0;
-    uint8_t attr = wk_attr_value(window->attr);
-    int width = window->right - window->left + 1;
-    for (int r = 0; r <= window->bottom - window->top; ++r) {
-        const uint8_t* src = origin + r * the_chart->stride;
-        screen_cell* dst = &text_screen.cells[window->top + r][window->left];
-        for (int c = 0; c < width; ++c) dst[c] = {src[c], attr};
-    }
+    draw_rows(origin, window, 0, 0);
     return 1;
 }
 
@@ -33,11 +46,12 @@ int scroll_room(int amount, int direction) {
     int room;
     switch (direction) {
         case DIR_UP: room = ed.view_row - 1; break;
-        case DIR_DOWN: room = the_chart->rows - 22 - ed.view_row; break;
+        case DIR_DOWN: room = the_chart->rows - (view_rows() - 1) - ed.view_row; break;
         case DIR_LEFT: room = ed.view_col - 1; break;
-        case DIR_RIGHT: room = the_chart->cols - 79 - ed.view_col; break;
+        case DIR_RIGHT: room = the_chart->cols - (view_cols() - 1) - ed.view_col; break;
         default: return -1;
     }
+    if (room < 0) room = 0;
     return amount < room ? amount : room;
 }
 
@@ -106,4 +120,54 @@ int step_in_window(int count, int direction, text_window* window) {
     if (!in_window(row, col, window)) return 0;
     wk_goto(window, row, col, 0);
     return 1;
+}
+
+// The view origin on one axis: as it was if the cursor's cell stays in the
+// window and the window stays on the chart, else moved as little as that takes.
+static int kept_origin(int origin, int cursor, int size, int chart_size) {
+    if (cursor > origin + size - 1) origin = cursor - (size - 1);
+    if (origin > chart_size - (size - 1)) origin = chart_size - (size - 1);
+    if (origin > cursor) origin = cursor;
+    return origin < 1 ? 1 : origin;
+}
+
+void fill_top_lines() {
+    const uint8_t attr = wk_attr_value(ed.status_window.attr);
+    for (int r = 0; r < ed.chart_window.top; ++r)
+        for (int c = SCREEN_COLS; c < text_screen.cols; ++c) text_screen.cells[r][c] = {0x20, attr};
+}
+
+void fit_chart_window() {
+    ed.chart_window.bottom = text_screen.rows - 1;
+    ed.chart_window.right = text_screen.cols - 1;
+    ed.screen_window.bottom = text_screen.rows - 1;
+    ed.screen_window.right = text_screen.cols - 1;
+    if (!the_chart || !the_chart->has_cells()) return;
+    ed.view_row = kept_origin(ed.view_row, ed.cursor_row, view_rows(), the_chart->rows);
+    ed.view_col = kept_origin(ed.view_col, ed.cursor_col, view_cols(), the_chart->cols);
+    ed.chart_window.row = ed.cursor_row - ed.view_row;
+    ed.chart_window.col = ed.cursor_col - ed.view_col;
+}
+
+void screen_resized() {
+    fit_chart_window();
+    if (!the_chart || !the_chart->has_cells()) return;
+    if (!ed.chart_showing) {
+        // Only around what is open over the chart now (in the PC's screen);
+        // the rest when it has closed.
+        if (video_supported())
+            draw_rows(grid_cell(ed.view_row, ed.view_col), &ed.chart_window, SCREEN_ROWS, SCREEN_COLS);
+        ed.redraw_pending = 1;
+        return;
+    }
+    refresh_view();
+    show_status(0);
+    show_position();
+}
+
+void redraw_after_resize() {
+    if (!ed.redraw_pending) return;
+    ed.redraw_pending = 0;
+    refresh_view();
+    ed.status_dirty = 1;
 }

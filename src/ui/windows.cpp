@@ -1,6 +1,9 @@
 // Screen layout: the windows and the attribute table (monochrome, colour).
-#include "ui/editor.h"
 #include "windows.h"
+
+#include "platform/text_screen.h"
+#include "ui/editor.h"
+#include "ui/view.h"
 
 const uint8_t attribute_table[ATTR_ENTRIES][2] = {
     {0x07, 0x07}, {0x07, 0x17}, {0x70, 0x71}, {0x0F, 0x1F}, {0xF0, 0xF4}, {0x0F, 0x71}, {0x70, 0x74}, {0x8F, 0x9F},
@@ -25,4 +28,7 @@ void define_windows() {
     wk_define(&ed.menu_window, 4, 15, 5, 38, 1, 1, &shade_border, ATTR_NORMAL, ATTR_HIGHLIGHT, 1);
     wk_define(&ed.submenu_window, 4, 24, 5, 53, 1, 1, &shade_border, ATTR_NORMAL, ATTR_HIGHLIGHT, 1);
     wk_define(&ed.screen_window, 0, 0, 24, 79, 0, 0, nullptr, ATTR_NORMAL, ATTR_HIGHLIGHT, 0);
+    // The chart window (and the screen) take a larger terminal whole.
+    text_screen_resized = screen_resized;
+    fit_chart_window();
 }

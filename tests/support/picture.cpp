@@ -87,7 +87,7 @@ std::string screen_picture(int top, int left, int bottom, int right, const text_
 }
 
 std::string screen_dump(const text_screen_state& screen) {
-    return screen_picture(0, 0, SCREEN_ROWS - 1, SCREEN_COLS - 1, screen);
+    return screen_picture(0, 0, screen.rows - 1, screen.cols - 1, screen);
 }
 
 const text_screen_state& screen_at_end() { return headless_keys.screen_at_end; }

@@ -38,7 +38,7 @@ std::string check_help_reader(const uint8_t* data, size_t size) {
     define_windows();
     wk_open(&ed.message_window);
     screen_cell before[SCREEN_ROWS][SCREEN_COLS];
-    std::memcpy(before, text_screen.cells, sizeof before);
+    for (int r = 0; r < SCREEN_ROWS; ++r) std::memcpy(before[r], text_screen.cells[r], sizeof before[r]);
     for (int k = 0; k <= HELP_TOPICS && broken.empty(); ++k) {
         if (index[k] < 0 || static_cast<size_t>(index[k]) > size) {
             broken = "topic " + std::to_string(k) + " starts outside the file";
