@@ -10,13 +10,14 @@
 #include "shell/program.h"
 #include "ui/cursor.h"
 
-void bench_start_program(uint8_t (*cell)(int row, int col)) {
+void bench_start_program(uint8_t (*cell)(int row, int col), int rows, int cols) {
     // Start-up writes its help files and index files into the drive folder.
     static char folder[] = "/tmp/marvelux-bench-XXXXXX";
     static const char* made = mkdtemp(folder);
     dos_set_root(made ? made : "/tmp");
     headless_install();
     text_screen_reset(3);
+    text_screen_resize(rows, cols);
     program_reset();
     headless_push_key(' ');
     char name[] = "marvelux";

@@ -3,4 +3,5 @@
 #pragma once
 #include <cstdint>
 
-void bench_start_program(uint8_t (*cell)(int row, int col));
+// The screen is rows x cols (the PC's 80 x 25 unless asked for more).
+void bench_start_program(uint8_t (*cell)(int row, int col), int rows = 25, int cols = 80);
