@@ -285,6 +285,17 @@ short colour_pair(int fg, int bg) {
     return 0;
 }
 
+// A terminal with fewer than eight colours (or none) shows the screen in
+// black and white: the program takes the look it has with "bw".
+void start_colours() {
+    g_colours = 0;
+    if (has_colors() && start_color() == OK && COLORS >= 8) {
+        use_default_colors();
+        g_colours = COLORS;
+    }
+    text_screen_set_colour_display(g_colours != 0);
+}
+
 void reset_screen_state() {
     std::memset(g_pair_of, 0, sizeof g_pair_of);
     g_next_pair = 1;
@@ -397,11 +408,7 @@ int finish_start(SCREEN* screen, FILE* out, FILE* in) {
     typeahead(-1);  // we read the input ourselves; never cut an update short
     scrollok(stdscr, FALSE);
     idlok(stdscr, FALSE);
-    g_colours = 0;
-    if (has_colors() && start_color() == OK && COLORS >= 8) {
-        use_default_colors();
-        g_colours = COLORS;
-    }
+    start_colours();
     reset_screen_state();
     fit_screen_size();
     build_glyphs();
@@ -694,6 +701,7 @@ void terminal_stop() {
     endwin();
     delscreen(screen);
     g_screen = nullptr;
+    text_screen_set_colour_display(true);
     if (g_out != nullptr) fflush(g_out);
     g_out = nullptr;
     restore_signal_handlers();

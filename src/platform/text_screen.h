@@ -25,6 +25,11 @@ extern text_screen_state text_screen;
 // Back to a power-on screen: mode 3, all cells (space, 0x07), cursor at 0,0 shown.
 void text_screen_reset(int mode = 3);
 
+// The display attached: on a black-and-white one (a terminal without colours)
+// the colour text mode 3 comes up as mode 2, its black-and-white twin, as a
+// PC with a monochrome monitor does, so the program picks its monochrome look.
+void text_screen_set_colour_display(bool colour);
+
 int bios_video_mode();
 void bios_set_video_mode(int mode);  // clears the screen as the BIOS does
 int bios_screen_columns();
