@@ -11,7 +11,8 @@ namespace {
 // A code outside printable ASCII: the VT100 line-drawing letter nearest to
 // it (0 for none) and the ASCII character nearest to it. Double lines take
 // the single line of the same shape; in ASCII they keep '=' so that a double
-// box still looks double.
+// box still looks double. The light shade stays lighter than the others (an
+// open menu's frame is dark, the menus behind it light).
 struct stand_in {
     uint8_t code;
     char acs;
@@ -37,7 +38,7 @@ constexpr stand_in kStandIns[] = {
     {0xA4, 0, 'n'}, {0xA5, 0, 'N'}, {0xA6, 0, 'a'}, {0xA7, 0, 'o'}, {0xA8, 0, '?'}, {0xA9, 0, '-'},
     {0xAA, 0, '-'}, {0xAB, 0, '/'}, {0xAC, 0, '/'}, {0xAD, 0, '!'}, {0xAE, 0, '<'}, {0xAF, 0, '>'},
     // 0xB0 - 0xDF: shades, lines and blocks
-    {0xB0, 'a', '#'}, {0xB1, 'a', '#'}, {0xB2, 'a', '#'}, {0xB3, 'x', '|'}, {0xB4, 'u', '+'}, {0xB5, 'u', '+'},
+    {0xB0, 0, ':'}, {0xB1, 'a', '#'}, {0xB2, 'a', '#'}, {0xB3, 'x', '|'}, {0xB4, 'u', '+'}, {0xB5, 'u', '+'},
     {0xB6, 'u', '+'}, {0xB7, 'k', '+'}, {0xB8, 'k', '+'}, {0xB9, 'u', '+'}, {0xBA, 'x', '|'}, {0xBB, 'k', '+'},
     {0xBC, 'j', '+'}, {0xBD, 'j', '+'}, {0xBE, 'j', '+'}, {0xBF, 'k', '+'}, {0xC0, 'm', '+'}, {0xC1, 'v', '+'},
     {0xC2, 'w', '+'}, {0xC3, 't', '+'}, {0xC4, 'q', '-'}, {0xC5, 'n', '+'}, {0xC6, 't', '+'}, {0xC7, 't', '+'},

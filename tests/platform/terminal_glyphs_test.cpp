@@ -52,7 +52,8 @@ TEST(TerminalGlyphs, EachCodeOnEachKindOfTerminal) {
         {0xB5, uni(U'╡'), acs('u'), acs('u'), ascii('+'), ascii('+')},
         {0xD2, uni(U'╥'), acs('w'), acs('w'), ascii('+'), ascii('+')},
         // shades and blocks
-        {0xB0, uni(U'░'), acs('a'), acs('a'), ascii('#'), ascii('#')},
+        {0xB0, uni(U'░'), ascii(':'), ascii(':'), ascii(':'), ascii(':')},
+        {0xB1, uni(U'▒'), acs('a'), acs('a'), ascii('#'), ascii('#')},
         {0xB2, uni(U'▓'), acs('a'), acs('a'), ascii('#'), ascii('#')},
         {0xDB, uni(U'█'), ascii('#'), acs('0'), acs('0'), ascii('#')},
         {0xDF, uni(U'▀'), ascii('#'), ascii('#'), ascii('#'), ascii('#')},
