@@ -3,6 +3,7 @@
 // the terminal type and locale allow, and colours only where it has them.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -118,19 +119,28 @@ TEST_P(PresentOnPty, BoxesComeAsTheTerminalDrawsThem) {
     EXPECT_EQ(sends_colour(text), t.colours);
 }
 
+namespace {
+
 // Every entry here maps each line-drawing letter to itself, so the letters
 // asked for are the letters sent. The sun console has no line-drawing set.
-INSTANTIATE_TEST_SUITE_P(NotUtf8, PresentOnPty,
-                         testing::Values(terminal_case{"vt100", "C", "lqklqkxxxxmqjmqj", "", false},
-                                         terminal_case{"linux", "POSIX", "lqklqkxxxxmqjmqj", "", true},
-                                         terminal_case{"xterm-256color", "C", "lqklqkxxxxmqjmqj", "", true},
-                                         terminal_case{"sun", "C", "", "+-++=+||||+-++=+", false}),
-                         [](const testing::TestParamInfo<terminal_case>& info) {
-                             std::string name = info.param.term;
-                             for (char& c : name)
-                                 if (c == '-') c = '_';
-                             return name;
-                         });
+const terminal_case kNotUtf8[] = {
+    {"vt100", "C", "lqklqkxxxxmqjmqj", "", false},
+    {"linux", "POSIX", "lqklqkxxxxmqjmqj", "", true},
+    {"xterm-256color", "C", "lqklqkxxxxmqjmqj", "", true},
+    {"xterm-256color", "en_US.ISO-8859-1", "lqklqkxxxxmqjmqj", "", true},
+    {"sun", "C", "", "+-++=+||||+-++=+", false},
+};
+
+std::string case_name(const testing::TestParamInfo<terminal_case>& info) {
+    std::string name = std::string(info.param.term) + "_" + info.param.locale;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(NotUtf8, PresentOnPty, testing::ValuesIn(kNotUtf8), case_name);
 
 // A modern terminal in a UTF-8 locale gets the box characters themselves.
 TEST(PresentOnPtyUtf8, XtermGetsUtf8BoxCharacters) {
