@@ -31,6 +31,7 @@
 #include "key_decoder.h"
 #include "paste_scanner.h"
 #include "terminal_colors.h"
+#include "terminal_glyphs.h"
 #include "text_screen.h"
 
 // Checks the terminal type without touching the terminal; defined at the end
@@ -49,6 +50,7 @@ bool g_own_signals = false;  // terminal_start installed the handlers
 bool g_utf8 = false;
 int g_colours = 0;           // 0: no colours; else COLORS
 wchar_t g_glyph[256];
+attr_t g_glyph_attr[256];  // A_ALTCHARSET for a line-drawing letter
 
 // What the terminal shows now, so that a present sends only the changes.
 screen_cell g_shadow[SCREEN_MAX_ROWS][SCREEN_MAX_COLS];
@@ -218,22 +220,32 @@ bool locale_is_utf8() {
     return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
-// ncursesw writes UTF-8 only in a UTF-8 locale. Only the character type is
-// set, so number formatting elsewhere in the program stays as it was.
+// ncursesw writes UTF-8 only in a UTF-8 locale; in any other the screen is
+// drawn with the terminal's line-drawing set and ASCII (terminal_glyphs.h),
+// which every terminal shows. Only the character type is set, so number
+// formatting elsewhere in the program stays as it was.
 void choose_locale() {
     std::setlocale(LC_CTYPE, "");
-    if (!locale_is_utf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
     g_utf8 = locale_is_utf8();
 }
 
+// A line-drawing letter as ncurses takes it: the letter in the alternate set.
+void set_glyph(int code, terminal_glyph glyph) {
+    g_glyph[code] = static_cast<wchar_t>(glyph.ch);
+    g_glyph_attr[code] = glyph.kind == glyph_kind::acs ? A_ALTCHARSET : A_NORMAL;
+}
+
 void build_glyphs() {
+    const char* acsc = tigetstr("acsc");
+    if (acsc == reinterpret_cast<const char*>(-1)) acsc = nullptr;
+    const glyph_support has = glyph_support_of(g_utf8, acsc);
     for (int code = 0; code < 256; ++code) {
-        uint32_t cp = cp437_to_unicode(static_cast<uint8_t>(code));
-        wchar_t wc = static_cast<wchar_t>(cp);
-        if (cp < 0x20 || cp == 0x7F) wc = L' ';
-        if (!g_utf8 && cp >= 0x80) wc = L'?';
-        if (wc != L' ' && wcwidth(wc) != 1) wc = L'?';
-        g_glyph[code] = wc;
+        terminal_glyph glyph = glyph_for(static_cast<uint8_t>(code), has);
+        // A glyph the locale gives no single column (or none) is drawn as
+        // its ASCII stand-in, so the columns stay in line.
+        if (glyph.kind == glyph_kind::unicode && glyph.ch != U' ' && wcwidth(static_cast<wchar_t>(glyph.ch)) != 1)
+            glyph = {glyph_kind::ascii, char32_t(nearest_ascii(static_cast<uint8_t>(code)))};
+        set_glyph(code, glyph);
     }
 }
 
@@ -273,6 +285,17 @@ short colour_pair(int fg, int bg) {
     return 0;
 }
 
+// A terminal with fewer than eight colours (or none) shows the screen in
+// black and white: the program takes the look it has with "bw".
+void start_colours() {
+    g_colours = 0;
+    if (has_colors() && start_color() == OK && COLORS >= 8) {
+        use_default_colors();
+        g_colours = COLORS;
+    }
+    text_screen_set_colour_display(g_colours != 0);
+}
+
 void reset_screen_state() {
     std::memset(g_pair_of, 0, sizeof g_pair_of);
     g_next_pair = 1;
@@ -294,6 +317,7 @@ void draw_cell(int row, int col, screen_cell cell, bool mono) {
     if (look.underline) attrs |= A_UNDERLINE;
     short pair = mono ? 0 : colour_pair(look.fg, look.bg);
     wchar_t text[2] = {look.blank ? L' ' : g_glyph[cell.ch], L'\0'};
+    if (!look.blank) attrs |= g_glyph_attr[cell.ch];
     cchar_t cc;
     setcchar(&cc, text, attrs, pair, nullptr);
     // The bottom right corner returns ERR (the cursor cannot move on) but the
@@ -387,11 +411,7 @@ int finish_start(SCREEN* screen, FILE* out, FILE* in) {
     typeahead(-1);  // we read the input ourselves; never cut an update short
     scrollok(stdscr, FALSE);
     idlok(stdscr, FALSE);
-    g_colours = 0;
-    if (has_colors() && start_color() == OK && COLORS >= 8) {
-        use_default_colors();
-        g_colours = COLORS;
-    }
+    start_colours();
     reset_screen_state();
     fit_screen_size();
     build_glyphs();
@@ -684,6 +704,7 @@ void terminal_stop() {
     endwin();
     delscreen(screen);
     g_screen = nullptr;
+    text_screen_set_colour_display(true);
     if (g_out != nullptr) fflush(g_out);
     g_out = nullptr;
     restore_signal_handlers();

@@ -5,6 +5,9 @@
 
 text_screen_state text_screen;
 void (*text_screen_resized)() = nullptr;
+static bool colour_display = true;
+
+static int mode_on_display(int mode) { return mode == 3 && !colour_display ? 2 : mode; }
 
 static void fill_cells(int top, int left, int bottom, int right, uint8_t attr) {
     for (int r = top; r <= bottom; ++r)
@@ -13,7 +16,7 @@ static void fill_cells(int top, int left, int bottom, int right, uint8_t attr) {
 
 void text_screen_reset(int mode) {
     std::memset(&text_screen, 0, sizeof text_screen);
-    text_screen.video_mode = mode;
+    text_screen.video_mode = mode_on_display(mode);
     text_screen.cursor_start = 6;
     text_screen.cursor_end = 7;
     text_screen.rows = SCREEN_ROWS;
@@ -40,8 +43,10 @@ int text_screen_resize(int rows, int cols) {
 
 int bios_video_mode() { return text_screen.video_mode; }
 
+void text_screen_set_colour_display(bool colour) { colour_display = colour; }
+
 void bios_set_video_mode(int mode) {
-    text_screen.video_mode = mode;
+    text_screen.video_mode = mode_on_display(mode);
     fill_cells(0, 0, text_screen.rows - 1, text_screen.cols - 1, 0x07);
     text_screen.cursor_row = 0;
     text_screen.cursor_col = 0;

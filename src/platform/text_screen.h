@@ -38,6 +38,11 @@ int text_screen_resize(int rows, int cols);
 // Set by the program: called after the screen's size changed.
 extern void (*text_screen_resized)();
 
+// The display attached: on a black-and-white one (a terminal without colours)
+// the colour text mode 3 comes up as mode 2, its black-and-white twin, as a
+// PC with a monochrome monitor does, so the program picks its monochrome look.
+void text_screen_set_colour_display(bool colour);
+
 int bios_video_mode();
 void bios_set_video_mode(int mode);  // clears the screen as the BIOS does
 int bios_screen_columns();
