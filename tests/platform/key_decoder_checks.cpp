@@ -11,8 +11,18 @@
 
 namespace {
 
+// The built-in table, built once: building it costs more than most runs.
+const key_table& builtin_table() {
+    static const key_table table = [] {
+        key_table t;
+        build_key_table(&t, nullptr);
+        return t;
+    }();
+    return table;
+}
+
 struct run {
-    key_table table;
+    const key_table* table = &builtin_table();
     key_decoder d;
     long now = 0;
     std::string broken;
@@ -50,7 +60,7 @@ void check_state(run& r) {
 std::vector<int> drain(run& r, long at) {
     std::vector<int> keys;
     for (int guard = 0; guard < 4 * DECODER_BUF_MAX; ++guard) {
-        int key = decoder_next(&r.d, &r.table, at);
+        int key = decoder_next(&r.d, r.table, at);
         check_state(r);
         if (key == 0) return keys;
         if (!(key >= 1 && key <= 0xFF) && !is_extended_key(key)) r.fail("no key code: " + std::to_string(key));
@@ -63,7 +73,7 @@ std::vector<int> drain(run& r, long at) {
 
 // Once every key is taken, bytes are held only for a wait that ends within the delay.
 void check_wait(run& r) {
-    long wait = decoder_wait_ms(&r.d, &r.table, r.now);
+    long wait = decoder_wait_ms(&r.d, r.table, r.now);
     if (r.d.len == 0 && wait != -1) r.fail("waits holding nothing");
     if (r.d.len > 0 && (wait < 1 || wait > r.d.escape_delay_ms))
         r.fail("holds bytes with a wait of " + std::to_string(wait));
@@ -74,13 +84,21 @@ void feed(run& r, const std::string& bytes) {
     check_state(r);
 }
 
-// After a long pause: nothing held; a prefix still waiting is cancelled with
-// Esc; then a letter and a mouse report come out as themselves.
+// After a long pause: a letter comes out even when bytes held from before
+// meet it in the buffer (unless a second-way prefix may take it); then
+// nothing is held; a prefix still waiting is cancelled with Esc; then a
+// letter and a mouse report come out as themselves.
 void check_after_pause(run& r) {
+    const bool prefix_may_take_it = r.d.prefix != 0 || std::memchr(r.d.buf, 0x06, r.d.len) != nullptr;
+    r.now += 10000;
+    feed(r, "q");
+    std::vector<int> keys = drain(r, r.now);
+    if (!prefix_may_take_it && (keys.empty() || keys.back() != 'q'))
+        r.fail("a letter after a long pause, held bytes before it, did not come out");
     r.now += 10000;
     drain(r, r.now);
     if (r.d.len != 0) r.fail("bytes left after a long pause");
-    if (decoder_wait_ms(&r.d, &r.table, r.now) != -1) r.fail("waits after a long pause");
+    if (decoder_wait_ms(&r.d, r.table, r.now) != -1) r.fail("waits after a long pause");
     if (r.d.prefix != 0) {
         feed(r, "\x1b");
         if (!drain(r, r.now + r.d.escape_delay_ms).empty()) r.fail("Esc after the prefix gave a key");
@@ -99,8 +117,8 @@ void check_after_pause(run& r) {
 
 std::string check_key_decoder(const uint8_t* data, size_t size) {
     run r;
-    build_key_table(&r.table, nullptr);
     const int delay = size > 0 ? data[0] % 64 : 25;
+    const bool take_after_each = size == 0 || (data[0] & 0x40) == 0;
     decoder_init(&r.d, delay);
     const long pauses[8] = {0, 1, 7, delay > 0 ? delay - 1 : 0, delay, delay + 1, 200, 5000};
     size_t at = size > 0 ? 1 : 0;
@@ -111,6 +129,7 @@ std::string check_key_decoder(const uint8_t* data, size_t size) {
         r.now += pauses[record >> 5];
         feed(r, std::string(reinterpret_cast<const char*>(data + at), n));
         at += n;
+        if (!take_after_each && n > 0) continue;
         drain(r, r.now);
         check_wait(r);
     }

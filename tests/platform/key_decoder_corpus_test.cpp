@@ -35,7 +35,7 @@ TEST(KeyDecoderCorpus, PromisesHoldOnRandomScripts) {
                                 0x07, 0x06, 0x7F, 0xC3, 0xA9, 'x', ' ', '!', 0xFF, '\r'};
     std::mt19937 rng(0x7D);
     for (int round = 0; round < 400; ++round) {
-        std::vector<uint8_t> script(1, static_cast<uint8_t>(rng() % 64));
+        std::vector<uint8_t> script(1, static_cast<uint8_t>(rng() % 128));
         const int records = 1 + static_cast<int>(rng() % 12);
         for (int r = 0; r < records; ++r) {
             const int n = static_cast<int>(rng() % 32);
