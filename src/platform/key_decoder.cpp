@@ -370,18 +370,21 @@ int oldest_unit_length(const key_decoder* d, int* tail) {
     return used;
 }
 
-// A byte that is no key and starts none: it decodes to -1 by itself.
+// A byte that is no key and starts none: it decodes to -1 by itself, and
+// so does Esc followed by it.
 constexpr uint8_t GIVEN_UP = 0xFF;
 
 // The bytes that came before a pause are keys by themselves: the sequence
 // or character they leave unfinished becomes one refused key, so that what
-// comes after the pause is typed instead of taken for its rest.
+// comes after the pause is typed instead of taken for its rest. A sequence
+// keeps its Esc, which ends a control string before it.
 void give_up_unfinished(key_decoder* d) {
     int at = 0;
     while (at < d->len) {
         int used = 1;
         int tail = TAIL_NONE;
         if (unit_shape(d->buf + at, d->len - at, &used, &tail) == UNIT_INCOMPLETE) {
+            if (d->buf[at] == ESC) ++at;  // an unfinished sequence is two bytes or more
             d->buf[at] = GIVEN_UP;
             d->len = at + 1;
             return;
@@ -581,6 +584,11 @@ bool front_key(const key_decoder* d, const key_table* table, bool stale, int* ke
                 return true;
             }
             *key = -1;
+            return true;
+        }
+        if (b[1] == GIVEN_UP) {
+            *key = -1;
+            *used = 2;
             return true;
         }
         *key = KEY_ESC;

@@ -198,6 +198,8 @@ TEST(KeyDecoderMouse, AReportNeverFinishedIsGivenUpAtAPause) {
         {"a key's start, asked after", "\033[", false, "A", {"-1", "A"}},
         {"a character's start, asked after", "\xC3", false, "\xA9z", {"-1", "-1", "z"}},
         {"keys before it stay", "q\033[<0;1;1Mr\033[<6", false, "s", {"q", "press 0,0", "r", "-1", "s"}},
+        {"it still ends a control string", "\033P1A\033[<0;", false, "q", {"-1", "-1", "q"}},
+        {"a control string itself", "\033]0;ti", false, "q", {"-1", "q"}},
     };
     for (const pause_case& c : cases) {
         decoder f;
