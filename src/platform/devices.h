@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "mouse_event.h"
+
 struct keyboard_device {
     virtual ~keyboard_device() = default;
     // Wait for a key: ASCII code, or minus the BIOS scan code. Shows the
@@ -19,6 +21,8 @@ struct keyboard_device {
     virtual int closed() = 0;
     // The text of the paste key read last (UTF-8, as the terminal sent it).
     virtual std::string take_paste() { return {}; }
+    // The event of the mouse key (-SC_MOUSE) read last; no event before one.
+    virtual mouse_event take_mouse() { return {}; }
 };
 
 struct clock_device {

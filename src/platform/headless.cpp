@@ -23,6 +23,10 @@ int headless_keyboard::read_key() {
             last_paste = pastes.front();
             pastes.pop_front();
         }
+        if (key == -SC_MOUSE && !mice.empty()) {
+            last_mouse = mice.front();
+            mice.pop_front();
+        }
         return key;
     }
     if (!ended) {
@@ -51,6 +55,8 @@ void headless_install() {
     headless_keys.at_end = nullptr;
     headless_keys.pastes.clear();
     headless_keys.last_paste.clear();
+    headless_keys.mice.clear();
+    headless_keys.last_mouse = mouse_event{};
     headless_time = headless_clock{};
     headless_sound.count = headless_sound.bells = 0;
     platform.keyboard = &headless_keys;
@@ -76,4 +82,21 @@ void headless_push_paste(const std::string& text) {
 
 void headless_push_text(const char* text) {
     for (; *text; ++text) push(static_cast<unsigned char>(*text), 0);
+}
+
+void headless_push_mouse(const mouse_event& event) {
+    if (headless_keys.count >= HEADLESS_MAX_KEYS) return;  // no event without its key
+    headless_keys.mice.push_back(event);
+    push(-SC_MOUSE, 0);
+}
+
+void headless_push_mouse(int kind, int row, int col) {
+    mouse_event event{};
+    event.kind = kind;
+    event.row = row;
+    event.col = col;
+    event.button = kind == MOUSE_WHEEL_UP ? 64 : kind == MOUSE_WHEEL_DOWN ? 65 : 0;
+    event.release = kind == MOUSE_LEFT_RELEASE;
+    event.motion = kind == MOUSE_DRAG;
+    headless_push_mouse(event);
 }

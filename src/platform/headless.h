@@ -31,8 +31,12 @@ struct headless_keyboard : keyboard_device {
     // The texts of the paste keys scripted, in order, and the one read last.
     std::deque<std::string> pastes;
     std::string last_paste;
+    // The events of the mouse keys scripted, in order, and the one read last.
+    std::deque<mouse_event> mice;
+    mouse_event last_mouse{};
     int read_key() override;
     std::string take_paste() override { return last_paste; }
+    mouse_event take_mouse() override { return last_mouse; }
     int key_waiting() override;
     void flush() override;
     int closed() override { return ended; }
@@ -76,3 +80,6 @@ void headless_push_paste(const std::string& text);
 // The terminal resized to rows x cols at this point of the script: done when
 // the program next reads a key or looks for one.
 void headless_push_resize(int rows, int cols);
+// A mouse key with its event: kind a mouse_kind, at a screen cell.
+void headless_push_mouse(int kind, int row, int col);
+void headless_push_mouse(const mouse_event& event);

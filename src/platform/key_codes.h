@@ -7,6 +7,7 @@ enum scan_code {
     SC_REDO = 0x15,    // Ctrl-Y (the scan code of Y): redo
     SC_UNDO = 0x2C,    // Ctrl-Z (the scan code of Z): undo
     SC_PASTE = 0x7C,   // text pasted in the terminal, whole (the keyboard's take_paste gives it)
+    SC_MOUSE = 0x7D,   // a mouse report: click, release, drag or wheel (the keyboard's take_mouse gives it)
     SC_F1 = 0x3B,
     SC_F2 = 0x3C,
     SC_F3 = 0x3D,

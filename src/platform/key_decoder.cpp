@@ -32,6 +32,17 @@
 //   the reports and answers a terminal sends on its own. One longer than the
 //   buffer is dropped from it and the rest of it swallowed as it arrives,
 //   up to its end or until no byte has come within the escape delay.
+//   A sequence or UTF-8 character left unfinished when a pause comes is
+//   given up (-1) even if its rest arrives later: that is typing.
+//
+// The mouse, in xterm's SGR form "ESC [ < b ; x ; y M" (m: a release), b
+// the button with Shift 4, Alt 8, Ctrl 16, motion 32 and the wheel 64 added:
+// the mouse key -SC_MOUSE with its event in the decoder's `mouse`. It goes
+// by the second-way prefix, which goes on waiting. A move with no button
+// held, and a wheel's release, give no key at all. A report with a field
+// missing, too many, a number over 65535, a cell 0 or any other byte inside
+// is swallowed as unknown (-1), up to the byte that ends it by shape. The old
+// X10 form "ESC [ M" and three bytes is swallowed whole as well.
 #include "platform/key_decoder.h"
 
 #include <cstdio>
@@ -234,6 +245,9 @@ void add_builtin_keys(key_table* t) {
 
 enum unit_state { UNIT_COMPLETE, UNIT_INCOMPLETE, UNIT_MALFORMED };
 
+// "ESC [ M", then the button, column and row as one byte each.
+constexpr int X10_MOUSE_LEN = 6;
+
 // What is left to swallow of a sequence too long for buf.
 enum tail_state { TAIL_NONE, TAIL_SEQUENCE, TAIL_STRING, TAIL_STRING_ESC };
 
@@ -255,6 +269,10 @@ bool all_digits(const uint8_t* b, int n) {
 // bytes before the one that does not fit.
 unit_state sequence_shape(const uint8_t* b, int len, int* used) {
     int i = 2;
+    if (b[1] == '[' && len > 2 && b[2] == 'M') {  // an X10 mouse report: three raw bytes follow
+        *used = len < X10_MOUSE_LEN ? len : X10_MOUSE_LEN;
+        return len < X10_MOUSE_LEN ? UNIT_INCOMPLETE : UNIT_COMPLETE;
+    }
     if (b[1] == '[' && len > 2 && b[2] == '[') {
         if (len < 4) { *used = len; return UNIT_INCOMPLETE; }
         if (b[3] >= 0x40 && b[3] <= 0x7E) { *used = 4; return UNIT_COMPLETE; }
@@ -327,22 +345,52 @@ unit_state utf8_shape(const uint8_t* b, int len, int* used, uint32_t* cp) {
     return UNIT_COMPLETE;
 }
 
-// Length of the oldest key in buf by shape alone (no table): what feeding
-// drops when buf is full. An unfinished one is all of buf; *tail then says
-// how the rest of it is swallowed.
-int oldest_unit_length(const key_decoder* d, int* tail) {
-    const uint8_t* b = d->buf;
-    int used = 1;
+// The shape of the key at b by its bytes alone (no table): its length (all
+// of len when unfinished) and, when unfinished, how the rest is swallowed.
+unit_state unit_shape(const uint8_t* b, int len, int* used, int* tail) {
+    *used = 1;
     uint32_t cp = 0;
     unit_state s = UNIT_COMPLETE;
     int rest = TAIL_NONE;
-    if (b[0] == ESC && d->len >= 2 && (starts_sequence(b[1]) || starts_string(b[1])))
-        s = escape_shape(b, d->len, &used, &rest);
+    if (b[0] == ESC && len >= 2 && (starts_sequence(b[1]) || starts_string(b[1])))
+        s = escape_shape(b, len, used, &rest);
     else if (b[0] >= 0x80)
-        s = utf8_shape(b, d->len, &used, &cp);
+        s = utf8_shape(b, len, used, &cp);
     *tail = s == UNIT_INCOMPLETE ? rest : TAIL_NONE;
-    if (s == UNIT_INCOMPLETE || used < 1 || used > d->len) used = d->len;
+    if (s == UNIT_INCOMPLETE || *used < 1 || *used > len) *used = len;
+    return s;
+}
+
+// Length of the oldest key in buf by shape alone: what feeding drops when
+// buf is full. An unfinished one is all of buf; *tail then says how the rest
+// of it is swallowed.
+int oldest_unit_length(const key_decoder* d, int* tail) {
+    int used = 1;
+    unit_shape(d->buf, d->len, &used, tail);
     return used;
+}
+
+// A byte that is no key and starts none: it decodes to -1 by itself, and
+// so does Esc followed by it.
+constexpr uint8_t GIVEN_UP = 0xFF;
+
+// The bytes that came before a pause are keys by themselves: the sequence
+// or character they leave unfinished becomes one refused key, so that what
+// comes after the pause is typed instead of taken for its rest. A sequence
+// keeps its Esc, which ends a control string before it.
+void give_up_unfinished(key_decoder* d) {
+    int at = 0;
+    while (at < d->len) {
+        int used = 1;
+        int tail = TAIL_NONE;
+        if (unit_shape(d->buf + at, d->len - at, &used, &tail) == UNIT_INCOMPLETE) {
+            if (d->buf[at] == ESC) ++at;  // an unfinished sequence is two bytes or more
+            d->buf[at] = GIVEN_UP;
+            d->len = at + 1;
+            return;
+        }
+        at += used;
+    }
 }
 
 // Swallows the bytes that go on with a sequence too long for buf; returns
@@ -373,6 +421,85 @@ int swallow_tail(key_decoder* d, const uint8_t* bytes, int n) {
     return i;
 }
 
+// ----------------------------------------------------------------- the mouse
+
+enum mouse_report { REPORT_EVENT, REPORT_NOTHING, REPORT_BROKEN };
+
+constexpr int MOUSE_FIELD_MAX = 65535;
+constexpr int SGR_SHIFT = 4, SGR_ALT = 8, SGR_CTRL = 16, SGR_MOTION = 32, SGR_WHEEL = 64;
+
+bool is_sgr_mouse(const uint8_t* b, int len) { return len > 2 && b[1] == '[' && b[2] == '<'; }
+
+// Reads the digits of one field at b[*i]; false when there are none or the
+// number is too big for a field.
+bool mouse_field(const uint8_t* b, int end, int* i, int* value) {
+    int v = 0;
+    int start = *i;
+    while (*i < end && b[*i] >= '0' && b[*i] <= '9') {
+        v = v * 10 + (b[*i] - '0');
+        if (v > MOUSE_FIELD_MAX) return false;
+        ++*i;
+    }
+    *value = v;
+    return *i > start;
+}
+
+// What the button number, final byte and cell of a report mean.
+mouse_report mouse_meaning(int code, bool release, int x, int y, mouse_event* ev) {
+    *ev = mouse_event{};
+    ev->row = y - 1;
+    ev->col = x - 1;
+    ev->shift = (code & SGR_SHIFT) != 0;
+    ev->alt = (code & SGR_ALT) != 0;
+    ev->ctrl = (code & SGR_CTRL) != 0;
+    ev->motion = (code & SGR_MOTION) != 0;
+    ev->release = release;
+    ev->button = code & ~(SGR_SHIFT | SGR_ALT | SGR_CTRL | SGR_MOTION);
+    const bool wheel = ev->button >= SGR_WHEEL && ev->button < 2 * SGR_WHEEL;
+    if (wheel) {
+        if (release) return REPORT_NOTHING;  // some terminals say the wheel is let go
+        ev->kind = ev->button == SGR_WHEEL       ? MOUSE_WHEEL_UP
+                   : ev->button == SGR_WHEEL + 1 ? MOUSE_WHEEL_DOWN
+                                                 : MOUSE_OTHER;
+        return REPORT_EVENT;
+    }
+    if (ev->motion) {
+        if (ev->button == 3) return REPORT_NOTHING;  // a move with no button held
+        ev->kind = ev->button == 0 && !release ? MOUSE_DRAG : MOUSE_OTHER;
+        return REPORT_EVENT;
+    }
+    if (ev->button == 3) {
+        // The older encodings' release, which does not say of which button:
+        // taken as the left's, so that no drag is left unfinished.
+        ev->release = true;
+        ev->kind = MOUSE_LEFT_RELEASE;
+    } else if (ev->button == 0) {
+        ev->kind = release ? MOUSE_LEFT_RELEASE : MOUSE_LEFT_PRESS;
+    } else {
+        ev->kind = MOUSE_OTHER;
+    }
+    return REPORT_EVENT;
+}
+
+// The SGR mouse report b[0 .. used), whole by shape: "ESC [ < b ; x ; y"
+// and M or m, nothing else.
+mouse_report sgr_mouse(const uint8_t* b, int used, mouse_event* ev) {
+    const int end = used - 1;
+    const uint8_t final = b[end];
+    if (final != 'M' && final != 'm') return REPORT_BROKEN;
+    int field[3];
+    int i = 3;
+    for (int f = 0; f < 3; ++f) {
+        if (f > 0) {
+            if (i >= end || b[i] != ';') return REPORT_BROKEN;
+            ++i;
+        }
+        if (!mouse_field(b, end, &i, &field[f])) return REPORT_BROKEN;
+    }
+    if (i != end || field[1] < 1 || field[2] < 1) return REPORT_BROKEN;
+    return mouse_meaning(field[0], final == 'm', field[1], field[2], ev);
+}
+
 // --------------------------------------------------------------- decoding
 
 int single_byte_key(uint8_t c) {
@@ -394,10 +521,11 @@ bool held_long_enough(const key_decoder* d, long now_ms) {
 }
 
 // The key at the front of buf. Returns false when more bytes (or, with
-// stale false, more time) are needed; else sets the key, how many bytes it
-// took and, for a sequence that fills buf unfinished, how to swallow the
-// rest of it.
-bool front_key(const key_decoder* d, const key_table* table, bool stale, int* key, int* used, int* tail) {
+// stale false, more time) are needed; else sets the key (0 for bytes that
+// make none), how many bytes it took, for a mouse key its event and, for a
+// sequence that fills buf unfinished, how to swallow the rest of it.
+bool front_key(const key_decoder* d, const key_table* table, bool stale, int* key, int* used, int* tail,
+               mouse_event* mouse) {
     const uint8_t* b = d->buf;
     const int len = d->len;
     *tail = TAIL_NONE;
@@ -450,8 +578,17 @@ bool front_key(const key_decoder* d, const key_table* table, bool stale, int* ke
                 if (!stale && len < DECODER_BUF_MAX) return false;
                 *used = len;
                 if (len >= DECODER_BUF_MAX) *tail = rest;
+            } else if (s == UNIT_COMPLETE && is_sgr_mouse(b, *used)) {
+                mouse_report r = sgr_mouse(b, *used, mouse);
+                *key = r == REPORT_EVENT ? -SC_MOUSE : r == REPORT_NOTHING ? 0 : -1;
+                return true;
             }
             *key = -1;
+            return true;
+        }
+        if (b[1] == GIVEN_UP) {
+            *key = -1;
+            *used = 2;
             return true;
         }
         *key = KEY_ESC;
@@ -558,7 +695,10 @@ void decoder_feed(key_decoder* d, const uint8_t* bytes, int n, long now_ms) {
     if (!bytes || n <= 0) return;
     // A terminal sends a sequence in one burst: after a pause the bytes are
     // keys again, so that a sequence whose end never came swallows no typing.
-    if (d->tail != TAIL_NONE && held_long_enough(d, now_ms)) d->tail = TAIL_NONE;
+    if (held_long_enough(d, now_ms)) {
+        d->tail = TAIL_NONE;
+        give_up_unfinished(d);
+    }
     while (n > 0) {
         if (d->tail != TAIL_NONE) {
             int k = swallow_tail(d, bytes, n);
@@ -597,9 +737,15 @@ int decoder_next(key_decoder* d, const key_table* table, long now_ms) {
         int key = 0;
         int used = 0;
         int tail = TAIL_NONE;
-        if (!front_key(d, table, stale, &key, &used, &tail)) return 0;
+        mouse_event mouse{};
+        if (!front_key(d, table, stale, &key, &used, &tail, &mouse)) return 0;
         drop_front(d, used < 1 ? 1 : used);
         if (tail != TAIL_NONE) d->tail = tail;
+        if (key == 0) continue;
+        if (key == -SC_MOUSE) {
+            d->mouse = mouse;
+            return key;
+        }
         key = through_prefix(d, key);
         if (key != 0) return key;
     }
@@ -612,7 +758,8 @@ long decoder_wait_ms(const key_decoder* d, const key_table* table, long now_ms) 
     int key = 0;
     int used = 0;
     int tail = TAIL_NONE;
-    if (front_key(d, table, false, &key, &used, &tail)) return 0;
+    mouse_event mouse{};
+    if (front_key(d, table, false, &key, &used, &tail, &mouse)) return 0;
     if (held_long_enough(d, now_ms)) return 0;
     long rest = d->escape_delay_ms;
     if (now_ms > d->last_byte_ms) {

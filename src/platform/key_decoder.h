@@ -6,8 +6,12 @@
 // byte has followed it within the escape delay. Whatever else a terminal sends
 // on its own (reports, title and colour answers, control strings) is
 // swallowed whole, however long, and never reaches the chart as typing.
+// The one report kept is the mouse's (xterm's SGR form, which the terminal
+// asks for): it comes out as the mouse key with its event beside it.
 #pragma once
 #include <cstdint>
+
+#include "platform/mouse_event.h"
 
 enum { KEY_TABLE_MAX = 512, KEY_SEQ_MAX = 15, DECODER_BUF_MAX = 64 };
 
@@ -40,6 +44,8 @@ struct key_decoder {
     // whether feeding dropped one that decoder_next still owes its -1 for.
     int tail;
     int tail_refused;
+    // The event of the mouse key decoder_next gave last.
+    mouse_event mouse;
 };
 
 void decoder_init(key_decoder* d, int escape_delay_ms);
@@ -48,7 +54,8 @@ void decoder_feed(key_decoder* d, const uint8_t* bytes, int n, long now_ms);
 // fit, the oldest keys in buf are dropped whole, never half a sequence; so
 // read at most this many bytes before handing them over.
 int decoder_room(const key_decoder* d);
-// Next complete key, or 0 when more bytes (or more time) are needed.
+// Next complete key, or 0 when more bytes (or more time) are needed. For
+// the mouse key (-SC_MOUSE) d->mouse holds its event, until the next one.
 int decoder_next(key_decoder* d, const key_table* table, long now_ms);
 // Milliseconds until a held Esc becomes a key by itself; -1 when nothing is held.
 long decoder_wait_ms(const key_decoder* d, const key_table* table, long now_ms);

@@ -101,6 +101,18 @@ enum { MARKER_PAUSE_MS = 50, PASTE_PAUSE_MS = 500 };
 // takes for its own macros, so it is not included here).
 const int PASTE_KEY = -0x7C;
 
+// The mouse: reported in xterm's SGR form (1006) for clicks (1000) and drags
+// with a button held (1002), never for moves alone. The events of the mouse
+// keys in the queue, in order, and the one of the mouse key read last.
+bool g_mouse_wanted = true;
+bool g_mouse_on = false;
+std::deque<mouse_event> g_mice;
+mouse_event g_last_mouse{};
+const char MOUSE_ON[] = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+const char MOUSE_OFF[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+// Minus SC_MOUSE of key_codes.h, as with the paste key.
+const int MOUSE_KEY = -0x7D;
+
 const int quit_signals[] = {SIGINT, SIGTERM, SIGHUP};
 struct sigaction g_old_quit[3];
 struct sigaction g_old_winch;
@@ -211,6 +223,24 @@ void add_restore_string(const char* cap_name) {
         }
         if (g_restore_len < static_cast<int>(sizeof g_restore)) g_restore[g_restore_len++] = *s;
     }
+}
+
+void add_restore_bytes(const char* s) {
+    for (; *s && g_restore_len < static_cast<int>(sizeof g_restore); ++s) g_restore[g_restore_len++] = *s;
+}
+
+bool mouse_refused_by_environment() {
+    const char* no_mouse = std::getenv("MARVELUX_NOMOUSE");
+    return no_mouse != nullptr && std::strcmp(no_mouse, "1") == 0;
+}
+
+void start_mouse(FILE* out) {
+    g_mice.clear();
+    g_last_mouse = mouse_event{};
+    g_mouse_on = g_mouse_wanted && !mouse_refused_by_environment();
+    if (!g_mouse_on) return;
+    add_restore_bytes(MOUSE_OFF);
+    std::fputs(MOUSE_ON, out);
 }
 
 // ---- locale and glyphs -----------------------------------------------------
@@ -420,12 +450,12 @@ int finish_start(SCREEN* screen, FILE* out, FILE* in) {
     add_restore_string("sgr0");
     add_restore_string("cnorm");
     add_restore_string("rmcup");
-    for (const char* s = PASTE_OFF; *s && g_restore_len < static_cast<int>(sizeof g_restore); ++s)
-        g_restore[g_restore_len++] = *s;
+    add_restore_bytes(PASTE_OFF);
     g_paste_scanner = paste_scanner{};
     g_pastes.clear();
     g_last_paste.clear();
     std::fputs(PASTE_ON, out);
+    start_mouse(out);
     std::fflush(out);
 
     build_key_table(&g_keys, terminfo_lookup);
@@ -441,10 +471,11 @@ int finish_start(SCREEN* screen, FILE* out, FILE* in) {
 
 // ---- keyboard --------------------------------------------------------------
 
-void queue_push(int key) {
-    if (g_queue_count >= KEY_QUEUE_MAX) return;
+bool queue_push(int key) {
+    if (g_queue_count >= KEY_QUEUE_MAX) return false;
     g_queue[(g_queue_head + g_queue_count) % KEY_QUEUE_MAX] = key;
     ++g_queue_count;
+    return true;
 }
 
 int queue_pop() {
@@ -455,6 +486,10 @@ int queue_pop() {
         g_last_paste = std::move(g_pastes.front());
         g_pastes.pop_front();
     }
+    if (key == MOUSE_KEY && !g_mice.empty()) {
+        g_last_mouse = g_mice.front();
+        g_mice.pop_front();
+    }
     return key;
 }
 
@@ -462,7 +497,7 @@ void pull_keys(long now) {
     while (g_queue_count < KEY_QUEUE_MAX) {
         int key = decoder_next(&g_decoder, &g_keys, now);
         if (key == 0) break;
-        queue_push(key);
+        if (queue_push(key) && key == MOUSE_KEY) g_mice.push_back(g_decoder.mouse);
     }
 }
 
@@ -471,8 +506,7 @@ void take_events(const std::vector<paste_event>& events, long now) {
     for (const paste_event& e : events) {
         if (e.paste) {
             pull_keys(now);
-            g_pastes.push_back(e.bytes);
-            queue_push(PASTE_KEY);
+            if (queue_push(PASTE_KEY)) g_pastes.push_back(e.bytes);
         } else {
             decoder_feed(&g_decoder, reinterpret_cast<const uint8_t*>(e.bytes.data()), static_cast<int>(e.bytes.size()),
                          now);
@@ -571,7 +605,8 @@ struct terminal_keyboard_device : keyboard_device {
     }
 
     void flush() override {
-        // Keys typed ahead go; pasted text is never dropped.
+        // Keys and clicks typed ahead go; pasted text is never dropped.
+        g_mice.clear();
         int kept = 0;
         for (int i = 0; i < g_queue_count; ++i) {
             const int key = g_queue[(g_queue_head + i) % KEY_QUEUE_MAX];
@@ -590,6 +625,7 @@ struct terminal_keyboard_device : keyboard_device {
 
     int closed() override { return keyboard_closed() ? 1 : 0; }
     std::string take_paste() override { return g_last_paste; }
+    mouse_event take_mouse() override { return g_last_mouse; }
 };
 
 struct terminal_clock_device : clock_device {
@@ -695,11 +731,15 @@ int terminal_start_on(FILE* out, FILE* in, const char* term_type, FILE* message_
     return finish_start(screen, out, in);
 }
 
+void terminal_set_mouse(bool on) { g_mouse_wanted = on; }
+
 void terminal_stop() {
     if (g_screen == nullptr) return;
     SCREEN* screen = g_screen;
     set_term(screen);
     if (g_out != nullptr) std::fputs(PASTE_OFF, g_out);
+    if (g_out != nullptr && g_mouse_on) std::fputs(MOUSE_OFF, g_out);
+    g_mouse_on = false;
     curs_set(1);
     endwin();
     delscreen(screen);

@@ -11,6 +11,10 @@ int terminal_start(FILE* message_out);
 // Same on given streams and terminal type (benchmarks present into a pipe or
 // /dev/null this way); no signal handlers are installed.
 int terminal_start_on(FILE* out, FILE* in, const char* term_type, FILE* message_out);
+// Whether terminal_start asks the terminal to report the mouse (clicks,
+// drags with a button held, the wheel); on unless this turns it off, or the
+// environment has MARVELUX_NOMOUSE=1. Called before terminal_start.
+void terminal_set_mouse(bool on);
 // Give the terminal back as it was. Safe to call more than once.
 void terminal_stop();
 // Send the cells of text_screen that changed since the last call, and the cursor.
