@@ -98,7 +98,8 @@ const subcommand subcommands[] = {
 };
 
 const char program_help[] =
-    "usage: marvelux [bw]                  the editor (bw: black and white)\n"
+    "usage: marvelux [bw] [--no-mouse]     the editor (bw: black and white;\n"
+    "                                      --no-mouse: the terminal keeps the mouse)\n"
     "       marvelux COMMAND [ARGS]        a command without a terminal\n"
     "       marvelux COMMAND --help        how to use a command\n"
     "       marvelux --version\n"

@@ -1,6 +1,7 @@
 // The program: a command of the command line, or the editor on a real
 // terminal.
 #include <cstdio>
+#include <cstring>
 
 #include "platform/devices.h"
 #include "platform/terminal.h"
@@ -8,7 +9,22 @@
 #include "shell/cli.h"
 #include "shell/program.h"
 
+// Takes --no-mouse out of the arguments: the editor then leaves the mouse
+// to the terminal (its own selection and pasting).
+static int take_no_mouse(int argc, char** argv) {
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--no-mouse") == 0)
+            terminal_set_mouse(false);
+        else
+            argv[kept++] = argv[i];
+    }
+    argv[kept] = nullptr;
+    return kept;
+}
+
 int main(int argc, char** argv) {
+    argc = take_no_mouse(argc, argv);
     // The clock dates the charts the commands write, the editor's too.
     platform.clock = terminal_clock();
     const int command_code = run_command_line(argc, argv, stdout, stderr);

@@ -28,6 +28,7 @@
 #include "ui/line_state.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
+#include "ui/mouse_view.h"
 #include "ui/print_prompts_ui.h"
 #include "ui/status.h"
 #include "ui/system.h"
@@ -279,6 +280,27 @@ static void quit_confirmation() {
     }
 }
 
+// A click puts the cursor on its cell and the wheel scrolls, as cursor keys
+// do (a run of typing ends there); while a line is drawn or erased the keys
+// move the cursor, and a click sounds the error tone.
+static void mouse_in_chart(const mouse_event& event) {
+    const bool click = event.kind == MOUSE_LEFT_PRESS;
+    const bool wheel = event.kind == MOUSE_WHEEL_UP || event.kind == MOUSE_WHEEL_DOWN;
+    if (!click && !wheel) return;
+    if (in_line_mode()) {
+        if (click) hint_beep(0);
+        return;
+    }
+    int row, col;
+    if (click && !chart_window_cell(event.row, event.col, &row, &col)) return;
+    end_command();
+    ed.typing_run = 0;
+    if (click)
+        click_to_cursor(event);
+    else
+        wheel_scroll(event);
+}
+
 void main_loop() {
     while (running) {
         if (platform.keyboard->closed()) {
@@ -307,6 +329,10 @@ void main_loop() {
         if (key == KEY_ESC) {
             end_command();
             quit_confirmation();
+            continue;
+        }
+        if (key == -SC_MOUSE) {
+            mouse_in_chart(platform.keyboard->take_mouse());
             continue;
         }
         if (key == -SC_PASTE) {

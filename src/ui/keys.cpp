@@ -7,11 +7,14 @@
 #include "ui/system.h"
 
 int read_text_key() {
-    int key = ed.pending_key;
-    if (!key) key = platform.keyboard->read_key();
-    ed.pending_key = 0;
-    platform.keyboard->flush();
-    return key;
+    for (;;) {
+        int key = ed.pending_key;
+        if (!key) key = platform.keyboard->read_key();
+        ed.pending_key = 0;
+        platform.keyboard->flush();
+        // Only the chart and the menus take the mouse.
+        if (key != -SC_MOUSE || platform.keyboard->closed()) return key;
+    }
 }
 
 void refuse_paste() {

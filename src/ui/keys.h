@@ -1,5 +1,7 @@
 // Reading keys for commands: the one-key push-back, the discarding of
-// typed-ahead keys, and pastes, which only a text field takes.
+// typed-ahead keys, pastes, which only a text field takes, and mouse
+// reports, which only the chart and the menus take (they are passed over
+// here).
 #pragma once
 
 // The next key; a paste is refused with the error tone and the key after it read.

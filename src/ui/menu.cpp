@@ -73,6 +73,28 @@ static void set_menu_look(text_window* w, int active) {
     wk_attr_window(w, active ? ATTR_MESSAGE : ATTR_NORMAL);
 }
 
+// What a mouse report does in a menu: a click on an item chooses it (Enter
+// on it), a click outside the menu cancels (Esc), the wheel moves the
+// selection; 0 for the rest.
+static int mouse_key(const text_window* window, int count, const mouse_event& event, int* selected) {
+    if (event.kind == MOUSE_WHEEL_UP) return -SC_UP;
+    if (event.kind == MOUSE_WHEEL_DOWN) return -SC_DOWN;
+    if (event.kind != MOUSE_LEFT_PRESS) return 0;
+    const bool inside = event.row >= window->top && event.row <= window->bottom && event.col > window->left &&
+                        event.col < window->right;
+    if (!inside)
+        return event.row >= window->top && event.row <= window->bottom &&
+                       (event.col == window->left || event.col == window->right)
+                   ? 0
+                   : KEY_ESC;
+    for (int i = 0; i < count; ++i)
+        if (event.row == wk_screen_row(window, i + 1)) {
+            *selected = i;
+            return KEY_ENTER;
+        }
+    return 0;
+}
+
 int run_menu(const menu_def& menu, text_window* window, text_window* sub_window) {
     menu_item items[MENU_MAX_ITEMS];
     int count = shown_items(menu, items);
@@ -95,6 +117,10 @@ int run_menu(const menu_def& menu, text_window* window, text_window* sub_window)
         if (key == -SC_PASTE) {
             refuse_paste();
             continue;
+        }
+        if (key == -SC_MOUSE) {
+            key = mouse_key(window, count, platform.keyboard->take_mouse(), &selected);
+            if (key == 0) continue;
         }
         if (key > 0 && key < 256) key = std::toupper(key);
         for (int i = 0; i < count; ++i)
