@@ -34,16 +34,16 @@ struct scratch {
     std::vector<int> parent;     // union-find over line cells
 };
 
-region used_region() {
+region used_region(const cell_block& cells) {
     region reg;
-    for (int r = 1; r <= the_chart->rows; ++r) {
-        const uint8_t* row = grid_cell(r, 1);
-        for (int c = the_chart->cols; c > reg.cols; --c)
+    for (int r = 1; r <= cells.rows; ++r) {
+        const uint8_t* row = cells.at(r, 1);
+        for (int c = cells.cols; c > reg.cols; --c)
             if (!is_blank_code(row[c - 1])) {
                 reg.cols = c;
                 break;
             }
-        for (int c = 0; c < the_chart->cols; ++c)
+        for (int c = 0; c < cells.cols; ++c)
             if (!is_blank_code(row[c])) {
                 reg.rows = r;
                 break;
@@ -54,15 +54,15 @@ region used_region() {
 
 class shape_reader {
 public:
-    shape_reader(const region& reg, scratch& s) : reg_(reg), s_(s) {
-        size_t cells = static_cast<size_t>(reg.rows) * static_cast<size_t>(reg.cols);
-        s_.arms.assign(cells, 0);
-        s_.owner.assign(cells, -1);
+    shape_reader(const cell_block& cells, const region& reg, scratch& s) : cells_(cells), reg_(reg), s_(s) {
+        size_t count = static_cast<size_t>(reg.rows) * static_cast<size_t>(reg.cols);
+        s_.arms.assign(count, 0);
+        s_.owner.assign(count, -1);
         s_.armed.clear();
         // One pass: the arms of every cell, the cells that have any, and
         // all text (what lies inside boxes is taken off as they are found).
         for (int r = 1; r <= reg.rows; ++r) {
-            const uint8_t* row = grid_cell(r, 1);
+            const uint8_t* row = cells.at(r, 1);
             for (int c = 1; c <= reg.cols; ++c) {
                 uint8_t code = row[c - 1];
                 uint16_t cls = char_class[code];
@@ -174,7 +174,7 @@ private:
             key += '|';
             int word = 0;
             for (int c = b.left + 1; c < b.right; ++c) {
-                uint8_t code = *grid_cell(r, c);
+                uint8_t code = *cells_.at(r, c);
                 if (is_blank_code(code)) {
                     word = 0;
                     continue;
@@ -271,6 +271,7 @@ private:
         return networks;
     }
 
+    const cell_block& cells_;
     const region& reg_;
     scratch& s_;
     std::array<uint32_t, 256> free_text_{};
@@ -280,16 +281,19 @@ private:
 
 }  // namespace
 
-chart_shape read_chart_shape() {
+chart_shape read_shape_of(const cell_block& cells) {
     static scratch s;
-    region reg = used_region();
-    return shape_reader(reg, s).read();
+    region reg = used_region(cells);
+    return shape_reader(cells, reg, s).read();
 }
+
+chart_shape read_chart_shape() { return read_shape_of(active_cells()); }
 
 chart_links read_chart_links() {
     static scratch s;
-    region reg = used_region();
-    return shape_reader(reg, s).links();
+    const cell_block cells = active_cells();
+    region reg = used_region(cells);
+    return shape_reader(cells, reg, s).links();
 }
 
 uint64_t chart_hash() {
@@ -304,6 +308,8 @@ uint64_t chart_hash() {
     }
     return h;
 }
+
+cell_block active_cells() { return {the_chart->cells.data(), the_chart->rows, the_chart->cols, the_chart->stride}; }
 
 int shape_kept(const chart_shape& before, const chart_shape& after) {
     return after.loose_ends <= before.loose_ends && after.boxes == before.boxes && after.networks == before.networks &&

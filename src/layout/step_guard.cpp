@@ -8,6 +8,7 @@
 #include "chart/grid.h"
 #include "layout/chart_integrity.h"
 #include "layout/layout_state.h"
+#include "layout/shape_model.h"
 #include "layout/structure.h"
 
 const char* const step_kind_names[STEP_KINDS] = {"justify",  "upper connector", "lower connector", "box gap",
@@ -40,10 +41,48 @@ int sessions = 0;
 
 size_t grid_bytes() { return the_chart->cell_count(); }
 
+// With the quick check the known shape, while none is held, is the one of
+// the cells the shape model follows.
+int quick_check() { return !the_layout.reference_guard; }
+
+// The known shape before a step, and the model following the chart.
+void know_shape_before_step() {
+    if (!quick_check()) {
+        if (!known_shape) known_shape = read_chart_shape();
+        return;
+    }
+    if (known_shape || shape_model_current()) return;
+    // The chart changed since the model last followed it: by work outside a
+    // step (the known shape stays that of the cells the model holds), or
+    // outside a session, where each step starts from the chart as it is.
+    std::optional<chart_shape> was;
+    if (sessions) was = shape_model_shape();
+    shape_model_build();
+    if (was && !(*was == shape_model_shape())) known_shape = std::move(was);
+}
+
+int step_kept() {
+    if (quick_check() && !known_shape) return shape_model_step_kept();
+    chart_shape after = read_chart_shape();
+    const int kept = shape_kept(*known_shape, after);
+    if (kept && quick_check()) {
+        known_shape.reset();
+        shape_model_build();
+    } else if (kept) {
+        known_shape = std::move(after);
+    }
+    return kept;
+}
+
 }  // namespace
 
 step_guard_session::step_guard_session() {
-    if (sessions++ == 0) known_shape = read_chart_shape();
+    if (sessions++ > 0) return;
+    known_shape.reset();
+    if (!quick_check())
+        known_shape = read_chart_shape();
+    else if (!shape_model_current())
+        shape_model_build();
 }
 
 step_guard_session::~step_guard_session() {
@@ -53,7 +92,7 @@ step_guard_session::~step_guard_session() {
 void guard_begin_step() {
     // A step inside a step is checked as part of the outer one.
     if (saved.depth++ > 0) return;
-    if (!known_shape) known_shape = read_chart_shape();
+    know_shape_before_step();
     saved.grid.assign(the_chart->cells.data(), the_chart->cells.data() + grid_bytes());
     std::memcpy(saved.spans, the_chart->spans, sizeof the_chart->spans);
     std::memcpy(saved.boxes, the_layout.boxes, sizeof the_layout.boxes);
@@ -66,13 +105,10 @@ void guard_discard_step() { saved.discard = 1; }
 int guard_end_step(step_kind kind) {
     if (--saved.depth > 0) return 1;
     int kept = 1;
-    if (saved.discard) {
+    if (saved.discard)
         kept = 0;
-    } else if (std::memcmp(saved.grid.data(), the_chart->cells.data(), grid_bytes()) != 0) {
-        chart_shape after = read_chart_shape();
-        kept = shape_kept(*known_shape, after);
-        if (kept) known_shape = std::move(after);
-    }
+    else if (std::memcmp(saved.grid.data(), the_chart->cells.data(), grid_bytes()) != 0)
+        kept = step_kept();
     if (!kept) {
         std::memcpy(the_chart->cells.data(), saved.grid.data(), grid_bytes());
         std::memcpy(the_chart->spans, saved.spans, sizeof the_chart->spans);
@@ -80,6 +116,7 @@ int guard_end_step(step_kind kind) {
         the_layout.changed = saved.changed;
         if (!saved.discard) count_step_undone(kind);
     }
+    if (the_layout.verdicts) the_layout.verdicts->push_back(static_cast<uint8_t>(kept));
     if (!sessions) known_shape.reset();
     return kept;
 }

@@ -1,0 +1,528 @@
+// The shape kept from step to step: see shape_model.h. Boxes are found as
+// the whole reading finds them, from the cell where their top and left
+// borders meet, and each such cell remembers how far its search read: a
+// change outside that reach cannot change what it finds. A line network
+// that has no cell next to a change or to a box found again keeps its cells
+// and the boxes it joins, so only the networks near those are read again.
+#include "shape_model.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "chart/grid.h"
+#include "layout/chart_integrity.h"
+
+namespace {
+
+const uint16_t ARM_OF[4] = {ARM_UP, ARM_RIGHT, ARM_DOWN, ARM_LEFT};
+const int STEP_ROW[4] = {-1, 0, 1, 0};
+const int STEP_COL[4] = {0, 1, 0, -1};
+const char SIDE_NAME[4] = {'t', 'r', 'b', 'l'};
+
+struct rect {
+    int top, left, bottom, right;
+    bool meets(const rect& o) const { return top <= o.bottom && o.top <= bottom && left <= o.right && o.left <= right; }
+    bool holds(int r, int c) const { return top <= r && r <= bottom && left <= c && c <= right; }
+    bool on_border(int r, int c) const { return holds(r, c) && (r == top || r == bottom || c == left || c == right); }
+    rect grown() const { return {top - 1, left - 1, bottom + 1, right + 1}; }
+};
+
+// Arms as the whole reading sees them: none outside the chart.
+struct grid_view {
+    cell_block block;
+    uint8_t code(int r, int c) const { return *block.at(r, c); }
+    int inside(int r, int c) const { return r >= 1 && r <= block.rows && c >= 1 && c <= block.cols; }
+    int arms(int r, int c) const { return inside(r, c) ? char_class[code(r, c)] & ARMS_MASK : 0; }
+    int has(int r, int c, int d) const { return (arms(r, c) & ARM_OF[d]) != 0; }
+};
+
+// A cell with right and down arms, where a box may start: what its search
+// found, and the rectangle of every cell the search looked at.
+struct corner {
+    int row, col;
+    rect reach;
+    int boxed;
+    rect box;
+    std::string key;  // size and words, as the whole reading keys a box
+};
+
+// The box search of the whole reading, noting how far it reads.
+class box_finder {
+public:
+    explicit box_finder(const grid_view& g) : g_(g) {}
+
+    corner search(int r, int c) {
+        corner k = {r, c, {r, c, r, c}, 0, {}, {}};
+        reach_ = k.reach;
+        if (has(r, c, 1) && has(r, c, 2)) {
+            for (int c2 = c + 1; c2 <= g_.block.cols && has(r, c2, 3); ++c2) {
+                if (c2 >= c + 2 && has(r, c2, 2) && close_box(r, c, c2, &k.box)) {
+                    k.boxed = 1;
+                    k.key = key_of(k.box);
+                    break;
+                }
+                if (!has(r, c2, 1)) break;
+            }
+        }
+        k.reach = reach_;
+        return k;
+    }
+
+private:
+    int arms(int r, int c) {
+        reach_.bottom = std::max(reach_.bottom, r);
+        reach_.right = std::max(reach_.right, c);
+        return g_.arms(r, c);
+    }
+    int has(int r, int c, int d) { return (arms(r, c) & ARM_OF[d]) != 0; }
+
+    int edge_closed(int r, int c1, int c2) {
+        for (int c = c1 + 1; c < c2; ++c)
+            if (!has(r, c, 1) || !has(r, c, 3)) return 0;
+        return 1;
+    }
+    int interior_free(const rect& b) {
+        for (int r = b.top + 1; r < b.bottom; ++r)
+            for (int c = b.left + 1; c < b.right; ++c)
+                if (arms(r, c)) return 0;
+        return 1;
+    }
+    int close_box(int r, int c, int c2, rect* found) {
+        for (int r2 = r + 1; r2 <= g_.block.rows; ++r2) {
+            if (!has(r2, c, 0) || !has(r2, c2, 0)) return 0;
+            if (r2 >= r + 2 && has(r2, c, 1) && has(r2, c2, 3) && edge_closed(r2, c, c2)) {
+                rect b = {r, c, r2, c2};
+                if (interior_free(b)) {
+                    *found = b;
+                    return 1;
+                }
+            }
+            if (!has(r2, c, 2) || !has(r2, c2, 2)) return 0;
+        }
+        return 0;
+    }
+    std::string key_of(const rect& b) const {
+        std::string key = std::to_string(b.bottom - b.top) + "x" + std::to_string(b.right - b.left);
+        for (int r = b.top + 1; r < b.bottom; ++r) {
+            key += '|';
+            int word = 0;
+            for (int c = b.left + 1; c < b.right; ++c) {
+                uint8_t code = g_.code(r, c);
+                if (is_blank_code(code)) {
+                    word = 0;
+                    continue;
+                }
+                if (!word && key.back() != '|') key += ' ';
+                key += static_cast<char>(code);
+                word = 1;
+            }
+        }
+        return key;
+    }
+
+    const grid_view& g_;
+    rect reach_ = {};
+};
+
+// Every change of text outside boxes shows in these counts by code.
+using text_counts = std::array<long, 256>;
+
+// The model: the cells it follows, every box-start cell with its search,
+// and per cell the boxes whose border holds it (at most four can).
+class shape_model {
+public:
+    void build() {
+        const cell_block now = active_cells();
+        cells_.assign(now.cells, now.cells + static_cast<size_t>(now.rows + 1) * static_cast<size_t>(now.stride));
+        block_ = {cells_.data(), now.rows, now.cols, now.stride};
+        indexed_ = index_all();
+    }
+
+    int current() const {
+        const cell_block now = active_cells();
+        if (cells_.empty() || now.rows != block_.rows || now.cols != block_.cols || now.stride != block_.stride)
+            return 0;
+        for (int r = 1; r <= now.rows; ++r)
+            if (!std::equal(block_.at(r, 1), block_.at(r, 1) + now.cols, now.at(r, 1))) return 0;
+        return 1;
+    }
+
+    chart_shape shape() const { return read_shape_of(block_); }
+
+    int step_kept() {
+        if (!indexed_) return whole_reading_kept();
+        const grid_view before = {block_}, after = {active_cells()};
+        rect changed;
+        if (!changed_cells(before, after, &changed)) return 1;
+        std::vector<size_t> gone;  // corners whose search read a changed cell
+        for (size_t i = 0; i < corners_.size(); ++i)
+            if (corners_[i].reach.meets(changed)) gone.push_back(i);
+        std::vector<corner> found = search_again(after, changed, gone);
+        if (!same_boxes(gone, found)) return 0;
+        const rect near_change = changed.grown();
+        if (!same_free_text(before, after, changed, gone, found)) return 0;
+        if (loose_ends(after, near_change) > loose_ends(before, near_change)) return 0;
+        std::vector<rect> near = {near_change};
+        for (size_t i : gone)
+            if (corners_[i].boxed) near.push_back(corners_[i].box.grown());
+        for (const corner& k : found)
+            if (k.boxed) near.push_back(k.box.grown());
+        std::vector<std::string> was = networks_near(before, near);
+        std::vector<int> added;
+        if (!swap_boxes(gone, found, &added)) {
+            undo_swap(gone, added);
+            return whole_reading_kept();
+        }
+        std::vector<std::string> now = networks_near(after, near);
+        if (was != now) {
+            undo_swap(gone, added);
+            return 0;
+        }
+        follow(gone, std::move(found));
+        return 1;
+    }
+
+private:
+    using holders = std::array<int, 4>;  // box ids + 1, 0 free
+
+    int whole_reading_kept() {
+        const int kept = shape_kept(shape(), read_chart_shape());
+        if (kept) build();
+        return kept;
+    }
+
+    // The rows and columns of every cell that differs.
+    static int changed_cells(const grid_view& before, const grid_view& after, rect* out) {
+        rect d = {0, 0, -1, -1};
+        int any = 0;
+        for (int r = 1; r <= before.block.rows; ++r) {
+            const uint8_t* a = before.block.at(r, 1);
+            const uint8_t* b = after.block.at(r, 1);
+            const int cols = before.block.cols;
+            if (std::equal(a, a + cols, b)) continue;
+            int first = 0, last = cols - 1;
+            while (a[first] == b[first]) ++first;
+            while (a[last] == b[last]) --last;
+            if (!any) d = {r, first + 1, r, last + 1};
+            d.left = std::min(d.left, first + 1);
+            d.right = std::max(d.right, last + 1);
+            d.bottom = r;
+            any = 1;
+        }
+        *out = d;
+        return any;
+    }
+
+    static int starts_box(const grid_view& g, int r, int c) { return g.has(r, c, 1) && g.has(r, c, 2); }
+
+    int index_all() {
+        // Blank cells are outside the whole reading's region, so they must
+        // carry neither arms nor text for the counts here to be its counts.
+        for (int code : {0x00, 0x20, 0xFF})
+            if (char_class[code] & (ARMS_MASK | CC_TEXT)) return 0;
+        const grid_view g = {block_};
+        corners_.clear();
+        boxes_.clear();
+        free_ids_.clear();
+        held_.assign(static_cast<size_t>(block_.rows + 3) * static_cast<size_t>(block_.stride + 2), holders{});
+        box_finder finder(g);
+        for (int r = 1; r <= block_.rows; ++r)
+            for (int c = 1; c <= block_.cols; ++c)
+                if (starts_box(g, r, c)) corners_.push_back(finder.search(r, c));
+        for (corner& k : corners_)
+            if (k.boxed && new_box(k.box, k.key) < 0) return 0;
+        return 1;
+    }
+
+    // The cells to search again: those whose search read a change, and the
+    // box-start cells among the changed ones. In reading order.
+    std::vector<corner> search_again(const grid_view& after, const rect& changed, const std::vector<size_t>& gone) {
+        std::vector<std::pair<int, int>> cells;
+        for (size_t i : gone) {
+            const corner& k = corners_[i];
+            if (!changed.holds(k.row, k.col) && starts_box(after, k.row, k.col)) cells.emplace_back(k.row, k.col);
+        }
+        for (int r = changed.top; r <= changed.bottom; ++r)
+            for (int c = changed.left; c <= changed.right; ++c)
+                if (starts_box(after, r, c)) cells.emplace_back(r, c);
+        std::sort(cells.begin(), cells.end());
+        box_finder finder(after);
+        std::vector<corner> found;
+        for (auto [r, c] : cells) found.push_back(finder.search(r, c));
+        return found;
+    }
+
+    int same_boxes(const std::vector<size_t>& gone, const std::vector<corner>& found) const {
+        std::vector<std::string> was, now;
+        for (size_t i : gone)
+            if (corners_[i].boxed) was.push_back(corners_[i].key);
+        for (const corner& k : found)
+            if (k.boxed) now.push_back(k.key);
+        std::sort(was.begin(), was.end());
+        std::sort(now.begin(), now.end());
+        return was == now;
+    }
+
+    // Text in the changed cells, less the words of the boxes found again.
+    static void count_text(const grid_view& g, const rect& area, long sign, text_counts* counts) {
+        for (int r = area.top; r <= area.bottom; ++r)
+            for (int c = area.left; c <= area.right; ++c)
+                if (char_class[g.code(r, c)] & CC_TEXT) (*counts)[g.code(r, c)] += sign;
+    }
+    static void count_box_words(const grid_view& g, const rect& b, long sign, text_counts* counts) {
+        for (int r = b.top + 1; r < b.bottom; ++r)
+            for (int c = b.left + 1; c < b.right; ++c)
+                if (!is_blank_code(g.code(r, c))) (*counts)[g.code(r, c)] -= sign;
+    }
+    int same_free_text(const grid_view& before, const grid_view& after, const rect& changed,
+                       const std::vector<size_t>& gone, const std::vector<corner>& found) const {
+        text_counts counts{};
+        count_text(after, changed, 1, &counts);
+        count_text(before, changed, -1, &counts);
+        for (const corner& k : found)
+            if (k.boxed) count_box_words(after, k.box, 1, &counts);
+        for (size_t i : gone)
+            if (corners_[i].boxed) count_box_words(before, corners_[i].box, -1, &counts);
+        return std::all_of(counts.begin(), counts.end(), [](long n) { return n == 0; });
+    }
+
+    static int loose_ends(const grid_view& g, const rect& area) {
+        int loose = 0;
+        for (int r = std::max(area.top, 1); r <= std::min(area.bottom, g.block.rows); ++r)
+            for (int c = std::max(area.left, 1); c <= std::min(area.right, g.block.cols); ++c) {
+                const int a = g.arms(r, c);
+                for (int d = 0; d < 4; ++d)
+                    if ((a & ARM_OF[d]) && !g.has(r + STEP_ROW[d], c + STEP_COL[d], (d + 2) % 4)) ++loose;
+            }
+        return loose;
+    }
+
+    // ---- which boxes hold a cell on their border
+
+    // Per-cell tables reach one cell past the chart on every side.
+    size_t slot_of(int r, int c) const {
+        return static_cast<size_t>(r + 1) * static_cast<size_t>(block_.stride + 2) + static_cast<size_t>(c + 1);
+    }
+    const holders& held(int r, int c) const { return held_[slot_of(r, c)]; }
+    holders& held(int r, int c) { return held_[slot_of(r, c)]; }
+    // The box's id, or -1 when a cell would be held by more than four.
+    int new_box(const rect& b, const std::string& key) {
+        int id;
+        if (free_ids_.empty()) {
+            id = static_cast<int>(boxes_.size());
+            boxes_.push_back({b, key});
+        } else {
+            id = free_ids_.back();
+            free_ids_.pop_back();
+            boxes_[static_cast<size_t>(id)] = {b, key};
+        }
+        int ok = 1;
+        each_border_cell(b, [&](int r, int c) {
+            holders& h = held(r, c);
+            auto slot = std::find(h.begin(), h.end(), 0);
+            if (slot == h.end())
+                ok = 0;
+            else
+                *slot = id + 1;
+        });
+        if (!ok) {
+            drop_box(id);
+            return -1;
+        }
+        return id;
+    }
+    void drop_box(int id) {
+        each_border_cell(box(id), [&](int r, int c) {
+            for (int& slot : held(r, c))
+                if (slot == id + 1) slot = 0;
+        });
+        free_ids_.push_back(id);
+    }
+    template <class Visit>
+    static void each_border_cell(const rect& b, Visit visit) {
+        for (int c = b.left; c <= b.right; ++c) {
+            visit(b.top, c);
+            visit(b.bottom, c);
+        }
+        for (int r = b.top + 1; r < b.bottom; ++r) {
+            visit(r, b.left);
+            visit(r, b.right);
+        }
+    }
+    int box_id_of(const corner& k) const {
+        for (int slot : held(k.row, k.col))
+            if (slot && box(slot - 1).top == k.row && box(slot - 1).left == k.col) return slot - 1;
+        return -1;
+    }
+
+    // The boxes of the cells searched again in place of those they had.
+    int swap_boxes(const std::vector<size_t>& gone, const std::vector<corner>& found, std::vector<int>* added) {
+        for (size_t i : gone)
+            if (corners_[i].boxed) drop_box(box_id_of(corners_[i]));
+        for (const corner& k : found) {
+            if (!k.boxed) continue;
+            int id = new_box(k.box, k.key);
+            if (id < 0) return 0;
+            added->push_back(id);
+        }
+        return 1;
+    }
+    void undo_swap(const std::vector<size_t>& gone, const std::vector<int>& added) {
+        for (int id : added) drop_box(id);
+        for (size_t i : gone)
+            if (corners_[i].boxed) new_box(corners_[i].box, corners_[i].key);  // they fitted before
+    }
+    void follow(const std::vector<size_t>& gone, std::vector<corner> found) {
+        std::vector<corner> kept;
+        kept.reserve(corners_.size() - gone.size() + found.size());
+        size_t g = 0;
+        for (size_t i = 0; i < corners_.size(); ++i) {
+            if (g < gone.size() && gone[g] == i) {
+                ++g;
+                continue;
+            }
+            kept.push_back(std::move(corners_[i]));
+        }
+        std::vector<corner> merged;
+        merged.reserve(kept.size() + found.size());
+        std::merge(std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()),
+                   std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()),
+                   std::back_inserter(merged),
+                   [](const corner& a, const corner& b) { return std::tie(a.row, a.col) < std::tie(b.row, b.col); });
+        corners_ = std::move(merged);
+        const cell_block now = active_cells();
+        std::copy(now.cells, now.cells + cells_.size(), cells_.begin());
+    }
+
+    // ---- line networks
+
+    const rect& box(int id) const { return boxes_[static_cast<size_t>(id)].at; }
+    const std::string& key_of_box(int id) const { return boxes_[static_cast<size_t>(id)].key; }
+
+    int is_line(const grid_view& g, int r, int c) const {
+        if (!g.arms(r, c)) return 0;
+        const holders& h = held(r, c);
+        return !h[0] && !h[1] && !h[2] && !h[3];
+    }
+    // The box that the whole reading names for a border cell: the first
+    // found, by the cell its search started from.
+    int owner(int r, int c) const {
+        int best = -1;
+        for (int slot : held(r, c)) {
+            if (!slot) continue;
+            const rect& b = box(slot - 1);
+            if (best < 0 || std::tie(b.top, b.left) < std::tie(box(best).top, box(best).left)) best = slot - 1;
+        }
+        return best;
+    }
+
+    // The networks with a cell in the rectangles, and the border-to-border
+    // pairs starting there, as the whole reading describes them, sorted.
+    std::vector<std::string> networks_near(const grid_view& g, const std::vector<rect>& near) {
+        ++stamp_;
+        if (line_seen_.size() != held_.size()) {
+            line_seen_.assign(held_.size(), 0);
+            pair_seen_.assign(held_.size(), 0);
+        }
+        std::vector<std::string> found;
+        for (const rect& area : near)
+            for (int r = std::max(area.top, 1); r <= std::min(area.bottom, g.block.rows); ++r)
+                for (int c = std::max(area.left, 1); c <= std::min(area.right, g.block.cols); ++c) {
+                    if (is_line(g, r, c) && !visited(r, c)) found.push_back(network_from(g, r, c));
+                    uint32_t& pairs = mark(pair_seen_, r, c);
+                    if (pairs == stamp_) continue;
+                    pairs = stamp_;
+                    add_pairs(g, r, c, &found);
+                }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+    // Per cell the reading that last met it; a new stamp per reading.
+    uint32_t& mark(std::vector<uint32_t>& marks, int r, int c) { return marks[slot_of(r, c)]; }
+    int visited(int r, int c) { return mark(line_seen_, r, c) == stamp_; }
+    void visit(int r, int c) { mark(line_seen_, r, c) = stamp_; }
+
+    std::string network_from(const grid_view& g, int r0, int c0) {
+        std::vector<std::string> sides;
+        std::vector<std::pair<int, int>> todo = {{r0, c0}};
+        visit(r0, c0);
+        while (!todo.empty()) {
+            auto [r, c] = todo.back();
+            todo.pop_back();
+            for (int d = 0; d < 4; ++d) {
+                if (!g.has(r, c, d)) continue;
+                const int nr = r + STEP_ROW[d], nc = c + STEP_COL[d];
+                const int back = (d + 2) % 4;
+                if (!g.has(nr, nc, back)) continue;
+                if (is_line(g, nr, nc)) {
+                    if (!visited(nr, nc)) {
+                        visit(nr, nc);
+                        todo.emplace_back(nr, nc);
+                    }
+                    continue;
+                }
+                // A box border cell that the line meets: each box holding it
+                // on the side facing the line.
+                for (int slot : held(nr, nc)) {
+                    if (!slot) continue;
+                    if (faces(box(slot - 1), nr, nc, back))
+                        sides.push_back(key_of_box(slot - 1) + '#' + SIDE_NAME[back]);
+                }
+            }
+        }
+        std::sort(sides.begin(), sides.end());
+        std::string text;
+        for (const std::string& s : sides) text += s + ';';
+        return text;
+    }
+    // Whether direction d points out of box b from its border cell (r, c).
+    static int faces(const rect& b, int r, int c, int d) {
+        return (d == 0 && r == b.top) || (d == 2 && r == b.bottom) || (d == 3 && c == b.left) ||
+               (d == 1 && c == b.right);
+    }
+    void add_pairs(const grid_view& g, int r, int c, std::vector<std::string>* found) const {
+        for (int slot : held(r, c)) {
+            if (!slot) continue;
+            const rect& b = box(slot - 1);
+            for (int d : {1, 2}) {
+                if (!faces(b, r, c, d) || !g.has(r, c, d)) continue;
+                const int nr = r + STEP_ROW[d], nc = c + STEP_COL[d];
+                if (!g.has(nr, nc, (d + 2) % 4)) continue;
+                const int other = owner(nr, nc);
+                if (other < 0) continue;
+                found->push_back(key_of_box(slot - 1) + '#' + SIDE_NAME[d] + '+' + key_of_box(other) + '#' +
+                                 SIDE_NAME[(d + 2) % 4]);
+            }
+        }
+    }
+
+    cell_block block_ = {};
+    std::vector<uint8_t> cells_;
+    int indexed_ = 0;
+    std::vector<corner> corners_;
+    struct model_box {
+        rect at;
+        std::string key;
+    };
+    std::vector<model_box> boxes_;  // by id; the ids of free_ids_ are unused
+    std::vector<int> free_ids_;
+    std::vector<holders> held_;
+    std::vector<uint32_t> line_seen_, pair_seen_;
+    uint32_t stamp_ = 0;
+};
+
+shape_model model;
+
+}  // namespace
+
+void shape_model_build() { model.build(); }
+
+int shape_model_current() { return model.current(); }
+
+chart_shape shape_model_shape() { return model.shape(); }
+
+int shape_model_step_kept() { return model.step_kept(); }
