@@ -295,6 +295,7 @@ private:
         for (int r = std::max(area.top, 1); r <= std::min(area.bottom, g.block.rows); ++r)
             for (int c = std::max(area.left, 1); c <= std::min(area.right, g.block.cols); ++c) {
                 const int a = g.arms(r, c);
+                if (!a) continue;
                 for (int d = 0; d < 4; ++d)
                     if ((a & ARM_OF[d]) && !g.has(r + STEP_ROW[d], c + STEP_COL[d], (d + 2) % 4)) ++loose;
             }
@@ -432,6 +433,7 @@ private:
         for (const rect& area : near)
             for (int r = std::max(area.top, 1); r <= std::min(area.bottom, g.block.rows); ++r)
                 for (int c = std::max(area.left, 1); c <= std::min(area.right, g.block.cols); ++c) {
+                    if (!g.arms(r, c)) continue;  // neither a line cell nor a border
                     if (is_line(g, r, c) && !visited(r, c)) found.push_back(network_from(g, r, c));
                     uint32_t& pairs = mark(pair_seen_, r, c);
                     if (pairs == stamp_) continue;

@@ -62,7 +62,6 @@ void know_shape_before_step() {
 }
 
 int step_kept() {
-    if (quick_check() && !known_shape) return shape_model_step_kept();
     chart_shape after = read_chart_shape();
     const int kept = shape_kept(*known_shape, after);
     if (kept && quick_check()) {
@@ -107,6 +106,8 @@ int guard_end_step(step_kind kind) {
     int kept = 1;
     if (saved.discard)
         kept = 0;
+    else if (quick_check() && !known_shape)
+        kept = shape_model_step_kept();  // a step that left the chart's rows as they were is kept
     else if (std::memcmp(saved.grid.data(), the_chart->cells.data(), grid_bytes()) != 0)
         kept = step_kept();
     if (!kept) {
