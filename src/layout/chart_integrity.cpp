@@ -296,7 +296,32 @@ chart_links read_chart_links() {
     return shape_reader(cells, reg, s).links();
 }
 
-uint64_t chart_hash() {
+namespace {
+
+// The cells last hashed and their hash: the layout often asks again of a
+// chart no step has changed since.
+struct hashed_cells {
+    std::vector<uint8_t> cells;  // rows 1.. of the chart, columns 1.. only
+    int rows = -1, cols = -1;
+    uint64_t hash = 0;
+
+    int same_as_chart() const {
+        if (rows != the_chart->rows || cols != the_chart->cols) return 0;
+        for (int r = 1; r <= rows; ++r)
+            if (!std::equal(grid_cell(r, 1), grid_cell(r, 1) + cols, cells.begin() + (r - 1) * cols)) return 0;
+        return 1;
+    }
+    void remember(uint64_t h) {
+        rows = the_chart->rows;
+        cols = the_chart->cols;
+        cells.resize(static_cast<size_t>(rows) * static_cast<size_t>(cols));
+        for (int r = 1; r <= rows; ++r)
+            std::copy(grid_cell(r, 1), grid_cell(r, 1) + cols, cells.begin() + (r - 1) * cols);
+        hash = h;
+    }
+};
+
+uint64_t hash_of_chart() {
     // FNV-1a over the chart rows, every blank code counted as a space.
     uint64_t h = 1469598103934665603ull;
     for (int r = 1; r <= the_chart->rows; ++r) {
@@ -307,6 +332,14 @@ uint64_t chart_hash() {
         }
     }
     return h;
+}
+
+}  // namespace
+
+uint64_t chart_hash() {
+    static hashed_cells last;
+    if (!last.same_as_chart()) last.remember(hash_of_chart());
+    return last.hash;
 }
 
 cell_block active_cells() { return {the_chart->cells.data(), the_chart->rows, the_chart->cols, the_chart->stride}; }

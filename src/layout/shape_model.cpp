@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <tuple>
@@ -142,16 +143,25 @@ public:
         indexed_ = index_all();
     }
 
-    int current() const {
+    int current() {
         const cell_block now = active_cells();
         if (cells_.empty() || now.rows != block_.rows || now.cols != block_.cols || now.stride != block_.stride)
             return 0;
+        if (same_block(block_, now)) return 1;
         for (int r = 1; r <= now.rows; ++r)
             if (!std::equal(block_.at(r, 1), block_.at(r, 1) + now.cols, now.at(r, 1))) return 0;
+        // Only column 0 differs: taken over, so that the next look is one compare.
+        for (int r = 1; r <= now.rows; ++r)
+            cells_[static_cast<size_t>(r) * static_cast<size_t>(now.stride)] = *now.at(r, 0);
         return 1;
     }
 
     chart_shape shape() const { return read_shape_of(block_); }
+
+    void put_back() const {
+        for (int r = 1; r <= block_.rows; ++r)
+            std::copy(block_.at(r, 1), block_.at(r, 1) + block_.cols, the_chart->cell(r, 1));
+    }
 
     int step_kept() {
         if (!indexed_) return whole_reading_kept();
@@ -196,7 +206,15 @@ private:
     }
 
     // The rows and columns of every cell that differs.
+    // Rows 1 to rows as one run of cells, column 0 of each row but the first included.
+    static int same_block(const cell_block& a, const cell_block& b) {
+        const size_t run =
+            static_cast<size_t>(a.rows - 1) * static_cast<size_t>(a.stride) + static_cast<size_t>(a.cols);
+        return a.rows < 1 || std::memcmp(a.at(1, 1), b.at(1, 1), run) == 0;
+    }
+
     static int changed_cells(const grid_view& before, const grid_view& after, rect* out) {
+        if (same_block(before.block, after.block)) return 0;
         rect d = {0, 0, -1, -1};
         int any = 0;
         for (int r = 1; r <= before.block.rows; ++r) {
@@ -528,3 +546,5 @@ int shape_model_current() { return model.current(); }
 chart_shape shape_model_shape() { return model.shape(); }
 
 int shape_model_step_kept() { return model.step_kept(); }
+
+void shape_model_put_back() { model.put_back(); }

@@ -20,3 +20,5 @@ chart_shape shape_model_shape();
 // shape is kept (the same boxes, networks and text outside boxes, no more
 // loose ends), and the model then follows the chart; 0 and it stays.
 int shape_model_step_kept();
+// The chart's rows and columns (from 1) back as the model holds them.
+void shape_model_put_back();

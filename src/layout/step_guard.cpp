@@ -1,6 +1,7 @@
 // Guarded layout steps: see step_guard.h.
 #include "step_guard.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -27,7 +28,10 @@ void count_step_undone(step_kind kind) {
 namespace {
 
 struct step_state {
-    std::vector<uint8_t> grid;  // the whole block, row 0 and column 0 included
+    // The whole block, row 0 and column 0 included; while the shape model
+    // holds the chart's cells, only row 0 and then column 0.
+    std::vector<uint8_t> grid;
+    int in_model = 0;
     row_span spans[GRID_MAX_ROWS + 1];
     box_slot boxes[BOX_TABLE_SLOTS + 1];
     int16_t changed;
@@ -73,6 +77,22 @@ int step_kept() {
     return kept;
 }
 
+void save_scratch_cells() {
+    saved.grid.assign(the_chart->cell(0, 0), the_chart->cell(0, 0) + the_chart->stride);
+    for (int r = 1; r <= the_chart->rows; ++r) saved.grid.push_back(*the_chart->cell(r, 0));
+}
+
+void put_back_cells() {
+    if (!saved.in_model) {
+        std::memcpy(the_chart->cells.data(), saved.grid.data(), grid_bytes());
+        return;
+    }
+    shape_model_put_back();
+    std::copy(saved.grid.begin(), saved.grid.begin() + the_chart->stride, the_chart->cell(0, 0));
+    for (int r = 1; r <= the_chart->rows; ++r)
+        *the_chart->cell(r, 0) = saved.grid[static_cast<size_t>(the_chart->stride + r - 1)];
+}
+
 }  // namespace
 
 step_guard_session::step_guard_session() {
@@ -92,7 +112,11 @@ void guard_begin_step() {
     // A step inside a step is checked as part of the outer one.
     if (saved.depth++ > 0) return;
     know_shape_before_step();
-    saved.grid.assign(the_chart->cells.data(), the_chart->cells.data() + grid_bytes());
+    saved.in_model = quick_check() && !known_shape;
+    if (saved.in_model)
+        save_scratch_cells();
+    else
+        saved.grid.assign(the_chart->cells.data(), the_chart->cells.data() + grid_bytes());
     std::memcpy(saved.spans, the_chart->spans, sizeof the_chart->spans);
     std::memcpy(saved.boxes, the_layout.boxes, sizeof the_layout.boxes);
     saved.changed = the_layout.changed;
@@ -111,7 +135,7 @@ int guard_end_step(step_kind kind) {
     else if (std::memcmp(saved.grid.data(), the_chart->cells.data(), grid_bytes()) != 0)
         kept = step_kept();
     if (!kept) {
-        std::memcpy(the_chart->cells.data(), saved.grid.data(), grid_bytes());
+        put_back_cells();
         std::memcpy(the_chart->spans, saved.spans, sizeof the_chart->spans);
         std::memcpy(the_layout.boxes, saved.boxes, sizeof the_layout.boxes);
         the_layout.changed = saved.changed;
