@@ -220,6 +220,7 @@ int quick_scan(int rows, int columns) {
 }  // namespace
 
 int find_boxes(int rows, int columns, int clear_done) {
+    stop_check_at_once();
     for (box_slot& slot : the_layout.boxes) {
         slot.top = slot.left = slot.bottom = slot.right = 0;
         if (clear_done) slot.done = 0;
