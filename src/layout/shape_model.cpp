@@ -166,17 +166,17 @@ public:
     int step_kept() {
         if (!indexed_) return whole_reading_kept();
         const grid_view before = {block_}, after = {active_cells()};
-        rect changed;
-        if (!changed_cells(before, after, &changed)) return 1;
-        std::vector<size_t> gone;  // corners whose search read a changed cell
+        if (!changed_cells(before, after)) return 1;
+        const rect& changed = changes_.bound;
+        std::vector<size_t> gone;  // corners whose search may have read a changed cell
         for (size_t i = 0; i < corners_.size(); ++i)
             if (corners_[i].reach.meets(changed)) gone.push_back(i);
-        std::vector<corner> found = search_again(after, changed, gone);
+        std::vector<corner> found = search_again(after, gone);
         if (!same_boxes(gone, found)) return 0;
-        const rect near_change = changed.grown();
-        if (!same_free_text(before, after, changed, gone, found)) return 0;
+        if (!same_free_text(before, after, gone, found)) return 0;
+        const std::vector<rect> near_change = rows_near_change();
         if (loose_ends(after, near_change) > loose_ends(before, near_change)) return 0;
-        std::vector<rect> near = {near_change};
+        std::vector<rect> near = near_change;
         for (size_t i : gone)
             if (corners_[i].boxed) near.push_back(corners_[i].box.grown());
         for (const corner& k : found)
@@ -213,26 +213,56 @@ private:
         return a.rows < 1 || std::memcmp(a.at(1, 1), b.at(1, 1), run) == 0;
     }
 
-    static int changed_cells(const grid_view& before, const grid_view& after, rect* out) {
+    // Per row the first and last column that differ (first 0: none), and
+    // the rectangle round them all.
+    struct changes {
+        std::vector<std::pair<int, int>> rows;
+        rect bound;
+    };
+
+    // The cells that differ, into changes_; 0 when none do.
+    int changed_cells(const grid_view& before, const grid_view& after) {
         if (same_block(before.block, after.block)) return 0;
-        rect d = {0, 0, -1, -1};
+        const int cols = before.block.cols;
+        changes_.rows.assign(static_cast<size_t>(before.block.rows + 2), {0, 0});
+        rect& d = changes_.bound;
         int any = 0;
         for (int r = 1; r <= before.block.rows; ++r) {
             const uint8_t* a = before.block.at(r, 1);
             const uint8_t* b = after.block.at(r, 1);
-            const int cols = before.block.cols;
-            if (std::equal(a, a + cols, b)) continue;
+            if (std::memcmp(a, b, static_cast<size_t>(cols)) == 0) continue;
             int first = 0, last = cols - 1;
+            while (first + 8 <= cols && std::memcmp(a + first, b + first, 8) == 0) first += 8;
             while (a[first] == b[first]) ++first;
+            while (last >= 8 && std::memcmp(a + last - 7, b + last - 7, 8) == 0) last -= 8;
             while (a[last] == b[last]) --last;
+            changes_.rows[static_cast<size_t>(r)] = {first + 1, last + 1};
             if (!any) d = {r, first + 1, r, last + 1};
             d.left = std::min(d.left, first + 1);
             d.right = std::max(d.right, last + 1);
             d.bottom = r;
             any = 1;
         }
-        *out = d;
         return any;
+    }
+    // Per row, the columns within one cell of a changed cell (a few more
+    // at most): each cell once.
+    std::vector<rect> rows_near_change() const {
+        std::vector<rect> near;
+        const rect& d = changes_.bound;
+        for (int r = d.top - 1; r <= d.bottom + 1; ++r) {
+            int left = 0, right = -1;
+            for (int q = r - 1; q <= r + 1; ++q) {
+                if (q < d.top || q > d.bottom) continue;
+                auto [first, last] = changes_.rows[static_cast<size_t>(q)];
+                if (!first) continue;
+                if (right < left) left = first, right = last;
+                left = std::min(left, first);
+                right = std::max(right, last);
+            }
+            if (right >= left) near.push_back({r, left - 1, r, right + 1});
+        }
+        return near;
     }
 
     static int starts_box(const grid_view& g, int r, int c) { return g.has(r, c, 1) && g.has(r, c, 2); }
@@ -258,16 +288,20 @@ private:
 
     // The cells to search again: those whose search read a change, and the
     // box-start cells among the changed ones. In reading order.
-    std::vector<corner> search_again(const grid_view& after, const rect& changed, const std::vector<size_t>& gone) {
+    std::vector<corner> search_again(const grid_view& after, const std::vector<size_t>& gone) {
         std::vector<std::pair<int, int>> cells;
         for (size_t i : gone) {
             const corner& k = corners_[i];
-            if (!changed.holds(k.row, k.col) && starts_box(after, k.row, k.col)) cells.emplace_back(k.row, k.col);
+            if (starts_box(after, k.row, k.col)) cells.emplace_back(k.row, k.col);
         }
-        for (int r = changed.top; r <= changed.bottom; ++r)
-            for (int c = changed.left; c <= changed.right; ++c)
+        // A new box-start cell is a changed cell.
+        for (int r = changes_.bound.top; r <= changes_.bound.bottom; ++r) {
+            auto [first, last] = changes_.rows[static_cast<size_t>(r)];
+            for (int c = first; first && c <= last; ++c)
                 if (starts_box(after, r, c)) cells.emplace_back(r, c);
+        }
         std::sort(cells.begin(), cells.end());
+        cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
         box_finder finder(after);
         std::vector<corner> found;
         for (auto [r, c] : cells) found.push_back(finder.search(r, c));
@@ -286,21 +320,26 @@ private:
     }
 
     // Text in the changed cells, less the words of the boxes found again.
-    static void count_text(const grid_view& g, const rect& area, long sign, text_counts* counts) {
-        for (int r = area.top; r <= area.bottom; ++r)
-            for (int c = area.left; c <= area.right; ++c)
-                if (char_class[g.code(r, c)] & CC_TEXT) (*counts)[g.code(r, c)] += sign;
+    void count_changed_text(const grid_view& before, const grid_view& after, text_counts* counts) const {
+        for (int r = changes_.bound.top; r <= changes_.bound.bottom; ++r) {
+            auto [first, last] = changes_.rows[static_cast<size_t>(r)];
+            for (int c = first; first && c <= last; ++c) {
+                const uint8_t was = before.code(r, c), now = after.code(r, c);
+                if (was == now) continue;
+                if (char_class[now] & CC_TEXT) ++(*counts)[now];
+                if (char_class[was] & CC_TEXT) --(*counts)[was];
+            }
+        }
     }
     static void count_box_words(const grid_view& g, const rect& b, long sign, text_counts* counts) {
         for (int r = b.top + 1; r < b.bottom; ++r)
             for (int c = b.left + 1; c < b.right; ++c)
                 if (!is_blank_code(g.code(r, c))) (*counts)[g.code(r, c)] -= sign;
     }
-    int same_free_text(const grid_view& before, const grid_view& after, const rect& changed,
-                       const std::vector<size_t>& gone, const std::vector<corner>& found) const {
+    int same_free_text(const grid_view& before, const grid_view& after, const std::vector<size_t>& gone,
+                       const std::vector<corner>& found) const {
         text_counts counts{};
-        count_text(after, changed, 1, &counts);
-        count_text(before, changed, -1, &counts);
+        count_changed_text(before, after, &counts);
         for (const corner& k : found)
             if (k.boxed) count_box_words(after, k.box, 1, &counts);
         for (size_t i : gone)
@@ -308,15 +347,16 @@ private:
         return std::all_of(counts.begin(), counts.end(), [](long n) { return n == 0; });
     }
 
-    static int loose_ends(const grid_view& g, const rect& area) {
+    static int loose_ends(const grid_view& g, const std::vector<rect>& areas) {
         int loose = 0;
-        for (int r = std::max(area.top, 1); r <= std::min(area.bottom, g.block.rows); ++r)
-            for (int c = std::max(area.left, 1); c <= std::min(area.right, g.block.cols); ++c) {
-                const int a = g.arms(r, c);
-                if (!a) continue;
-                for (int d = 0; d < 4; ++d)
-                    if ((a & ARM_OF[d]) && !g.has(r + STEP_ROW[d], c + STEP_COL[d], (d + 2) % 4)) ++loose;
-            }
+        for (const rect& area : areas)
+            for (int r = std::max(area.top, 1); r <= std::min(area.bottom, g.block.rows); ++r)
+                for (int c = std::max(area.left, 1); c <= std::min(area.right, g.block.cols); ++c) {
+                    const int a = g.arms(r, c);
+                    if (!a) continue;
+                    for (int d = 0; d < 4; ++d)
+                        if ((a & ARM_OF[d]) && !g.has(r + STEP_ROW[d], c + STEP_COL[d], (d + 2) % 4)) ++loose;
+                }
         return loose;
     }
 
@@ -532,6 +572,7 @@ private:
     std::vector<int> free_ids_;
     std::vector<holders> held_;
     std::vector<uint32_t> line_seen_, pair_seen_;
+    changes changes_;
     uint32_t stamp_ = 0;
 };
 
