@@ -489,15 +489,17 @@ private:
         }
         std::vector<std::string> found;
         for (const rect& area : near)
-            for (int r = std::max(area.top, 1); r <= std::min(area.bottom, g.block.rows); ++r)
+            for (int r = std::max(area.top, 1); r <= std::min(area.bottom, g.block.rows); ++r) {
+                const uint8_t* row = g.block.at(r, 0);
                 for (int c = std::max(area.left, 1); c <= std::min(area.right, g.block.cols); ++c) {
-                    if (!g.arms(r, c)) continue;  // neither a line cell nor a border
+                    if (!(char_class[row[c]] & ARMS_MASK)) continue;  // neither a line cell nor a border
                     if (is_line(g, r, c) && !visited(r, c)) found.push_back(network_from(g, r, c));
                     uint32_t& pairs = mark(pair_seen_, r, c);
                     if (pairs == stamp_) continue;
                     pairs = stamp_;
                     add_pairs(g, r, c, &found);
                 }
+            }
         std::sort(found.begin(), found.end());
         return found;
     }

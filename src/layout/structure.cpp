@@ -55,9 +55,14 @@ public:
             while (was[last] == now[last]) --last;
             changed_rows_.push_back({r, first + 1, last + 1});
             std::copy(now, now + cols_, cell_of(r, 1));
-            list_vertical_cells(r);
+            list_vertical_cells(r, first + 1, last + 1);
         }
         if (changed_rows_.empty()) return;
+        changed_bound_ = {changed_rows_.front().row, cols_ + 1, changed_rows_.back().row, 0};
+        for (const row_change& row : changed_rows_) {
+            changed_bound_.left = std::min(changed_bound_.left, row.first);
+            changed_bound_.right = std::max(changed_bound_.right, row.last);
+        }
         // A search whose cells include a changed one is made again when asked.
         size_t kept = 0;
         for (size_t i = 0; i < searched_.size(); ++i) {
@@ -113,14 +118,21 @@ private:
         searched_.clear();
     }
     uint8_t* cell_of(int row, int col) { return cells_.data() + static_cast<size_t>(row) * stride_ + col; }
-    void list_vertical_cells(int row) {
+    // The row's list again where columns first to last changed.
+    void list_vertical_cells(int row, int first, int last) {
         std::vector<int16_t>& cols = vertical_[static_cast<size_t>(row)];
-        cols.clear();
+        const auto from = std::lower_bound(cols.begin(), cols.end(), first);
+        const auto to = std::upper_bound(from, cols.end(), last);
+        std::vector<int16_t> after(to, cols.end());
+        cols.erase(from, cols.end());
         const uint8_t* cells = cell_of(row, 0);
-        for (int c = 1; c <= cols_; ++c)
+        for (int c = first; c <= last; ++c)
             if (char_class[cells[c]] & VERTICAL_ARMS) cols.push_back(static_cast<int16_t>(c));
+        cols.insert(cols.end(), after.begin(), after.end());
     }
     int touches_change(const cell_extent& read) const {
+        const cell_extent& b = changed_bound_;
+        if (read.bottom < b.top || b.bottom < read.top || read.right < b.left || b.right < read.left) return 0;
         auto row = std::lower_bound(changed_rows_.begin(), changed_rows_.end(), read.top,
                                     [](const row_change& a, int r) { return a.row < r; });
         for (; row != changed_rows_.end() && row->row <= read.bottom; ++row)
@@ -134,6 +146,7 @@ private:
     std::vector<search> found_;                   // per cell
     std::vector<int> searched_;                   // the cells whose search is valid
     std::vector<row_change> changed_rows_;
+    cell_extent changed_bound_ = {};
 };
 
 search_memo memo;
