@@ -2,6 +2,7 @@
 #include "structure.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "chart/boxes.h"
@@ -42,10 +43,15 @@ namespace {
 // that looked at a changed cell is made again.
 class search_memo {
 public:
-    void follow_chart() {
+    // 1 when the chart's cells (rows and columns from 1) changed since the last scan.
+    int follow_chart() {
         const chart& c = *the_chart;
         if (c.rows != rows_ || c.cols != cols_ || c.stride != stride_) start(c);
         changed_rows_.clear();
+        // One compare for all rows, column 0 (scratch, copied below) included.
+        const size_t run = static_cast<size_t>(rows_ - 1) * static_cast<size_t>(stride_) + static_cast<size_t>(cols_);
+        if (rows_ < 1 || std::memcmp(cell_of(1, 1), c.cell(1, 1), run) == 0) return 0;
+        for (int r = 1; r <= rows_; ++r) *cell_of(r, 0) = *c.cell(r, 0);
         for (int r = 1; r <= rows_; ++r) {
             const uint8_t* was = cell_of(r, 1);
             const uint8_t* now = c.cell(r, 1);
@@ -57,7 +63,7 @@ public:
             std::copy(now, now + cols_, cell_of(r, 1));
             list_vertical_cells(r, first + 1, last + 1);
         }
-        if (changed_rows_.empty()) return;
+        if (changed_rows_.empty()) return 0;
         changed_bound_ = {changed_rows_.front().row, cols_ + 1, changed_rows_.back().row, 0};
         for (const row_change& row : changed_rows_) {
             changed_bound_.left = std::min(changed_bound_.left, row.first);
@@ -73,6 +79,7 @@ public:
                 searched_[kept++] = searched_[i];
         }
         searched_.resize(kept);
+        return 1;
     }
 
     // Empty for rows outside the chart.
@@ -207,9 +214,29 @@ int enter_scanned_box(int row, int col) {
 }
 
 // find_boxes' scan of the cells with up or down arms, from the memo.
+// The boxes the last whole scan entered, slot after slot, and how far it
+// looked: a scan as far of the same cells enters the same.
+struct last_scan {
+    int rows = -1, columns = -1;
+    std::vector<box_slot> boxes;
+};
+last_scan last;
+
 int quick_scan(int rows, int columns) {
     index.start(*the_chart);
-    memo.follow_chart();
+    const int changed = memo.follow_chart();
+    if (!changed && rows == last.rows && columns == last.columns) {
+        if (stop_requested()) return 0;
+        for (size_t i = 0; i < last.boxes.size(); ++i) {
+            box_slot& slot = the_layout.boxes[i + 1];
+            slot.top = last.boxes[i].top;
+            slot.left = last.boxes[i].left;
+            slot.bottom = last.boxes[i].bottom;
+            slot.right = last.boxes[i].right;
+        }
+        return 1;
+    }
+    last.rows = -1;
     int result = 1;
     for (int r = 1; r <= rows; ++r) {
         if (stop_requested()) {
@@ -227,6 +254,11 @@ int quick_scan(int rows, int columns) {
         }
     }
     index.finish();
+    if (result) {
+        last.rows = rows;
+        last.columns = columns;
+        last.boxes.assign(the_layout.boxes + 1, the_layout.boxes + index.next_free);
+    }
     return result;
 }
 
