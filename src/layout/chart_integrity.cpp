@@ -298,48 +298,54 @@ chart_links read_chart_links() {
 
 namespace {
 
-// The cells last hashed and their hash: the layout often asks again of a
-// chart no step has changed since.
-struct hashed_cells {
-    std::vector<uint8_t> cells;  // rows 1.. of the chart, columns 1.. only
-    int rows = -1, cols = -1;
-    uint64_t hash = 0;
+const uint64_t FNV_START = 1469598103934665603ull;
 
-    int same_as_chart() const {
-        if (rows != the_chart->rows || cols != the_chart->cols) return 0;
-        for (int r = 1; r <= rows; ++r)
-            if (!std::equal(grid_cell(r, 1), grid_cell(r, 1) + cols, cells.begin() + (r - 1) * cols)) return 0;
-        return 1;
-    }
-    void remember(uint64_t h) {
-        rows = the_chart->rows;
-        cols = the_chart->cols;
-        cells.resize(static_cast<size_t>(rows) * static_cast<size_t>(cols));
-        for (int r = 1; r <= rows; ++r)
-            std::copy(grid_cell(r, 1), grid_cell(r, 1) + cols, cells.begin() + (r - 1) * cols);
-        hash = h;
-    }
-};
-
-uint64_t hash_of_chart() {
-    // FNV-1a over the chart rows, every blank code counted as a space.
-    uint64_t h = 1469598103934665603ull;
-    for (int r = 1; r <= the_chart->rows; ++r) {
-        const uint8_t* row = grid_cell(r, 1);
-        for (int c = 0; c < the_chart->cols; ++c) {
-            uint8_t code = is_blank_code(row[c]) ? 0x20 : row[c];
-            h = (h ^ code) * 1099511628211ull;
-        }
+// One row into an FNV-1a hash, every blank code counted as a space.
+uint64_t hash_row(uint64_t h, const uint8_t* row, int cols) {
+    for (int c = 0; c < cols; ++c) {
+        uint8_t code = is_blank_code(row[c]) ? 0x20 : row[c];
+        h = (h ^ code) * 1099511628211ull;
     }
     return h;
 }
+
+// The cells last hashed and the hash before each row: the layout often asks
+// again of a chart no step has changed since, or changed only from some row
+// on, and the hash runs row after row.
+struct hashed_cells {
+    std::vector<uint8_t> cells;   // rows 1.. of the chart, columns 1.. only
+    std::vector<uint64_t> start;  // the hash before row r at r - 1; the whole hash last
+    int rows = -1, cols = -1;
+
+    uint64_t hash_of_chart() {
+        if (rows != the_chart->rows || cols != the_chart->cols) {
+            rows = the_chart->rows;
+            cols = the_chart->cols;
+            cells.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), 0);
+            start.assign(static_cast<size_t>(rows) + 1, FNV_START);
+            return hash_from(1);
+        }
+        for (int r = 1; r <= rows; ++r)
+            if (!std::equal(grid_cell(r, 1), grid_cell(r, 1) + cols, row_of(r))) return hash_from(r);
+        return start.back();
+    }
+
+private:
+    uint8_t* row_of(int r) { return cells.data() + static_cast<size_t>(r - 1) * static_cast<size_t>(cols); }
+    uint64_t hash_from(int first) {
+        for (int r = first; r <= rows; ++r) {
+            std::copy(grid_cell(r, 1), grid_cell(r, 1) + cols, row_of(r));
+            start[static_cast<size_t>(r)] = hash_row(start[static_cast<size_t>(r - 1)], row_of(r), cols);
+        }
+        return start.back();
+    }
+};
 
 }  // namespace
 
 uint64_t chart_hash() {
     static hashed_cells last;
-    if (!last.same_as_chart()) last.remember(hash_of_chart());
-    return last.hash;
+    return last.hash_of_chart();
 }
 
 cell_block active_cells() { return {the_chart->cells.data(), the_chart->rows, the_chart->cols, the_chart->stride}; }
