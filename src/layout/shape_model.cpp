@@ -143,10 +143,15 @@ public:
         indexed_ = index_all();
     }
 
+    // The model was read from a chart of the active chart's size.
+    int same_size() const {
+        const cell_block now = active_cells();
+        return !cells_.empty() && now.rows == block_.rows && now.cols == block_.cols && now.stride == block_.stride;
+    }
+
     int current() {
         const cell_block now = active_cells();
-        if (cells_.empty() || now.rows != block_.rows || now.cols != block_.cols || now.stride != block_.stride)
-            return 0;
+        if (!same_size()) return 0;
         if (same_block(block_, now)) return 1;
         for (int r = 1; r <= now.rows; ++r)
             if (!std::equal(block_.at(r, 1), block_.at(r, 1) + now.cols, now.at(r, 1))) return 0;
@@ -163,8 +168,10 @@ public:
             std::copy(block_.at(r, 1), block_.at(r, 1) + block_.cols, the_chart->cell(r, 1));
     }
 
-    int step_kept() {
-        if (!indexed_) return whole_reading_kept();
+    // With `same` the shape must stay exactly, loose ends as many as before.
+    int step_kept(bool same = false) {
+        if (!same_size()) return 0;
+        if (!indexed_) return whole_reading_kept(same);
         const grid_view before = {block_}, after = {active_cells()};
         if (!changed_cells(before, after)) return 1;
         const rect& changed = changes_.bound;
@@ -175,7 +182,8 @@ public:
         if (!same_boxes(gone, found)) return 0;
         if (!same_free_text(before, after, gone, found)) return 0;
         const std::vector<rect> near_change = rows_near_change();
-        if (loose_ends(after, near_change) > loose_ends(before, near_change)) return 0;
+        const int loose_now = loose_ends(after, near_change), loose_before = loose_ends(before, near_change);
+        if (loose_now > loose_before || (same && loose_now != loose_before)) return 0;
         std::vector<rect> near = near_change;
         for (size_t i : gone)
             if (corners_[i].boxed) near.push_back(corners_[i].box.grown());
@@ -185,7 +193,7 @@ public:
         std::vector<int> added;
         if (!swap_boxes(gone, found, &added)) {
             undo_swap(gone, added);
-            return whole_reading_kept();
+            return whole_reading_kept(same);
         }
         std::vector<std::string> now = networks_near(after, near);
         if (was != now) {
@@ -199,8 +207,9 @@ public:
 private:
     using holders = std::array<int, 4>;  // box ids + 1, 0 free
 
-    int whole_reading_kept() {
-        const int kept = shape_kept(shape(), read_chart_shape());
+    int whole_reading_kept(bool same) {
+        const chart_shape before = shape(), after = read_chart_shape();
+        const int kept = same ? before == after : shape_kept(before, after);
         if (kept) build();
         return kept;
     }
@@ -589,5 +598,7 @@ int shape_model_current() { return model.current(); }
 chart_shape shape_model_shape() { return model.shape(); }
 
 int shape_model_step_kept() { return model.step_kept(); }
+
+int shape_model_follow_same_shape() { return model.step_kept(true); }
 
 void shape_model_put_back() { model.put_back(); }

@@ -20,5 +20,8 @@ chart_shape shape_model_shape();
 // shape is kept (the same boxes, networks and text outside boxes, no more
 // loose ends), and the model then follows the chart; 0 and it stays.
 int shape_model_step_kept();
+// The same for a change whose shape must stay exactly, loose ends included:
+// 1 and the model follows the chart, or 0 and it stays.
+int shape_model_follow_same_shape();
 // The chart's rows and columns (from 1) back as the model holds them.
 void shape_model_put_back();

@@ -59,10 +59,11 @@ void know_shape_before_step() {
     // The chart changed since the model last followed it: by work outside a
     // step (the known shape stays that of the cells the model holds), or
     // outside a session, where each step starts from the chart as it is.
-    std::optional<chart_shape> was;
-    if (sessions) was = shape_model_shape();
+    if (sessions) {
+        if (shape_model_follow_same_shape()) return;
+        known_shape = shape_model_shape();
+    }
     shape_model_build();
-    if (was && !(*was == shape_model_shape())) known_shape = std::move(was);
 }
 
 int step_kept() {

@@ -2,7 +2,8 @@
 // generated org charts changed near a box again and again (a cell rewritten,
 // a block slid one cell, a block cleared, two boxes' words traded), each change judged both ways. A
 // change kept stays and the model must then read as the chart does; one
-// taken back is undone, as the layout's guard undoes it. `make differential`
+// taken back is undone, as the layout's guard undoes it. Every other change
+// is judged as one made between steps, whose shape must stay exactly. `make differential`
 // runs more charts (MARVELUX_DIFFERENTIAL_CHARTS).
 #include "layout/shape_model.h"
 
@@ -104,8 +105,10 @@ TEST(ShapeModel, JudgesEveryChangeAsTwoWholeReadings) {
             const std::vector<uint8_t> was = c.cells;
             changer.change(c, g);
             chart_shape after = read_chart_shape();
-            const int reference = shape_kept(before, after);
-            const int quick = shape_model_step_kept();
+            // Every other change must keep the shape exactly, loose ends included.
+            const bool exact = step % 2;
+            const int reference = exact ? before == after : shape_kept(before, after);
+            const int quick = exact ? shape_model_follow_same_shape() : shape_model_step_kept();
             ++judged;
             if (quick != reference && ++differing <= 3)
                 ADD_FAILURE() << "seed " << seed << " step " << step << ": the model says " << quick;
