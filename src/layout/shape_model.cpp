@@ -129,6 +129,12 @@ private:
     rect reach_ = {};
 };
 
+// Cells of one row, columns left to right.
+struct row_part {
+    int row, left, right;
+    auto operator<=>(const row_part&) const = default;
+};
+
 // Every change of text outside boxes shows in these counts by code.
 using text_counts = std::array<long, 256>;
 
@@ -189,13 +195,14 @@ public:
             if (corners_[i].boxed) near.push_back(corners_[i].box.grown());
         for (const corner& k : found)
             if (k.boxed) near.push_back(k.box.grown());
-        std::vector<std::string> was = networks_near(before, near);
+        const std::vector<row_part> near_cells = cells_of(near);
+        std::vector<std::string> was = networks_near(before, near_cells);
         std::vector<int> added;
         if (!swap_boxes(gone, found, &added)) {
             undo_swap(gone, added);
             return whole_reading_kept(same);
         }
-        std::vector<std::string> now = networks_near(after, near);
+        std::vector<std::string> now = networks_near(after, near_cells);
         if (was != now) {
             undo_swap(gone, added);
             return 0;
@@ -462,8 +469,15 @@ private:
                    std::back_inserter(merged),
                    [](const corner& a, const corner& b) { return std::tie(a.row, a.col) < std::tie(b.row, b.col); });
         corners_ = std::move(merged);
+        // The changed cells and the scratch column, so that the next look at
+        // an unchanged chart is one compare.
         const cell_block now = active_cells();
-        std::copy(now.cells, now.cells + cells_.size(), cells_.begin());
+        for (int r = 1; r <= block_.rows; ++r) {
+            uint8_t* row = cells_.data() + static_cast<size_t>(r) * static_cast<size_t>(block_.stride);
+            row[0] = *now.at(r, 0);
+            auto [first, last] = changes_.rows[static_cast<size_t>(r)];
+            if (first) std::copy(now.at(r, first), now.at(r, last) + 1, row + first);
+        }
     }
 
     // ---- line networks
@@ -490,27 +504,38 @@ private:
 
     // The networks with a cell in the rectangles, and the border-to-border
     // pairs starting there, as the whole reading describes them, sorted.
-    std::vector<std::string> networks_near(const grid_view& g, const std::vector<rect>& near) {
+    std::vector<std::string> networks_near(const grid_view& g, const std::vector<row_part>& near) {
         ++stamp_;
-        if (line_seen_.size() != held_.size()) {
-            line_seen_.assign(held_.size(), 0);
-            pair_seen_.assign(held_.size(), 0);
-        }
+        if (line_seen_.size() != held_.size()) line_seen_.assign(held_.size(), 0);
         std::vector<std::string> found;
-        for (const rect& area : near)
-            for (int r = std::max(area.top, 1); r <= std::min(area.bottom, g.block.rows); ++r) {
-                const uint8_t* row = g.block.at(r, 0);
-                for (int c = std::max(area.left, 1); c <= std::min(area.right, g.block.cols); ++c) {
-                    if (!(char_class[row[c]] & ARMS_MASK)) continue;  // neither a line cell nor a border
-                    if (is_line(g, r, c) && !visited(r, c)) found.push_back(network_from(g, r, c));
-                    uint32_t& pairs = mark(pair_seen_, r, c);
-                    if (pairs == stamp_) continue;
-                    pairs = stamp_;
-                    add_pairs(g, r, c, &found);
-                }
+        for (const row_part& part : near) {
+            const uint8_t* row = g.block.at(part.row, 0);
+            for (int c = part.left; c <= part.right; ++c) {
+                if (!(char_class[row[c]] & ARMS_MASK)) continue;  // neither a line cell nor a border
+                if (is_line(g, part.row, c) && !visited(part.row, c)) found.push_back(network_from(g, part.row, c));
+                add_pairs(g, part.row, c, &found);
             }
+        }
         std::sort(found.begin(), found.end());
         return found;
+    }
+
+    // The cells of the rectangles inside the chart, row by row, each once.
+    std::vector<row_part> cells_of(const std::vector<rect>& areas) const {
+        std::vector<row_part> parts;
+        for (const rect& a : areas)
+            for (int r = std::max(a.top, 1); r <= std::min(a.bottom, block_.rows); ++r)
+                if (std::max(a.left, 1) <= std::min(a.right, block_.cols))
+                    parts.push_back({r, std::max(a.left, 1), std::min(a.right, block_.cols)});
+        std::sort(parts.begin(), parts.end());
+        std::vector<row_part> merged;
+        for (const row_part& p : parts) {
+            if (!merged.empty() && merged.back().row == p.row && p.left <= merged.back().right + 1)
+                merged.back().right = std::max(merged.back().right, p.right);
+            else
+                merged.push_back(p);
+        }
+        return merged;
     }
     // Per cell the reading that last met it; a new stamp per reading.
     uint32_t& mark(std::vector<uint32_t>& marks, int r, int c) { return marks[slot_of(r, c)]; }
@@ -582,7 +607,7 @@ private:
     std::vector<model_box> boxes_;  // by id; the ids of free_ids_ are unused
     std::vector<int> free_ids_;
     std::vector<holders> held_;
-    std::vector<uint32_t> line_seen_, pair_seen_;
+    std::vector<uint32_t> line_seen_;
     changes changes_;
     uint32_t stamp_ = 0;
 };

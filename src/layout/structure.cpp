@@ -57,10 +57,12 @@ public:
             const uint8_t* now = c.cell(r, 1);
             if (std::equal(was, was + cols_, now)) continue;
             int first = 0, last = cols_ - 1;
+            while (first + 8 <= cols_ && std::memcmp(was + first, now + first, 8) == 0) first += 8;
             while (was[first] == now[first]) ++first;
+            while (last >= 8 && std::memcmp(was + last - 7, now + last - 7, 8) == 0) last -= 8;
             while (was[last] == now[last]) --last;
             changed_rows_.push_back({r, first + 1, last + 1});
-            std::copy(now, now + cols_, cell_of(r, 1));
+            std::copy(now + first, now + last + 1, cell_of(r, 1) + first);
             list_vertical_cells(r, first + 1, last + 1);
         }
         if (changed_rows_.empty()) return 0;
