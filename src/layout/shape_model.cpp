@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "chart/grid.h"
@@ -41,6 +42,26 @@ struct grid_view {
     int has(int r, int c, int d) const { return (arms(r, c) & ARM_OF[d]) != 0; }
 };
 
+// The box keys met (size and words, as the whole reading keys a box), each
+// kept once under a number, so that the same key has the same number.
+class key_pool {
+public:
+    int number_of(std::string key) {
+        auto [at, added] = numbers_.try_emplace(std::move(key), static_cast<int>(keys_.size()));
+        if (added) keys_.push_back(&at->first);
+        return at->second;
+    }
+    const std::string& key(int number) const { return *keys_[static_cast<size_t>(number)]; }
+    void clear() {
+        numbers_.clear();
+        keys_.clear();
+    }
+
+private:
+    std::unordered_map<std::string, int> numbers_;
+    std::vector<const std::string*> keys_;
+};
+
 // A cell with right and down arms, where a box may start: what its search
 // found, and the rectangle of every cell the search looked at.
 struct corner {
@@ -48,22 +69,22 @@ struct corner {
     rect reach;
     int boxed;
     rect box;
-    std::string key;  // size and words, as the whole reading keys a box
+    int key;  // in the model's key pool
 };
 
 // The box search of the whole reading, noting how far it reads.
 class box_finder {
 public:
-    explicit box_finder(const grid_view& g) : g_(g) {}
+    box_finder(const grid_view& g, key_pool& keys) : g_(g), keys_(keys) {}
 
     corner search(int r, int c) {
-        corner k = {r, c, {r, c, r, c}, 0, {}, {}};
+        corner k = {r, c, {r, c, r, c}, 0, {}, -1};
         reach_ = k.reach;
         if (has(r, c, 1) && has(r, c, 2)) {
             for (int c2 = c + 1; c2 <= g_.block.cols && has(r, c2, 3); ++c2) {
                 if (c2 >= c + 2 && has(r, c2, 2) && close_box(r, c, c2, &k.box)) {
                     k.boxed = 1;
-                    k.key = key_of(k.box);
+                    k.key = keys_.number_of(key_of(k.box));
                     break;
                 }
                 if (!has(r, c2, 1)) break;
@@ -126,6 +147,7 @@ private:
     }
 
     const grid_view& g_;
+    key_pool& keys_;
     rect reach_ = {};
 };
 
@@ -291,9 +313,10 @@ private:
         const grid_view g = {block_};
         corners_.clear();
         boxes_.clear();
+        keys_.clear();
         free_ids_.clear();
         held_.assign(static_cast<size_t>(block_.rows + 3) * static_cast<size_t>(block_.stride + 2), holders{});
-        box_finder finder(g);
+        box_finder finder(g, keys_);
         for (int r = 1; r <= block_.rows; ++r)
             for (int c = 1; c <= block_.cols; ++c)
                 if (starts_box(g, r, c)) corners_.push_back(finder.search(r, c));
@@ -318,14 +341,14 @@ private:
         }
         std::sort(cells.begin(), cells.end());
         cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
-        box_finder finder(after);
+        box_finder finder(after, keys_);
         std::vector<corner> found;
         for (auto [r, c] : cells) found.push_back(finder.search(r, c));
         return found;
     }
 
     int same_boxes(const std::vector<size_t>& gone, const std::vector<corner>& found) const {
-        std::vector<std::string> was, now;
+        std::vector<int> was, now;
         for (size_t i : gone)
             if (corners_[i].boxed) was.push_back(corners_[i].key);
         for (const corner& k : found)
@@ -385,7 +408,7 @@ private:
     const holders& held(int r, int c) const { return held_[slot_of(r, c)]; }
     holders& held(int r, int c) { return held_[slot_of(r, c)]; }
     // The box's id, or -1 when a cell would be held by more than four.
-    int new_box(const rect& b, const std::string& key) {
+    int new_box(const rect& b, int key) {
         int id;
         if (free_ids_.empty()) {
             id = static_cast<int>(boxes_.size());
@@ -483,7 +506,7 @@ private:
     // ---- line networks
 
     const rect& box(int id) const { return boxes_[static_cast<size_t>(id)].at; }
-    const std::string& key_of_box(int id) const { return boxes_[static_cast<size_t>(id)].key; }
+    const std::string& key_of_box(int id) const { return keys_.key(boxes_[static_cast<size_t>(id)].key); }
 
     int is_line(const grid_view& g, int r, int c) const {
         if (!g.arms(r, c)) return 0;
@@ -602,8 +625,9 @@ private:
     std::vector<corner> corners_;
     struct model_box {
         rect at;
-        std::string key;
+        int key;
     };
+    key_pool keys_;
     std::vector<model_box> boxes_;  // by id; the ids of free_ids_ are unused
     std::vector<int> free_ids_;
     std::vector<holders> held_;
