@@ -544,19 +544,29 @@ private:
     }
 
     // The cells of the rectangles inside the chart, row by row, each once.
-    std::vector<row_part> cells_of(const std::vector<rect>& areas) const {
-        std::vector<row_part> parts;
-        for (const rect& a : areas)
-            for (int r = std::max(a.top, 1); r <= std::min(a.bottom, block_.rows); ++r)
-                if (std::max(a.left, 1) <= std::min(a.right, block_.cols))
-                    parts.push_back({r, std::max(a.left, 1), std::min(a.right, block_.cols)});
-        std::sort(parts.begin(), parts.end());
+    std::vector<row_part> cells_of(const std::vector<rect>& areas) {
+        parts_by_row_.resize(static_cast<size_t>(block_.rows + 1));
+        int first_row = block_.rows + 1, last_row = 0;
+        for (const rect& a : areas) {
+            const int left = std::max(a.left, 1), right = std::min(a.right, block_.cols);
+            if (left > right) continue;
+            for (int r = std::max(a.top, 1); r <= std::min(a.bottom, block_.rows); ++r) {
+                parts_by_row_[static_cast<size_t>(r)].push_back({left, right});
+                first_row = std::min(first_row, r);
+                last_row = std::max(last_row, r);
+            }
+        }
         std::vector<row_part> merged;
-        for (const row_part& p : parts) {
-            if (!merged.empty() && merged.back().row == p.row && p.left <= merged.back().right + 1)
-                merged.back().right = std::max(merged.back().right, p.right);
-            else
-                merged.push_back(p);
+        for (int r = first_row; r <= last_row; ++r) {
+            std::vector<std::pair<int, int>>& parts = parts_by_row_[static_cast<size_t>(r)];
+            std::sort(parts.begin(), parts.end());
+            for (auto [left, right] : parts) {
+                if (!merged.empty() && merged.back().row == r && left <= merged.back().right + 1)
+                    merged.back().right = std::max(merged.back().right, right);
+                else
+                    merged.push_back({r, left, right});
+            }
+            parts.clear();
         }
         return merged;
     }
@@ -632,6 +642,7 @@ private:
     std::vector<int> free_ids_;
     std::vector<holders> held_;
     std::vector<uint32_t> line_seen_;
+    std::vector<std::vector<std::pair<int, int>>> parts_by_row_;
     changes changes_;
     uint32_t stamp_ = 0;
 };
