@@ -178,15 +178,9 @@ public:
     }
 
     int current() {
-        const cell_block now = active_cells();
         if (!same_size()) return 0;
-        if (same_block(block_, now)) return 1;
-        for (int r = 1; r <= now.rows; ++r)
-            if (!std::equal(block_.at(r, 1), block_.at(r, 1) + now.cols, now.at(r, 1))) return 0;
-        // Only column 0 differs: taken over, so that the next look is one compare.
-        for (int r = 1; r <= now.rows; ++r)
-            cells_[static_cast<size_t>(r) * static_cast<size_t>(now.stride)] = *now.at(r, 0);
-        return 1;
+        take_scratch_column();
+        return same_block(block_, active_cells());
     }
 
     chart_shape shape() const { return read_shape_of(block_); }
@@ -244,6 +238,14 @@ private:
     }
 
     // The rows and columns of every cell that differs.
+    // The model reads nothing of column 0: the chart's is taken over, so that
+    // rows are compared many at once.
+    void take_scratch_column() {
+        const cell_block now = active_cells();
+        for (int r = 1; r <= block_.rows; ++r)
+            cells_[static_cast<size_t>(r) * static_cast<size_t>(block_.stride)] = *now.at(r, 0);
+    }
+
     // Rows 1 to rows as one run of cells, column 0 of each row but the first included.
     static int same_block(const cell_block& a, const cell_block& b) {
         const size_t run =
@@ -260,12 +262,20 @@ private:
 
     // The cells that differ, into changes_; 0 when none do.
     int changed_cells(const grid_view& before, const grid_view& after) {
+        take_scratch_column();
         if (same_block(before.block, after.block)) return 0;
         const int cols = before.block.cols;
         changes_.rows.assign(static_cast<size_t>(before.block.rows + 2), {0, 0});
         rect& d = changes_.bound;
         int any = 0;
-        for (int r = 1; r <= before.block.rows; ++r) {
+        const int rows = before.block.rows;
+        const size_t stride = static_cast<size_t>(before.block.stride);
+        for (int r = 1; r <= rows; ++r) {
+            // Eight rows at a time while they are the same.
+            if (r + 8 <= rows && std::memcmp(before.block.at(r, 0), after.block.at(r, 0), 8 * stride) == 0) {
+                r += 7;
+                continue;
+            }
             const uint8_t* a = before.block.at(r, 1);
             const uint8_t* b = after.block.at(r, 1);
             if (std::memcmp(a, b, static_cast<size_t>(cols)) == 0) continue;
