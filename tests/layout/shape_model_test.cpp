@@ -1,10 +1,11 @@
 // The shape model's verdict on a changed chart against two whole readings:
 // generated org charts changed near a box again and again (a cell rewritten,
-// a block slid one cell, a block cleared, two boxes' words traded), each change judged both ways. A
-// change kept stays and the model must then read as the chart does; one
-// taken back is undone, as the layout's guard undoes it. Every other change
-// is judged as one made between steps, whose shape must stay exactly. `make differential`
-// runs more charts (MARVELUX_DIFFERENTIAL_CHARTS).
+// a block slid one cell, a block cleared, two boxes' words traded), each
+// change judged both ways. A change kept stays and the model must then read
+// as the chart does; one taken back is undone, as the layout's guard undoes
+// it. Every other change is judged as one made between steps, whose shape
+// must stay exactly. With MARVELUX_DIFFERENTIAL_CHARTS=N it runs N / 10
+// charts instead of 40.
 #include "layout/shape_model.h"
 
 #include <gtest/gtest.h>
