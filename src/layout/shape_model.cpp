@@ -28,8 +28,6 @@ const char SIDE_NAME[4] = {'t', 'r', 'b', 'l'};
 struct rect {
     int top, left, bottom, right;
     bool meets(const rect& o) const { return top <= o.bottom && o.top <= bottom && left <= o.right && o.left <= right; }
-    bool holds(int r, int c) const { return top <= r && r <= bottom && left <= c && c <= right; }
-    bool on_border(int r, int c) const { return holds(r, c) && (r == top || r == bottom || c == left || c == right); }
     rect grown() const { return {top - 1, left - 1, bottom + 1, right + 1}; }
 };
 
