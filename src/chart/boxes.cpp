@@ -25,6 +25,16 @@ inline int on_chart(int row, int col) {
     return row >= 1 && row <= the_chart->rows && col >= 1 && col <= the_chart->cols;
 }
 inline int class_at(int row, int col) { return char_class[*grid_cell(row, col)]; }
+// The class of a cell the box search looks at, noted in the extent when one is kept.
+inline int class_read(int row, int col, cell_extent* read) {
+    if (read) {
+        if (row < read->top) read->top = row;
+        if (row > read->bottom) read->bottom = row;
+        if (col < read->left) read->left = col;
+        if (col > read->right) read->right = col;
+    }
+    return class_at(row, col);
+}
 inline int is_line_char(int cls) { return (cls & CC_LINE) && !(cls & CC_BLANK); }
 
 int in_corner_list(int heading, uint8_t code) {
@@ -35,30 +45,30 @@ int in_corner_list(int heading, uint8_t code) {
 
 // The top-right corner of the box whose top edge or left side is above the
 // cell, found by climbing to the top edge and following it right. 0 none.
-int find_top_right(int row, int col, int* row_out, int* col_out) {
+int find_top_right(int row, int col, int* row_out, int* col_out, cell_extent* read) {
     int r = row, c = col;
     if (!on_chart(r, c)) return 0;
     // Up over text and blanks to the first line character.
-    while (!is_line_char(class_at(r, c)))
+    while (!is_line_char(class_read(r, c, read)))
         if (--r < 1) return 0;
     // On up to the top edge: the first cell with a right arm.
     for (;;) {
-        int cls = class_at(r, c);
+        int cls = class_read(r, c, read);
         if (!is_line_char(cls)) return 0;
         if (cls & ARM_RIGHT) break;
         if (--r < 1) return 0;
     }
     // Right along the edge to its end.
-    while (class_at(r, c) & ARM_RIGHT)
+    while (class_read(r, c, read) & ARM_RIGHT)
         if (++c > the_chart->cols) return 0;
-    int cls = class_at(r, c);
+    int cls = class_read(r, c, read);
     if (!(cls & ARM_DOWN)) return 0;
     // A junction on the right side (a line inside the box taken for its top):
     // climb the side to the real corner.
     if (cls & ARM_UP) {
-        while (class_at(r, c) & ARM_UP)
+        while (class_read(r, c, read) & ARM_UP)
             if (--r < 1) return 0;
-        cls = class_at(r, c);
+        cls = class_read(r, c, read);
     }
     if (!(cls & ARM_LEFT) || (cls & ARM_RIGHT)) return 0;
     *row_out = r;
@@ -68,10 +78,12 @@ int find_top_right(int row, int col, int* row_out, int* col_out) {
 
 }  // namespace
 
-int find_box(int row, int col, box_spec* box) {
+int find_box(int row, int col, box_spec* box) { return find_box_reading(row, col, box, nullptr); }
+
+int find_box_reading(int row, int col, box_spec* box, cell_extent* read) {
     box->top = box->left = box->bottom = box->right = 0;
     int r, c;
-    if (!find_top_right(row, col, &r, &c)) return 0;
+    if (!find_top_right(row, col, &r, &c, read)) return 0;
     // Clockwise round the box from below the top-right corner: each side ends
     // at the corner its heading expects; five sides bring us back to the
     // bottom-right corner.
@@ -81,7 +93,7 @@ int find_box(int row, int col, box_spec* box) {
     while (sides < 5) {
         if (!on_chart(r, c)) return 0;
         uint8_t code = *grid_cell(r, c);
-        int cls = char_class[code];
+        int cls = class_read(r, c, read);
         if (!is_line_char(cls)) return 0;
         if (cls & CC_CORNER) {
             if (!in_corner_list(heading, code)) return 0;

@@ -97,6 +97,7 @@ void center_side_line(const box_slot& box, int side_col, int arm, int step) {
 // and redrawing after each box. 1, or 0 when a key stopped it.
 template <typename Handler>
 int for_each_box(Handler handle) {
+    stop_check_at_once();
     for (int k = 1; k <= BOX_TABLE_SLOTS; ++k) {
         if (stop_requested()) return 0;
         const box_slot box = the_layout.boxes[k];

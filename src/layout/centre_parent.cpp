@@ -193,6 +193,7 @@ centred centre_group(const centring& want, int* extra, int* bottom_limit, int* r
 }  // namespace
 
 int center_under_parents(int* bottom_limit, int* right_limit) {
+    stop_check_at_once();
     int rescan = 0, extra = 0, result = 1;
     // The charts this call has made: two moves that undo each other would
     // otherwise start the walk again for ever.

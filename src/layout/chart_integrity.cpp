@@ -34,16 +34,16 @@ struct scratch {
     std::vector<int> parent;     // union-find over line cells
 };
 
-region used_region() {
+region used_region(const cell_block& cells) {
     region reg;
-    for (int r = 1; r <= the_chart->rows; ++r) {
-        const uint8_t* row = grid_cell(r, 1);
-        for (int c = the_chart->cols; c > reg.cols; --c)
+    for (int r = 1; r <= cells.rows; ++r) {
+        const uint8_t* row = cells.at(r, 1);
+        for (int c = cells.cols; c > reg.cols; --c)
             if (!is_blank_code(row[c - 1])) {
                 reg.cols = c;
                 break;
             }
-        for (int c = 0; c < the_chart->cols; ++c)
+        for (int c = 0; c < cells.cols; ++c)
             if (!is_blank_code(row[c])) {
                 reg.rows = r;
                 break;
@@ -54,15 +54,15 @@ region used_region() {
 
 class shape_reader {
 public:
-    shape_reader(const region& reg, scratch& s) : reg_(reg), s_(s) {
-        size_t cells = static_cast<size_t>(reg.rows) * static_cast<size_t>(reg.cols);
-        s_.arms.assign(cells, 0);
-        s_.owner.assign(cells, -1);
+    shape_reader(const cell_block& cells, const region& reg, scratch& s) : cells_(cells), reg_(reg), s_(s) {
+        size_t count = static_cast<size_t>(reg.rows) * static_cast<size_t>(reg.cols);
+        s_.arms.assign(count, 0);
+        s_.owner.assign(count, -1);
         s_.armed.clear();
         // One pass: the arms of every cell, the cells that have any, and
         // all text (what lies inside boxes is taken off as they are found).
         for (int r = 1; r <= reg.rows; ++r) {
-            const uint8_t* row = grid_cell(r, 1);
+            const uint8_t* row = cells.at(r, 1);
             for (int c = 1; c <= reg.cols; ++c) {
                 uint8_t code = row[c - 1];
                 uint16_t cls = char_class[code];
@@ -174,7 +174,7 @@ private:
             key += '|';
             int word = 0;
             for (int c = b.left + 1; c < b.right; ++c) {
-                uint8_t code = *grid_cell(r, c);
+                uint8_t code = *cells_.at(r, c);
                 if (is_blank_code(code)) {
                     word = 0;
                     continue;
@@ -271,6 +271,7 @@ private:
         return networks;
     }
 
+    const cell_block& cells_;
     const region& reg_;
     scratch& s_;
     std::array<uint32_t, 256> free_text_{};
@@ -280,30 +281,74 @@ private:
 
 }  // namespace
 
-chart_shape read_chart_shape() {
+chart_shape read_shape_of(const cell_block& cells) {
     static scratch s;
-    region reg = used_region();
-    return shape_reader(reg, s).read();
+    region reg = used_region(cells);
+    return shape_reader(cells, reg, s).read();
 }
+
+chart_shape read_chart_shape() { return read_shape_of(active_cells()); }
 
 chart_links read_chart_links() {
     static scratch s;
-    region reg = used_region();
-    return shape_reader(reg, s).links();
+    const cell_block cells = active_cells();
+    region reg = used_region(cells);
+    return shape_reader(cells, reg, s).links();
 }
 
-uint64_t chart_hash() {
-    // FNV-1a over the chart rows, every blank code counted as a space.
-    uint64_t h = 1469598103934665603ull;
-    for (int r = 1; r <= the_chart->rows; ++r) {
-        const uint8_t* row = grid_cell(r, 1);
-        for (int c = 0; c < the_chart->cols; ++c) {
-            uint8_t code = is_blank_code(row[c]) ? 0x20 : row[c];
-            h = (h ^ code) * 1099511628211ull;
-        }
+namespace {
+
+const uint64_t FNV_START = 1469598103934665603ull;
+
+// One row into an FNV-1a hash, every blank code counted as a space.
+uint64_t hash_row(uint64_t h, const uint8_t* row, int cols) {
+    for (int c = 0; c < cols; ++c) {
+        uint8_t code = is_blank_code(row[c]) ? 0x20 : row[c];
+        h = (h ^ code) * 1099511628211ull;
     }
     return h;
 }
+
+// The cells last hashed and the hash before each row: the layout often asks
+// again of a chart no step has changed since, or changed only from some row
+// on, and the hash runs row after row.
+struct hashed_cells {
+    std::vector<uint8_t> cells;   // rows 1.. of the chart, columns 1.. only
+    std::vector<uint64_t> start;  // the hash before row r at r - 1; the whole hash last
+    int rows = -1, cols = -1;
+
+    uint64_t hash_of_chart() {
+        if (rows != the_chart->rows || cols != the_chart->cols) {
+            rows = the_chart->rows;
+            cols = the_chart->cols;
+            cells.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), 0);
+            start.assign(static_cast<size_t>(rows) + 1, FNV_START);
+            return hash_from(1);
+        }
+        for (int r = 1; r <= rows; ++r)
+            if (!std::equal(grid_cell(r, 1), grid_cell(r, 1) + cols, row_of(r))) return hash_from(r);
+        return start.back();
+    }
+
+private:
+    uint8_t* row_of(int r) { return cells.data() + static_cast<size_t>(r - 1) * static_cast<size_t>(cols); }
+    uint64_t hash_from(int first) {
+        for (int r = first; r <= rows; ++r) {
+            std::copy(grid_cell(r, 1), grid_cell(r, 1) + cols, row_of(r));
+            start[static_cast<size_t>(r)] = hash_row(start[static_cast<size_t>(r - 1)], row_of(r), cols);
+        }
+        return start.back();
+    }
+};
+
+}  // namespace
+
+uint64_t chart_hash() {
+    static hashed_cells last;
+    return last.hash_of_chart();
+}
+
+cell_block active_cells() { return {the_chart->cells.data(), the_chart->rows, the_chart->cols, the_chart->stride}; }
 
 int shape_kept(const chart_shape& before, const chart_shape& after) {
     return after.loose_ends <= before.loose_ends && after.boxes == before.boxes && after.networks == before.networks &&

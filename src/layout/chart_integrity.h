@@ -5,6 +5,7 @@
 // tables the step itself used.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,10 +15,22 @@ struct chart_shape {
     std::vector<std::string> networks;      // per network the boxes and sides it joins, sorted
     std::array<uint32_t, 256> free_text{};  // text codes outside boxes, by code
     int loose_ends = 0;                     // arms that meet no arm in return
+    bool operator==(const chart_shape&) const = default;
 };
 
 // The shape of the grid's chart rows and columns.
 chart_shape read_chart_shape();
+
+// A block of chart cells laid out as the chart's: rows 1..rows and columns
+// 1..cols of a (rows + 1) x stride block.
+struct cell_block {
+    const uint8_t* cells;
+    int rows, cols, stride;
+    const uint8_t* at(int row, int col) const { return cells + static_cast<ptrdiff_t>(row) * stride + col; }
+};
+cell_block active_cells();
+// The shape of such a block, as read_chart_shape reads the chart's.
+chart_shape read_shape_of(const cell_block& cells);
 
 // The same reading with places instead of keys, for readers of a chart's
 // structure: boxes as read_chart_shape finds them, and per network (a pair

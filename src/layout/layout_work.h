@@ -4,6 +4,7 @@
 // rebuilds the box table before it relies on it.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 enum { BOX_TABLE_SLOTS = 700 };
 
@@ -50,6 +51,11 @@ struct layout_work {
     // The box table built by walking it for every cell, as it first was:
     // the reference the tests hold the quicker ways to.
     bool reference_scan = false;
+    // Every step checked by reading the whole chart's shape before and
+    // after, as it first was: the reference of the quicker check.
+    bool reference_guard = false;
+    // When set, every guarded step's verdict in turn: 1 kept, 0 taken back.
+    std::vector<uint8_t>* verdicts = nullptr;
 };
 
 extern layout_work the_layout;

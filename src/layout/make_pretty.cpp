@@ -85,6 +85,7 @@ void justify_box_rows(const box_spec& area) {
 }  // namespace
 
 int justify_all_boxes() {
+    stop_check_at_once();
     int margin = layout_setting(SET_BOX_MARGIN);
     int flags = mp_justification() << BOX_JUSTIFY_SHIFT;
     int result = 1;

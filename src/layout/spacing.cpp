@@ -164,6 +164,7 @@ int stretch_connector(int direction, int n, int pivot_row, int pivot_col) {
 }
 
 int even_line_lengths(int first_row, int last_row, int column_extent) {
+    stop_check_at_once();
     int g = mp_line_length();
     if (first_row < 1) first_row = 1;
     if (last_row > the_chart->rows) last_row = the_chart->rows;
@@ -193,6 +194,7 @@ int even_line_lengths(int first_row, int last_row, int column_extent) {
 }
 
 int even_box_gaps(int* bottom_limit, int* right_limit) {
+    stop_check_at_once();
     int wanted = mp_box_gap();
     int reach = mp_gap_reach() > wanted ? mp_gap_reach() : wanted;
     int extra = 0, rescan = 0, result = 1;

@@ -3,6 +3,8 @@
 // chart afterwards has lost or changed a box, cut or joined a line, lost text
 // or gained a loose end, the step is taken back: the grid, the box table,
 // the row spans and the change flag are as before, and the stage goes on.
+// The check reads again only what the step changed (shape_model.h); with
+// the_layout.reference_guard it reads the whole chart before and after.
 #pragma once
 
 #include "layout/layout_work.h"

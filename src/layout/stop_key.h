@@ -23,8 +23,13 @@ private:
     layout_observer previous_;
 };
 
-// The observer's answer, or 0 when none is installed.
+// The observer's answer, or 0 when none is installed. After an answer of 0
+// the observer is asked again only once a millisecond has passed (0 till
+// then); after a key, or with a new observer, at once.
 int stop_requested();
+// Each stage and scan begins with this: its first stop_requested asks at
+// once, so that a key typed ahead stops it before it changes anything.
+void stop_check_at_once();
 // The chart shown as far as the work got.
 void redraw_chart();
 // The time of day in seconds, 0 to 86399.

@@ -1,7 +1,8 @@
-// The box table's quick scan against the reference (the table walked for
-// every cell, as it first was): Make Pretty on generated untidy org charts
-// with each, every stage's chart and every cycle's end compared cell for
-// cell. `make differential` runs 10,000 charts (MARVELUX_DIFFERENTIAL_CHARTS
+// The layout's quick ways against their references (the box table walked
+// for every cell, every step checked by reading the whole chart's shape
+// before and after, as they first were): Make Pretty on generated untidy
+// org charts with each, every stage's chart, every cycle's end and every
+// step's verdict compared cell for cell. `make differential` runs 10,000 charts (MARVELUX_DIFFERENTIAL_CHARTS
 // for another count); `make test` runs a few hundred small ones and some of
 // every size.
 #include <gtest/gtest.h>
@@ -44,22 +45,29 @@ struct layout_trace {
     std::vector<uint64_t> stages;
     std::vector<uint8_t> cells;
     int cycles;
+    std::vector<uint8_t> verdicts;
+    bool operator==(const layout_trace&) const = default;
 };
 
 layout_trace trace(const chart& untidy, bool reference) {
     chart c = untidy;
     stages.clear();
+    std::vector<uint8_t> verdicts;
     the_layout.reference_scan = reference;
+    the_layout.reference_guard = reference;
+    the_layout.verdicts = &verdicts;
     layout_observer observer;
     observer.show = note_stage;
     const layout_run run = make_pretty_chart(c, observer);
     the_layout.reference_scan = false;
-    return {stages, c.cells, run.cycles};
+    the_layout.reference_guard = false;
+    the_layout.verdicts = nullptr;
+    return {stages, c.cells, run.cycles, verdicts};
 }
 
 class BoxTableDifferential : public ::testing::TestWithParam<int> {};
 
-TEST_P(BoxTableDifferential, TheQuickScanTidiesEveryChartCellForCellAsTheReference) {
+TEST_P(BoxTableDifferential, TheQuickWaysTidyEveryChartCellForCellAsTheReferences) {
     const differential_run run = configured_run(GetParam());
     int differing = 0;
     for (int i = GetParam(); i < run.charts; i += SHARDS) {
@@ -73,9 +81,9 @@ TEST_P(BoxTableDifferential, TheQuickScanTidiesEveryChartCellForCellAsTheReferen
         const layout_trace quick = trace(untidy, false);
         const layout_trace reference = trace(untidy, true);
         ASSERT_FALSE(reference.stages.empty());
-        const bool same = quick.stages == reference.stages && quick.cells == reference.cells &&
-                          quick.cycles == reference.cycles;
-        if (!same && ++differing <= 3) ADD_FAILURE() << "seed " << seed << " tidies otherwise with the quick scan";
+        ASSERT_FALSE(reference.verdicts.empty());
+        if (quick != reference && ++differing <= 3)
+            ADD_FAILURE() << "seed " << seed << " tidies otherwise the quick way";
     }
     EXPECT_EQ(differing, 0);
 }

@@ -1,0 +1,42 @@
+// chart_hash against FNV-1a worked out here over the whole chart, while the
+// chart changes in its first, last and middle rows, in the scratch row and
+// column, and by blanks of another code: the hash kept from the last call
+// must never answer for cells that differ.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "chart/grid.h"
+#include "layout/chart_integrity.h"
+
+namespace {
+
+uint64_t fnv_of(const chart& c) {
+    uint64_t h = 1469598103934665603ull;
+    for (int r = 1; r <= c.rows; ++r)
+        for (int col = 1; col <= c.cols; ++col) {
+            const uint8_t code = *c.cell(r, col);
+            h = (h ^ (code == 0x00 || code == 0xFF ? 0x20 : code)) * 1099511628211ull;
+        }
+    return h;
+}
+
+TEST(ChartHash, FollowsEveryChangeOfTheChartRows) {
+    chart small = chart::blank(12, 30);
+    chart big = chart::blank();
+    std::mt19937 rng(7);
+    for (chart* c : {&small, &big, &small}) {
+        active_chart_scope use(*c);
+        const int rows[] = {1, c->rows, c->rows / 2, 0};
+        for (int step = 0; step < 200; ++step) {
+            const int row = rows[step % 4];
+            const int col = row == 0 ? static_cast<int>(rng() % (c->cols + 1)) : 1 + static_cast<int>(rng() % c->cols);
+            const uint8_t codes[] = {'A', 0x20, 0x00, 0xFF, 0xC4, 'z'};
+            *c->cell(row, step % 7 == 0 ? 0 : col) = codes[rng() % 6];
+            EXPECT_EQ(chart_hash(), fnv_of(*c)) << "step " << step;
+            EXPECT_EQ(chart_hash(), fnv_of(*c)) << "asked again, step " << step;
+        }
+    }
+}
+
+}  // namespace
