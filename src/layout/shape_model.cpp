@@ -23,7 +23,6 @@ namespace {
 const uint16_t ARM_OF[4] = {ARM_UP, ARM_RIGHT, ARM_DOWN, ARM_LEFT};
 const int STEP_ROW[4] = {-1, 0, 1, 0};
 const int STEP_COL[4] = {0, 1, 0, -1};
-const char SIDE_NAME[4] = {'t', 'r', 'b', 'l'};
 
 struct rect {
     int top, left, bottom, right;
@@ -210,13 +209,13 @@ public:
         for (const corner& k : found)
             if (k.boxed) near.push_back(k.box.grown());
         const std::vector<row_part> near_cells = cells_of(near);
-        std::vector<std::string> was = networks_near(before, near_cells);
+        std::vector<network_code> was = networks_near(before, near_cells);
         std::vector<int> added;
         if (!swap_boxes(gone, found, &added)) {
             undo_swap(gone, added);
             return whole_reading_kept(same);
         }
-        std::vector<std::string> now = networks_near(after, near_cells);
+        std::vector<network_code> now = networks_near(after, near_cells);
         if (was != now) {
             undo_swap(gone, added);
             return 0;
@@ -515,6 +514,15 @@ private:
 
     const rect& box(int id) const { return boxes_[static_cast<size_t>(id)].at; }
     const std::string& key_of_box(int id) const { return keys_.key(boxes_[static_cast<size_t>(id)].key); }
+    // The number of the box's key in the pool: equal keys, equal numbers.
+    int key_number_of_box(int id) const { return boxes_[static_cast<size_t>(id)].key; }
+
+    // A network near a change as numbers, for comparing before and after a
+    // step: NETWORK and the sides of the boxes a line network meets (key
+    // number, side), sorted; or TOUCHING and two boxes whose borders meet
+    // (key number and side of each).
+    using network_code = std::vector<int>;
+    enum { NETWORK = 0, TOUCHING = 1 };
 
     int is_line(const grid_view& g, int r, int c) const {
         if (!g.arms(r, c)) return 0;
@@ -535,10 +543,10 @@ private:
 
     // The networks with a cell in the rectangles, and the border-to-border
     // pairs starting there, as the whole reading describes them, sorted.
-    std::vector<std::string> networks_near(const grid_view& g, const std::vector<row_part>& near) {
+    std::vector<network_code> networks_near(const grid_view& g, const std::vector<row_part>& near) {
         ++stamp_;
         if (line_seen_.size() != held_.size()) line_seen_.assign(held_.size(), 0);
-        std::vector<std::string> found;
+        std::vector<network_code> found;
         for (const row_part& part : near) {
             const uint8_t* row = g.block.at(part.row, 0);
             for (int c = part.left; c <= part.right; ++c) {
@@ -583,8 +591,8 @@ private:
     int visited(int r, int c) { return mark(line_seen_, r, c) == stamp_; }
     void visit(int r, int c) { mark(line_seen_, r, c) = stamp_; }
 
-    std::string network_from(const grid_view& g, int r0, int c0) {
-        std::vector<std::string> sides;
+    network_code network_from(const grid_view& g, int r0, int c0) {
+        std::vector<std::pair<int, int>> sides;  // box key, side
         std::vector<std::pair<int, int>> todo = {{r0, c0}};
         visit(r0, c0);
         while (!todo.empty()) {
@@ -606,22 +614,21 @@ private:
                 // on the side facing the line.
                 for (int slot : held(nr, nc)) {
                     if (!slot) continue;
-                    if (faces(box(slot - 1), nr, nc, back))
-                        sides.push_back(key_of_box(slot - 1) + '#' + SIDE_NAME[back]);
+                    if (faces(box(slot - 1), nr, nc, back)) sides.emplace_back(key_number_of_box(slot - 1), back);
                 }
             }
         }
         std::sort(sides.begin(), sides.end());
-        std::string text;
-        for (const std::string& s : sides) text += s + ';';
-        return text;
+        network_code code = {NETWORK};
+        for (auto [key, side] : sides) code.insert(code.end(), {key, side});
+        return code;
     }
     // Whether direction d points out of box b from its border cell (r, c).
     static int faces(const rect& b, int r, int c, int d) {
         return (d == 0 && r == b.top) || (d == 2 && r == b.bottom) || (d == 3 && c == b.left) ||
                (d == 1 && c == b.right);
     }
-    void add_pairs(const grid_view& g, int r, int c, std::vector<std::string>* found) const {
+    void add_pairs(const grid_view& g, int r, int c, std::vector<network_code>* found) const {
         for (int slot : held(r, c)) {
             if (!slot) continue;
             const rect& b = box(slot - 1);
@@ -631,8 +638,7 @@ private:
                 if (!g.has(nr, nc, (d + 2) % 4)) continue;
                 const int other = owner(nr, nc);
                 if (other < 0) continue;
-                found->push_back(key_of_box(slot - 1) + '#' + SIDE_NAME[d] + '+' + key_of_box(other) + '#' +
-                                 SIDE_NAME[(d + 2) % 4]);
+                found->push_back({TOUCHING, key_number_of_box(slot - 1), d, key_number_of_box(other), (d + 2) % 4});
             }
         }
     }
