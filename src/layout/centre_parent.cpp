@@ -148,11 +148,17 @@ enum class centred { not_moved, moved, stopped };
 
 // Moves the group the box asks for under its parent's line, widening the
 // chart at the left edge first when the group would pass column 1.
+// The middle column of the line or box a centring centres under.
+int middle_of(const centring& want) { return want.first + (want.last - want.first) / 2; }
+
+// 0 when the line is in the middle already, or has no row above to move from.
+int centring_moves(const centring& want) { return want.line != middle_of(want) && want.anchor - 1 >= 1; }
+
 centred centre_group(const centring& want, int* extra, int* bottom_limit, int* right_limit) {
     int p = want.line;
-    int mid = want.first + (want.last - want.first) / 2;
+    int mid = middle_of(want);
     int stub_row = want.anchor - 1;
-    if (p == mid || stub_row < 1) return centred::not_moved;
+    if (!centring_moves(want)) return centred::not_moved;
     int direction = p < mid ? DIR_LEFT : DIR_RIGHT;
     int n = p < mid ? mid - p : p - mid;
     if (direction == DIR_RIGHT) *extra = n;
@@ -197,7 +203,7 @@ int center_under_parents(int* bottom_limit, int* right_limit) {
     int rescan = 0, extra = 0, result = 1;
     // The charts this call has made: two moves that undo each other would
     // otherwise start the walk again for ever.
-    std::vector<uint64_t> made = {chart_hash()};
+    std::vector<uint64_t> made = {chart_key()};
     std::vector<taken_back> given_up;
     for (int k = BOX_TABLE_SLOTS; k >= 1; --k) {
         if (stop_requested()) {
@@ -217,7 +223,8 @@ int center_under_parents(int* bottom_limit, int* right_limit) {
             continue;
         }
         centring want;
-        if (!find_centring(the_layout.boxes[k], &want)) continue;
+        // A centring that moves nothing changes nothing: no step to check.
+        if (!find_centring(the_layout.boxes[k], &want) || !centring_moves(want)) continue;
         const taken_back attempt = {the_layout.boxes[k], want};
         if (std::find(given_up.begin(), given_up.end(), attempt) != given_up.end()) continue;
         centred outcome = centred::not_moved;
@@ -231,7 +238,7 @@ int center_under_parents(int* bottom_limit, int* right_limit) {
         // box and its line stay where they were.
         if (!kept) given_up.push_back(attempt);
         if (!kept || outcome != centred::moved) continue;
-        uint64_t now = chart_hash();
+        uint64_t now = chart_key();
         if (std::find(made.begin(), made.end(), now) != made.end()) break;  // back to a chart of this walk
         made.push_back(now);
         rescan = 1;

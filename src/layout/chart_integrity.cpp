@@ -348,6 +348,45 @@ uint64_t chart_hash() {
     return last.hash_of_chart();
 }
 
+namespace {
+
+// The cells last keyed and each row's own hash.
+struct keyed_rows {
+    std::vector<uint8_t> cells;  // rows 1.. of the chart, columns 1.. only
+    std::vector<uint64_t> row_hash;
+    int rows = -1, cols = -1;
+
+    uint64_t key_of_chart() {
+        if (rows != the_chart->rows || cols != the_chart->cols) {
+            rows = the_chart->rows;
+            cols = the_chart->cols;
+            cells.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), 0);
+            row_hash.assign(static_cast<size_t>(rows), 0);
+            for (int r = 1; r <= rows; ++r) rehash(r);
+        } else {
+            for (int r = 1; r <= rows; ++r)
+                if (!std::equal(grid_cell(r, 1), grid_cell(r, 1) + cols, row_of(r))) rehash(r);
+        }
+        uint64_t key = FNV_START;
+        for (uint64_t h : row_hash) key = (key ^ h) * 1099511628211ull;
+        return key;
+    }
+
+private:
+    uint8_t* row_of(int r) { return cells.data() + static_cast<size_t>(r - 1) * static_cast<size_t>(cols); }
+    void rehash(int r) {
+        std::copy(grid_cell(r, 1), grid_cell(r, 1) + cols, row_of(r));
+        row_hash[static_cast<size_t>(r - 1)] = hash_row(FNV_START, row_of(r), cols);
+    }
+};
+
+}  // namespace
+
+uint64_t chart_key() {
+    static keyed_rows last;
+    return last.key_of_chart();
+}
+
 cell_block active_cells() { return {the_chart->cells.data(), the_chart->rows, the_chart->cols, the_chart->stride}; }
 
 int shape_kept(const chart_shape& before, const chart_shape& after) {

@@ -55,3 +55,7 @@ int shape_kept(const chart_shape& before, const chart_shape& after);
 // A hash of the chart cells, every kind of blank the same, to see when the
 // layout has come back to a chart it had before.
 uint64_t chart_hash();
+// A key of the chart cells, equal for the charts chart_hash finds equal, that
+// follows a change of a few rows in the time of those rows: each row is
+// hashed on its own. Its values are not chart_hash's, nor ordered like them.
+uint64_t chart_key();
