@@ -47,13 +47,14 @@ property:
 	cmake --build build-property -j $(JOBS) --target marvelux_tests
 	cd build-property && MARVELUX_PROPERTY_CHARTS=$(PROPERTY_CHARTS) ctest -R MakePrettyProperty --output-on-failure -j $(JOBS)
 
-# The long differential run of the box table's quick scan against its
-# reference: DIFFERENTIAL_CHARTS generated charts, optimised, in parallel.
+# The long differential run of the layout's quick ways (the box scan, the
+# step check and its shape model) against their references:
+# DIFFERENTIAL_CHARTS generated charts, optimised, in parallel.
 DIFFERENTIAL_CHARTS ?= 10000
 differential:
 	cmake -S . -B build-property -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build build-property -j $(JOBS) --target marvelux_tests
-	cd build-property && MARVELUX_DIFFERENTIAL_CHARTS=$(DIFFERENTIAL_CHARTS) ctest -R BoxTableDifferential --output-on-failure -j $(JOBS)
+	cd build-property && MARVELUX_DIFFERENTIAL_CHARTS=$(DIFFERENTIAL_CHARTS) ctest -R 'BoxTableDifferential|ShapeModel' --output-on-failure -j $(JOBS)
 
 # The long random-key run of the whole program, under the sanitizers.
 RANDOM_KEYS ?= 10000000

@@ -1,7 +1,8 @@
 // chart_hash against FNV-1a worked out here over the whole chart, while the
 // chart changes in its first, last and middle rows, in the scratch row and
 // column, and by blanks of another code: the hash kept from the last call
-// must never answer for cells that differ.
+// must never answer for cells that differ. chart_key likewise against its
+// own working out.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -36,6 +37,42 @@ TEST(ChartHash, FollowsEveryChangeOfTheChartRows) {
             EXPECT_EQ(chart_hash(), fnv_of(*c)) << "step " << step;
             EXPECT_EQ(chart_hash(), fnv_of(*c)) << "asked again, step " << step;
         }
+    }
+}
+
+// chart_key, worked out here from each row's own FNV-1a: the same for the
+// same cells (blanks of any code alike), whatever it followed before.
+uint64_t key_of(const chart& c) {
+    uint64_t key = 1469598103934665603ull;
+    for (int r = 1; r <= c.rows; ++r) {
+        uint64_t h = 1469598103934665603ull;
+        for (int col = 1; col <= c.cols; ++col) {
+            const uint8_t code = *c.cell(r, col);
+            h = (h ^ (code == 0x00 || code == 0xFF ? 0x20 : code)) * 1099511628211ull;
+        }
+        key = (key ^ h) * 1099511628211ull;
+    }
+    return key;
+}
+
+TEST(ChartKey, FollowsEveryChangeAndComesBackWithTheCells) {
+    chart small = chart::blank(12, 30);
+    chart big = chart::blank();
+    std::mt19937 rng(11);
+    for (chart* c : {&small, &big, &small}) {
+        active_chart_scope use(*c);
+        const uint64_t at_start = chart_key();
+        EXPECT_EQ(at_start, key_of(*c));
+        for (int step = 0; step < 200; ++step) {
+            const int row = 1 + static_cast<int>(rng() % c->rows), col = 1 + static_cast<int>(rng() % c->cols);
+            const uint8_t was = *c->cell(row, col);
+            const uint8_t codes[] = {'A', 0x20, 0x00, 0xFF, 0xC4, 'z'};
+            *c->cell(row, col) = codes[rng() % 6];
+            EXPECT_EQ(chart_key(), key_of(*c)) << "step " << step;
+            *c->cell(row, col) = was;
+            EXPECT_EQ(chart_key(), key_of(*c)) << "put back, step " << step;
+        }
+        EXPECT_EQ(chart_key(), at_start);
     }
 }
 
