@@ -592,8 +592,10 @@ private:
     void visit(int r, int c) { mark(line_seen_, r, c) = stamp_; }
 
     network_code network_from(const grid_view& g, int r0, int c0) {
-        std::vector<std::pair<int, int>> sides;  // box key, side
-        std::vector<std::pair<int, int>> todo = {{r0, c0}};
+        std::vector<std::pair<int, int>>& sides = sides_;  // box key, side
+        std::vector<std::pair<int, int>>& todo = todo_;
+        sides.clear();
+        todo.assign(1, {r0, c0});
         visit(r0, c0);
         while (!todo.empty()) {
             auto [r, c] = todo.back();
@@ -656,6 +658,7 @@ private:
     std::vector<int> free_ids_;
     std::vector<holders> held_;
     std::vector<uint32_t> line_seen_;
+    std::vector<std::pair<int, int>> sides_, todo_;  // network_from's, kept for their room
     std::vector<std::vector<std::pair<int, int>>> parts_by_row_;
     changes changes_;
     uint32_t stamp_ = 0;
