@@ -1,9 +1,13 @@
 // Make Pretty on generated untidy org charts of 10, 25, 50 and 100 boxes and
 // of the largest that fit the grid, three seeds each: the time of each size
-// and, in the counters, how many boxes the charts have.
+// and, in the counters, how many boxes the charts have; then how the time
+// grows per doubling of the boxes, from each size to the next and overall.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cmath>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "chart/grid.h"
@@ -46,5 +50,37 @@ void BM_MakePrettyGenerated(benchmark::State& state) {
     state.SetLabel("per three charts");
 }
 BENCHMARK(BM_MakePrettyGenerated)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Arg(160)->Unit(benchmark::kMillisecond);
+
+const int sizes[] = {10, 25, 50, 100, 160};
+
+// Seconds to tidy the three charts of a size once.
+double seconds_for(int boxes) {
+    double total = 0;
+    for (const chart& untidy : charts_of(boxes)) {
+        chart c = untidy;
+        const auto start = std::chrono::steady_clock::now();
+        make_pretty_chart(c);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    return total;
+}
+
+// The factor the time grows by when the boxes double, between two sizes.
+double per_doubling(int boxes_from, double seconds_from, int boxes_to, double seconds_to) {
+    const double exponent = std::log(seconds_to / seconds_from) / std::log(double(boxes_to) / boxes_from);
+    return std::pow(2.0, exponent);
+}
+
+void BM_MakePrettyGrowth(benchmark::State& state) {
+    double seconds[std::size(sizes)] = {};
+    for (auto _ : state)
+        for (size_t i = 0; i < std::size(sizes); ++i) seconds[i] += seconds_for(sizes[i]);
+    for (size_t i = 0; i + 1 < std::size(sizes); ++i)
+        state.counters["x" + std::to_string(sizes[i]) + "-" + std::to_string(sizes[i + 1])] =
+            per_doubling(sizes[i], seconds[i], sizes[i + 1], seconds[i + 1]);
+    state.counters["x10-160"] = per_doubling(sizes[0], seconds[0], sizes[4], seconds[4]);
+    state.SetLabel("time per doubling of the boxes");
+}
+BENCHMARK(BM_MakePrettyGrowth)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
