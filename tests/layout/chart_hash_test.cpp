@@ -12,13 +12,20 @@
 
 namespace {
 
+const uint64_t FNV_START = 1469598103934665603ull, FNV_PRIME = 1099511628211ull;
+
+// One chart row into an FNV-1a hash, every blank code as a space.
+uint64_t with_row(uint64_t h, const chart& c, int r) {
+    for (int col = 1; col <= c.cols; ++col) {
+        const uint8_t code = *c.cell(r, col);
+        h = (h ^ (code == 0x00 || code == 0xFF ? 0x20 : code)) * FNV_PRIME;
+    }
+    return h;
+}
+
 uint64_t fnv_of(const chart& c) {
-    uint64_t h = 1469598103934665603ull;
-    for (int r = 1; r <= c.rows; ++r)
-        for (int col = 1; col <= c.cols; ++col) {
-            const uint8_t code = *c.cell(r, col);
-            h = (h ^ (code == 0x00 || code == 0xFF ? 0x20 : code)) * 1099511628211ull;
-        }
+    uint64_t h = FNV_START;
+    for (int r = 1; r <= c.rows; ++r) h = with_row(h, c, r);
     return h;
 }
 
@@ -43,15 +50,8 @@ TEST(ChartHash, FollowsEveryChangeOfTheChartRows) {
 // chart_key, worked out here from each row's own FNV-1a: the same for the
 // same cells (blanks of any code alike), whatever it followed before.
 uint64_t key_of(const chart& c) {
-    uint64_t key = 1469598103934665603ull;
-    for (int r = 1; r <= c.rows; ++r) {
-        uint64_t h = 1469598103934665603ull;
-        for (int col = 1; col <= c.cols; ++col) {
-            const uint8_t code = *c.cell(r, col);
-            h = (h ^ (code == 0x00 || code == 0xFF ? 0x20 : code)) * 1099511628211ull;
-        }
-        key = (key ^ h) * 1099511628211ull;
-    }
+    uint64_t key = FNV_START;
+    for (int r = 1; r <= c.rows; ++r) key = (key ^ with_row(FNV_START, c, r)) * FNV_PRIME;
     return key;
 }
 

@@ -3,28 +3,20 @@
 // build sequences.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <vector>
 
 #include "platform/key_decoder_checks.h"
+#include "support/corpus_files.h"
 
 namespace {
 
 TEST(KeyDecoderCorpus, PromisesHoldOnEveryCorpusFileCutAnywhere) {
-    std::filesystem::path folder = std::filesystem::path(MARVELUX_SOURCE_DIR) / "fuzz" / "corpus" / "key_decoder";
-    int files = 0;
-    for (const auto& e : std::filesystem::directory_iterator(folder)) {
-        if (!e.is_regular_file()) continue;
-        ++files;
-        std::ifstream in(e.path(), std::ios::binary);
-        std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        for (size_t n = 0; n <= data.size(); ++n)
-            EXPECT_EQ(check_key_decoder(data.data(), n), "") << e.path().filename() << " cut at " << n;
-    }
-    EXPECT_GE(files, 10);
+    const std::vector<corpus_file> files = corpus_files("key_decoder");
+    for (const corpus_file& f : files)
+        for (size_t n = 0; n <= f.bytes.size(); ++n)
+            EXPECT_EQ(check_key_decoder(f.bytes.data(), n), "") << f.name << " cut at " << n;
+    EXPECT_GE(files.size(), 10u);
 }
 
 TEST(KeyDecoderCorpus, PromisesHoldOnRandomScripts) {

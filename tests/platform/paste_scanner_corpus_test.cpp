@@ -3,28 +3,20 @@
 // that build markers.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <vector>
 
 #include "platform/paste_scanner_checks.h"
+#include "support/corpus_files.h"
 
 namespace {
 
 TEST(PasteScannerCorpus, PromisesHoldOnEveryCorpusFileCutAnywhere) {
-    std::filesystem::path folder = std::filesystem::path(MARVELUX_SOURCE_DIR) / "fuzz" / "corpus" / "paste_scanner";
-    int files = 0;
-    for (const auto& e : std::filesystem::directory_iterator(folder)) {
-        if (!e.is_regular_file()) continue;
-        ++files;
-        std::ifstream in(e.path(), std::ios::binary);
-        std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        for (size_t n = 0; n <= data.size(); ++n)
-            EXPECT_EQ(check_paste_scanner(data.data(), n), "") << e.path().filename() << " cut at " << n;
-    }
-    EXPECT_GE(files, 8);
+    const std::vector<corpus_file> files = corpus_files("paste_scanner");
+    for (const corpus_file& f : files)
+        for (size_t n = 0; n <= f.bytes.size(); ++n)
+            EXPECT_EQ(check_paste_scanner(f.bytes.data(), n), "") << f.name << " cut at " << n;
+    EXPECT_GE(files.size(), 8u);
 }
 
 TEST(PasteScannerCorpus, PromisesHoldOnRandomScripts) {
