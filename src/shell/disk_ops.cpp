@@ -38,6 +38,8 @@ void restore_view(const view_state& state) {
     ed.text_row = state.text_row;
     ed.text_col = state.text_col;
     wk_goto(&ed.chart_window, ed.cursor_row - ed.view_row, ed.cursor_col - ed.view_col, 0);
+    // A view kept from before a resize is moved as far as the window now needs.
+    fit_chart_window();
     refresh_view();
     show_position();
 }

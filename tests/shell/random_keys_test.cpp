@@ -1,7 +1,8 @@
 // The real program under a long run of random keys: a seeded mix that
 // reaches the deep commands (moves, erasing groups, Make Pretty, printing,
-// the disk menus, line drawing), with the cursor checked before every key:
-// inside the chart and inside the chart window's view. A short run is part of
+// the disk menus, line drawing), with clicks, the wheel, pastes and resizes
+// of the terminal among the keys, and the cursor checked before every key:
+// inside the chart and inside the chart window's view, which fills the screen. A short run is part of
 // every test run; MARVELUX_RANDOM_KEYS sets a long one (`make random-keys`).
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include "chart/grid.h"
 #include "platform/devices.h"
 #include "platform/key_codes.h"
+#include "platform/mouse_event.h"
+#include "platform/text_screen.h"
 #include "shell/program.h"
 #include "support/harness.h"
 #include "ui/editor.h"
@@ -40,10 +43,39 @@ struct random_keyboard : keyboard_device {
         if (roll < 40) return moves[pick(5)];
         if (roll < 46) return pages[pick(6)];
         if (roll < 64) return "abcXYZ 0123.-_"[pick(14)];
-        if (roll < 76) return plain[pick(6)];
+        if (roll < 72) return plain[pick(6)];
+        if (roll < 75) return mouse_key();
+        if (roll < 76) return paste_key();
+        if (roll < 77) {
+            // The terminal resized, from smaller than the least screen to larger than 200 x 60.
+            text_screen_resize(20 + pick(45), 70 + pick(140));
+            return next_key();
+        }
         // Function keys with every modifier, Shift-F1 (help) and the menus among them.
         return function_key(1 + pick(10), pick(4));
     }
+
+    mouse_event mouse{};
+    std::string paste;
+
+    int mouse_key() {
+        static const int kinds[] = {MOUSE_LEFT_PRESS, MOUSE_LEFT_PRESS, MOUSE_LEFT_RELEASE, MOUSE_DRAG,
+                                    MOUSE_WHEEL_UP,   MOUSE_WHEEL_DOWN, MOUSE_OTHER};
+        mouse = {};
+        mouse.kind = kinds[pick(7)];
+        mouse.row = pick(text_screen.rows + 2);  // now and then past the screen's edge
+        mouse.col = pick(text_screen.cols + 2);
+        mouse.shift = pick(4) == 0;
+        return -SC_MOUSE;
+    }
+    int paste_key() {
+        static const char* const pieces[] = {"Ann", "\r\n", "\n", "B\tC", "\x1b[A", "\xe2\x94\x80", "\xff", "  "};
+        paste.clear();
+        for (int n = pick(6); n > 0; --n) paste += pieces[pick(8)];
+        return -SC_PASTE;
+    }
+    mouse_event take_mouse() override { return mouse; }
+    std::string take_paste() override { return paste; }
 
     void check() {
         if (!fault.empty()) return;
@@ -51,10 +83,13 @@ struct random_keyboard : keyboard_device {
         if (ed.cursor_row < 1 || ed.cursor_row > the_chart->rows || ed.cursor_col < 1 ||
             ed.cursor_col > the_chart->cols)
             out << "cursor outside the chart at (" << ed.cursor_row << ", " << ed.cursor_col << ")";
-        else if (ed.cursor_row < ed.view_row || ed.cursor_row >= ed.view_row + VIEW_ROWS ||
-                 ed.cursor_col < ed.view_col || ed.cursor_col >= ed.view_col + VIEW_COLS)
+        else if (ed.cursor_row < ed.view_row || ed.cursor_row >= ed.view_row + view_rows() ||
+                 ed.cursor_col < ed.view_col || ed.cursor_col >= ed.view_col + view_cols())
             out << "cursor (" << ed.cursor_row << ", " << ed.cursor_col << ") outside the view at (" << ed.view_row
                 << ", " << ed.view_col << ")";
+        else if (view_rows() != text_screen.rows - 2 || view_cols() != text_screen.cols)
+            out << "a chart window of " << view_cols() << " x " << view_rows() << " on a screen of " << text_screen.cols
+                << " x " << text_screen.rows;
         if (!out.str().empty()) fault = "after " + std::to_string(pressed) + " keys: " + out.str();
     }
 

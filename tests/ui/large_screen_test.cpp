@@ -194,4 +194,24 @@ TEST_F(LargeScreenTest, AViewMovedUnderAMenuIsDrawnWholeOnceTheMenuCloses) {
     EXPECT_NE(shown.find("MIDDLE"), std::string::npos);
 }
 
+// A view kept from before a resize (here by undo) is put back as far as the
+// larger window lets it: the window stays on the chart.
+TEST_F(LargeScreenTest, AViewKeptFromBeforeAResizeStaysOnTheChart) {
+    start_at({25, 80});
+    for (int i = 0; i < 8; ++i) keys({-SC_PGDN, -SC_CTRL_RIGHT});
+    text("x");
+    loop();
+    ASSERT_EQ(ed.view_row, 150 - 22);
+    ASSERT_EQ(ed.view_col, 430 - 79);
+    const int row = ed.cursor_row, col = ed.cursor_col;
+    headless_push_resize(40, 132);
+    keys({-SC_UNDO});
+    loop();
+    EXPECT_EQ(ed.view_row, 150 - 37);
+    EXPECT_EQ(ed.view_col, 430 - 131);
+    EXPECT_EQ(ed.cursor_row, row);
+    EXPECT_EQ(ed.cursor_col, col - 1);
+    EXPECT_EQ(ed.chart_window.row, ed.cursor_row - ed.view_row);
+}
+
 }  // namespace
