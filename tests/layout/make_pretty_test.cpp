@@ -161,7 +161,10 @@ TEST_F(MakePretty, TheQuestionWaitsWithItsBannerAndEscPutsTheChartBackExactly) {
 TEST_F(MakePretty, EscAtTheQuestionRestoresTheChartAndTheView) {
     put_picture(8, 30, messy);
     const std::string before = whole();
-    at(20, 90);  // scrolls the view
+    ed.view_row = 5;  // a view away from the chart's corner, the cursor in it
+    ed.view_col = 40;
+    at(20, 90);
+    refresh_view();
     const int row = ed.view_row, col = ed.view_col;
     keys({F7, END, -SC_UP, -SC_UP, -SC_HOME, KEY_ESC});
     loop();
