@@ -396,13 +396,33 @@ private:
     static int loose_ends(const grid_view& g, const std::vector<rect>& areas) {
         int loose = 0;
         for (const rect& area : areas)
-            for (int r = std::max(area.top, 1); r <= std::min(area.bottom, g.block.rows); ++r)
+            for (int r = std::max(area.top, 1); r <= std::min(area.bottom, g.block.rows); ++r) {
+                const bool inner_row = r > 1 && r < g.block.rows;
+                const uint8_t* row = g.block.at(r, 0);
                 for (int c = std::max(area.left, 1); c <= std::min(area.right, g.block.cols); ++c) {
-                    const int a = g.arms(r, c);
+                    const int a = char_class[row[c]] & ARMS_MASK;
                     if (!a) continue;
-                    for (int d = 0; d < 4; ++d)
-                        if ((a & ARM_OF[d]) && !g.has(r + STEP_ROW[d], c + STEP_COL[d], (d + 2) % 4)) ++loose;
+                    loose += inner_row && c > 1 && c < g.block.cols ? loose_arms_inside(g, row, c, a)
+                                                                    : loose_arms(g, r, c, a);
                 }
+            }
+        return loose;
+    }
+    // The arms of a cell that no neighbour answers.
+    static int loose_arms(const grid_view& g, int r, int c, int a) {
+        int loose = 0;
+        for (int d = 0; d < 4; ++d)
+            if ((a & ARM_OF[d]) && !g.has(r + STEP_ROW[d], c + STEP_COL[d], (d + 2) % 4)) ++loose;
+        return loose;
+    }
+    // The same for a cell whose four neighbours are in the chart, read straight from its row.
+    static int loose_arms_inside(const grid_view& g, const uint8_t* row, int c, int a) {
+        const ptrdiff_t at = c, stride = g.block.stride;
+        int loose = 0;
+        if ((a & ARM_UP) && !(char_class[row[at - stride]] & ARM_DOWN)) ++loose;
+        if ((a & ARM_DOWN) && !(char_class[row[at + stride]] & ARM_UP)) ++loose;
+        if ((a & ARM_LEFT) && !(char_class[row[at - 1]] & ARM_RIGHT)) ++loose;
+        if ((a & ARM_RIGHT) && !(char_class[row[at + 1]] & ARM_LEFT)) ++loose;
         return loose;
     }
 
