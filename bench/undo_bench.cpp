@@ -32,12 +32,12 @@ const chart_pair& full_charts() {
 
 const view_state here = {1, 1, 9, 39, 9, 39};
 
-void BM_UndoRedoMakePretty(benchmark::State& state) {
-    const chart_pair& p = full_charts();
+// One undo and one redo of the step from `before` to `after`, over and over.
+void undo_and_redo(benchmark::State& state, const chart& before, const chart& after) {
     undo_history history;
-    chart now = p.untidy;
+    chart now = before;
     history.reset(now);
-    now = p.tidy;
+    now = after;
     history.record(now, here, here);
     view_state at;
     for (auto _ : state) {
@@ -46,20 +46,18 @@ void BM_UndoRedoMakePretty(benchmark::State& state) {
     }
     state.counters["step_bytes"] = static_cast<double>(history.bytes());
 }
+
+void BM_UndoRedoMakePretty(benchmark::State& state) {
+    const chart_pair& p = full_charts();
+    undo_and_redo(state, p.untidy, p.tidy);
+}
 BENCHMARK(BM_UndoRedoMakePretty);
 
 void BM_UndoRedoTypedLetter(benchmark::State& state) {
-    undo_history history;
-    chart now = full_charts().tidy;
-    history.reset(now);
-    *now.cell(148, 10) = 'x';
-    history.record(now, here, here);
-    view_state at;
-    for (auto _ : state) {
-        history.undo(now, at);
-        history.redo(now, at);
-    }
-    state.counters["step_bytes"] = static_cast<double>(history.bytes());
+    const chart& tidy = full_charts().tidy;
+    chart typed = tidy;
+    *typed.cell(148, 10) = 'x';
+    undo_and_redo(state, tidy, typed);
 }
 BENCHMARK(BM_UndoRedoTypedLetter);
 

@@ -186,130 +186,114 @@ TEST_F(MakePrettyFaults, TwelvePeopleDrawnByHand) {
               "└──────┘   └───────┘   └──────┘   └────────┘   └────────┘   └──────┘   └───────┘   └──────┘");
 }
 
-}  // namespace
+// Lines centred on their box's border where they meet the line of their
+// parent or children at a junction or a corner; each case once broke the
+// chart: the line it met was cut, left a stub or was not drawn out to it.
+struct line_case {
+    const char* fault;
+    int (*stage)();
+    const char* before;
+    const char* after;
+};
 
-namespace {
-
-// A child's line moved to the middle of its border across the junction of
-// its parent's line: the children's line was cut back past that junction,
-// and the parent's line was left hanging.
-TEST_F(MakePrettyFaults, ALineMovedAcrossAJunctionKeepsTheOtherLineJoined) {
-    put_picture(1, 1,
-                "     ┌──┴──┐\n"
-                "     │  P  │\n"
-                "     └──┬──┘\n"
-                "        │\n"
-                "     ┌──┴──────────┐\n"
-                "     │             │\n"
-                "    ┌┴────────┐ ┌──┴─┐\n"
-                "    │    Q    │ │ R  │\n"
-                "    └─────────┘ └────┘");
-    scan();
-    ASSERT_EQ(center_top_lines(), 1);
-    EXPECT_EQ(the_layout.steps_undone, 0);
-    EXPECT_EQ(chart(1, 9),
-              "     ┌──┴──┐\n"
-              "     │  P  │\n"
-              "     └──┬──┘\n"
-              "        │\n"
-              "        └┬────────┐\n"
-              "         │        │\n"
-              "    ┌────┴────┐ ┌─┴──┐\n"
-              "    │    Q    │ │ R  │\n"
-              "    └─────────┘ └────┘");
-}
-
-}  // namespace
-
-namespace {
-
-// A child's line moved to the middle of its border beyond the end of its
-// children's line: the line was not drawn out to it, and the child was cut off.
-TEST_F(MakePrettyFaults, ALineMovedPastTheEndOfTheLineItMeetsDrawsItOut) {
-    put_picture(1, 1,
-                "┌────────┐\n"
-                "│ Ned 1  │\n"
-                "└─────┬──┘\n"
-                "      │\n"
-                "      └┬─────────────┐\n"
-                "       │             │\n"
-                "┌──────┴─┐   ┌───────┴┐\n"
-                "│ Ann 2  │   │ Eve 3  │\n"
-                "└────────┘   └────────┘");
-    scan();
-    ASSERT_EQ(center_top_lines(), 1);
-    EXPECT_EQ(the_layout.steps_undone, 0);
-    EXPECT_EQ(chart(1, 9),
-              "┌────────┐\n"
-              "│ Ned 1  │\n"
-              "└─────┬──┘\n"
-              "      │\n"
-              "    ┌─┴──────────┐\n"
-              "    │            │\n"
-              "┌───┴────┐   ┌───┴────┐\n"
-              "│ Ann 2  │   │ Eve 3  │\n"
-              "└────────┘   └────────┘");
-}
-
-// A parent's line moved off the corner that ends its children's line: the
-// end join drew a stub out of the old corner into nothing.
-TEST_F(MakePrettyFaults, ALineMovedOffACornerLeavesNoStubBehind) {
-    put_picture(1, 1,
-                "         ┌─────────┐\n"
-                "         │  Bea 7  │\n"
-                "         └────────┬┘\n"
-                "                  │\n"
-                "   ┌────────────┬─┘\n"
-                "   │            │\n"
-                "┌──┴───┐   ┌────┴──┐\n"
-                "│ Vic  │   │ Fay   │\n"
-                "└──────┘   └───────┘");
-    scan();
-    ASSERT_EQ(center_bottom_lines(), 1);
-    EXPECT_EQ(the_layout.steps_undone, 0);
-    EXPECT_EQ(chart(1, 9),
-              "         ┌─────────┐\n"
-              "         │  Bea 7  │\n"
-              "         └────┬────┘\n"
-              "              │\n"
-              "   ┌──────────┴─┐\n"
-              "   │            │\n"
-              "┌──┴───┐   ┌────┴──┐\n"
-              "│ Vic  │   │ Fay   │\n"
-              "└──────┘   └───────┘");
-}
-
-}  // namespace
-
-namespace {
-
-// A child's line moved past the corner where its parent's line ends the
-// children's line, to the column right after it: the corner was joined
-// before the moved line offered it an arm, and the child was cut off.
-TEST_F(MakePrettyFaults, ALineMovedJustPastTheCornerJoinsIt) {
-    put_picture(1, 1,
-                "        ┌─────┐\n"
-                "        │  P  │\n"
-                "        └──┬──┘\n"
-                "           │\n"
-                " ┌───────┬─┘\n"
-                " │       │\n"
-                "┌┴──┐ ┌──┴────────┐\n"
-                "│ A │ │     B     │\n"
-                "└───┘ └───────────┘");
-    scan();
-    ASSERT_EQ(center_top_lines(), 1);
-    EXPECT_EQ(the_layout.steps_undone, 0);
-    EXPECT_EQ(chart(1, 9),
-              "        ┌─────┐\n"
-              "        │  P  │\n"
-              "        └──┬──┘\n"
-              "           │\n"
-              "  ┌────────┴┐\n"
-              "  │         │\n"
-              "┌─┴─┐ ┌─────┴─────┐\n"
-              "│ A │ │     B     │\n"
-              "└───┘ └───────────┘");
+TEST_F(MakePrettyFaults, LinesCentredAtAJunctionOrACornerStayJoined) {
+    const line_case cases[] = {
+        {"a child's line moved to the middle of its border across the junction of its parent's line "
+         "(the children's line was cut back past the junction, the parent's line left hanging)",
+         center_top_lines,
+         "     ┌──┴──┐\n"
+         "     │  P  │\n"
+         "     └──┬──┘\n"
+         "        │\n"
+         "     ┌──┴──────────┐\n"
+         "     │             │\n"
+         "    ┌┴────────┐ ┌──┴─┐\n"
+         "    │    Q    │ │ R  │\n"
+         "    └─────────┘ └────┘",
+         "     ┌──┴──┐\n"
+         "     │  P  │\n"
+         "     └──┬──┘\n"
+         "        │\n"
+         "        └┬────────┐\n"
+         "         │        │\n"
+         "    ┌────┴────┐ ┌─┴──┐\n"
+         "    │    Q    │ │ R  │\n"
+         "    └─────────┘ └────┘"},
+        {"a child's line moved to the middle of its border beyond the end of its children's line "
+         "(the line was not drawn out to it, the child cut off)",
+         center_top_lines,
+         "┌────────┐\n"
+         "│ Ned 1  │\n"
+         "└─────┬──┘\n"
+         "      │\n"
+         "      └┬─────────────┐\n"
+         "       │             │\n"
+         "┌──────┴─┐   ┌───────┴┐\n"
+         "│ Ann 2  │   │ Eve 3  │\n"
+         "└────────┘   └────────┘",
+         "┌────────┐\n"
+         "│ Ned 1  │\n"
+         "└─────┬──┘\n"
+         "      │\n"
+         "    ┌─┴──────────┐\n"
+         "    │            │\n"
+         "┌───┴────┐   ┌───┴────┐\n"
+         "│ Ann 2  │   │ Eve 3  │\n"
+         "└────────┘   └────────┘"},
+        {"a parent's line moved off the corner that ends its children's line "
+         "(the end join drew a stub out of the old corner into nothing)",
+         center_bottom_lines,
+         "         ┌─────────┐\n"
+         "         │  Bea 7  │\n"
+         "         └────────┬┘\n"
+         "                  │\n"
+         "   ┌────────────┬─┘\n"
+         "   │            │\n"
+         "┌──┴───┐   ┌────┴──┐\n"
+         "│ Vic  │   │ Fay   │\n"
+         "└──────┘   └───────┘",
+         "         ┌─────────┐\n"
+         "         │  Bea 7  │\n"
+         "         └────┬────┘\n"
+         "              │\n"
+         "   ┌──────────┴─┐\n"
+         "   │            │\n"
+         "┌──┴───┐   ┌────┴──┐\n"
+         "│ Vic  │   │ Fay   │\n"
+         "└──────┘   └───────┘"},
+        {"a child's line moved to the column just past the corner where its parent's line ends the children's line "
+         "(the corner was joined before the moved line offered it an arm, the child cut off)",
+         center_top_lines,
+         "        ┌─────┐\n"
+         "        │  P  │\n"
+         "        └──┬──┘\n"
+         "           │\n"
+         " ┌───────┬─┘\n"
+         " │       │\n"
+         "┌┴──┐ ┌──┴────────┐\n"
+         "│ A │ │     B     │\n"
+         "└───┘ └───────────┘",
+         "        ┌─────┐\n"
+         "        │  P  │\n"
+         "        └──┬──┘\n"
+         "           │\n"
+         "  ┌────────┴┐\n"
+         "  │         │\n"
+         "┌─┴─┐ ┌─────┴─────┐\n"
+         "│ A │ │     B     │\n"
+         "└───┘ └───────────┘"},
+    };
+    for (const line_case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        value = chart::blank();
+        the_layout.changed = 0;
+        clear_step_counts();
+        put_picture(1, 1, c.before);
+        scan();
+        ASSERT_EQ(c.stage(), 1);
+        EXPECT_EQ(the_layout.steps_undone, 0);
+        EXPECT_EQ(chart(1, 9), c.after);
+    }
 }
 
 }  // namespace

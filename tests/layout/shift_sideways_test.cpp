@@ -247,7 +247,6 @@ TEST_F(ShiftSideways, AFamilyRightOfTheBoxReachingBelowItMovesWhole) {
               "                            └─────┘");
 }
 
-
 // A branch below the box that the boundary cuts is stretched with its own
 // piece, as the lines above it are, instead of opening a gap in it.
 TEST_F(ShiftSideways, ABranchBelowTheBoxIsStretchedNotCut) {
@@ -268,7 +267,6 @@ TEST_F(ShiftSideways, ABranchBelowTheBoxIsStretchedNotCut) {
               "  └─────┤ B  │\n"
               "        └────┘");
 }
-
 
 // Below the box, a box that reaches across its left column goes whole with
 // the side its middle is on: X belongs to Z's family and stays as it is
