@@ -15,7 +15,7 @@ int run_export(const context& io, const parsed_args& args) {
         return usage_error(io, "export", error);
     chart c;
     if (!load_chart(input, c, error)) return input_error(io, "export", error);
-    return write_chart(io, "export", c, kind, args, args.value("-o"));
+    return write_chart(io, "export", c, kind, args, args.value("-o", "-"));
 }
 
 const option_spec import_options_known[1] = {{"-o", true}};
@@ -25,7 +25,7 @@ int run_import(const context& io, const parsed_args& args) {
     if (!one_input(args, input, error)) return usage_error(io, "import", error);
     chart c;
     if (!load_chart(input, c, error)) return input_error(io, "import", error);
-    return write_chart(io, "import", c, output_kind::cht, args, args.value("-o"));
+    return write_chart(io, "import", c, output_kind::cht, args, args.value("-o", "-"));
 }
 
 const option_spec outline_options_known[4] = {{"-o", true}, {"-f", true}, {"--titles", false}, {"--scale", true}};
@@ -40,7 +40,7 @@ int run_outline(const context& io, const parsed_args& args) {
     if (!outline_to_chart(text, c, error))
         return input_error(io, "outline", (input == "-" ? std::string("standard input") : input) + ": " + error);
     make_pretty_chart(c);
-    return write_chart(io, "outline", c, kind, args, args.value("-o"));
+    return write_chart(io, "outline", c, kind, args, args.value("-o", "-"));
 }
 
 const option_spec tree_options_known[2] = {{"-o", true}, {"-f", true}};
@@ -53,6 +53,6 @@ int run_tree(const context& io, const parsed_args& args) {
     chart c;
     if (!load_chart(input, c, error)) return input_error(io, "tree", error);
     const std::string text = format == "json" ? chart_to_json(c) : chart_to_outline(c);
-    if (!write_output(args.value("-o"), text, io.out, error)) return input_error(io, "tree", error);
+    if (!write_output(args.value("-o", "-"), text, io.out, error)) return input_error(io, "tree", error);
     return DONE;
 }

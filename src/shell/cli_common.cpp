@@ -47,7 +47,7 @@ int write_chart(const context& io, const char* command, chart& c, output_kind ki
     options.titles = args.has("--titles");
     std::string error;
     if (!pick_scale(args, options, error)) return usage_error(io, command, error);
-    if ((path.empty() || path == "-") && !is_text_kind(kind))
+    if (path == "-" && !is_text_kind(kind))
         return usage_error(io, command, "a PDF or PNG picture needs a file: -o FILE");
     std::string bytes;
     if (!chart_output(c, kind, options, bytes, error)) return input_error(io, command, error);

@@ -23,7 +23,7 @@ int input_error(const context& io, const char* command, const std::string& messa
 // The output's format: -f, else the extension of -o, else the default.
 bool pick_output(const parsed_args& args, output_kind otherwise, output_kind& kind, std::string& error);
 // The chart in the format to path (standard output for a text format when
-// path is "-" or empty), with --titles and --scale of args.
+// path is "-"), with --titles and --scale of args.
 int write_chart(const context& io, const char* command, chart& c, output_kind kind, const parsed_args& args,
                 const std::string& path);
 // The one positional argument, the input.

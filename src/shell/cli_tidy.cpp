@@ -117,5 +117,5 @@ int run_tidy(const context& io, const parsed_args& args) {
     if (args.has("-v"))
         std::fprintf(io.err, "marvelux tidy: %s: %d boxes, %d cycles, ended as %s\n",
                      input == "-" ? "standard input" : input.c_str(), boxes_in_table(), run.cycles, end_text(run.end));
-    return write_chart(io, "tidy", c, kind, args, in_place ? input : args.value("-o"));
+    return write_chart(io, "tidy", c, kind, args, in_place ? input : args.value("-o", "-"));
 }

@@ -263,10 +263,10 @@ TEST_F(SafeSaveTest, AWriteErrorIsCode4) {
 }
 
 TEST_F(SafeSaveTest, AFileThatCannotBeCreatedIsCode2) {
-    ASSERT_EQ(mkdir(file_path("ORG.$W$").c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(file_path("ORG.CHT.$W$").c_str(), 0700), 0);
     EXPECT_EQ(save(), FILE_NOT_OPENED);
     EXPECT_EQ(read_file("ORG.CHT"), old_bytes);
-    rmdir(file_path("ORG.$W$").c_str());
+    rmdir(file_path("ORG.CHT.$W$").c_str());
 }
 
 TEST_F(SafeSaveTest, ASaveReplacesAFileWhoseNameDiffersInCase) {

@@ -226,7 +226,7 @@ TEST_F(DiskCommandTest, GettingAMissingChartLeavesAnEmptyChartAndTheCode2Message
 TEST_F(DiskCommandTest, ASaveThatFailsShowsItsCodeAndKeepsTheOldFile) {
     ASSERT_TRUE(start());
     write_file("ORG.CHT", "old contents");
-    ASSERT_EQ(mkdir(file_path("ORG.$W$").c_str(), 0700), 0);  // the new file cannot be created
+    ASSERT_EQ(mkdir(file_path("ORG.CHT.$W$").c_str(), 0700), 0);  // the new file cannot be created
     put_picture(5, 5, "new");
     keys({F10});
     text("org\ry");
@@ -235,7 +235,7 @@ TEST_F(DiskCommandTest, ASaveThatFailsShowsItsCodeAndKeepsTheOldFile) {
     EXPECT_EQ(read_file("ORG.CHT"), "old contents");
     EXPECT_EQ(screen_row(5, 7, 14, screen_at_end()), "Topic 42");  // code 2
     EXPECT_EQ(tones_at(1000), 1);
-    rmdir(file_path("ORG.$W$").c_str());
+    rmdir(file_path("ORG.CHT.$W$").c_str());
 }
 
 TEST_F(DiskCommandTest, EscAndThenF10AtTheQuitQuestionSaves) {

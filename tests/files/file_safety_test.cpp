@@ -153,20 +153,20 @@ private:
 
 TEST_F(FileSafetyTest, SavingOverALinkAtTheTemporaryNameLeavesItsTargetAlone) {
     put_bytes(elsewhere("victim"), "precious");
-    plant_link("OUT.$W$", elsewhere("victim"));
+    plant_link("OUT.CHT.$W$", elsewhere("victim"));
     save_hello_as_out();
     EXPECT_EQ(bytes_of(elsewhere("victim")), "precious");
     EXPECT_EQ(kind("OUT.CHT"), "regular");
     EXPECT_EQ(read_file("OUT.CHT"), hello_chart());
-    EXPECT_EQ(kind("OUT.$W$"), "missing");
+    EXPECT_EQ(kind("OUT.CHT.$W$"), "missing");
     EXPECT_EQ(error_tones(), 0);
 }
 
 TEST_F(FileSafetyTest, ATemporaryLeftByACrashIsReplacedByTheNextSave) {
-    write_file("OUT.$W$", "half a chart from before the crash");
+    write_file("OUT.CHT.$W$", "half a chart from before the crash");
     save_hello_as_out();
     EXPECT_EQ(read_file("OUT.CHT"), hello_chart());
-    EXPECT_EQ(kind("OUT.$W$"), "missing");
+    EXPECT_EQ(kind("OUT.CHT.$W$"), "missing");
     EXPECT_EQ(error_tones(), 0);
 }
 
@@ -181,7 +181,7 @@ TEST_F(FileSafetyTest, TheTemporaryIsANewPrivateFileNeverALinksTarget) {
         {"B", elsewhere("not-yet-there")},  // a dangling link must not make its target
     };
     for (const link_case& c : cases) {
-        std::string temp = std::string(c.name) + ".$W$";
+        std::string temp = std::string(c.name) + ".PRN.$W$";
         plant_link(temp, c.target);
         file_ref ref;
         set_file_ref(&ref, 'C', c.name);
@@ -203,8 +203,8 @@ TEST_F(FileSafetyTest, PrintToDiskAndItsTemporaryCopyDoNotWriteThroughLinks) {
     write_file("MARVELUX.PTR", definition_file({make_def("Text file", 'Z', 10, 6)}));
     put_bytes(elsewhere("print"), "precious print");
     put_bytes(elsewhere("copy"), "precious copy");
-    plant_link("OUT.$W$", elsewhere("print"));
-    plant_link("M!TEMP1.$W$", elsewhere("copy"));
+    plant_link("OUT.PRN.$W$", elsewhere("print"));
+    plant_link("M!TEMP1.$$$.$W$", elsewhere("copy"));
     ASSERT_TRUE(start());
     novice_mode() = 0;
     the_chart->settings[SET_PRINTER].value = 0;
@@ -218,8 +218,8 @@ TEST_F(FileSafetyTest, PrintToDiskAndItsTemporaryCopyDoNotWriteThroughLinks) {
     EXPECT_EQ(bytes_of(elsewhere("copy")), "precious copy");
     EXPECT_EQ(kind("OUT.PRN"), "regular");
     EXPECT_NE(read_file("OUT.PRN").find("AB\r\n"), std::string::npos);
-    EXPECT_EQ(kind("OUT.$W$"), "missing");
-    EXPECT_EQ(kind("M!TEMP1.$W$"), "missing");
+    EXPECT_EQ(kind("OUT.PRN.$W$"), "missing");
+    EXPECT_EQ(kind("M!TEMP1.$$$.$W$"), "missing");
     EXPECT_EQ(error_tones(), 0);
 }
 

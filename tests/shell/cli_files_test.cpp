@@ -105,7 +105,7 @@ TEST_F(CommandLineFiles, StandardOutputTakesTheBytesAsTheyAre) {
     FILE* out = std::tmpfile();
     std::string error;
     ASSERT_TRUE(write_output("-", std::string("a\0b", 3), out, error));
-    ASSERT_TRUE(write_output("", "c", out, error));
+    ASSERT_TRUE(write_output("-", "c", out, error));
     std::rewind(out);
     std::string got;
     for (int ch = std::fgetc(out); ch != EOF; ch = std::fgetc(out)) got += static_cast<char>(ch);
