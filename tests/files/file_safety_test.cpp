@@ -255,6 +255,43 @@ TEST_F(FileSafetyTest, AChartReachedThroughALinkStillLoads) {
     EXPECT_EQ(error_tones(), 0);
 }
 
+TEST_F(FileSafetyTest, SavingOverAFifoOrADeviceEndsWithTheFileError) {
+    plant_fifo("PIPE.CHT");
+    plant_link("NULL.CHT", "/dev/null");
+    for (const char* name : {"pipe", "null"}) {
+        std::string report = finished_in_time([&] {
+            if (!start()) return std::string("not started");
+            novice_mode() = 0;
+            put_picture(5, 5, "keep");
+            keys({F10});
+            text(name);
+            text("\ry");
+            clear_tones();
+            loop();
+            return screen_row(5, 7, 14, screen_at_end()) + "|" + std::to_string(tones_at(1000));
+        });
+        EXPECT_EQ(report, "Topic 42|1") << name;  // code 2: it cannot be made a chart file
+    }
+    EXPECT_EQ(kind("PIPE.CHT"), "fifo");
+    EXPECT_EQ(kind("NULL.CHT"), "link");
+    EXPECT_EQ(kind("PIPE.CHT.$W$"), "missing");
+}
+
+TEST_F(FileSafetyTest, SavingOverALinkToAChartReplacesTheChartAndKeepsTheLink) {
+    put_bytes(elsewhere("real.cht"), "an older chart");
+    plant_link("OUT.CHT", elsewhere("real.cht"));
+    ASSERT_TRUE(start());
+    put_picture(5, 5, "hello");
+    keys({F10});
+    text("out\ry");
+    clear_tones();
+    loop();
+    EXPECT_EQ(kind("OUT.CHT"), "link");
+    EXPECT_EQ(bytes_of(elsewhere("real.cht")), hello_chart());
+    EXPECT_FALSE(present(elsewhere("real.cht.$W$")));
+    EXPECT_EQ(error_tones(), 0);
+}
+
 // Reading: files that are not regular files, and files too large to matter.
 
 TEST_F(FileSafetyTest, GettingAFifoChartEndsWithTheFileError) {
