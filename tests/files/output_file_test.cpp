@@ -65,24 +65,30 @@ write_result write_to(const std::string& path, const std::string& bytes,
 
 bool running_as_root() { return ::geteuid() == 0; }
 
-// Reads a FIFO on a thread of its own while the routine writes it.
+// Reads a FIFO on a thread of its own while the routine writes it. Both
+// ends are opened before the write (the test's own writer's end kept until
+// finish()), so that the reader neither waits for a writer that never comes
+// nor ends before the routine has written.
 class fifo_reader {
 public:
     explicit fifo_reader(const std::string& path)
-        : thread_([this, path] {
-              const int fd = ::open(path.c_str(), O_RDONLY);
-              if (fd < 0) return;
+        : held_(::open(path.c_str(), O_RDWR | O_CLOEXEC)),
+          reading_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)),
+          thread_([this] {
               char buffer[4096];
               ssize_t n;
-              while ((n = ::read(fd, buffer, sizeof buffer)) > 0) got_.append(buffer, static_cast<size_t>(n));
-              ::close(fd);
+              while (reading_ >= 0 && (n = ::read(reading_, buffer, sizeof buffer)) > 0)
+                  got_.append(buffer, static_cast<size_t>(n));
           }) {}
     std::string finish() {
+        if (held_ >= 0) ::close(held_);
         thread_.join();
+        if (reading_ >= 0) ::close(reading_);
         return got_;
     }
 
 private:
+    int held_, reading_;
     std::string got_;
     std::thread thread_;
 };

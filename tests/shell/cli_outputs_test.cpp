@@ -97,13 +97,22 @@ protected:
 
 TEST_F(CommandLineOutputs, AFifoWithAReaderGetsTheOutput) {
     ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    // Both ends opened first, a writer's end of the test's own held until
+    // the command is done: the reader waits for no writer, and ends only
+    // once the command has closed its end too.
+    const int held = ::open(path("pipe").c_str(), O_RDWR | O_CLOEXEC);
+    const int reading = ::open(path("pipe").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_GE(reading, 0);
     std::string got;
     std::thread reader([&] {
-        std::ifstream in(path("pipe"), std::ios::binary);
-        got.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(reading, buffer, sizeof buffer)) > 0;) got.append(buffer, static_cast<size_t>(n));
     });
     const result r = run_cli({"export", path("ORG.CHT"), "-o", path("pipe")});
+    ::close(held);
     reader.join();
+    ::close(reading);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(got, run_cli({"export", path("ORG.CHT")}).out);
     EXPECT_TRUE(fs::is_fifo(path("pipe")));
@@ -197,6 +206,15 @@ TEST_F(CommandLineOutputs, TheLongestNameTheFolderAllowsIsWritten) {
     EXPECT_EQ(bytes_of(name), run_cli({"export", path("ORG.CHT")}).out);
 }
 
+// The same output: byte for byte, but for the time a PDF is stamped with.
+bool same_output(const std::string& a, const std::string& b) {
+    if (a.compare(0, 5, "%PDF-") != 0 || a.size() != b.size()) return a == b;
+    const size_t stamp = a.find("/CreationDate (D:");
+    const size_t after = stamp == std::string::npos ? 0 : stamp + 31;
+    return stamp != std::string::npos && a.compare(0, stamp, b, 0, stamp) == 0 &&
+           a.compare(after, std::string::npos, b, after, std::string::npos) == 0;
+}
+
 // Each command with an output, as a user runs it; the output it writes.
 struct output_command {
     std::vector<std::string> args;  // "@" stands for the scratch folder
@@ -217,7 +235,7 @@ TEST_F(CommandLineOutputs, AKilledRunLeavesTheOldOutputOrTheNewWholeAndTheNextRu
         {{"print", "@/ORG.CHT", "-o", "@/job.prn"}, "job.prn"},
     };
     const char* runs_text = std::getenv("MARVELUX_KILL_RUNS");
-    const int runs = runs_text ? std::atoi(runs_text) : 4;
+    const int runs = runs_text ? std::atoi(runs_text) : 8;
     std::mt19937 random(7);
     for (const output_command& command : commands) {
         std::vector<std::string> args = command.args;
@@ -230,6 +248,7 @@ TEST_F(CommandLineOutputs, AKilledRunLeavesTheOldOutputOrTheNewWholeAndTheNextRu
         const std::string old = "an old output";
         ASSERT_EQ(run_cli(args).code, 0);
         const std::string whole = bytes_of(output);
+        const std::vector<std::string> after_a_whole_run = names();
         for (int run = 0; run < runs; ++run) {
             const std::string start = command.output == "COPY.CHT" ? bytes_of(path("ORG.CHT")) : old;
             std::ofstream(output, std::ios::binary | std::ios::trunc) << start;
@@ -245,11 +264,11 @@ TEST_F(CommandLineOutputs, AKilledRunLeavesTheOldOutputOrTheNewWholeAndTheNextRu
             int status = 0;
             ::waitpid(child, &status, 0);
             const std::string left = bytes_of(output);
-            EXPECT_TRUE(left == start || left == whole) << "run " << run << ": " << left.size() << " bytes";
+            EXPECT_TRUE(left == start || same_output(left, whole)) << "run " << run << ": " << left.size() << " bytes";
             // The next run finishes, and nothing of the killed one stays.
             ASSERT_EQ(run_cli(args).code, 0);
-            EXPECT_EQ(bytes_of(output), whole);
-            for (const std::string& name : names()) EXPECT_EQ(name.find(".$W$"), std::string::npos) << name;
+            EXPECT_TRUE(same_output(bytes_of(output), whole)) << "run " << run;
+            EXPECT_EQ(names(), after_a_whole_run);
         }
     }
 }
