@@ -3,13 +3,15 @@
 // and code page 437 text as Import ASCII chart has always read it.
 //
 // Every kind places its text alike: the first line in row 1, the first
-// character in column 1, one cell per character; LF ends a line, CR is
-// ignored, a form feed starts a page to the right of the widest line of the
-// page before, 0x1A ends the picture and other control characters take no
-// cell. UTF-8 and ASCII pictures expand tabs to the next multiple of 8
-// columns; in code page 437 text a tab takes no cell, as it always did.
+// character in column 1, one cell per character; lines end and a byte order
+// mark is skipped as in every text the program reads (text_lines.h: LF,
+// CR LF or a CR alone), a form feed starts a page to the right of the widest
+// line of the page before, 0x1A ends the picture and other control
+// characters take no cell. UTF-8 and ASCII pictures expand tabs to the next
+// multiple of 8 columns; in code page 437 text a tab takes no cell, as it
+// always did.
 //
-// UTF-8: a leading byte order mark is skipped. Each character becomes its code
+// UTF-8: each character becomes its code
 // page 437 code; box characters code page 437 lacks become the nearest it has
 // (heavy and rounded lines single ones, dashed lines the dashed pieces 0xFA
 // and 0xF9, half lines whole ones); any other character it lacks, and every
@@ -38,6 +40,7 @@
 #include <vector>
 
 #include "chart/chart.h"
+#include "files/text_lines.h"
 
 enum class picture_kind { utf8, cp437, ascii };
 
@@ -58,10 +61,12 @@ public:
     bool settled() const { return ended_ || (beyond_ascii_ && broken_); }
 
 private:
+    void take(int code);  // a byte or a line end, as text_lines cuts the bytes
     void check_utf8(uint8_t byte);
     void look_for_drawing(uint8_t byte);
     void new_line(bool new_page);
 
+    text_line_reader lines_;
     bool ended_ = false;         // the end mark was read
     bool beyond_ascii_ = false;  // a byte of 0x80 or above was read
     bool broken_ = false;        // the bytes are not UTF-8
