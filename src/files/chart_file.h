@@ -25,6 +25,19 @@ enum header_mode { HEADER_WRITE = 0, HEADER_READ = 1, HEADER_SIZE = 2 };
 
 extern const char chart_file_id[];  // "MARVELUX! Chart"
 
+// How the first bytes of a file stand to the identification line, for a
+// reader that takes chart files and other files too (text pictures): what
+// starts like a chart file is read as one or refused as a damaged one, and
+// never taken for anything else.
+enum class chart_id_match {
+    none,     // not the start of a chart file
+    whole,    // the identification line, as the reader takes it
+    cut,      // the file ends inside the identification line, after at least its first 4 bytes
+    damaged,  // the first line is the identification line with one or two bytes changed, missing or
+              // added, or the first 17 bytes are "MARVELUX! Chart" CR LF with one or two changed
+};
+chart_id_match match_chart_id(const char* bytes, size_t size);
+
 // How the writer learns the free bytes of a drive (-1: not ready); tests
 // replace it to stand for a full disk.
 extern long long (*free_space_probe)(int letter);

@@ -128,7 +128,7 @@ TEST_F(CommandLine, BadInputIsExitCode1NamingTheFileAndNothingIsWritten) {
         {file_path("NONE.CHT"), file_path("NONE.CHT") + ": cannot be opened"},
         {text_file("empty.txt", ""), file_path("empty.txt") + ": is empty"},
         {text_file("binary.dat", std::string("\x7f" "ELF\0\0\x01\x02", 8)), "neither a chart file nor a text picture"},
-        {text_file("CUT.CHT", damaged), file_path("CUT.CHT") + ": not a chart file"},
+        {text_file("CUT.CHT", damaged), file_path("CUT.CHT") + ": a damaged chart file"},
         {text_file("wide.txt", std::string(500, 'x') + "\n"), "500 columns wide"},
         {text_file("tall.txt", std::string(200, '\n') + "x\n"), "rows high"},
     };
@@ -205,6 +205,63 @@ TEST_F(CommandLine, TidyInPlaceReplacesTheChartFileKeepingItsMode) {
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     // Already tidy: a second tidy draws the same chart.
     EXPECT_EQ(run_cli({"tidy", chart}).out, run_cli({"export", chart}).out);
+}
+
+TEST_F(CommandLine, AChartFileDamagedInItsFirstBytesIsRefusedAndNeverTakenForAPicture) {
+    const std::string whole = read_file(std::filesystem::path(chart_file("ORG.CHT", untidy)).filename());
+    struct damage {
+        std::string name, bytes;
+    };
+    std::vector<damage> damages;
+    for (size_t at = 0; at < 17; ++at) {
+        std::string changed = whole;
+        changed[at] = changed[at] == '?' ? '!' : '?';
+        damages.push_back({"byte " + std::to_string(at) + " changed", changed});
+    }
+    for (size_t size = 4; size < 17; ++size) damages.push_back({"cut at " + std::to_string(size), whole.substr(0, size)});
+    damages.push_back({"a byte left out", whole.substr(0, 3) + whole.substr(4)});
+    damages.push_back({"a byte put in", whole.substr(0, 9) + "!" + whole.substr(9)});
+    damages.push_back({"LF line ends", "MARVELUX! Chart\n" + whole.substr(17)});
+    for (const damage& d : damages) {
+        SCOPED_TRACE(d.name);
+        // In place: refused, and the file is left as it was.
+        for (const char* name : {"ORG.CHT", "org.cht"}) {
+            const std::string path = text_file(name, d.bytes);
+            const result r = run_cli({"tidy", path, "-i"});
+            EXPECT_EQ(r.code, 1);
+            EXPECT_NE(r.err.find(path + ": a damaged chart file"), std::string::npos) << r.err;
+            EXPECT_EQ(read_file(name), d.bytes);
+            std::filesystem::remove(path);
+        }
+        // Under any other name, or as standard input's bytes, the same.
+        const result r = run_cli({"export", text_file("org.txt", d.bytes)});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find(": a damaged chart file"), std::string::npos) << r.err;
+    }
+    const struct {
+        std::string bytes, message;
+    } messages[] = {
+        {whole.substr(0, 9), ": a damaged chart file: it ends after 9 bytes, inside its identification line "
+                             "\"MARVELUX! Chart\""},
+        {"MARVELUX? Chart\r\n" + whole.substr(17),
+         ": a damaged chart file: its identification line reads \"MARVELUX? Chart\\r\\n\", not \"MARVELUX! "
+         "Chart\\r\\n\""},
+        {whole.substr(0, 30), ": a damaged chart file: it ends inside its settings and title lines"},
+        {small_box, ": not a chart file: it does not start with the identification line \"MARVELUX! Chart\""},
+    };
+    for (const auto& m : messages) {
+        const std::string path = text_file("ORG.CHT", m.bytes);
+        const result r = run_cli({"tidy", path, "-i"});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find(path + m.message), std::string::npos) << r.err;
+        EXPECT_EQ(read_file("ORG.CHT"), m.bytes);
+    }
+    // Pictures that only begin alike are pictures still.
+    for (const std::string& picture : {std::string("MARVELLOUS CHARTS\n"), std::string("MAR\n"), std::string("Marvelux! chart\n")}) {
+        const result r = run_cli({"export", text_file("near.txt", picture)});
+        EXPECT_EQ(r.code, 0) << picture << r.err;
+        EXPECT_EQ(r.out, picture);
+    }
 }
 
 TEST_F(CommandLine, OutlineThenTreeGivesTheOutlineBack) {
