@@ -23,6 +23,10 @@ long long (*free_space_probe)(int letter) = dos_free_space;
 
 // Line lengths the reader takes, line ends included.
 enum { ID_LINE_MAX = 20, VALUE_LINE_MAX = 5, TITLE_LINE_MAX = 63, COLUMN_LINE_MAX = 7, END_MARK = 0x1A };
+static_assert(CHART_FILE_BYTES_MAX == ID_LINE_MAX + SETTINGS_COUNT * int{VALUE_LINE_MAX} +
+                                          TITLE_LINES * int{TITLE_LINE_MAX} +
+                                          GRID_MAX_ROWS * (2 * int{COLUMN_LINE_MAX} + GRID_MAX_COLS) + 1,
+              "the largest chart file is worked out from the lines the reader takes");
 
 // Up to max bytes, ending after a line feed. The count read; 0 at the end of the file.
 static int read_line(FILE* file, char* buffer, int max) {

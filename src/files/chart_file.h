@@ -6,6 +6,7 @@
 // loaded in the table, so that a file found damaged half-way has changed
 // nothing yet.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -24,6 +25,11 @@ enum { FILE_DAMAGED = 7 };
 enum header_mode { HEADER_WRITE = 0, HEADER_READ = 1, HEADER_SIZE = 2 };
 
 extern const char chart_file_id[];  // "MARVELUX! Chart"
+
+// The most bytes the reader takes in a chart of the whole grid: the longest
+// lines it reads for the identification line, the 45 values and the five
+// titles, 150 rows of the longest column lines and 430 cells, the end mark.
+enum : size_t { CHART_FILE_BYTES_MAX = 67161 };
 
 // How the first bytes of a file stand to the identification line, for a
 // reader that takes chart files and other files too (text pictures): what

@@ -40,9 +40,16 @@
 #include <vector>
 
 #include "chart/chart.h"
+#include "chart/grid_size.h"
 #include "files/text_lines.h"
 
 enum class picture_kind { utf8, cp437, ascii };
+
+// The bytes of a UTF-8 picture that fills the whole grid with characters of
+// 4 bytes each, a CR LF after each of its rows and a byte order mark before:
+// no picture of characters that fit the grid needs more, but for blanks past
+// the last column or row, which take no cell.
+enum : size_t { PICTURE_FULL_BYTES = 3 + GRID_MAX_ROWS * (GRID_MAX_COLS * 4 + 2) };
 
 // The kind of a picture's bytes: utf8 when the bytes are valid UTF-8 and hold
 // a character beyond ASCII (box characters such as U+2500.. or any other);

@@ -4,6 +4,7 @@
 #include "cli.h"
 
 #include <cstring>
+#include <new>
 #include <span>
 #include <string>
 
@@ -152,5 +153,11 @@ int run_command_line(int argc, char** argv, FILE* out, FILE* err) {
     std::string error;
     if (!parse_args(std::span<char* const>(argv + 2, static_cast<size_t>(argc - 2)), command->options, args, error))
         return usage_error(io, command->name, error);
-    return command->run(io, args);
+    // Every input is read up to a limit, so memory should never run out; if
+    // it does all the same, the command says so and ends as bad input.
+    try {
+        return command->run(io, args);
+    } catch (const std::bad_alloc&) {
+        return input_error(io, command->name, "out of memory");
+    }
 }

@@ -107,6 +107,26 @@ bool looks_binary(const std::string& bytes) {
     return controls * 100 > bytes.size();
 }
 
+// The most a chart file or a text picture may hold: twice what the reader
+// takes of a chart of the whole grid, four times the bytes of a UTF-8
+// picture filling the whole grid with its widest characters (blanks past
+// the grid's edge take no cell, and pictures written by other programs may
+// pad their lines). Reading stops there, so that no input, /dev/zero
+// included, takes more memory than that.
+const input_limit chart_file_limit = {2 * CHART_FILE_BYTES_MAX,
+                                      "twice what a chart file of the whole grid of 150 rows by 430 columns holds"};
+const input_limit picture_limit = {4 * PICTURE_FULL_BYTES,
+                                   "four times what a text picture of the whole grid of 150 rows by 430 columns needs"};
+static_assert(4 * PICTURE_FULL_BYTES > 2 * CHART_FILE_BYTES_MAX, "an input read before its kind is known is read up "
+                                                                 "to the larger limit");
+
+bool too_large_chart_file(const std::string& path, const std::string& bytes, std::string& error) {
+    if (bytes.size() <= chart_file_limit.bytes) return false;
+    error = display_name(path) + ": too large for a chart file: more than " + byte_count(chart_file_limit.bytes) +
+            " bytes (" + chart_file_limit.why + ")";
+    return true;
+}
+
 }  // namespace
 
 bool output_kind_named(std::string_view name, output_kind& kind) {
@@ -131,17 +151,19 @@ bool is_text_kind(output_kind kind) { return kind != output_kind::pdf && kind !=
 
 bool load_chart(const std::string& path, chart& c, std::string& error) {
     std::string bytes;
-    if (!read_input(path, bytes, error)) return false;
+    // A chart file's name says how much there may be; any other input may be a picture.
+    const bool chart_name = ends_with_ignoring_case(path, ".cht");
+    if (!read_input(path, bytes, chart_name ? chart_file_limit : picture_limit, error)) return false;
     // What starts like a chart file, and every file of a chart file's name,
     // is read as a chart file or refused: never taken for a picture.
     if (match_chart_id(bytes.data(), bytes.size()) == chart_id_match::whole)
-        return load_chart_file(path, bytes, c, error);
+        return !too_large_chart_file(path, bytes, error) && load_chart_file(path, bytes, c, error);
     const std::string fault = chart_start_fault(bytes);
     if (!fault.empty()) {
         error = display_name(path) + ": " + fault;
         return false;
     }
-    if (ends_with_ignoring_case(path, ".cht")) {
+    if (chart_name) {
         error = display_name(path) + ": not a chart file: it does not start with the identification line \"" +
                 chart_file_id + "\" (a text picture needs a name that does not end in .CHT)";
         return false;

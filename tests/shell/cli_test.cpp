@@ -4,14 +4,20 @@
 // tree, and print giving the bytes F9 sends.
 #include "shell/cli.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "chart/grid.h"
 #include "chart/settings.h"
 #include "files/chart_value.h"
 #include "platform/key_codes.h"
@@ -66,6 +72,45 @@ protected:
         write_file(name, bytes);
         return file_path(name);
     }
+};
+
+// A FIFO in the test's folder that a thread writes without end, as
+// /dev/zero reads: the start once, then the piece again and again until the
+// writer goes. The writer holds the FIFO open for reading too, so that it
+// never blocks on its opening or fails on a reader gone.
+class endless_fifo {
+public:
+    endless_fifo(const std::string& path, std::string start, std::string piece) : path_(path) {
+        EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        fd_ = ::open(path.c_str(), O_RDWR | O_NONBLOCK);
+        EXPECT_GE(fd_, 0);
+        writer_ = std::thread([this, start = std::move(start), piece = std::move(piece)] {
+            const std::string* text = &start;
+            size_t at = 0;
+            while (!stop_) {
+                if (at == text->size()) {
+                    text = &piece;
+                    at = 0;
+                }
+                pollfd ready = {fd_, POLLOUT, 0};
+                if (::poll(&ready, 1, 20) <= 0) continue;
+                const ssize_t n = ::write(fd_, text->data() + at, text->size() - at);
+                if (n > 0) at += static_cast<size_t>(n);
+            }
+        });
+    }
+    ~endless_fifo() {
+        stop_ = true;
+        writer_.join();
+        ::close(fd_);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    std::atomic<bool> stop_{false};
+    std::thread writer_;
 };
 
 const std::string small_box =
@@ -262,6 +307,90 @@ TEST_F(CommandLine, AChartFileDamagedInItsFirstBytesIsRefusedAndNeverTakenForAPi
         EXPECT_EQ(r.code, 0) << picture << r.err;
         EXPECT_EQ(r.out, picture);
     }
+}
+
+// The fullest chart and the fullest picture the grid holds are read; inputs
+// beyond what any chart or picture can be are refused as too large after
+// reading only that much, whatever follows.
+TEST_F(CommandLine, InputsAreReadUpToWhatAChartOrPictureCanHold) {
+    std::string full_rows;
+    for (int r = 0; r < 150; ++r) full_rows += std::string(430, 'x') + "\n";
+    std::string full_picture = "\xEF\xBB\xBF";
+    for (int r = 0; r < 150; ++r) {
+        for (int col = 0; col < 430; ++col) full_picture += "─";
+        full_picture += "\r\n";
+    }
+    {
+        chart full = chart::blank();
+        active_chart_scope use(full);
+        for (int r = 1; r <= full.rows; ++r)
+            for (int col = 1; col <= full.cols; ++col) *grid_cell(r, col) = 'x';
+        FILE* out = std::fopen(file_path("FULL.CHT").c_str(), "wb");
+        ASSERT_EQ(write_chart_value(out, full), 0);
+        std::fclose(out);
+    }
+    for (const std::string& input : {file_path("FULL.CHT"), text_file("full.txt", full_picture)}) {
+        const result r = run_cli({"export", input, "-f", "ascii"});
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out.size(), full_rows.size()) << input;
+    }
+
+    // Four gigabytes, taking no room on the disk.
+    for (const char* name : {"huge.txt", "HUGE.CHT"}) {
+        const int fd = ::open(file_path(name).c_str(), O_WRONLY | O_CREAT, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, 4LL << 30), 0);
+        ::close(fd);
+    }
+    std::string padded_chart = read_file("FULL.CHT") + std::string(200000, '\x1A');
+    const endless_fifo stream(file_path("stream"), "", std::string(4096, 'x') + "\n");
+    const std::string limit = ": too large: more than ";
+    const struct {
+        std::string input, message;
+    } cases[] = {
+        {file_path("huge.txt"), file_path("huge.txt") + limit},
+        {file_path("HUGE.CHT"), file_path("HUGE.CHT") + limit},
+        {"/dev/zero", "/dev/zero" + limit},
+        {stream.path(), stream.path() + limit},
+        {text_file("padded.txt", padded_chart), file_path("padded.txt") + ": too large for a chart file: more than "},
+    };
+    for (const auto& c : cases)
+        for (const char* command : {"export", "import", "tidy", "tree", "print"}) {
+            const result r = run_cli({command, c.input, "-o", file_path("out")});
+            EXPECT_EQ(r.code, 1) << command << " " << c.input;
+            EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find(" bytes ("), std::string::npos) << r.err;
+            EXPECT_FALSE(std::filesystem::exists(file_path("out")));
+        }
+}
+
+// An outline is read a line at a time: its first fault is told however
+// much follows it, and a line or an outline longer than any that fits the
+// grid is refused.
+TEST_F(CommandLine, AnOutlineIsReadLineByLineUpToItsFirstFault) {
+    std::string start;
+    for (int k = 1; k <= 25; ++k) start += "Box " + std::to_string(k) + "\n";
+    const endless_fifo fault_at_26(file_path("fault"), start + "   Odd\n", "  More\n");
+    const endless_fifo one_line(file_path("one-line"), "Ann", std::string(4096, 'x'));
+    const endless_fifo blank_lines(file_path("blank"), "Ann\n", std::string(4096, '\n'));
+    const struct {
+        std::string input, message;
+    } cases[] = {
+        {fault_at_26.path(), fault_at_26.path() + ": line 26: an indent of 3 spaces"},
+        {one_line.path(), one_line.path() + ": line 1: longer than 4096 bytes"},
+        {"/dev/zero", "/dev/zero: line 1: longer than 4096 bytes"},
+        {blank_lines.path(), blank_lines.path() + ": longer than 4194304 bytes"},
+        {text_file("long.txt", "Ann\n  Bob\n" + std::string(5000, ' ') + "\n"), ": line 3: longer than 4096 bytes"},
+    };
+    for (const auto& c : cases) {
+        const result r = run_cli({"outline", c.input, "-o", file_path("out.txt")});
+        EXPECT_EQ(r.code, 1) << c.input;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(file_path("out.txt")));
+    }
+    // A line of 4096 bytes is taken, blanks and all.
+    const result wide = run_cli({"outline", text_file("wide.txt", "Ann" + std::string(4093, ' ') + "\n  Bob\n")});
+    EXPECT_EQ(wide.code, 0) << wide.err;
 }
 
 TEST_F(CommandLine, OutlineThenTreeGivesTheOutlineBack) {
