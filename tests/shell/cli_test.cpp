@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -20,7 +22,9 @@
 #include "chart/grid.h"
 #include "chart/settings.h"
 #include "files/chart_value.h"
+#include "print/print_settings.h"
 #include "platform/key_codes.h"
+#include "print/printer_defs.h"
 #include "support/harness.h"
 #include "support/picture.h"
 
@@ -55,13 +59,16 @@ protected:
         std::fclose(err);
         return r;
     }
-    // A chart file of the picture at row 3, column 3, in expert mode.
-    std::string chart_file(const std::string& name, const std::string& picture) {
+    // A chart file of the picture at row 3, column 3, in expert mode, with
+    // the settings entries given.
+    std::string chart_file(const std::string& name, const std::string& picture,
+                           const std::vector<std::pair<int, int>>& settings = {}) {
         chart c = chart::blank();
         {
             active_chart_scope use(c);
             put_picture(3, 3, picture);
             c.settings[SET_NOVICE].value = 0;
+            for (const auto& [entry, value] : settings) c.settings[entry].value = static_cast<int16_t>(value);
         }
         FILE* out = std::fopen(file_path(name).c_str(), "wb");
         EXPECT_EQ(write_chart_value(out, c), 0);
@@ -393,6 +400,24 @@ TEST_F(CommandLine, AnOutlineIsReadLineByLineUpToItsFirstFault) {
     EXPECT_EQ(wide.code, 0) << wide.err;
 }
 
+// The value of a settings entry as a chart file holds it: line 2 is entry 0.
+std::string stored_setting(const std::string& file, int entry) {
+    size_t at = 0;
+    for (int line = 0; line < entry + 1; ++line) at = file.find("\r\n", at) + 2;
+    return file.substr(at, file.find("\r\n", at) - at);
+}
+
+TEST_F(CommandLine, TidyInPlaceKeepsTheChartsPrintSettings) {
+    const std::string chart =
+        chart_file("ORG.CHT", untidy, {{SET_PRINTER, 8}, {SET_PAGE_SIZE, 3}, {SET_MARGIN_LEFT, 12}});
+    ASSERT_EQ(stored_setting(read_file("ORG.CHT"), SET_PRINTER), "8");
+    ASSERT_EQ(run_cli({"tidy", chart, "-i"}).code, 0);
+    const std::string tidied = read_file("ORG.CHT");
+    EXPECT_EQ(stored_setting(tidied, SET_PRINTER), "8");
+    EXPECT_EQ(stored_setting(tidied, SET_PAGE_SIZE), "3");
+    EXPECT_EQ(stored_setting(tidied, SET_MARGIN_LEFT), "12");
+}
+
 TEST_F(CommandLine, OutlineThenTreeGivesTheOutlineBack) {
     const std::string outline = "Ann | Director\n  Bob\n  Cy | Sales\n    Di\n";
     const std::string in = text_file("team.txt", outline);
@@ -420,5 +445,171 @@ TEST_F(CommandLine, PrintGivesTheBytesF9Sends) {
     ASSERT_TRUE(run());
     EXPECT_EQ(read_file("PRN"), job);
 }
+
+// The printer of a name in the definitions the last print loaded.
+int printer_numbered(const std::string& name) {
+    for (int i = 0; i < printers.count; ++i)
+        if (std::string(printers.defs[i].name).rfind(name, 0) == 0) return i;
+    ADD_FAILURE() << "no printer " << name;
+    return 0;
+}
+
+// A PDF's bytes without the time it was made.
+std::string undated(std::string pdf) {
+    const size_t at = pdf.find("/CreationDate (");
+    if (at != std::string::npos) pdf.erase(at, pdf.find(')', at) - at);
+    return pdf;
+}
+
+TEST_F(CommandLine, PrintWritesWhatF9WritesWithEachPrinter) {
+    use_shipped("MARVELUX.PTR");
+    use_shipped("M!HELP.TXT");
+    const struct {
+        const char* printer;
+        const char* written;  // by F9
+    } cases[] = {
+        {"Any 10-pitch", "PRN"},          {"HP LaserJet PC-8", "PRN"},      {"Epson dot graphics", "PRN"},
+        {"Text file (.PRN)", "OUT.PRN"}, {"Word processor file", "OUT.PRN"}, {"UTF-8 text file", "OUT.TXT"},
+        {"SVG picture", "OUT.SVG"},      {"PDF document", "OUT.PDF"},
+    };
+    ASSERT_EQ(run_cli({"print", chart_file("BOX.CHT", small_box), "-o", file_path("first")}).code, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printer);
+        const int number = printer_numbered(c.printer);
+        // The printer named, and the chart's own printer.
+        const result named = run_cli({"print", chart_file("BOX.CHT", small_box), "--printer", c.printer, "-o",
+                                      file_path("named")});
+        ASSERT_EQ(named.code, 0) << named.err;
+        const result own =
+            run_cli({"print", chart_file("BOX.CHT", small_box, {{SET_PRINTER, number}}), "-o", file_path("own")});
+        ASSERT_EQ(own.code, 0) << own.err;
+        // F9 in the editor, the printer chosen in the chart's settings.
+        std::filesystem::remove(file_path("PRN"));
+        restart();
+        keys({-SC_SHIFT_F10});
+        text("box\r");
+        keys({-SC_F9, -SC_END, -SC_END});
+        if (std::string(c.written) == "PRN")
+            keys({KEY_ENTER, -SC_F9});
+        else
+            text("out\r");
+        ASSERT_TRUE(run());
+        const std::string f9 = read_file(c.written);
+        ASSERT_FALSE(f9.empty());
+        EXPECT_EQ(undated(read_file("named")), undated(f9));
+        EXPECT_EQ(undated(read_file("own")), undated(f9));
+        std::filesystem::remove(file_path(c.written));
+    }
+}
+
+// Thirty boxes side by side, 4 columns wide and 4 apart: 236 columns.
+std::string row_of_boxes() {
+    std::string top, middle, bottom;
+    for (int k = 0; k < 30; ++k) {
+        const std::string gap = k ? "    " : "";
+        top += gap + "┌──┐";
+        middle += gap + "│" + std::string{static_cast<char>('A' + k % 26), static_cast<char>('0' + k / 26)} + "│";
+        bottom += gap + "└──┘";
+    }
+    return top + "\n" + middle + "\n" + bottom + "\n";
+}
+
+TEST_F(CommandLine, PrintTakesThePageSettingsAsOptions) {
+    const std::string wide = row_of_boxes();
+    const std::string plain = read_file(std::filesystem::path(chart_file("WIDE.CHT", wide)).filename());
+    const result as_saved = run_cli({"print", file_path("WIDE.CHT"), "-o", file_path("saved")});
+    ASSERT_EQ(as_saved.code, 0) << as_saved.err;
+    const struct {
+        std::vector<std::string> options;
+        std::vector<std::pair<int, int>> settings;
+    } cases[] = {
+        {{"--paper-size", "11x8.5"}, {{SET_PAGE_SIZE, 1}}},
+        {{"--paper-size", "8.5x14"}, {{SET_PAGE_SIZE, 2}}},
+        {{"--paper-size", "14x8.5"}, {{SET_PAGE_SIZE, 3}}},
+        {{"--paper-size", "14x11"}, {{SET_PAGE_SIZE, 4}}},
+        {{"--paper-size", "11x14"}, {{SET_PAGE_SIZE, 5}}},
+        {{"--several-pages", "yes"}, {{SET_MULTI_PAGE, 1}}},
+        {{"--left-margin", "0", "--right-margin", "30"}, {{SET_MARGIN_LEFT, 0}, {SET_MARGIN_RIGHT, 30}}},
+        {{"--top-margin", "20", "--bottom-margin", "0"}, {{SET_MARGIN_TOP, 20}, {SET_MARGIN_BOTTOM, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options[0] + " " + c.options[1]);
+        std::vector<std::string> args = {"print", file_path("WIDE.CHT"), "-o", file_path("given")};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        ASSERT_EQ(run_cli(args).code, 0);
+        // The same bytes as a chart saved with those settings, and not those of the chart as it was.
+        ASSERT_EQ(run_cli({"print", chart_file("SET.CHT", wide, c.settings), "-o", file_path("stored")}).code, 0);
+        EXPECT_EQ(read_file("given"), read_file("stored"));
+        EXPECT_NE(read_file("given"), read_file("saved"));
+        EXPECT_EQ(read_file("WIDE.CHT"), plain);  // the chart file is not changed
+    }
+    const struct {
+        std::vector<std::string> options;
+        std::string message;
+    } wrong[] = {
+        {{"--paper-size", "A4"}, "--paper-size is 8.5x11, 11x8.5, 8.5x14, 14x8.5, 14x11 or 11x14"},
+        {{"--several-pages", "maybe"}, "--several-pages is yes or no"},
+        {{"--left-margin", "31"}, "--left-margin is a number from 0 to 30"},
+        {{"--bottom-margin", "-1"}, "--bottom-margin is a number from 0 to 30"},
+    };
+    for (const auto& w : wrong) {
+        std::vector<std::string> args = {"print", file_path("WIDE.CHT"), "-o", file_path("wrong")};
+        args.insert(args.end(), w.options.begin(), w.options.end());
+        const result r = run_cli(args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find(w.message), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(file_path("wrong")));
+    }
+}
+
+TEST_F(CommandLine, PrintWarnsOfAChartCutAtTheMarginsAndSaysWhatPrintsItAll) {
+    const std::string wide = chart_file("WIDE.CHT", row_of_boxes());
+    const result cut = run_cli({"print", wide, "-o", file_path("cut.prn")});
+    EXPECT_EQ(cut.code, 0);
+    // The built-in printer's page is 85 columns (8.5 inches at 10 pitch);
+    // margins of 5 and 5 leave 75 between them, the chart's first 75
+    // columns, which hold boxes 1 to 9 whole.
+    EXPECT_EQ(cut.err, "marvelux print: " + wide +
+                           ": the chart does not fit the page: the page holds 9 of its 30 boxes whole, 75 of its 236 "
+                           "columns and 3 of its 3 rows, and the rest is cut at the margins (--several-pages yes "
+                           "prints it all)\n");
+    const result all = run_cli({"print", wide, "--several-pages", "yes", "-o", file_path("all.prn")});
+    EXPECT_EQ(all.code, 0);
+    EXPECT_EQ(all.err, "");
+    const std::string pages = read_file("all.prn");
+    EXPECT_GT(std::count(pages.begin(), pages.end(), '\x0C'), 1);
+    // A chart that fits: nothing to say, one page.
+    const result fits = run_cli({"print", chart_file("BOX.CHT", small_box), "-o", file_path("box.prn")});
+    EXPECT_EQ(fits.code, 0);
+    EXPECT_EQ(fits.err, "");
+}
+
+#ifdef MARVELUX_PROGRAM
+// Each command's help ends with an example; run as a user would type it, in
+// a folder with the shipped files and a picture, it does what it says.
+TEST_F(CommandLine, TheExampleOfEachCommandsHelpRuns) {
+    use_shipped("ORGCHART.CHT");
+    use_shipped("MARVELUX.PTR");
+    write_file("sketch.txt", untidy);
+    const std::string programs = std::filesystem::path(MARVELUX_PROGRAM).parent_path();
+    for (const char* command : {"export", "import", "tidy", "outline", "tree", "print"}) {
+        SCOPED_TRACE(command);
+        const std::string help = run_cli({command, "--help"}).out;
+        const std::string start = "\nexample: ";
+        const size_t at = help.find(start);
+        ASSERT_NE(at, std::string::npos) << help;
+        const std::string example = help.substr(at + start.size(), help.find('\n', at + 1) - at - start.size());
+        EXPECT_NE(example.find("marvelux " + std::string(command) + " "), std::string::npos) << example;
+        write_file("example.sh", example + "\n");
+        // The sanitizers' leak check is the tests' business, not the example's.
+        const std::string run_it = "cd '" + folder() + "' && PATH='" + programs +
+                                   "':\"$PATH\" ASAN_OPTIONS=detect_leaks=0 sh example.sh >example.out 2>example.err";
+        const int status = std::system(run_it.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << example << "\n" << read_file("example.err");
+        EXPECT_EQ(read_file("example.err"), "") << example;
+    }
+}
+#endif
 
 }  // namespace
