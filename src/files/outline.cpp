@@ -433,7 +433,8 @@ bool outline_reader::feed(std::string_view bytes, std::string& error) {
     for (char ch : bytes) {
         if (!s.error.empty()) break;
         if (++s.bytes > OUTLINE_BYTES_MAX) {
-            s.error = "longer than " + std::to_string(OUTLINE_BYTES_MAX) + " bytes, more than any outline that fits the grid";
+            s.error = "longer than " + std::to_string(OUTLINE_BYTES_MAX) +
+                      " bytes, more than any outline that fits the grid";
             break;
         }
         s.cut.put(static_cast<uint8_t>(ch), [this](int code) { take(code); });

@@ -11,11 +11,11 @@
 // multiple of 8 columns; in code page 437 text a tab takes no cell, as it
 // always did.
 //
-// UTF-8: each character becomes its code
-// page 437 code; box characters code page 437 lacks become the nearest it has
-// (heavy and rounded lines single ones, dashed lines the dashed pieces 0xFA
-// and 0xF9, half lines whole ones); any other character it lacks, and every
-// byte that is not UTF-8, becomes '?'.
+// UTF-8: each character becomes its code page 437 code; box characters code
+// page 437 lacks become the nearest it has (heavy and rounded lines single
+// ones, dashed lines the dashed pieces 0xFA and 0xF9, half lines whole ones);
+// any other character it lacks, and every byte that is not UTF-8, becomes
+// '?'.
 //
 // ASCII: '-', '|', '=' and '+' may be lines; everything else is text.
 //   '-' is a horizontal line when a '-', '+' or '|' is beside it (left or

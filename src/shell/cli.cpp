@@ -50,7 +50,7 @@ const subcommand subcommands[] = {
      "\n"
      "INPUT is anything export reads; the output any format export writes\n"
      "(UTF-8 text on standard output unless -o or -f says otherwise).\n"
-     "  -i          replace the .CHT file INPUT with the tidied chart\n"
+     "  -i          replace the .CHT file INPUT, read whole, with the tidied chart\n"
      "  -v          say what was done (boxes, cycles) on stderr\n"
      "Make Pretty settings (the chart's own unless given):\n"
      "  --even-spacing yes|no              Even out the spacing\n"

@@ -270,7 +270,8 @@ TEST_F(CommandLine, AChartFileDamagedInItsFirstBytesIsRefusedAndNeverTakenForAPi
         changed[at] = changed[at] == '?' ? '!' : '?';
         damages.push_back({"byte " + std::to_string(at) + " changed", changed});
     }
-    for (size_t size = 4; size < 17; ++size) damages.push_back({"cut at " + std::to_string(size), whole.substr(0, size)});
+    for (size_t size = 4; size < 17; ++size)
+        damages.push_back({"cut at " + std::to_string(size), whole.substr(0, size)});
     damages.push_back({"a byte left out", whole.substr(0, 3) + whole.substr(4)});
     damages.push_back({"a byte put in", whole.substr(0, 9) + "!" + whole.substr(9)});
     damages.push_back({"LF line ends", "MARVELUX! Chart\n" + whole.substr(17)});
@@ -309,7 +310,8 @@ TEST_F(CommandLine, AChartFileDamagedInItsFirstBytesIsRefusedAndNeverTakenForAPi
         EXPECT_EQ(read_file("ORG.CHT"), m.bytes);
     }
     // Pictures that only begin alike are pictures still.
-    for (const std::string& picture : {std::string("MARVELLOUS CHARTS\n"), std::string("MAR\n"), std::string("Marvelux! chart\n")}) {
+    for (const std::string& picture :
+         {std::string("MARVELLOUS CHARTS\n"), std::string("MAR\n"), std::string("Marvelux! chart\n")}) {
         const result r = run_cli({"export", text_file("near.txt", picture)});
         EXPECT_EQ(r.code, 0) << picture << r.err;
         EXPECT_EQ(r.out, picture);
