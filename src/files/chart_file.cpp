@@ -3,6 +3,7 @@
 // row span table or outside its line buffers and its chart image.
 #include "chart_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "chart/chart.h"
@@ -12,7 +13,8 @@
 #include "files/safe_write.h"
 #include "platform/dos_files.h"
 
-const char chart_file_id[] = "MARVELUX! Chart";
+#define CHART_FILE_ID "MARVELUX! Chart"
+const char chart_file_id[] = CHART_FILE_ID;
 
 chart_image chart_buffer;
 chart_read_report last_chart_read;
@@ -21,6 +23,10 @@ long long (*free_space_probe)(int letter) = dos_free_space;
 
 // Line lengths the reader takes, line ends included.
 enum { ID_LINE_MAX = 20, VALUE_LINE_MAX = 5, TITLE_LINE_MAX = 63, COLUMN_LINE_MAX = 7, END_MARK = 0x1A };
+static_assert(CHART_FILE_BYTES_MAX == ID_LINE_MAX + SETTINGS_COUNT * int{VALUE_LINE_MAX} +
+                                          TITLE_LINES * int{TITLE_LINE_MAX} +
+                                          GRID_MAX_ROWS * (2 * int{COLUMN_LINE_MAX} + GRID_MAX_COLS) + 1,
+              "the largest chart file is worked out from the lines the reader takes");
 
 // Up to max bytes, ending after a line feed. The count read; 0 at the end of the file.
 static int read_line(FILE* file, char* buffer, int max) {
@@ -49,6 +55,60 @@ static int cut_at_line_end(char* text, int length) {
     for (int i = 0; i < length; ++i)
         if (text[i] == '\r' || text[i] == '\n') return i;
     return length;
+}
+
+// The identification line the writer writes, with its line end.
+static const char id_line[] = CHART_FILE_ID "\r\n";
+enum { ID_LINE_LENGTH = sizeof id_line - 1, CUT_ID_LEAST = 4, ID_FAULTS_MOST = 2, FIRST_LINE_LOOKED_AT = 24 };
+// Fewer bytes than this say nothing of a damaged identification line.
+enum { ID_BYTES_LEAST = ID_LINE_LENGTH / 2 };
+
+// The identification line check of the reader: the first line (up to 20
+// bytes ending after a line feed) cut at its first CR.
+static int id_line_matches(const char* line, int n) {
+    const int id_length = static_cast<int>(std::strlen(chart_file_id));
+    if (const void* cr = std::memchr(line, '\r', static_cast<size_t>(n)))
+        n = static_cast<int>(static_cast<const char*>(cr) - line);
+    return n == id_length && std::memcmp(line, chart_file_id, static_cast<size_t>(id_length)) == 0;
+}
+
+// Bytes changed, left out or put in to make a into b.
+static size_t edits_between(const char* a, size_t na, const char* b, size_t nb) {
+    size_t row[FIRST_LINE_LOOKED_AT + 1];
+    for (size_t j = 0; j <= nb; ++j) row[j] = j;
+    for (size_t i = 1; i <= na; ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= nb; ++j) {
+            const size_t above = row[j];
+            const size_t replace = diagonal + (a[i - 1] != b[j - 1]);
+            row[j] = std::min({replace, above + 1, row[j - 1] + 1});
+            diagonal = above;
+        }
+    }
+    return row[nb];
+}
+
+chart_id_match match_chart_id(const char* bytes, size_t size) {
+    // The first line as the reader reads it: up to 20 bytes ending after a line feed.
+    size_t first = 0;
+    while (first < size && first < ID_LINE_MAX && bytes[first++] != '\n') {
+    }
+    if (id_line_matches(bytes, static_cast<int>(first))) return chart_id_match::whole;
+    if (size < ID_LINE_LENGTH && size >= CUT_ID_LEAST && std::memcmp(bytes, id_line, size) == 0)
+        return chart_id_match::cut;
+    // A byte changed anywhere in the line, its line end too.
+    const size_t compared = std::min<size_t>(size, ID_LINE_LENGTH);
+    size_t changed = 0;
+    for (size_t i = 0; i < compared; ++i) changed += bytes[i] != id_line[i];
+    if (compared >= ID_BYTES_LEAST && changed <= ID_FAULTS_MOST) return chart_id_match::damaged;
+    // Bytes left out or put in: the first line through its line feed.
+    size_t line = 0;
+    while (line < size && line < FIRST_LINE_LOOKED_AT && bytes[line++] != '\n') {
+    }
+    if (line >= ID_BYTES_LEAST && edits_between(bytes, line, id_line, ID_LINE_LENGTH) <= ID_FAULTS_MOST)
+        return chart_id_match::damaged;
+    return chart_id_match::none;
 }
 
 static int16_t to_int16(long value) {
@@ -96,9 +156,7 @@ static int is_number_line(const char* text, int length) {
 static int read_header_values(FILE* file, chart_header_values* header, chart_read_report* report) {
     char line[TITLE_LINE_MAX + 1];
     int n = read_line(file, line, ID_LINE_MAX);
-    int id_length = static_cast<int>(std::strlen(chart_file_id));
-    if (const void* cr = std::memchr(line, '\r', static_cast<size_t>(n))) n = static_cast<int>(static_cast<const char*>(cr) - line);
-    if (n != id_length || std::memcmp(line, chart_file_id, static_cast<size_t>(id_length)) != 0) return 0;
+    if (!id_line_matches(line, n)) return 0;
 
     long number = 1;  // the file's line, for the report
     for (long& value : header->values) {

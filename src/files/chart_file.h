@@ -6,6 +6,7 @@
 // loaded in the table, so that a file found damaged half-way has changed
 // nothing yet.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -24,6 +25,24 @@ enum { FILE_DAMAGED = 7 };
 enum header_mode { HEADER_WRITE = 0, HEADER_READ = 1, HEADER_SIZE = 2 };
 
 extern const char chart_file_id[];  // "MARVELUX! Chart"
+
+// The most bytes the reader takes in a chart of the whole grid: the longest
+// lines it reads for the identification line, the 45 values and the five
+// titles, 150 rows of the longest column lines and 430 cells, the end mark.
+enum : size_t { CHART_FILE_BYTES_MAX = 67161 };
+
+// How the first bytes of a file stand to the identification line, for a
+// reader that takes chart files and other files too (text pictures): what
+// starts like a chart file is read as one or refused as a damaged one, and
+// never taken for anything else.
+enum class chart_id_match {
+    none,     // not the start of a chart file
+    whole,    // the identification line, as the reader takes it
+    cut,      // the file ends inside the identification line, after at least its first 4 bytes
+    damaged,  // the first line is the identification line with one or two bytes changed, missing or
+              // added, or the first 17 bytes are "MARVELUX! Chart" CR LF with one or two changed
+};
+chart_id_match match_chart_id(const char* bytes, size_t size);
 
 // How the writer learns the free bytes of a drive (-1: not ready); tests
 // replace it to stand for a full disk.

@@ -2,10 +2,16 @@
 #include "chart_value.h"
 
 #include "chart/grid.h"
+#include "chart/settings.h"
 #include "files/chart_file.h"
 
 int read_chart_value(FILE* file, chart& c) {
     c = chart::blank();
+    // The printer choice reaches as far as the printers loaded, as in the
+    // editor; with none loaded (a command that does not print) it is kept as
+    // the file has it, so that the chart written back keeps its printer.
+    c.settings[SET_PRINTER].maximum =
+        static_cast<int16_t>((printer_name_count > 0 ? printer_name_count : PRINTER_NAMES_MAX) - 1);
     active_chart_scope use(c);
     // As Get chart leaves it: the grid emptied to spaces before the file is placed.
     clear_rect(1, 1, c.rows, c.cols);

@@ -8,8 +8,9 @@
 
 // An open chart file into c: c becomes a blank chart of full size with the
 // stored area placed at row 3, column 3 (at row 1, column 1 when it does not
-// fit there), the file's settings and its title lines. Status code 0, 1, 6,
-// 8 or FILE_DAMAGED (then c holds the part before the fault).
+// fit there), the file's settings and its title lines (the printer choice
+// within the printers loaded, or as the file has it when none are). Status
+// code 0, 1, 6, 8 or FILE_DAMAGED (then c holds the part before the fault).
 int read_chart_value(FILE* file, chart& c);
 // c as a chart file onto an open stream: the rows that hold anything, the
 // area settings set to them. 0 written, 1 a write failed.

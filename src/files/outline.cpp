@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "chart/grid.h"
 #include "chart/settings.h"
+#include "files/text_lines.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -161,21 +163,6 @@ bool add_item(std::string_view line, int line_no, const limits& lim, forest& f, 
         f.items[static_cast<size_t>(open.back())].kids.push_back(id);
     open.push_back(id);
     f.items.push_back(std::move(it));
-    return true;
-}
-
-bool parse(std::string_view text, const limits& lim, forest& f, std::string& error) {
-    std::vector<int> open;  // the last item of each level so far
-    int line_no = 0;
-    for (size_t start = 0; start <= text.size();) {
-        size_t end = std::min(text.find('\n', start), text.size());
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        ++line_no;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
-        if (!add_item(line, line_no, lim, f, open, error)) return false;
-    }
     return true;
 }
 
@@ -401,10 +388,77 @@ bool lay_out(forest& f, const chart& c, std::string& error) {
 
 }  // namespace
 
-bool outline_to_chart(std::string_view text, chart& c, std::string& error) {
-    if (!c.has_cells()) return fail(error, "the chart has no cells");
+// ---- Reading, a line at a time ------------------------------------------------
+
+struct outline_reader::state {
+    limits lim;
     forest f;
-    if (!parse(text, limits_of(c), f, error) || !lay_out(f, c, error)) return false;
+    std::vector<int> open;  // the last item of each level so far
+    text_line_reader cut;
+    std::string line;  // the line so far, at most OUTLINE_LINE_MAX + 1 bytes
+    int line_no = 0;
+    size_t bytes = 0;
+    std::string error;  // the first fault; reading ends there
+};
+
+outline_reader::outline_reader(const chart& c) : state_(std::make_unique<state>()) {
+    if (c.has_cells()) state_->lim = limits_of(c);
+}
+
+outline_reader::~outline_reader() = default;
+
+void outline_reader::end_line() {
+    state& s = *state_;
+    ++s.line_no;
+    std::string_view line = s.line;
+    if (line.find_first_not_of(" \t") != std::string_view::npos)
+        add_item(line, s.line_no, s.lim, s.f, s.open, s.error);
+    s.line.clear();
+}
+
+void outline_reader::take(int code) {
+    state& s = *state_;
+    if (!s.error.empty()) return;
+    if (code == text_line_reader::LINE_END) {
+        end_line();
+    } else if (s.line.size() == OUTLINE_LINE_MAX) {
+        s.error = at_line(s.line_no + 1, "longer than " + std::to_string(OUTLINE_LINE_MAX) + " bytes");
+    } else {
+        s.line += static_cast<char>(code);
+    }
+}
+
+bool outline_reader::feed(std::string_view bytes, std::string& error) {
+    state& s = *state_;
+    for (char ch : bytes) {
+        if (!s.error.empty()) break;
+        if (++s.bytes > OUTLINE_BYTES_MAX) {
+            s.error = "longer than " + std::to_string(OUTLINE_BYTES_MAX) +
+                      " bytes, more than any outline that fits the grid";
+            break;
+        }
+        s.cut.put(static_cast<uint8_t>(ch), [this](int code) { take(code); });
+    }
+    error = s.error;
+    return s.error.empty();
+}
+
+bool outline_reader::finish(std::string& error) {
+    state& s = *state_;
+    if (s.error.empty()) {
+        s.cut.finish([this](int code) { take(code); });
+        if (s.error.empty() && !s.line.empty()) end_line();
+    }
+    error = s.error;
+    return s.error.empty();
+}
+
+bool outline_reader::draw(chart& c, std::string& error) {
+    state& s = *state_;
+    if (!finish(error)) return false;
+    if (!c.has_cells()) return fail(error, "the chart has no cells");
+    forest& f = s.f;
+    if (!lay_out(f, c, error)) return false;
     painter p(c);
     int left = ORIGIN_COL;
     int gap = std::clamp<int>(c.settings[SET_BOX_SPACING].value, 1, 25);
@@ -414,4 +468,10 @@ bool outline_to_chart(std::string_view text, chart& c, std::string& error) {
     }
     p.finish();
     return true;
+}
+
+bool outline_to_chart(std::string_view text, chart& c, std::string& error) {
+    if (!c.has_cells()) return fail(error, "the chart has no cells");
+    outline_reader reader(c);
+    return reader.feed(text, error) && reader.draw(c, error);
 }

@@ -2,10 +2,21 @@
 // value as boxes joined the way an org chart is drawn, and the boxes of a
 // chart read back as an outline or as JSON.
 #pragma once
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "chart/chart.h"
+
+// The longest line and the longest outline the reader takes. The widest
+// line of an outline that fits the grid is 531 bytes: the deepest indent the
+// grid has room for (24 levels, 48 spaces) and two label lines of the widest
+// box (80 characters each, at most 3 bytes each in UTF-8) with " | " between;
+// the most boxes the grid holds (5,350) on such lines come to under 3 MB.
+// The limits leave room beyond both for blanks around the words and for
+// blank lines.
+enum : size_t { OUTLINE_LINE_MAX = 4096, OUTLINE_BYTES_MAX = 4u << 20 };
 
 // An indented outline into an org chart drawn in c (made chart::blank() first): two spaces or a tab a level; a line
 // "Name | Title" makes a two-line label (Name above Title), otherwise a one-line label; blank lines are ignored; each
@@ -14,7 +25,37 @@
 // line number for a bad indent (an indent not a multiple of the unit, a level deeper than one more than the line
 // before, mixed tabs and spaces in one indent), for a label wider than a box can hold (the message gives the limit, the
 // widest box width setting), or when the chart does not fit the grid.
+// Lines end as in every text the program reads (text_lines.h: LF, CR LF or a
+// CR alone; a byte order mark at the start is skipped). A line longer than
+// OUTLINE_LINE_MAX bytes, or a text longer than OUTLINE_BYTES_MAX, is refused
+// too.
 bool outline_to_chart(std::string_view text, chart& c, std::string& error);
+
+// The same, for an outline read as it comes: its bytes in pieces of any size,
+// each line judged as soon as it is whole, so that a fault is told without
+// reading past its line.
+class outline_reader {
+public:
+    // The limits are those of c (its size, its widest box).
+    explicit outline_reader(const chart& c);
+    ~outline_reader();
+    outline_reader(const outline_reader&) = delete;
+    outline_reader& operator=(const outline_reader&) = delete;
+
+    // The next bytes. false with the message of the first fault, once there is one.
+    bool feed(std::string_view bytes, std::string& error);
+    // The end of the text: its last line, if it has no line end.
+    bool finish(std::string& error);
+    // The outline, finished, drawn into c (the chart the reader was made for,
+    // blank), as outline_to_chart draws it.
+    bool draw(chart& c, std::string& error);
+
+private:
+    struct state;
+    void take(int code);
+    void end_line();
+    std::unique_ptr<state> state_;
+};
 
 // The boxes of a chart as an indented outline (two spaces a level; a two-line box as "Line1 | Line2"; boxes of a box's
 // children in left-to-right order; trees in left-to-right order of their top boxes).

@@ -5,11 +5,12 @@
 
 #include "chart/grid.h"
 #include "files/import_ascii.h"
+#include "files/text_lines.h"
 #include "platform/cp437.h"
 
 namespace {
 
-enum : uint8_t { END_MARK = 0x1A, TAB = 0x09, LF = 0x0A, FF = 0x0C };
+enum : uint8_t { END_MARK = 0x1A, TAB = 0x09, FF = 0x0C };
 // The line pieces a picture's lines become.
 constexpr int HORIZONTAL = 0xC4, VERTICAL = 0xB3, DOUBLE_HORIZONTAL = 0xCD, DASHED_HORIZONTAL = 0xFA,
               DASHED_VERTICAL = 0xF9;
@@ -140,37 +141,40 @@ struct text_position {
     }
 };
 
-bool has_byte_order_mark(std::string_view bytes) { return bytes.substr(0, 3) == "\xEF\xBB\xBF"; }
-
 // Each character of the picture that takes a cell, with its code, to
 // visit(row, col, code).
 template <class Visit>
 void walk_picture(std::string_view bytes, picture_kind kind, Visit&& visit) {
-    const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
-    size_t n = bytes.size();
-    size_t i = kind == picture_kind::utf8 && has_byte_order_mark(bytes) ? 3 : 0;
     text_position at;
-    while (i < n && p[i] != END_MARK) {
-        uint8_t b = p[i];
-        if (b < 0x20) {
-            if (b == LF) at.new_line();
-            if (b == FF) at.new_page();
-            if (b == TAB && kind != picture_kind::cp437) at.tab();
-            ++i;
-            continue;
+    bool first_line = true;
+    for_each_line(bytes, [&](std::string_view line) {
+        if (!first_line) at.new_line();
+        first_line = false;
+        const auto* p = reinterpret_cast<const uint8_t*>(line.data());
+        const size_t n = line.size();
+        for (size_t i = 0; i < n;) {
+            const uint8_t b = p[i];
+            if (b == END_MARK) return false;
+            if (b < 0x20) {
+                if (b == FF) at.new_page();
+                if (b == TAB && kind != picture_kind::cp437) at.tab();
+                ++i;
+                continue;
+            }
+            int code = b;
+            if (kind == picture_kind::utf8) {
+                uint32_t cp;
+                i += decode_utf8(p + i, n - i, &cp);
+                code = utf8_picture_code(cp);
+                if (code < 0) continue;
+            } else {
+                ++i;
+            }
+            visit(at.row, at.col, code);
+            at.next_cell();
         }
-        int code = b;
-        if (kind == picture_kind::utf8) {
-            uint32_t cp;
-            i += decode_utf8(p + i, n - i, &cp);
-            code = utf8_picture_code(cp);
-            if (code < 0) continue;
-        } else {
-            ++i;
-        }
-        visit(at.row, at.col, code);
-        at.next_cell();
-    }
+        return true;
+    });
 }
 
 // The last row and column that hold a character that is not blank.
@@ -338,14 +342,24 @@ chart blank_like(const chart& c) {
 void picture_kind_reader::feed(std::string_view bytes) {
     for (char ch : bytes) {
         if (settled()) return;
-        uint8_t b = static_cast<uint8_t>(ch);
-        if (b == END_MARK) {
-            ended_ = true;
-            return;
-        }
-        check_utf8(b);
-        if (!beyond_ascii_ && !drawing_) look_for_drawing(b);
+        lines_.put(static_cast<uint8_t>(ch), [this](int code) { take(code); });
     }
+}
+
+void picture_kind_reader::take(int code) {
+    if (ended_) return;
+    if (code == END_MARK) {
+        ended_ = true;
+        return;
+    }
+    const bool line_end = code == text_line_reader::LINE_END;
+    const uint8_t b = line_end ? '\n' : static_cast<uint8_t>(code);
+    check_utf8(b);
+    if (beyond_ascii_ || drawing_) return;
+    if (line_end)
+        new_line(false);
+    else
+        look_for_drawing(b);
 }
 
 picture_kind picture_kind_reader::kind() const {
@@ -378,7 +392,7 @@ void picture_kind_reader::new_line(bool new_page) {
 // side by side on a line, or one above the other.
 void picture_kind_reader::look_for_drawing(uint8_t b) {
     if (b < 0x20) {
-        if (b == LF || b == FF) new_line(b == FF);
+        if (b == FF) new_line(true);
         if (b == TAB) {
             col_ = (col_ / 8 + 1) * 8;
             last_ = before_last_ = ' ';

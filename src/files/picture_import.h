@@ -3,17 +3,19 @@
 // and code page 437 text as Import ASCII chart has always read it.
 //
 // Every kind places its text alike: the first line in row 1, the first
-// character in column 1, one cell per character; LF ends a line, CR is
-// ignored, a form feed starts a page to the right of the widest line of the
-// page before, 0x1A ends the picture and other control characters take no
-// cell. UTF-8 and ASCII pictures expand tabs to the next multiple of 8
-// columns; in code page 437 text a tab takes no cell, as it always did.
+// character in column 1, one cell per character; lines end and a byte order
+// mark is skipped as in every text the program reads (text_lines.h: LF,
+// CR LF or a CR alone), a form feed starts a page to the right of the widest
+// line of the page before, 0x1A ends the picture and other control
+// characters take no cell. UTF-8 and ASCII pictures expand tabs to the next
+// multiple of 8 columns; in code page 437 text a tab takes no cell, as it
+// always did.
 //
-// UTF-8: a leading byte order mark is skipped. Each character becomes its code
-// page 437 code; box characters code page 437 lacks become the nearest it has
-// (heavy and rounded lines single ones, dashed lines the dashed pieces 0xFA
-// and 0xF9, half lines whole ones); any other character it lacks, and every
-// byte that is not UTF-8, becomes '?'.
+// UTF-8: each character becomes its code page 437 code; box characters code
+// page 437 lacks become the nearest it has (heavy and rounded lines single
+// ones, dashed lines the dashed pieces 0xFA and 0xF9, half lines whole ones);
+// any other character it lacks, and every byte that is not UTF-8, becomes
+// '?'.
 //
 // ASCII: '-', '|', '=' and '+' may be lines; everything else is text.
 //   '-' is a horizontal line when a '-', '+' or '|' is beside it (left or
@@ -38,8 +40,16 @@
 #include <vector>
 
 #include "chart/chart.h"
+#include "chart/grid_size.h"
+#include "files/text_lines.h"
 
 enum class picture_kind { utf8, cp437, ascii };
+
+// The bytes of a UTF-8 picture that fills the whole grid with characters of
+// 4 bytes each, a CR LF after each of its rows and a byte order mark before:
+// no picture of characters that fit the grid needs more, but for blanks past
+// the last column or row, which take no cell.
+enum : size_t { PICTURE_FULL_BYTES = 3 + GRID_MAX_ROWS * (GRID_MAX_COLS * 4 + 2) };
 
 // The kind of a picture's bytes: utf8 when the bytes are valid UTF-8 and hold
 // a character beyond ASCII (box characters such as U+2500.. or any other);
@@ -58,10 +68,12 @@ public:
     bool settled() const { return ended_ || (beyond_ascii_ && broken_); }
 
 private:
+    void take(int code);  // a byte or a line end, as text_lines cuts the bytes
     void check_utf8(uint8_t byte);
     void look_for_drawing(uint8_t byte);
     void new_line(bool new_page);
 
+    text_line_reader lines_;
     bool ended_ = false;         // the end mark was read
     bool beyond_ascii_ = false;  // a byte of 0x80 or above was read
     bool broken_ = false;        // the bytes are not UTF-8

@@ -191,6 +191,8 @@ int compose_page(page_plan* p, const chart_copy& copy) {
     if (chart_w > p->inner_w) chart_w = p->inner_w;
     const int row = top_row + print_setting_value(SET_TITLE_GAP);
     const int col = p->frame_left + (p->inner_w - chart_w) / 2 + 1;
+    p->chart_row = row;
+    p->chart_col = col;
     const int code = copy.place(row, col, the_chart->spans, 0, 0, 1);
     if (code != FILE_DONE) return code;
     // Any chart cell on or past the right or bottom frame line is cut away.

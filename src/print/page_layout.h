@@ -49,6 +49,7 @@ struct page_plan {
     int pages_across, pages_down;
     int frame_top, frame_left, frame_bottom, frame_right, inner_w;
     int exceeds;               // a part of the chart lies outside the margins
+    int chart_row, chart_col;  // where compose_page put the chart's top left in the image
 };
 
 // The geometry of the job from the row span table left by saving the

@@ -1,6 +1,8 @@
 // Print files: see print_file.h.
 #include "print_file.h"
 
+#include <cstdlib>
+
 #include "chart/grid.h"
 #include "files/chart_file.h"
 #include "print/export.h"
@@ -117,6 +119,24 @@ const char* print_file_extension(char type) {
         case 'P': return ".PDF";
         default: return EXT_PRINT;
     }
+}
+
+bool print_file_bytes(char type, int text_width, std::string& bytes, std::string& error) {
+    if (type == 'U' || type == 'S' || type == 'P') return picture_print(type, bytes, error);
+    char* data = nullptr;
+    size_t size = 0;
+    FILE* out = open_memstream(&data, &size);
+    if (!out) {
+        error = "no memory for the print file";
+        return false;
+    }
+    const int right_margin = text_width < WP_MARGIN_MAX ? text_width : WP_MARGIN_MAX;
+    const int written = type == 'W' ? write_wp_print(out, right_margin) : write_plain_print(out);
+    std::fclose(out);
+    if (written == FILE_DONE) bytes.assign(data, size);
+    std::free(data);
+    if (written != FILE_DONE) error = "the print file could not be made";
+    return written == FILE_DONE;
 }
 
 bool picture_print(char type, std::string& bytes, std::string& error) {

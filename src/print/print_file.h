@@ -33,3 +33,8 @@ int write_wp_print(FILE* file, int right_margin);
 // The composed image as a picture of type U, S or P (its title lines are in
 // its cells). false with a message when it cannot be drawn.
 bool picture_print(char type, std::string& bytes, std::string& error);
+// The whole print file of a print-file type from the composed image of
+// text_width columns, as print to disk writes it: the plain text file, the
+// word-processor document or the picture. false with a message when it
+// cannot be made.
+bool print_file_bytes(char type, int text_width, std::string& bytes, std::string& error);

@@ -4,6 +4,7 @@
 #include "cli.h"
 
 #include <cstring>
+#include <new>
 #include <span>
 #include <string>
 
@@ -49,7 +50,7 @@ const subcommand subcommands[] = {
      "\n"
      "INPUT is anything export reads; the output any format export writes\n"
      "(UTF-8 text on standard output unless -o or -f says otherwise).\n"
-     "  -i          replace the .CHT file INPUT with the tidied chart\n"
+     "  -i          replace the .CHT file INPUT, read whole, with the tidied chart\n"
      "  -v          say what was done (boxes, cycles) on stderr\n"
      "Make Pretty settings (the chart's own unless given):\n"
      "  --even-spacing yes|no              Even out the spacing\n"
@@ -83,17 +84,25 @@ const subcommand subcommands[] = {
      "\n"
      "example: marvelux tree ORGCHART.CHT -f json\n",
      tree_options_known, run_tree},
-    {"print", "the bytes F9 sends to the printer, to a file or PRN",
-     "usage: marvelux print CHART [--printer NAME] [-o FILE]\n"
+    {"print", "the bytes F9 sends to the printer, or the print file it writes",
+     "usage: marvelux print CHART [--printer NAME] [-o FILE] [settings]\n"
      "\n"
      "The chart's pages with its print settings and title lines, and the\n"
-     "printer's set-up, as F9 sends them; for the print-file printers, the\n"
-     "print file. The printers are those of MARVELUX.PTR in this folder (the\n"
-     "built-in \"Any 10-pitch\" without it); --printer picks one by name.\n"
+     "printer's set-up, as F9 sends them; for the print-file printers (text,\n"
+     "word processor, UTF-8, SVG, PDF), the file F9 writes. The printers are\n"
+     "those of MARVELUX.PTR in this folder (the built-in \"Any 10-pitch\"\n"
+     "without it); --printer picks one by name, else the chart's own.\n"
      "  -o FILE     the bytes into FILE (- is standard output); without -o\n"
      "              they go to PRN of this folder, as the editor sends them\n"
+     "Print settings (the chart's own unless given):\n"
+     "  --paper-size 8.5x11|11x8.5|8.5x14|14x8.5|14x11|11x14   Paper size\n"
+     "  --left-margin N, --right-margin N   Left, right margin, columns\n"
+     "  --top-margin N, --bottom-margin N   Top, bottom margin, lines\n"
+     "  --several-pages yes|no              Print on several pages\n"
+     "A chart that does not fit its page is cut at the margins, and a warning\n"
+     "on stderr says how much.\n"
      "\n"
-     "example: marvelux print ORGCHART.CHT --printer \"HP LaserJet\" -o org.pcl\n",
+     "example: marvelux print ORGCHART.CHT --printer \"HP LaserJet PC-8\" -o org.pcl\n",
      print_options_known, run_print},
 };
 
@@ -152,5 +161,11 @@ int run_command_line(int argc, char** argv, FILE* out, FILE* err) {
     std::string error;
     if (!parse_args(std::span<char* const>(argv + 2, static_cast<size_t>(argc - 2)), command->options, args, error))
         return usage_error(io, command->name, error);
-    return command->run(io, args);
+    // Every input is read up to a limit, so memory should never run out; if
+    // it does all the same, the command says so and ends as bad input.
+    try {
+        return command->run(io, args);
+    } catch (const std::bad_alloc&) {
+        return input_error(io, command->name, "out of memory");
+    }
 }

@@ -1,6 +1,7 @@
 // Charts in and out of the command line: see cli_charts.h.
 #include "cli_charts.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -50,8 +51,48 @@ bool load_chart_file(const std::string& path, const std::string& bytes, chart& c
     else if (code == FILE_AREA_TAKEN)
         error = name + ": its chart does not fit the grid";
     else
-        error = name + ": not a chart file (its header is cut short or wrong)";
+        error = name + ": a damaged chart file: it ends inside its settings and title lines";
     return false;
+}
+
+// Bytes as they can be shown in a message: printable ASCII as it is, the
+// rest as escapes.
+std::string shown(std::string_view bytes) {
+    std::string text;
+    for (unsigned char b : bytes) {
+        if (b == '\r' || b == '\n' || b == '\t') {
+            text += b == '\r' ? "\\r" : b == '\n' ? "\\n" : "\\t";
+        } else if (b < 0x20 || b >= 0x7F || b == '"' || b == '\\') {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02X", b);
+            text += escape;
+        } else {
+            text += static_cast<char>(b);
+        }
+    }
+    return text;
+}
+
+// The first line of a file, through its line feed, for the message about a
+// damaged identification line.
+std::string_view first_line(const std::string& bytes) {
+    const size_t shown_most = 24, end = bytes.find('\n');
+    return std::string_view(bytes).substr(0, std::min(end == std::string::npos ? bytes.size() : end + 1, shown_most));
+}
+
+// What is wrong with bytes that start like a chart file but are none that
+// the reader takes; empty when they do not start like one.
+std::string chart_start_fault(const std::string& bytes) {
+    const std::string id = chart_file_id;
+    switch (match_chart_id(bytes.data(), bytes.size())) {
+        case chart_id_match::cut:
+            return "a damaged chart file: it ends after " + std::to_string(bytes.size()) +
+                   " bytes, inside its identification line \"" + id + "\"";
+        case chart_id_match::damaged:
+            return "a damaged chart file: its identification line reads \"" + shown(first_line(bytes)) +
+                   "\", not \"" + id + "\\r\\n\"";
+        default: return "";
+    }
 }
 
 // Bytes no text picture is made of: a zero byte, or control characters
@@ -64,6 +105,26 @@ bool looks_binary(const std::string& bytes) {
         if (b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != 0x0C && b != 0x1A) ++controls;
     }
     return controls * 100 > bytes.size();
+}
+
+// The most a chart file or a text picture may hold: twice what the reader
+// takes of a chart of the whole grid, four times the bytes of a UTF-8
+// picture filling the whole grid with its widest characters (blanks past
+// the grid's edge take no cell, and pictures written by other programs may
+// pad their lines). Reading stops there, so that no input, /dev/zero
+// included, takes more memory than that.
+const input_limit chart_file_limit = {2 * CHART_FILE_BYTES_MAX,
+                                      "twice what a chart file of the whole grid of 150 rows by 430 columns holds"};
+const input_limit picture_limit = {4 * PICTURE_FULL_BYTES,
+                                   "four times what a text picture of the whole grid of 150 rows by 430 columns needs"};
+static_assert(4 * PICTURE_FULL_BYTES > 2 * CHART_FILE_BYTES_MAX, "an input read before its kind is known is read up "
+                                                                 "to the larger limit");
+
+bool too_large_chart_file(const std::string& path, const std::string& bytes, std::string& error) {
+    if (bytes.size() <= chart_file_limit.bytes) return false;
+    error = display_name(path) + ": too large for a chart file: more than " + byte_count(chart_file_limit.bytes) +
+            " bytes (" + chart_file_limit.why + ")";
+    return true;
 }
 
 }  // namespace
@@ -90,8 +151,23 @@ bool is_text_kind(output_kind kind) { return kind != output_kind::pdf && kind !=
 
 bool load_chart(const std::string& path, chart& c, std::string& error) {
     std::string bytes;
-    if (!read_input(path, bytes, error)) return false;
-    if (bytes.compare(0, std::strlen(chart_file_id), chart_file_id) == 0) return load_chart_file(path, bytes, c, error);
+    // A chart file's name says how much there may be; any other input may be a picture.
+    const bool chart_name = ends_with_ignoring_case(path, ".cht");
+    if (!read_input(path, bytes, chart_name ? chart_file_limit : picture_limit, error)) return false;
+    // What starts like a chart file, and every file of a chart file's name,
+    // is read as a chart file or refused: never taken for a picture.
+    if (match_chart_id(bytes.data(), bytes.size()) == chart_id_match::whole)
+        return !too_large_chart_file(path, bytes, error) && load_chart_file(path, bytes, c, error);
+    const std::string fault = chart_start_fault(bytes);
+    if (!fault.empty()) {
+        error = display_name(path) + ": " + fault;
+        return false;
+    }
+    if (chart_name) {
+        error = display_name(path) + ": not a chart file: it does not start with the identification line \"" +
+                chart_file_id + "\" (a text picture needs a name that does not end in .CHT)";
+        return false;
+    }
     if (bytes.empty()) {
         error = display_name(path) + ": is empty";
         return false;

@@ -31,14 +31,18 @@ int run_import(const context& io, const parsed_args& args) {
 const option_spec outline_options_known[4] = {{"-o", true}, {"-f", true}, {"--titles", false}, {"--scale", true}};
 
 int run_outline(const context& io, const parsed_args& args) {
-    std::string input, error, text;
+    std::string input, error, fault;
     output_kind kind;
     if (!one_input(args, input, error) || !pick_output(args, output_kind::utf8, kind, error))
         return usage_error(io, "outline", error);
-    if (!read_input(input, text, error)) return input_error(io, "outline", error);
+    // Line by line as it comes: a fault is told as soon as its line is read,
+    // however much follows.
     chart c = chart::blank();
-    if (!outline_to_chart(text, c, error))
-        return input_error(io, "outline", (input == "-" ? std::string("standard input") : input) + ": " + error);
+    outline_reader reader(c);
+    if (!read_input_in_pieces(input, [&](std::string_view piece) { return reader.feed(piece, fault); }, error))
+        return input_error(io, "outline", error);
+    if (!fault.empty() || !reader.draw(c, fault))
+        return input_error(io, "outline", (input == "-" ? std::string("standard input") : input) + ": " + fault);
     make_pretty_chart(c);
     return write_chart(io, "outline", c, kind, args, args.value("-o", "-"));
 }

@@ -1,23 +1,42 @@
-// marvelux print: the bytes F9 sends to the printer, without a terminal.
+// marvelux print: the bytes F9 sends to the printer, or the print file it
+// writes, without a terminal, with the chart's print settings or those given
+// as options named after the print settings page.
+#include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <string>
 
 #include "chart/grid.h"
 #include "chart/settings.h"
 #include "files/chart_copy.h"
 #include "files/file_names.h"
+#include "layout/chart_integrity.h"
 #include "platform/printer_device.h"
 #include "print/page_layout.h"
 #include "print/print_file.h"
 #include "print/print_job.h"
+#include "print/print_settings.h"
 #include "print/printer_defs.h"
 #include "shell/cli_common.h"
 #include "shell/cli_io.h"
+#include "shell/cli_settings.h"
 
-const option_spec print_options_known[2] = {{"-o", true}, {"--printer", true}};
+const option_spec print_options_known[8] = {
+    {"-o", true},           {"--printer", true},     {"--paper-size", true},   {"--several-pages", true},
+    {"--left-margin", true}, {"--right-margin", true}, {"--top-margin", true}, {"--bottom-margin", true},
+};
 
 namespace {
+
+// The paper sizes of the settings page, width by height in inches.
+const char* const paper_words[] = {"8.5x11", "11x8.5", "8.5x14", "14x8.5", "14x11", "11x14", nullptr};
+static_assert(sizeof paper_words / sizeof paper_words[0] == PAGE_SIZES + 1, "a word for every paper size");
+
+// The print settings a script needs, named as on the print settings page.
+const setting_option setting_options[] = {
+    {"--paper-size", SET_PAGE_SIZE, paper_words},       {"--several-pages", SET_MULTI_PAGE, yes_no_words},
+    {"--left-margin", SET_MARGIN_LEFT, nullptr},        {"--right-margin", SET_MARGIN_RIGHT, nullptr},
+    {"--top-margin", SET_MARGIN_TOP, nullptr},          {"--bottom-margin", SET_MARGIN_BOTTOM, nullptr},
+};
 
 std::string trimmed(const char* text) {
     std::string s = text;
@@ -48,10 +67,34 @@ bool pick_printer(const std::string& name, chart& c, std::string& error) {
     return false;
 }
 
+// How much of a chart too large for its page the page holds.
+struct page_cut {
+    int boxes = 0, boxes_whole = 0;  // boxes of the chart, and those on the page whole
+    int cols = 0, cols_shown = 0, rows = 0, rows_shown = 0;
+};
+
+// What of the chart c, composed on the page of plan, lies inside the margins:
+// every cell on or past the right or bottom margin's frame line is cut.
+page_cut cut_of(chart& c, const page_plan& plan) {
+    active_chart_scope on_chart(c);
+    chart_extent e;
+    span_extent(&e);
+    page_cut cut;
+    cut.cols = e.right - e.left + 1;
+    cut.rows = e.bottom - e.top + 1;
+    cut.cols_shown = std::clamp(plan.frame_right - plan.chart_col, 0, cut.cols);
+    cut.rows_shown = std::clamp(plan.frame_bottom - plan.chart_row, 0, cut.rows);
+    for (const shape_box& b : read_chart_links().boxes) {
+        ++cut.boxes;
+        cut.boxes_whole += b.right - e.left < cut.cols_shown && b.bottom - e.top < cut.rows_shown;
+    }
+    return cut;
+}
+
 // The bytes F9 sends for the active chart c: its page image in pages with
-// the printer's set-up, or for a print-file printer (types Z and W) the
-// print file. false with a message when the chart cannot be composed.
-bool print_bytes(chart& c, std::string& bytes, std::string& error) {
+// the printer's set-up, or for a print-file printer the print file. false
+// with a message when the chart cannot be composed; plan tells the page.
+bool print_bytes(chart& c, std::string& bytes, page_plan& plan, std::string& error) {
     measure_chart();
     chart_copy copy;
     if (copy.take(c.spans) != FILE_DONE) {
@@ -60,7 +103,7 @@ bool print_bytes(chart& c, std::string& bytes, std::string& error) {
     }
     const printer_def& def = *current_printer();
     const bool print_file = is_print_file_type(def.printer_type);
-    page_plan plan;
+    plan = page_plan{};
     if (!print_file) plan_page(&plan, def);  // from the spans the copy left, as F9 plans it
     chart page = page_image_for(c);
     int code;
@@ -69,15 +112,7 @@ bool print_bytes(chart& c, std::string& bytes, std::string& error) {
         if (print_file) {
             int text_width = 1;
             code = compose_print_image(copy, &text_width);
-            const int right_margin = text_width < WP_MARGIN_MAX ? text_width : WP_MARGIN_MAX;
-            char* data = nullptr;
-            size_t size = 0;
-            FILE* out = open_memstream(&data, &size);
-            if (code == FILE_DONE && out)
-                code = def.printer_type == 'W' ? write_wp_print(out, right_margin) : write_plain_print(out);
-            if (out) std::fclose(out);
-            if (data) bytes.assign(data, size);
-            std::free(data);
+            if (code == FILE_DONE) return print_file_bytes(def.printer_type, text_width, bytes, error);
         } else {
             code = compose_page(&plan, copy);
             if (code == FILE_DONE) {
@@ -93,19 +128,41 @@ bool print_bytes(chart& c, std::string& bytes, std::string& error) {
     return false;
 }
 
+void warn_of_cut(const context& io, const std::string& input, const page_cut& cut, bool several_pages) {
+    std::string held;
+    if (cut.boxes > 0)
+        held = std::to_string(cut.boxes_whole) + " of its " + std::to_string(cut.boxes) + " boxes whole, ";
+    held += std::to_string(cut.cols_shown) + " of its " + std::to_string(cut.cols) + " columns and " +
+            std::to_string(cut.rows_shown) + " of its " + std::to_string(cut.rows) + " rows";
+    std::fprintf(io.err,
+                 "marvelux print: %s: the chart does not fit the page: the page holds %s, and the rest is cut at "
+                 "the margins (%s)\n",
+                 input == "-" ? "standard input" : input.c_str(), held.c_str(),
+                 several_pages ? "smaller margins leave it more room"
+                               : "--several-pages yes prints it all");
+}
+
 }  // namespace
 
 int run_print(const context& io, const parsed_args& args) {
     std::string input, error;
     if (!one_input(args, input, error)) return usage_error(io, "print", error);
-    chart c;
+    chart c = chart::blank();
+    {
+        // The printers first: the chart's own printer choice is read as Get
+        // chart reads it, within the printers there are.
+        active_chart_scope use(c);
+        load_printer_defs();  // MARVELUX.PTR of this folder, else the built-in printer
+    }
     if (!load_chart(input, c, error)) return input_error(io, "print", error);
     active_chart_scope use(c);
-    load_printer_defs();  // MARVELUX.PTR of this folder, else the built-in printer
     if (args.has("--printer") && !pick_printer(args.value("--printer"), c, error))
         return usage_error(io, "print", error);
+    if (!apply_setting_options(setting_options, args, c, error)) return usage_error(io, "print", error);
     std::string bytes;
-    if (!print_bytes(c, bytes, error)) return input_error(io, "print", error);
+    page_plan plan;
+    if (!print_bytes(c, bytes, plan, error)) return input_error(io, "print", error);
+    if (plan.exceeds) warn_of_cut(io, input, cut_of(c, plan), c.settings[SET_MULTI_PAGE].value != 0);
     if (args.has("-o")) {
         if (!write_output(args.value("-o"), bytes, io.out, error)) return input_error(io, "print", error);
         return DONE;

@@ -1,12 +1,10 @@
 // marvelux tidy: Make Pretty without a terminal, with the chart's own
 // settings or those given as options named after the settings page.
-#include <cstdlib>
-#include <cstring>
-
 #include "chart/settings.h"
 #include "layout/layout_state.h"
 #include "layout/make_pretty.h"
 #include "shell/cli_common.h"
+#include "shell/cli_settings.h"
 
 const option_spec tidy_options_known[15] = {
     {"-o", true},
@@ -29,59 +27,17 @@ const option_spec tidy_options_known[15] = {
 namespace {
 
 // The Make Pretty settings as options, named as on the settings page.
-struct setting_option {
-    const char* name;
-    int entry;
-    const char* const* words;  // the words of a choice, or null for a number
-};
-const char* const yes_no[] = {"no", "yes", nullptr};
-const char* const sides[] = {"left", "centre", "right", nullptr};
 const setting_option setting_options[] = {
-    {"--even-spacing", SET_MP_SPACING, yes_no},
+    {"--even-spacing", SET_MP_SPACING, yes_no_words},
     {"--columns-between-boxes", SET_MP_BOX_GAP, nullptr},
     {"--leave-gaps-wider-than", SET_MP_GAP_REACH, nullptr},
     {"--line-cells", SET_MP_LINE_LENGTH, nullptr},
-    {"--justify-text", SET_MP_JUSTIFY_TEXT, yes_no},
-    {"--justification", SET_MP_JUSTIFICATION, sides},
-    {"--centre-lines", SET_MP_CENTER_LINES, yes_no},
-    {"--centre-boxes", SET_MP_CENTER_CHILDREN, yes_no},
-    {"--branch-line", SET_MP_BRANCH_POSITION, sides},
+    {"--justify-text", SET_MP_JUSTIFY_TEXT, yes_no_words},
+    {"--justification", SET_MP_JUSTIFICATION, side_words},
+    {"--centre-lines", SET_MP_CENTER_LINES, yes_no_words},
+    {"--centre-boxes", SET_MP_CENTER_CHILDREN, yes_no_words},
+    {"--branch-line", SET_MP_BRANCH_POSITION, side_words},
 };
-
-// A setting's value from its option: a choice's word ("center" too) or a
-// number inside the entry's range.
-bool setting_value(const setting_option& s, const std::string& text, const setting_entry& entry, int& value,
-                   std::string& error) {
-    if (s.words) {
-        for (int i = 0; s.words[i]; ++i)
-            if (text == s.words[i] || (text == "center" && std::strcmp(s.words[i], "centre") == 0)) {
-                value = i;
-                return true;
-            }
-        error = std::string(s.name) + " is " + (s.words == yes_no ? "yes or no" : "left, centre or right");
-        return false;
-    }
-    char* end = nullptr;
-    const long n = std::strtol(text.c_str(), &end, 10);
-    if (!text.empty() && *end == 0 && n >= entry.minimum && n <= entry.maximum) {
-        value = static_cast<int>(n);
-        return true;
-    }
-    error = std::string(s.name) + " is a number from " + std::to_string(entry.minimum) + " to " +
-            std::to_string(entry.maximum);
-    return false;
-}
-
-bool apply_settings(const parsed_args& args, chart& c, std::string& error) {
-    for (const setting_option& s : setting_options) {
-        if (!args.has(s.name)) continue;
-        setting_entry& entry = c.settings[s.entry];
-        int value;
-        if (!setting_value(s, args.value(s.name), entry, value, error)) return false;
-        entry.value = static_cast<int16_t>(value);
-    }
-    return true;
-}
 
 const char* end_text(layout_end end) {
     switch (end) {
@@ -112,7 +68,7 @@ int run_tidy(const context& io, const parsed_args& args) {
     if (!in_place && !pick_output(args, output_kind::utf8, kind, error)) return usage_error(io, "tidy", error);
     chart c;
     if (!load_chart(input, c, error)) return input_error(io, "tidy", error);
-    if (!apply_settings(args, c, error)) return usage_error(io, "tidy", error);
+    if (!apply_setting_options(setting_options, args, c, error)) return usage_error(io, "tidy", error);
     const layout_run run = make_pretty_chart(c);
     if (args.has("-v"))
         std::fprintf(io.err, "marvelux tidy: %s: %d boxes, %d cycles, ended as %s\n",

@@ -34,14 +34,26 @@ bool plain_ascii(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char ch) { return ch >= 0x20 && ch < 0x7F; });
 }
 
+// The lines of a text, read here on their own: after a byte order mark at
+// its start, cut at LF, at CR LF and at a CR alone.
+std::vector<std::string_view> lines_of(std::string_view text) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' && text[i] != '\r') continue;
+        lines.push_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
 // The items of an outline the reader took, read here on their own.
 std::vector<outline_line> items_of(std::string_view text) {
     std::vector<outline_line> items;
-    for (size_t start = 0; start <= text.size();) {
-        size_t end = std::min(text.find('\n', start), text.size());
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    for (std::string_view line : lines_of(text)) {
         size_t indent = line.find_first_not_of(" \t");
         if (indent == std::string_view::npos) continue;
         bool tabs = line[0] == '\t';

@@ -120,6 +120,10 @@ std::string check_chart_reader(const uint8_t* data, size_t size) {
         std::fclose(file);
         if (code != FILE_DONE && code != FILE_DAMAGED && code != FILE_AREA_TAKEN && code != FILE_NOT_CHART)
             return std::string(call.how) + ": unexpected code " + std::to_string(code);
+        // What the reader takes, the judgement of a file's first bytes takes for a chart file.
+        const chart_id_match id = match_chart_id(reinterpret_cast<const char*>(data), size);
+        if (code != FILE_NOT_CHART && id != chart_id_match::whole)
+            return std::string(call.how) + ": read, but its first bytes are not taken for a chart file's";
         std::string broken = fence_broken(call.blank_top, call.blank_left, call.blank_bottom, call.blank_right,
                                           call.how);
         if (!broken.empty()) return broken;

@@ -10,7 +10,8 @@ void fuzz_setup();
 // Runs the chart file reader on the bytes in the ways the program calls it
 // (Get chart, a temporary copy, a placement with clipping), each time with
 // the grid fenced so that only one rectangle is blank. "" when every promise
-// held, otherwise what broke.
+// held (a file that the reader takes is one whose first bytes match_chart_id
+// judges a chart file's too), otherwise what broke.
 std::string check_chart_reader(const uint8_t* data, size_t size);
 // Runs the importer on the bytes; "" when it stored only printable bytes of
 // the input and nothing in row 0, column 0 or past row 149 or column 429.

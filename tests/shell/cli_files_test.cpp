@@ -80,7 +80,7 @@ TEST_F(CommandLineFiles, AnOutputReplacesTheFileWholeAndKeepsItsMode) {
     ::chmod(path("out.txt").c_str(), 0640);
     ASSERT_TRUE(write_output(path("out.txt"), "second and longer", nullptr, error)) << error;
     std::string bytes;
-    ASSERT_TRUE(read_input(path("out.txt"), bytes, error));
+    ASSERT_TRUE(read_input(path("out.txt"), bytes, {1000, "test"}, error));
     EXPECT_EQ(bytes, "second and longer");
     struct stat st;
     ASSERT_EQ(::stat(path("out.txt").c_str(), &st), 0);
@@ -115,13 +115,34 @@ TEST_F(CommandLineFiles, StandardOutputTakesTheBytesAsTheyAre) {
 
 TEST_F(CommandLineFiles, InputsThatCannotBeReadSayWhichAndWhy) {
     std::string bytes, error;
-    EXPECT_FALSE(read_input(path("missing.cht"), bytes, error));
+    EXPECT_FALSE(read_input(path("missing.cht"), bytes, {1000, "test"}, error));
     EXPECT_EQ(error, path("missing.cht") + ": cannot be opened: No such file or directory");
-    EXPECT_FALSE(read_input(folder_.string(), bytes, error));
+    EXPECT_FALSE(read_input(folder_.string(), bytes, {1000, "test"}, error));
     EXPECT_EQ(error, folder_.string() + ": is a folder, not a file");
     std::ofstream(path("big.txt"), std::ios::binary) << std::string(200000, 'x');
-    ASSERT_TRUE(read_input(path("big.txt"), bytes, error));
+    ASSERT_TRUE(read_input(path("big.txt"), bytes, {200000, "test"}, error));
     EXPECT_EQ(bytes.size(), 200000u);
+}
+
+TEST_F(CommandLineFiles, AnInputIsReadUpToItsLimitAndRefusedPastIt) {
+    const input_limit most = {1000, "as much as the test takes"};
+    for (size_t size : {size_t{0}, size_t{999}, size_t{1000}, size_t{1001}, size_t{300000}}) {
+        std::ofstream(path("in.txt"), std::ios::binary) << std::string(size, 'x');
+        std::string bytes, error;
+        const bool read = read_input(path("in.txt"), bytes, most, error);
+        EXPECT_EQ(read, size <= 1000) << size;
+        if (read) {
+            EXPECT_EQ(bytes.size(), size);
+        } else {
+            EXPECT_EQ(error, path("in.txt") + ": too large: more than 1,000 bytes (as much as the test takes)");
+            EXPECT_TRUE(bytes.empty());
+        }
+    }
+    const struct {
+        size_t bytes;
+        const char* text;
+    } counts[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {134322, "134,322"}, {4194304, "4,194,304"}};
+    for (const auto& c : counts) EXPECT_EQ(byte_count(c.bytes), c.text);
 }
 
 }  // namespace
