@@ -22,39 +22,13 @@
 #include <thread>
 #include <vector>
 
-#include "shell/cli.h"
+#include "support/cli_runner.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct result {
-    int code;
-    std::string out, err;
-};
-
-std::string contents(FILE* f) {
-    std::rewind(f);
-    std::string s;
-    for (int ch = std::fgetc(f); ch != EOF; ch = std::fgetc(f)) s += static_cast<char>(ch);
-    return s;
-}
-
-result run_cli(std::vector<std::string> args) {
-    args.insert(args.begin(), "marvelux");
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    FILE* out = std::tmpfile();
-    FILE* err = std::tmpfile();
-    result r;
-    r.code = run_command_line(static_cast<int>(args.size()), argv.data(), out, err);
-    r.out = contents(out);
-    r.err = contents(err);
-    std::fclose(out);
-    std::fclose(err);
-    return r;
-}
+using result = cli_result;
 
 std::string bytes_of(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -25,40 +25,16 @@
 #include "print/print_settings.h"
 #include "platform/key_codes.h"
 #include "print/printer_defs.h"
+#include "support/cli_runner.h"
 #include "support/harness.h"
 #include "support/picture.h"
 
 namespace {
 
-struct result {
-    int code;
-    std::string out, err;
-};
-
-std::string contents(FILE* f) {
-    std::rewind(f);
-    std::string s;
-    for (int ch = std::fgetc(f); ch != EOF; ch = std::fgetc(f)) s += static_cast<char>(ch);
-    return s;
-}
+using result = cli_result;
 
 class CommandLine : public ProgramTest {
 protected:
-    result run_cli(std::vector<std::string> args) {
-        args.insert(args.begin(), "marvelux");
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        FILE* out = std::tmpfile();
-        FILE* err = std::tmpfile();
-        result r;
-        r.code = run_command_line(static_cast<int>(args.size()), argv.data(), out, err);
-        r.out = contents(out);
-        r.err = contents(err);
-        std::fclose(out);
-        std::fclose(err);
-        return r;
-    }
     // A chart file of the picture at row 3, column 3, in expert mode, with
     // the settings entries given.
     std::string chart_file(const std::string& name, const std::string& picture,
