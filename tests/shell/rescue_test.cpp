@@ -261,6 +261,60 @@ TEST_F(RescueTest, AChartJustGotIsNotRescuedButACancelledGetKeepsTheChanges) {
                             row_record(3, 7, "WORLD")));
 }
 
+struct unreadable_case {
+    const char* what;
+    const char* typed;
+    void (*plant)(const std::string& path);  // makes PLANTED.CHT; null: no file at all
+};
+
+// A Get chart that reads no chart changes nothing: the unsaved chart stays on
+// the screen under its own name, and a hang-up after it still rescues it.
+TEST_F(RescueTest, AGetChartThatReadsNoChartKeepsTheUnsavedChartForTheRescue) {
+    const unreadable_case cases[] = {
+        {"a name with no file", "nosuch", nullptr},
+        {"a FIFO", "planted", [](const std::string& path) { mkfifo(path.c_str(), 0600); }},
+        {"a folder", "planted", [](const std::string& path) { mkdir(path.c_str(), 0700); }},
+        {"a file that is no chart", "planted",
+         [](const std::string& path) {
+             std::FILE* f = std::fopen(path.c_str(), "wb");
+             if (!f) return;
+             std::fputs("Dear Ann,\r\nthe chart is attached.\r\n", f);
+             std::fclose(f);
+         }},
+        {"a chart taller than the chart area", "planted",
+         [](const std::string& path) {
+             std::string rows;
+             for (int r = 1; r <= 200; ++r) rows += row_record(1, 1, "x");
+             std::FILE* f = std::fopen(path.c_str(), "wb");
+             if (!f) return;
+             const std::string bytes = with_end_mark(chart_header(1, 1, 200, 1) + rows);
+             std::fwrite(bytes.data(), 1, bytes.size(), f);
+             std::fclose(f);
+         }},
+    };
+    for (const unreadable_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        if (c.plant) c.plant(file_path("PLANTED.CHT"));
+        text("HELLO\rWORLD");
+        keys({F10});
+        text("org\r");
+        keys({-SC_UP});
+        text("!");  // HELLO! is in no file
+        keys({SHIFT_F10});
+        text(c.typed);
+        keys({KEY_ENTER, KEY_ESC});  // Esc closes the file error message
+        ASSERT_TRUE(run());
+        EXPECT_EQ(tones_at(1000), 1);  // the file error was shown
+        EXPECT_EQ(grid_picture(9, 39, 10, 44), "HELLO!\nWORLD");
+        EXPECT_STREQ(disk.chart_ref.name, "ORG");
+        EXPECT_EQ(rescue_files(), only("M!RESCUE.CHT"));
+        EXPECT_EQ(read_file("M!RESCUE.CHT"), with_end_mark(chart_header(9, 39, 10, 44) + row_record(39, 44, "HELLO!") +
+                                                           row_record(39, 43, "WORLD")));
+    }
+}
+
 // ---- names ------------------------------------------------------------------
 
 TEST_F(RescueTest, TakenNamesAreLeftAsTheyWereAndTheNextNameIsUsed) {
