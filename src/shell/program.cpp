@@ -42,9 +42,11 @@ static int running = 0;
 
 const char memory_message[] = "\aSorry, your computer does not have enough memory for MARVELUX!\n\n";
 const char disk_message[] = "\aProblems with your disks.  Try another copy.\n\n";
-// Input ended without a quit (a signal or a hang-up): the chart was not saved.
-static const char stopped_message[] = "\aMARVELUX was stopped before its chart was saved.\n\n";
-// The same, saying where the chart went when it had changes to rescue.
+// Input ended without a quit (a signal or a hang-up), with nothing lost: every
+// change was in a file, or the chart was blank.
+static const char stopped_saved_message[] = "MARVELUX was stopped; the chart had no unsaved changes.\n\n";
+static const char stopped_blank_message[] = "MARVELUX was stopped; its chart was blank, so there was nothing to keep.\n\n";
+// The chart had changes no file held: where they went, or that they are lost.
 static char rescued_message[160];
 
 static void* zeroed_block(size_t bytes) { return std::calloc(1, bytes); }
@@ -251,8 +253,14 @@ static void run_command_key(int code) {
 // nothing worth keeping.
 static void stopped_without_quit() {
     exit_code = 1;
-    exit_message = stopped_message;
-    if (!rescue_chart_changed() || rescue_chart_blank()) return;
+    if (!rescue_chart_changed()) {
+        exit_message = stopped_saved_message;
+        return;
+    }
+    if (rescue_chart_blank()) {
+        exit_message = stopped_blank_message;
+        return;
+    }
     char name[DOS_NAME_MAX];
     if (rescue_write(name, sizeof name) == FILE_DONE) {
         // Kept now: a later stop without further changes has nothing to add.
