@@ -67,7 +67,7 @@ int text_lines_box(const char* title, const char* const lines[], int count, int 
     int width = wk_width(&ed.message_window);
     wk_write_fast(&ed.message_window, 0, (width - static_cast<int>(std::strlen(title))) / 2, title);
     for (int i = 0; i < count; ++i) wk_write_fast(&ed.message_window, 2 + i, 0, lines[i]);
-    int key = read_key();
+    int key = any_key ? read_answer_key() : read_key();
     while (!any_key && key != KEY_ESC && !platform.keyboard->closed()) {
         error_tone(ERROR_TONE);
         key = read_key();

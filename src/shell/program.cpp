@@ -278,7 +278,7 @@ static void stopped_without_quit() {
 }
 
 static void quit_confirmation() {
-    int key = message_box(topic_of(MSG_QUIT), 0);
+    int key = question_box(topic_of(MSG_QUIT));
     if (key > 0 && key < 256 && (key == 'y' || key == 'Y')) {
         running = 0;
     } else if (key == -SC_ALT_F7) {
