@@ -55,8 +55,10 @@ void decoder_init(key_decoder* d, int escape_delay_ms);
 // that no pause can come before them, however late they are read.
 void decoder_feed(key_decoder* d, const uint8_t* bytes, int n, long now_ms, bool more_waiting = false);
 // Bytes decoder_feed can take without dropping any. When more arrive than
-// fit, the oldest keys in buf are dropped whole, never half a sequence; so
-// read at most this many bytes before handing them over.
+// fit, a sequence too long to be any key, unfinished at the end of buf,
+// makes room by becoming its one refused key; else the oldest keys in buf
+// are dropped whole, never half a sequence. So read at most this many bytes
+// before handing them over.
 int decoder_room(const key_decoder* d);
 // Next complete key, or 0 when more bytes (or more time) are needed. For
 // the mouse key (-SC_MOUSE) d->mouse holds its event, until the next one.
