@@ -412,6 +412,14 @@ int place_chart_image(const chart_image* image, int top, int left, row_span* spa
     return FILE_DONE;
 }
 
+int chart_image_fits(const chart_image* image) {
+    // The area as place_chart_image takes it over from the header.
+    const long* v = image->header.values;
+    const long height = to_int16(v[SET_AREA_BOTTOM]) - to_int16(v[SET_AREA_TOP]) + 1;
+    const long width = to_int16(v[SET_AREA_RIGHT]) - to_int16(v[SET_AREA_LEFT]) + 1;
+    return height <= the_chart->rows && width <= the_chart->cols;
+}
+
 int read_chart_stream(FILE* file, int top, int left, row_span* spans, int at_least_3, int take_settings, int clip) {
     int code = read_chart_image_stream(file, &chart_buffer);
     if (code != FILE_DONE && code != FILE_DAMAGED) return code;

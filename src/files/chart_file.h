@@ -118,6 +118,9 @@ int read_chart_image_stream(FILE* file, chart_image* image);
 // same).
 int place_chart_image(const chart_image* image, int top, int left, row_span* spans, int at_least_3,
                       int take_settings, int clip);
+// 1 when the image's stored area fits the chart at row 1, column 1, so that
+// place_chart_image into the emptied grid there cannot fail.
+int chart_image_fits(const chart_image* image);
 
 // Read ref + extension and place it as above: status code 0, 1, 2, 6, 8 or
 // FILE_DAMAGED (the part before the fault placed).

@@ -33,7 +33,11 @@
 //   buffer is dropped from it and the rest of it swallowed as it arrives,
 //   up to its end or until no byte has come within the escape delay.
 //   A sequence or UTF-8 character left unfinished when a pause comes is
-//   given up (-1) even if its rest arrives later: that is typing.
+//   given up (-1) even if its rest arrives later: that is typing. A pause is
+//   one in the input, not in the reading: bytes fed as already waiting
+//   behind the read before them follow it without one, however late the
+//   program gets to them, so a report too long for the buffer is swallowed
+//   whole wherever the reads cut it.
 //
 // The mouse, in xterm's SGR form "ESC [ < b ; x ; y M" (m: a release), b
 // the button with Shift 4, Alt 8, Ctrl 16, motion 32 and the wheel 64 added:
@@ -361,18 +365,47 @@ unit_state unit_shape(const uint8_t* b, int len, int* used, int* tail) {
     return s;
 }
 
-// Length of the oldest key in buf by shape alone: what feeding drops when
-// buf is full. An unfinished one is all of buf; *tail then says how the rest
-// of it is swallowed.
-int oldest_unit_length(const key_decoder* d, int* tail) {
-    int used = 1;
-    unit_shape(d->buf, d->len, &used, tail);
-    return used;
-}
-
 // A byte that is no key and starts none: it decodes to -1 by itself, and
 // so does Esc followed by it.
 constexpr uint8_t GIVEN_UP = 0xFF;
+
+// Longer than any key: the table's sequences are at most KEY_SEQ_MAX bytes,
+// a mouse report at most 21.
+constexpr int LONGEST_KEY = 24;
+
+void drop_front(key_decoder* d, int n) {
+    if (n >= d->len) {
+        d->len = 0;
+        return;
+    }
+    std::memmove(d->buf, d->buf + n, static_cast<std::size_t>(d->len - n));
+    d->len -= n;
+}
+
+// Room in a full buf. A sequence or string longer than any key and left
+// unfinished at its end is no key whatever follows: it becomes one refused
+// key in its place (its Esc and GIVEN_UP) behind the keys before it, and
+// the rest of it is swallowed as it arrives. Otherwise the oldest key in
+// buf is dropped whole.
+void make_room(key_decoder* d) {
+    int at = 0;
+    while (at < d->len) {
+        int used = 1;
+        int tail = TAIL_NONE;
+        if (unit_shape(d->buf + at, d->len - at, &used, &tail) == UNIT_INCOMPLETE) {
+            if (tail == TAIL_NONE || d->len - at <= LONGEST_KEY) break;
+            d->buf[at + 1] = GIVEN_UP;
+            d->len = at + 2;
+            d->tail = tail;
+            return;
+        }
+        at += used;
+    }
+    int used = 1;
+    int tail = TAIL_NONE;
+    unit_shape(d->buf, d->len, &used, &tail);
+    drop_front(d, used);
+}
 
 // The bytes that came before a pause are keys by themselves: the sequence
 // or character they leave unfinished becomes one refused key, so that what
@@ -394,7 +427,8 @@ void give_up_unfinished(key_decoder* d) {
 }
 
 // Swallows the bytes that go on with a sequence too long for buf; returns
-// how many it took. Nothing is in buf meanwhile, so no key waits behind it.
+// how many it took. What buf holds (the keys before the sequence and its
+// refused key) goes out first; what follows the sequence goes behind it.
 int swallow_tail(key_decoder* d, const uint8_t* bytes, int n) {
     int i = 0;
     while (i < n && d->tail != TAIL_NONE) {
@@ -617,15 +651,6 @@ bool front_key(const key_decoder* d, const key_table* table, bool stale, int* ke
     return true;
 }
 
-void drop_front(key_decoder* d, int n) {
-    if (n >= d->len) {
-        d->len = 0;
-        return;
-    }
-    std::memmove(d->buf, d->buf + n, static_cast<std::size_t>(d->len - n));
-    d->len -= n;
-}
-
 enum prefix_state { PREFIX_NONE, PREFIX_CTRL_F, PREFIX_SHIFT, PREFIX_CTRL, PREFIX_ALT };
 
 int digit_function_key(int key, int modifier) {
@@ -691,11 +716,13 @@ int decoder_room(const key_decoder* d) {
     return DECODER_BUF_MAX - d->len;
 }
 
-void decoder_feed(key_decoder* d, const uint8_t* bytes, int n, long now_ms) {
+void decoder_feed(key_decoder* d, const uint8_t* bytes, int n, long now_ms, bool more_waiting) {
     if (!bytes || n <= 0) return;
     // A terminal sends a sequence in one burst: after a pause the bytes are
     // keys again, so that a sequence whose end never came swallows no typing.
-    if (held_long_enough(d, now_ms)) {
+    // Bytes that were waiting already when the ones before them were read
+    // follow those without a pause, however late the program reads them.
+    if (!d->more_waiting && held_long_enough(d, now_ms)) {
         d->tail = TAIL_NONE;
         give_up_unfinished(d);
     }
@@ -707,12 +734,7 @@ void decoder_feed(key_decoder* d, const uint8_t* bytes, int n, long now_ms) {
             continue;
         }
         if (d->len >= DECODER_BUF_MAX) {
-            int tail = TAIL_NONE;
-            drop_front(d, oldest_unit_length(d, &tail));
-            if (tail != TAIL_NONE) {
-                d->tail = tail;
-                d->tail_refused = 1;
-            }
+            make_room(d);
             continue;
         }
         int k = DECODER_BUF_MAX - d->len;
@@ -723,16 +745,12 @@ void decoder_feed(key_decoder* d, const uint8_t* bytes, int n, long now_ms) {
         n -= k;
     }
     d->last_byte_ms = now_ms;
+    d->more_waiting = more_waiting ? 1 : 0;
 }
 
 int decoder_next(key_decoder* d, const key_table* table, long now_ms) {
-    if (d->tail_refused) {
-        // The long sequence feeding dropped comes before everything in buf.
-        d->tail_refused = 0;
-        int key = through_prefix(d, -1);
-        if (key != 0) return key;
-    }
-    bool stale = held_long_enough(d, now_ms);
+    // Nothing held is given up by time while its rest may be in the input.
+    bool stale = !d->more_waiting && held_long_enough(d, now_ms);
     while (d->len > 0) {
         int key = 0;
         int used = 0;
@@ -753,13 +771,15 @@ int decoder_next(key_decoder* d, const key_table* table, long now_ms) {
 }
 
 long decoder_wait_ms(const key_decoder* d, const key_table* table, long now_ms) {
-    if (d->tail_refused) return 0;
     if (d->len <= 0) return -1;
     int key = 0;
     int used = 0;
     int tail = TAIL_NONE;
     mouse_event mouse{};
     if (front_key(d, table, false, &key, &used, &tail, &mouse)) return 0;
+    // The bytes that follow are in the input: the delay starts again once
+    // they are fed.
+    if (d->more_waiting) return d->escape_delay_ms;
     if (held_long_enough(d, now_ms)) return 0;
     long rest = d->escape_delay_ms;
     if (now_ms > d->last_byte_ms) {

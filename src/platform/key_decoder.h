@@ -39,23 +39,30 @@ struct key_decoder {
     long last_byte_ms;   // arrival time of the newest byte in buf
     int escape_delay_ms; // 25 unless the user sets ESCDELAY
     int prefix;          // state of the second-way prefix (Ctrl-F ...)
-    // A sequence too long for buf is dropped from it and the rest of it is
-    // swallowed as it arrives: what is being swallowed (0 nothing), and
-    // whether feeding dropped one that decoder_next still owes its -1 for.
+    // A sequence too long for buf leaves one refused key in it and the rest
+    // of it is swallowed as it arrives: what is being swallowed (0 nothing).
     int tail;
-    int tail_refused;
+    // The bytes that follow those fed last were already in the input: no
+    // pause can come before them, so nothing held is given up meanwhile.
+    int more_waiting;
     // The event of the mouse key decoder_next gave last.
     mouse_event mouse;
 };
 
 void decoder_init(key_decoder* d, int escape_delay_ms);
-void decoder_feed(key_decoder* d, const uint8_t* bytes, int n, long now_ms);
+// The bytes of one read, arrived at now_ms. more_waiting: the input already
+// holds the bytes that follow (the read was cut short, not the sending), so
+// that no pause can come before them, however late they are read.
+void decoder_feed(key_decoder* d, const uint8_t* bytes, int n, long now_ms, bool more_waiting = false);
 // Bytes decoder_feed can take without dropping any. When more arrive than
-// fit, the oldest keys in buf are dropped whole, never half a sequence; so
-// read at most this many bytes before handing them over.
+// fit, a sequence too long to be any key, unfinished at the end of buf,
+// makes room by becoming its one refused key; else the oldest keys in buf
+// are dropped whole, never half a sequence. So read at most this many bytes
+// before handing them over.
 int decoder_room(const key_decoder* d);
 // Next complete key, or 0 when more bytes (or more time) are needed. For
 // the mouse key (-SC_MOUSE) d->mouse holds its event, until the next one.
 int decoder_next(key_decoder* d, const key_table* table, long now_ms);
-// Milliseconds until a held Esc becomes a key by itself; -1 when nothing is held.
+// Milliseconds until a held Esc becomes a key by itself (the whole delay
+// while more bytes are waiting to be fed); -1 when nothing is held.
 long decoder_wait_ms(const key_decoder* d, const key_table* table, long now_ms);

@@ -502,14 +502,18 @@ void pull_keys(long now) {
 }
 
 // Bytes for the decoder, and pastes as one key each, in the order they came.
-void take_events(const std::vector<paste_event>& events, long now) {
+// more_waiting: the input holds more bytes already, which follow the last
+// of these without a pause however late they are read.
+void take_events(const std::vector<paste_event>& events, long now, bool more_waiting = false) {
     for (const paste_event& e : events) {
         if (e.paste) {
+            g_decoder.more_waiting = 0;  // what the decoder holds is followed by the paste
             pull_keys(now);
             if (queue_push(PASTE_KEY)) g_pastes.push_back(e.bytes);
         } else {
+            const bool last = &e == &events.back();
             decoder_feed(&g_decoder, reinterpret_cast<const uint8_t*>(e.bytes.data()), static_cast<int>(e.bytes.size()),
-                         now);
+                         now, last && more_waiting);
             pull_keys(now);
         }
     }
@@ -542,8 +546,9 @@ void read_input() {
     long now = monotonic_ms();
     g_last_input_ms = now;
     std::vector<paste_event> events;
-    g_paste_scanner.feed(bytes, static_cast<size_t>(n), events, input_readable());
-    take_events(events, now);
+    const bool more_waiting = input_readable();
+    g_paste_scanner.feed(bytes, static_cast<size_t>(n), events, more_waiting);
+    take_events(events, now, more_waiting);
 }
 
 // A pause in the input: what the paste scanner holds goes on.
@@ -614,6 +619,7 @@ struct terminal_keyboard_device : keyboard_device {
         }
         g_queue_count = kept;
         g_decoder.len = 0;
+        g_decoder.more_waiting = 0;
         if (g_screen == nullptr) return;
         uint8_t junk[256];
         while (!g_input_ended && input_readable()) {

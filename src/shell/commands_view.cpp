@@ -41,7 +41,7 @@ void command_home() {
 }
 
 void command_clear() {
-    int answer = message_box(topic_of(MSG_CLEAR), 0);
+    int answer = question_box(topic_of(MSG_CLEAR));
     if (answer != 'y' && answer != 'Y') return;
     please_wait(1);
     clear_rect(1, 1, the_chart->rows, the_chart->cols);

@@ -67,7 +67,7 @@ int text_lines_box(const char* title, const char* const lines[], int count, int 
     int width = wk_width(&ed.message_window);
     wk_write_fast(&ed.message_window, 0, (width - static_cast<int>(std::strlen(title))) / 2, title);
     for (int i = 0; i < count; ++i) wk_write_fast(&ed.message_window, 2 + i, 0, lines[i]);
-    int key = read_key();
+    int key = any_key ? read_answer_key() : read_key();
     while (!any_key && key != KEY_ESC && !platform.keyboard->closed()) {
         error_tone(ERROR_TONE);
         key = read_key();
@@ -171,10 +171,12 @@ int save_chart() {
     return code == FILE_DONE;
 }
 
-// The file is read whole before the chart on the screen is touched. A
-// damaged one replaces it only when the user says so, and then the chart
-// keeps no name: a save must not put the part that could be read over the
-// file that still holds the rest.
+// The file is read whole before the chart on the screen is touched, and the
+// chart stays, under its own name, until a chart has been read that fits the
+// chart area: a name with no file, a file that cannot be read or is no chart
+// change nothing but show the file error. A damaged one replaces it only when
+// the user says so, and then the chart keeps no name: a save must not put the
+// part that could be read over the file that still holds the rest.
 int get_chart() {
     const file_ref own_name = disk.chart_ref;
     if (file_dialog(&disk.chart_ref, EXT_CHART, MSG_DISK_LAYOUT, OP_GET) == KEY_ESC) return 0;
@@ -182,16 +184,24 @@ int get_chart() {
     int code = read_chart_image(&disk.chart_ref, EXT_CHART, &chart_buffer);
     const int damaged = code == FILE_DAMAGED;
     please_wait(0);
+    if (code != FILE_DONE && !damaged) {
+        disk.chart_ref = own_name;
+        file_error(code);
+        return 0;
+    }
     if (damaged && !ask_damaged_load()) {
         disk.chart_ref = own_name;
         return 0;
     }
+    if (!chart_image_fits(&chart_buffer)) {
+        disk.chart_ref = own_name;
+        file_error(FILE_AREA_TAKEN);
+        return 0;
+    }
     please_wait(1);
     clear_chart();
-    if (code == FILE_DONE || code == FILE_DAMAGED) {
-        int placed = place_at_row_3(1);
-        if (placed) code = placed;
-    }
+    int placed = place_at_row_3(1);
+    if (placed) code = placed;
     please_wait(0);
     if (damaged) disk.chart_ref.name[0] = 0;
     if (code != FILE_DAMAGED) file_error(code);  // the user has heard of the damage already

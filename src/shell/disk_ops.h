@@ -21,8 +21,9 @@ void restore_view(const view_state& state);
 // chart read was, what was read of it and what is wrong with it.
 void file_error(int code);
 // A message of its own text: the title centred, then the lines, with the long
-// error tone. With any_key the first key closes it, otherwise only Esc; the
-// key is returned.
+// error tone. With any_key it is a question, which the first key pressed once
+// it is shown answers (keys typed before it are dropped); otherwise only Esc
+// closes it. The key is returned.
 int text_lines_box(const char* title, const char* const lines[], int count, int any_key);
 // After Get chart read a damaged file: the same message, asking whether the
 // part that could be read is to replace the chart on the screen. 1 for Y.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "chart/chart.h"
 #include "chart/settings.h"
@@ -42,9 +43,11 @@ static int running = 0;
 
 const char memory_message[] = "\aSorry, your computer does not have enough memory for MARVELUX!\n\n";
 const char disk_message[] = "\aProblems with your disks.  Try another copy.\n\n";
-// Input ended without a quit (a signal or a hang-up): the chart was not saved.
-static const char stopped_message[] = "\aMARVELUX was stopped before its chart was saved.\n\n";
-// The same, saying where the chart went when it had changes to rescue.
+// Input ended without a quit (a signal or a hang-up), with nothing lost: every
+// change was in a file, or the chart was blank.
+static const char stopped_saved_message[] = "MARVELUX was stopped; the chart had no unsaved changes.\n\n";
+static const char stopped_blank_message[] = "MARVELUX was stopped; its chart was blank, so there was nothing to keep.\n\n";
+// The chart had changes no file held: where they went, or that they are lost.
 static char rescued_message[160];
 
 static void* zeroed_block(size_t bytes) { return std::calloc(1, bytes); }
@@ -188,8 +191,15 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     return 1;
 }
 
+// What a typed key did to the chart.
+enum typed_result {
+    TYPED,          // taken, the cursor moved on
+    TYPED_AT_EDGE,  // written into the chart's last cell of the row: the cursor could not move on
+    REFUSED,        // nothing done (a line in the way, no row below, nothing to rub out)
+};
+
 // One typed key: printable text, Enter or Backspace of a typing run.
-static void type_key(int key) {
+static typed_result type_code(int key) {
     ed.came_from = -1;
     if (!ed.typing_run) {
         ed.text_row = ed.cursor_row;
@@ -203,32 +213,62 @@ static void type_key(int key) {
     }
     if (key >= 0x20) {
         int code = window_code(ed.chart_window.row, ed.chart_window.col, &ed.chart_window);
-        if (code >= 0 && (char_class[code] & (CC_TEXT | CC_BLANK))) {
-            put_window_cell(&ed.chart_window, static_cast<uint8_t>(key));
-            if (move_cursor(1, 1, ed.move_dir, &ed.chart_window)) hint_beep(0);
-        } else {
-            hint_beep(0);
-        }
-    } else if (key == KEY_ENTER) {
+        if (code < 0 || !(char_class[code] & (CC_TEXT | CC_BLANK))) return REFUSED;
+        put_window_cell(&ed.chart_window, static_cast<uint8_t>(key));
+        return move_cursor(1, 1, ed.move_dir, &ed.chart_window) ? TYPED_AT_EDGE : TYPED;
+    }
+    if (key == KEY_ENTER) {
         move_cursor(1, ed.cursor_col - ed.text_col, DIR_LEFT, &ed.chart_window);
-        if (move_cursor(1, 1, DIR_DOWN, &ed.chart_window)) hint_beep(0);
-    } else if (key == KEY_BACKSPACE_PC) {
+        return move_cursor(1, 1, DIR_DOWN, &ed.chart_window) ? REFUSED : TYPED;
+    }
+    if (key == KEY_BACKSPACE_PC) {
         int back = (ed.move_dir + 2) % 4;
-        if (move_cursor(1, 1, back, &ed.chart_window)) {
-            hint_beep(0);
-            return;
-        }
+        if (move_cursor(1, 1, back, &ed.chart_window)) return REFUSED;
         int code = window_code(ed.chart_window.row, ed.chart_window.col, &ed.chart_window);
         if (code >= 0 && (char_class[code] & (CC_TEXT | CC_BLANK))) {
             put_blank(&ed.chart_window);
             place_cursor(1, ed.chart_window.row, ed.chart_window.col, &ed.chart_window);
-        } else {
-            move_cursor(1, 1, ed.move_dir, &ed.chart_window);
-            hint_beep(0);
+            return TYPED;
         }
-    } else {
-        hint_beep(0);
+        move_cursor(1, 1, ed.move_dir, &ed.chart_window);
+        return REFUSED;
     }
+    return REFUSED;
+}
+
+// A key typed by hand: anything but a plain step sounds the error tone, a
+// letter in the last column too (it stays there, and the next one types over it).
+static void type_key(int key) {
+    if (type_code(key) != TYPED) hint_beep(0);
+}
+
+// A paste, typed as its characters would be, line breaks as Enter. What the
+// chart cannot take is left out without a sound: the rest of a line once a
+// character fills the row's last cell or meets a line in the way, and all
+// that follows a line break with no row below it. Returns how many
+// characters were left out (line breaks not counted).
+static int type_paste(const std::vector<uint8_t>& codes) {
+    int left_out = 0;
+    bool line_full = false;   // the rest of this line of the paste has no room
+    bool chart_full = false;  // nor has anything after it
+    for (uint8_t code : codes) {
+        const bool line_break = code == KEY_ENTER;
+        if (chart_full || (line_full && !line_break)) {
+            if (!line_break) ++left_out;
+            continue;
+        }
+        const typed_result result = type_code(code);
+        if (line_break) {
+            line_full = false;
+            chart_full = result == REFUSED;
+        } else if (result == TYPED_AT_EDGE) {
+            line_full = true;
+        } else if (result == REFUSED) {
+            line_full = true;
+            ++left_out;
+        }
+    }
+    return left_out;
 }
 
 // A command key. Save chart and Get chart also settle which chart counts as
@@ -251,8 +291,14 @@ static void run_command_key(int code) {
 // nothing worth keeping.
 static void stopped_without_quit() {
     exit_code = 1;
-    exit_message = stopped_message;
-    if (!rescue_chart_changed() || rescue_chart_blank()) return;
+    if (!rescue_chart_changed()) {
+        exit_message = stopped_saved_message;
+        return;
+    }
+    if (rescue_chart_blank()) {
+        exit_message = stopped_blank_message;
+        return;
+    }
     char name[DOS_NAME_MAX];
     if (rescue_write(name, sizeof name) == FILE_DONE) {
         // Kept now: a later stop without further changes has nothing to add.
@@ -270,7 +316,7 @@ static void stopped_without_quit() {
 }
 
 static void quit_confirmation() {
-    int key = message_box(topic_of(MSG_QUIT), 0);
+    int key = question_box(topic_of(MSG_QUIT));
     if (key > 0 && key < 256 && (key == 'y' || key == 'Y')) {
         running = 0;
     } else if (key == -SC_ALT_F7) {
@@ -317,6 +363,7 @@ void main_loop() {
         int key = ed.pending_key ? ed.pending_key : platform.keyboard->read_key();
         ed.chart_showing = 0;
         ed.pending_key = 0;
+        end_paste_note();
         if (platform.keyboard->closed() && key == KEY_ESC) continue;
         if (key == -SC_F1) {
             show_status(3);
@@ -337,7 +384,11 @@ void main_loop() {
         }
         if (key == -SC_PASTE) {
             begin_command();  // typed, as a run of typing
-            for (uint8_t code : paste_codes(platform.keyboard->take_paste())) type_key(code);
+            const int left_out = type_paste(paste_codes(platform.keyboard->take_paste()));
+            if (left_out) {
+                hint_beep(0);  // once for all that did not fit
+                show_paste_note(left_out);
+            }
             continue;
         }
         if (key < 0) {

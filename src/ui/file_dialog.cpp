@@ -103,7 +103,8 @@ static void list_files(char letter, const char* extension, const dialog_layout& 
 
 static char current_drive_letter() { return static_cast<char>('A' + dos_current_drive()); }
 
-// The question before a file is replaced or erased: the key pressed.
+// The question before a file is replaced or erased: the key pressed once it
+// was asked.
 static int ask_question(const operation_text& op, const dialog_layout& layout) {
     int col = layout.field_col + DIALOG_QUESTION_GAP;
     wk_set_attr(&ed.page_window, ATTR_HIGHLIGHT);
@@ -114,7 +115,7 @@ static int ask_question(const operation_text& op, const dialog_layout& layout) {
     if (op.beeps) beeps(3);
     cursor_visible(1);
     wk_goto(&ed.page_window, layout.name_row, end, 1);
-    int key = read_key();
+    int key = read_answer_key();
     cursor_visible(0);
     return key;
 }

@@ -11,10 +11,14 @@ int read_text_key() {
         int key = ed.pending_key;
         if (!key) key = platform.keyboard->read_key();
         ed.pending_key = 0;
-        platform.keyboard->flush();
         // Only the chart and the menus take the mouse.
         if (key != -SC_MOUSE || platform.keyboard->closed()) return key;
     }
+}
+
+int read_answer_key() {
+    platform.keyboard->flush();
+    return read_key();
 }
 
 void refuse_paste() {

@@ -54,10 +54,10 @@ int show_help_topic(int topic, text_window* window) {
     return show_topic(help_topic_offset(topic), ed.topic_text, params, ed.help_file, window);
 }
 
-int message_box(int topic, int required_key) {
+static int box_of_topic(int topic, int required_key, int (*first_key)()) {
     wk_open(&ed.message_window);
     show_help_topic(topic, &ed.message_window);
-    int key = read_key();
+    int key = first_key();
     while (required_key && key != required_key && !platform.keyboard->closed()) {
         error_tone(ERROR_TONE);
         key = read_key();
@@ -65,6 +65,10 @@ int message_box(int topic, int required_key) {
     refresh_view();
     return key;
 }
+
+int message_box(int topic, int required_key) { return box_of_topic(topic, required_key, read_key); }
+
+int question_box(int topic) { return box_of_topic(topic, 0, read_answer_key); }
 
 int hint_beep(int message) {
     error_tone(ERROR_TONE);

@@ -36,6 +36,11 @@ int key_topic(int code);
 int topic_of(int index);
 // Shows a help topic in a window; returns its parameter 0.
 int show_help_topic(int topic, text_window* window);
+// The topic in the message window until a key (the required one, when not 0)
+// is pressed; the key.
 int message_box(int topic, int required_key);
+// A question whose yes replaces or erases: the same box, but its answer is
+// only a key pressed once it is shown (see read_answer_key).
+int question_box(int topic);
 int hint_beep(int message);
 void show_welcome(int show);

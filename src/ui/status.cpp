@@ -26,6 +26,8 @@ static const char* const status_words[STATUS_TEXT_COUNT] = {
     " Press ESC if done",
     " Press ENTER if done",
     "        ERROR",
+    "",  // how many characters of a paste did not fit: written in by show_paste_note
+    " did not fit",
 };
 
 void status_reset() {
@@ -85,6 +87,22 @@ void show_banner(int show, int blank_first, const char* line1, const char* line2
         wk_write(&ed.status_window, field);
     }
     wk_set_attr(&ed.status_window, saved);
+}
+
+void show_paste_note(int left_out) {
+    char words[40];
+    std::snprintf(words, sizeof words, " %d character%s", left_out, left_out == 1 ? "" : "s");
+    std::snprintf(ed.status_texts[STATUS_LEFT_OUT], sizeof ed.status_texts[STATUS_LEFT_OUT], "%-21.21s\xB3", words);
+    ed.status_slots[2] = STATUS_LEFT_OUT;
+    ed.status_slots[5] = STATUS_DID_NOT_FIT;
+    ed.status_dirty = 1;
+}
+
+void end_paste_note() {
+    if (ed.status_slots[2] != STATUS_LEFT_OUT) return;
+    ed.status_slots[2] = 0;
+    ed.status_slots[5] = 0;
+    ed.status_dirty = 1;
 }
 
 void please_wait(int show) { show_banner(show, 1, "P L E A S E", "W A I T"); }

@@ -210,17 +210,19 @@ TEST_F(DiskCommandTest, ShiftF10LoadsAtRow3Column3WithItsSettingsAndTitles) {
     EXPECT_EQ(tones_at(1000), 0);
 }
 
-TEST_F(DiskCommandTest, GettingAMissingChartLeavesAnEmptyChartAndTheCode2Message) {
+TEST_F(DiskCommandTest, GettingAMissingChartKeepsTheChartAndItsNameAndShowsTheCode2Message) {
     ASSERT_TRUE(start());
     put_picture(5, 5, "keep");
+    keys({F10});
+    text("mine\r");
     keys({SHIFT_F10});
     text("nothere\r");
     clear_tones();
     loop();
-    EXPECT_EQ(grid_picture(1, 1, 30, 30), std::string(29, '\n'));
+    EXPECT_EQ(grid_picture(5, 5, 5, 8), "keep");
     EXPECT_EQ(screen_row(5, 7, 14, screen_at_end()), "Topic 42");
     EXPECT_EQ(tones_at(1000), 1);
-    EXPECT_STREQ(disk.chart_ref.name, "NOTHERE");
+    EXPECT_STREQ(disk.chart_ref.name, "MINE");
 }
 
 TEST_F(DiskCommandTest, ASaveThatFailsShowsItsCodeAndKeepsTheOldFile) {

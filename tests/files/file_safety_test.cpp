@@ -304,11 +304,11 @@ TEST_F(FileSafetyTest, GettingAFifoChartEndsWithTheFileError) {
         text("x\r");
         clear_tones();
         loop();
-        // The same as for a chart that is not there: an empty chart and code 2.
+        // The same as for a chart that is not there: the chart stays, code 2.
         return grid_picture(5, 5, 5, 8) + "|" + screen_row(5, 7, 14, screen_at_end()) + "|" +
                std::to_string(tones_at(1000));
     });
-    EXPECT_EQ(report, "|Topic 42|1");
+    EXPECT_EQ(report, "keep|Topic 42|1");
 }
 
 TEST_F(FileSafetyTest, ImportingADeviceOrAFifoEndsWithTheFileError) {

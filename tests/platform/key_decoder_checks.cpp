@@ -71,18 +71,26 @@ std::vector<int> drain(run& r, long at) {
     return keys;
 }
 
-// Once every key is taken, bytes are held only for a wait that ends within the delay.
+// Once every key is taken, bytes are held only for a wait that ends within
+// the delay (while more bytes wait in the input, until those come: the
+// delay starts again then).
 void check_wait(run& r) {
     long wait = decoder_wait_ms(&r.d, r.table, r.now);
     if (r.d.len == 0 && wait != -1) r.fail("waits holding nothing");
-    if (r.d.len > 0 && (wait < 1 || wait > r.d.escape_delay_ms))
+    const long shortest = r.d.more_waiting ? 0 : 1;
+    if (r.d.len > 0 && (wait < shortest || wait > r.d.escape_delay_ms))
         r.fail("holds bytes with a wait of " + std::to_string(wait));
 }
 
-void feed(run& r, const std::string& bytes) {
-    decoder_feed(&r.d, reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()), r.now);
+void feed(run& r, const std::string& bytes, bool more_waiting = false) {
+    decoder_feed(&r.d, reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()), r.now,
+                 more_waiting);
     check_state(r);
 }
+
+// How late a program busy with a key (sounding a tone, say) takes the keys
+// of a read while the next bytes wait in the input: far past any delay.
+constexpr long BUSY_MS = 300;
 
 // After a long pause: a letter comes out even when bytes held from before
 // meet it in the buffer (unless a second-way prefix may take it); then
@@ -113,10 +121,9 @@ void check_after_pause(run& r) {
     if (!one_key || !press) r.fail("a mouse report after a pause went wrong");
 }
 
-}  // namespace
-
-std::string check_key_decoder(const uint8_t* data, size_t size) {
-    run r;
+// The script; busy: the program takes the keys of a read late while the
+// next bytes wait in the input. The keys it took go to taken.
+void play(run& r, const uint8_t* data, size_t size, bool busy, std::vector<int>* taken) {
     const int delay = size > 0 ? data[0] % 64 : 25;
     const bool take_after_each = size == 0 || (data[0] & 0x40) == 0;
     decoder_init(&r.d, delay);
@@ -127,12 +134,32 @@ std::string check_key_decoder(const uint8_t* data, size_t size) {
         size_t n = record & 0x1F;
         if (n > size - at) n = size - at;
         r.now += pauses[record >> 5];
-        feed(r, std::string(reinterpret_cast<const char*>(data + at), n));
+        // Bytes of the next record, with no pause before them, were already in the input.
+        const size_t next = at + n;
+        const bool more_waiting = n > 0 && next + 1 < size && (data[next] >> 5) == 0 && (data[next] & 0x1F) > 0;
+        feed(r, std::string(reinterpret_cast<const char*>(data + at), n), more_waiting);
         at += n;
         if (!take_after_each && n > 0) continue;
-        drain(r, r.now);
+        if (busy && more_waiting) r.now += BUSY_MS;
+        const std::vector<int> keys = drain(r, r.now);
+        taken->insert(taken->end(), keys.begin(), keys.end());
         check_wait(r);
     }
+}
+
+}  // namespace
+
+std::string check_key_decoder(const uint8_t* data, size_t size) {
+    run r;
+    std::vector<int> taken_late;
+    play(r, data, size, true, &taken_late);
+    // Taken at once, the same keys: a late read of bytes that were waiting is no pause.
+    run prompt;
+    std::vector<int> taken_at_once;
+    play(prompt, data, size, false, &taken_at_once);
+    if (r.broken.empty() && prompt.broken.empty() && taken_late != taken_at_once)
+        r.fail("keys taken late, with the bytes after them waiting, differ from keys taken at once");
+    if (r.broken.empty()) r.broken = prompt.broken;
     if (r.broken.empty()) check_after_pause(r);
     return r.broken;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ostream>
 #include <random>
@@ -550,6 +551,105 @@ TEST(KeyDecoderUnaskedTime, NothingIsHeldWhileTheTailIsSwallowed) {
     EXPECT_EQ(f.d.len, 0);
     EXPECT_EQ(decoder_wait_ms(&f.d, &f.table, 0), -1);
     EXPECT_EQ(decoder_room(&f.d), DECODER_BUF_MAX);
+}
+
+// Too long for the buffer, read however the terminal's reads cut it: the
+// program may take the keys of one read long after it came (busy with a key
+// before, sounding the error tone for the refused report itself), and the
+// rest of the report, already waiting in the input, is read only then. It
+// is still the report's rest, not typing.
+
+// The keys of a terminal's reports among plain bytes, worked out from the
+// bytes alone: a printable byte is its key; ESC [ with its parameter and
+// intermediate bytes and the final byte, or ESC ] or ESC P up to BEL or
+// ESC \, is one refused key (-1).
+std::vector<int> keys_by_shape(const std::string& bytes) {
+    std::vector<int> keys;
+    const size_t n = bytes.size();
+    size_t i = 0;
+    while (i < n) {
+        if (bytes[i] != '\033') {
+            keys.push_back(static_cast<unsigned char>(bytes[i++]));
+            continue;
+        }
+        const char kind = i + 1 < n ? bytes[i + 1] : 0;
+        i += 2;
+        if (kind == '[') {
+            while (i < n && bytes[i] >= 0x20 && bytes[i] <= 0x3F) ++i;
+            ++i;
+        } else {
+            while (i < n && bytes[i] != '\a' && !(bytes[i] == '\033' && i + 1 < n && bytes[i + 1] == '\\')) ++i;
+            i += i < n && bytes[i] == '\a' ? 1 : 2;
+        }
+        keys.push_back(-1);
+    }
+    return keys;
+}
+
+// Reports longer than the buffer, of several lengths and each kind of end.
+std::vector<std::string> long_reports() {
+    std::vector<std::string> reports;
+    for (int params : {32, 40, 63, 64, 100, 150}) reports.push_back("\033[" + repeated("1;", params) + "A");
+    for (int params : {21, 40}) reports.push_back("\033[?" + repeated("12;", params) + " $q");
+    for (int parts : {4, 12}) reports.push_back("\033]52;c;" + repeated("SGVsbG8gd29ybGQh", parts) + "\007");
+    reports.push_back(kDcsLong);
+    return reports;
+}
+
+const long kBusy = 300;  // how late the program takes a read's keys: far past the escape delay
+
+struct late_reader {
+    fixture f{xterm_lookup};
+    long now = 0;
+    std::vector<int> keys;
+    void take(long at) {
+        std::vector<int> k = f.keys(at);
+        keys.insert(keys.end(), k.begin(), k.end());
+    }
+    // One read; its keys taken at once and again once the program gets back.
+    void read(const std::string& bytes, bool more_waiting) {
+        decoder_feed(&f.d, reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()), now,
+                     more_waiting);
+        take(now);
+        now += kBusy;
+        take(now);
+    }
+    std::vector<int> end() {
+        take(now + 10000);
+        return keys;
+    }
+};
+
+TEST(KeyDecoderUnaskedTime, AReportTooLongForTheBufferIsOneRefusedKeyWhereverOneReadCutsIt) {
+    for (const std::string& report : long_reports()) {
+        const std::string bytes = "ab" + report + "xy";
+        const std::vector<int> expected = keys_by_shape(bytes);
+        ASSERT_EQ(expected, (std::vector<int>{'a', 'b', -1, 'x', 'y'}));
+        for (size_t cut = 0; cut <= bytes.size(); ++cut) {
+            late_reader r;
+            if (cut > 0) r.read(bytes.substr(0, cut), cut < bytes.size());
+            if (cut < bytes.size()) r.read(bytes.substr(cut), false);
+            EXPECT_EQ(r.end(), expected) << report.size() << " bytes cut at " << cut;
+        }
+    }
+}
+
+TEST(KeyDecoderUnaskedTime, AReportTooLongForTheBufferIsOneRefusedKeyInReadsOfAnySize) {
+    for (const std::string& report : long_reports()) {
+        const std::string bytes = "ab" + report + "xy";
+        const std::vector<int> expected = keys_by_shape(bytes);
+        for (size_t size = 1; size <= 40; ++size) {
+            // As the terminal reads: no more than the decoder has room for.
+            late_reader r;
+            for (size_t at = 0; at < bytes.size();) {
+                size_t n = std::min({size, bytes.size() - at, static_cast<size_t>(decoder_room(&r.f.d))});
+                if (n == 0) n = 1;  // a full buffer: feeding drops its oldest key
+                r.read(bytes.substr(at, n), at + n < bytes.size());
+                at += n;
+            }
+            EXPECT_EQ(r.end(), expected) << report.size() << " bytes in reads of " << size;
+        }
+    }
 }
 
 // ---------------------------------------------------------- the second way

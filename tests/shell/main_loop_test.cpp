@@ -6,6 +6,7 @@
 #include "chart/titles.h"
 #include "files/file_names.h"
 #include "platform/key_codes.h"
+#include "shell/disk_ops.h"
 #include "shell/program.h"
 #include "support/harness.h"
 #include "ui/editor.h"
@@ -54,6 +55,80 @@ TEST_F(MainLoopTest, APasteIsTypedWholeWithLineBreaksAsEnter) {
     ASSERT_TRUE(run());
     EXPECT_EQ(grid_picture(9, 39, 11, 47), "Ann\nBobSmith\nCy!");
     EXPECT_EQ(error_tones(), 0);
+}
+
+struct paste_edge_case {
+    const char* what;
+    int row, col;  // where the paste starts
+    std::string pasted;
+    const char* in_the_way;  // put at row 9, column 42 first ("" for nothing)
+    int top, left, bottom, right;
+    const char* chart;  // what the region holds afterwards
+    const char* note;   // the first status line's third slot
+};
+
+std::string lines_of(int count, const std::string& line) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += line + "\n";
+    return text;
+}
+
+// What does not fit of a paste (past the right edge, below the last row, on
+// a line in the way) is left out and counted, the rest of each line after
+// it too: one error tone at the end and a note of how many characters
+// did not fit, instead of a tone for each.
+TEST_F(MainLoopTest, WhatDoesNotFitOfAPasteIsCountedWithOneToneAndANote) {
+    const paste_edge_case cases[] = {
+        {"a line past the right edge", 9, 425, "ABCDEFGHIJ\nKLM", "", 9, 425, 10, 430, "ABCDEF\nKLM",
+         " 4 characters        "},
+        {"300 characters at the last column", 20, 430, std::string(299, 'x') + "y", "", 20, 428, 20, 430, "  x",
+         " 299 characters      "},
+        {"lines past the bottom row", 148, 39, "one\ntwo\nthree\nfour\nfive\n", "", 147, 39, 150, 43,
+         "\none\ntwo\nthree", " 8 characters        "},
+        {"a line in the way", 9, 39, "Hello\nWorld", "\xE2\x94\x82", 9, 39, 10, 43, "Hel\xE2\x94\x82\nWorld",
+         " 2 characters        "},
+        {"one character over", 9, 430, "ab", "", 9, 429, 9, 430, " a", " 1 character         "},
+        // 100 KB from the top left: 150 lines fit, the other 1,550 do not.
+        {"100 KB at the top left", 1, 1, lines_of(1700, std::string(59, '=') + "|"), "", 149, 59, 150, 61,
+         "=|\n=|", " 93000 characters    "},
+    };
+    for (const paste_edge_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(start());
+        if (*c.in_the_way) put_picture(9, 42, c.in_the_way);
+        const int view_row = c.row > 130 ? 128 : 1, view_col = c.col > 400 ? 351 : 1;
+        restore_view({view_row, view_col, c.row, c.col, c.row, c.col});
+        clear_tones();
+        headless_push_paste(c.pasted);
+        loop();
+        EXPECT_EQ(grid_picture(c.top, c.left, c.bottom, c.right), c.chart);
+        EXPECT_EQ(error_tones(), 1);
+        EXPECT_EQ(screen_row(0, 45, 65, screen_at_end()), c.note);
+        EXPECT_EQ(screen_row(1, 45, 65, screen_at_end()), " did not fit         ");
+    }
+}
+
+TEST_F(MainLoopTest, APasteThatFitsSoundsNothingAndTheNoteGoesAtTheNextKey) {
+    ASSERT_TRUE(start());
+    restore_view({1, 351, 9, 425, 9, 425});
+    clear_tones();
+    headless_push_paste("ABCDEF");  // the last one into the last column
+    loop();
+    EXPECT_EQ(grid_picture(9, 425, 9, 430), "ABCDEF");
+    EXPECT_EQ(error_tones(), 0);
+    EXPECT_EQ(screen_row(0, 45, 65, screen_at_end()), std::string(21, ' '));
+
+    headless_push_paste("GHI");  // at the cursor, still in the last column, as typing is
+    loop();
+    EXPECT_EQ(grid_picture(9, 425, 9, 430), "ABCDEG");
+    EXPECT_EQ(error_tones(), 1);
+    EXPECT_EQ(screen_row(0, 45, 65, screen_at_end()), " 2 characters        ");
+    keys({-SC_LEFT});
+    loop();
+    EXPECT_EQ(screen_row(0, 45, 65, screen_at_end()), std::string(21, ' '));
+    EXPECT_EQ(screen_row(1, 45, 65, screen_at_end()), std::string(21, ' '));
 }
 
 TEST_F(MainLoopTest, TypingRunStartingAtColumn10) {

@@ -1,9 +1,11 @@
 // The real program under a long run of random keys: a seeded mix that
 // reaches the deep commands (moves, erasing groups, Make Pretty, printing,
-// the disk menus, line drawing), with clicks, the wheel, pastes and resizes
-// of the terminal among the keys, and the cursor checked before every key:
-// inside the chart and inside the chart window's view, which fills the screen. A short run is part of
-// every test run; MARVELUX_RANDOM_KEYS sets a long one (`make random-keys`).
+// the disk menus, line drawing), with clicks, the wheel, pastes of every
+// length (past the chart's edges too) and resizes of the terminal among the
+// keys, and the cursor checked before every key: inside the chart and inside
+// the chart window's view, which fills the screen; and a paste sounds the
+// error tone once at most. A short run is part of every test run;
+// MARVELUX_RANDOM_KEYS sets a long one (`make random-keys`).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -68,12 +70,39 @@ struct random_keyboard : keyboard_device {
         mouse.shift = pick(4) == 0;
         return -SC_MOUSE;
     }
+    // Pastes of every length: a few pieces; a long line, which from where
+    // the cursor happens to be runs past the right edge now and then; many
+    // lines, which now and then run past the bottom row.
     int paste_key() {
         static const char* const pieces[] = {"Ann", "\r\n", "\n", "B\tC", "\x1b[A", "\xe2\x94\x80", "\xff", "  "};
+        static const char letters[] = "abcXYZ 0123.-_";
         paste.clear();
-        for (int n = pick(6); n > 0; --n) paste += pieces[pick(8)];
+        const int kind = pick(4);
+        if (kind == 0) {
+            for (int n = 1 + pick(500); n > 0; --n) paste += letters[pick(14)];
+        } else if (kind == 1) {
+            for (int lines = 1 + pick(200); lines > 0; --lines) {
+                for (int n = pick(40); n > 0; --n) paste += letters[pick(14)];
+                paste += pick(8) ? "\n" : pieces[pick(8)];
+            }
+        } else {
+            for (int n = pick(6); n > 0; --n) paste += pieces[pick(8)];
+        }
+        pasted = true;
+        tones_before_paste = speaker.error_tones;
         return -SC_PASTE;
     }
+    // A paste sounds the error tone once at most, however much of it is
+    // refused or left out.
+    struct counting_speaker : speaker_device {
+        long error_tones = 0;
+        void sound(int frequency, int) override {
+            if (frequency == 440) ++error_tones;  // the error tone's first half
+        }
+        void bell() override {}
+    } speaker;
+    bool pasted = false;
+    long tones_before_paste = 0;
     mouse_event take_mouse() override { return mouse; }
     std::string take_paste() override { return paste; }
 
@@ -90,6 +119,10 @@ struct random_keyboard : keyboard_device {
         else if (view_rows() != text_screen.rows - 2 || view_cols() != text_screen.cols)
             out << "a chart window of " << view_cols() << " x " << view_rows() << " on a screen of " << text_screen.cols
                 << " x " << text_screen.rows;
+        else if (pasted && speaker.error_tones - tones_before_paste > 1)
+            out << "a paste of " << paste.size() << " bytes sounded the error tone "
+                << speaker.error_tones - tones_before_paste << " times";
+        pasted = false;
         if (!out.str().empty()) fault = "after " + std::to_string(pressed) + " keys: " + out.str();
     }
 
@@ -125,6 +158,7 @@ TEST_F(RandomKeys, TheCursorStaysInTheChartAndInView) {
             use_shipped("M!HELP.TXT");
             ASSERT_EQ(start(), 1);
             platform.keyboard = &keyboard;
+            platform.speaker = &keyboard.speaker;
             main_loop();
         }
         EXPECT_EQ(keyboard.fault, "");

@@ -25,6 +25,7 @@
 #include "files/chart_bytes.h"
 #include "files/chart_file.h"
 #include "files/file_names.h"
+#include "files/rescue.h"
 #include "platform/key_codes.h"
 #include "platform/terminal.h"
 #include "shell/program.h"
@@ -34,7 +35,8 @@ namespace {
 
 const int F10 = -SC_F10;
 const int SHIFT_F10 = function_key(10, 1);
-const char plain_stop_message[] = "\aMARVELUX was stopped before its chart was saved.\n\n";
+const char no_changes_message[] = "MARVELUX was stopped; the chart had no unsaved changes.\n\n";
+const char blank_chart_message[] = "MARVELUX was stopped; its chart was blank, so there was nothing to keep.\n\n";
 
 // HELLO over WORLD, typed at the start position (row 9, column 39), as Save
 // chart writes it.
@@ -184,16 +186,17 @@ TEST_F(RescueTest, ClosedInputInsideADialogStillRescuesTheChart) {
 struct unchanged_case {
     const char* name;
     std::vector<int> keys;
+    const char* message;
 };
 
 TEST_F(RescueTest, AChartWithoutChangesIsNotRescuedButOneLetterMoreIs) {
     const unchanged_case cases[] = {
-        {"no key", {}},
-        {"moving about", {-SC_DOWN, KEY_TAB, -SC_PGDN, -SC_CTRL_RIGHT, -SC_LEFT, -SC_HOME}},
-        {"typed and rubbed out", {'A', 'B', KEY_BACKSPACE_PC, KEY_BACKSPACE_PC}},
-        {"cleared to nothing", {'A', 'B', -SC_CTRL_HOME, 'Y'}},
-        {"a chart got, then cleared", {SHIFT_F10, 'o', 'r', 'g', KEY_ENTER, -SC_CTRL_HOME, 'Y'}},
-        {"quit answered no", {KEY_ESC, 'n'}},
+        {"no key", {}, no_changes_message},
+        {"moving about", {-SC_DOWN, KEY_TAB, -SC_PGDN, -SC_CTRL_RIGHT, -SC_LEFT, -SC_HOME}, no_changes_message},
+        {"typed and rubbed out", {'A', 'B', KEY_BACKSPACE_PC, KEY_BACKSPACE_PC}, no_changes_message},
+        {"cleared to nothing", {'A', 'B', -SC_CTRL_HOME, 'Y'}, no_changes_message},
+        {"a chart got, then cleared", {SHIFT_F10, 'o', 'r', 'g', KEY_ENTER, -SC_CTRL_HOME, 'Y'}, blank_chart_message},
+        {"quit answered no", {KEY_ESC, 'n'}, no_changes_message},
     };
     for (const unchanged_case& c : cases) {
         TearDown();
@@ -203,7 +206,7 @@ TEST_F(RescueTest, AChartWithoutChangesIsNotRescuedButOneLetterMoreIs) {
         ASSERT_TRUE(run()) << c.name;
         EXPECT_TRUE(rescue_files().empty()) << c.name;
         EXPECT_EQ(exit_code, 1) << c.name;
-        EXPECT_STREQ(exit_message, plain_stop_message) << c.name;
+        EXPECT_STREQ(exit_message, c.message) << c.name;
 
         text("X");
         loop();
@@ -259,6 +262,108 @@ TEST_F(RescueTest, AChartJustGotIsNotRescuedButACancelledGetKeepsTheChanges) {
     EXPECT_EQ(read_file("M!RESCUE.CHT"),
               with_end_mark(chart_header(2, 2, 4, 7) + row_record(2, 2, "X") + row_record(3, 7, "HELLO") +
                             row_record(3, 7, "WORLD")));
+}
+
+struct unreadable_case {
+    const char* what;
+    const char* typed;
+    void (*plant)(const std::string& path);  // makes PLANTED.CHT; null: no file at all
+};
+
+// A Get chart that reads no chart changes nothing: the unsaved chart stays on
+// the screen under its own name, and a hang-up after it still rescues it.
+TEST_F(RescueTest, AGetChartThatReadsNoChartKeepsTheUnsavedChartForTheRescue) {
+    const unreadable_case cases[] = {
+        {"a name with no file", "nosuch", nullptr},
+        {"a FIFO", "planted", [](const std::string& path) { mkfifo(path.c_str(), 0600); }},
+        {"a folder", "planted", [](const std::string& path) { mkdir(path.c_str(), 0700); }},
+        {"a file that is no chart", "planted",
+         [](const std::string& path) {
+             std::FILE* f = std::fopen(path.c_str(), "wb");
+             if (!f) return;
+             std::fputs("Dear Ann,\r\nthe chart is attached.\r\n", f);
+             std::fclose(f);
+         }},
+        {"a chart taller than the chart area", "planted",
+         [](const std::string& path) {
+             std::string rows;
+             for (int r = 1; r <= 200; ++r) rows += row_record(1, 1, "x");
+             std::FILE* f = std::fopen(path.c_str(), "wb");
+             if (!f) return;
+             const std::string bytes = with_end_mark(chart_header(1, 1, 200, 1) + rows);
+             std::fwrite(bytes.data(), 1, bytes.size(), f);
+             std::fclose(f);
+         }},
+    };
+    for (const unreadable_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        if (c.plant) c.plant(file_path("PLANTED.CHT"));
+        text("HELLO\rWORLD");
+        keys({F10});
+        text("org\r");
+        keys({-SC_UP});
+        text("!");  // HELLO! is in no file
+        keys({SHIFT_F10});
+        text(c.typed);
+        keys({KEY_ENTER, KEY_ESC});  // Esc closes the file error message
+        ASSERT_TRUE(run());
+        EXPECT_EQ(tones_at(1000), 1);  // the file error was shown
+        EXPECT_EQ(grid_picture(9, 39, 10, 44), "HELLO!\nWORLD");
+        EXPECT_STREQ(disk.chart_ref.name, "ORG");
+        EXPECT_EQ(rescue_files(), only("M!RESCUE.CHT"));
+        EXPECT_EQ(read_file("M!RESCUE.CHT"), with_end_mark(chart_header(9, 39, 10, 44) + row_record(39, 44, "HELLO!") +
+                                                           row_record(39, 43, "WORLD")));
+    }
+}
+
+struct stop_case {
+    const char* what;
+    std::vector<int> keys;
+    bool all_rescue_names_taken;
+    const char* message;  // "" for a rescue: the message then names the file
+};
+
+// Stopped without a quit, the editor says what became of the chart: rescued
+// (naming the file), not rescued though it had to be, or that nothing needed
+// rescuing. The bell rings only when something is wrong.
+TEST_F(RescueTest, TheStopMessageSaysWhatBecameOfTheChart) {
+    const std::vector<int> hello = {'H', 'I'};
+    const std::vector<int> saved = {'H', 'I', F10, 'o', 'r', 'g', KEY_ENTER};
+    const stop_case cases[] = {
+        {"right after the start", {}, false, no_changes_message},
+        {"after a save that finished", saved, false, no_changes_message},
+        {"after a save and a move of the cursor", {'H', 'I', F10, 'o', 'r', 'g', KEY_ENTER, -SC_DOWN}, false,
+         no_changes_message},
+        {"a change taken back", {'H', KEY_BACKSPACE_PC}, false, no_changes_message},
+        {"a chart got, then cleared", {SHIFT_F10, 'g', 'o', 't', KEY_ENTER, -SC_CTRL_HOME, 'Y'}, false,
+         blank_chart_message},
+        {"unsaved changes", hello, false, ""},
+        {"unsaved changes and every rescue name taken", hello, true,
+         "\aMARVELUX was stopped before its chart was saved.\n"
+         "The chart could not be kept in a rescue file either.\n\n"},
+    };
+    for (const stop_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        write_file("GOT.CHT", hello_world_file());
+        char name[16];
+        for (int n = 0; c.all_rescue_names_taken && rescue_name(n, name); ++n)
+            write_file(std::string(name) + ".CHT", "taken");
+        for (int key : c.keys) keys({key});
+        ASSERT_TRUE(run());
+        EXPECT_EQ(exit_code, 1);
+        if (*c.message) {
+            EXPECT_STREQ(exit_message, c.message);
+        } else {
+            EXPECT_STREQ(exit_message,
+                         "\aMARVELUX was stopped before its chart was saved.\n"
+                         "The chart is kept as M!RESCUE.CHT; Get chart (Shift-F10) reads it.\n\n");
+            EXPECT_EQ(rescue_files(), only("M!RESCUE.CHT"));
+        }
+    }
 }
 
 // ---- names ------------------------------------------------------------------

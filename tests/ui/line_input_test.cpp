@@ -60,6 +60,27 @@ TEST_F(LineInputTest, TheTenthCharacterOfANineCharacterFieldIsIgnored) {
     EXPECT_EQ(edit("", 9), "123456789");
 }
 
+// Keys that arrive together, as from a fast typist or a terminal that sends
+// a paste as keys, are all taken: none is dropped as typed ahead.
+TEST_F(LineInputTest, KeysThatArriveTogetherAreAllTaken) {
+    const struct {
+        const char* name;
+        const char* ahead;  // in the keyboard buffer before the field reads a key
+        const char* result;
+        int ending;
+    } cases[] = {
+        {"two letters", "QZ\r", "QZ", KEY_ENTER},
+        {"a name and Enter", "ORGCHART\r", "ORGCHART", KEY_ENTER},
+        {"a rub-out among them", "ORGX\x08\x08" "CH\x1b", "ORCH", KEY_ESC},
+    };
+    for (const auto& c : cases) {
+        for (const char* k = c.ahead; *k; ++k) headless_push_ahead(static_cast<unsigned char>(*k));
+        EXPECT_EQ(edit("ABC", 8), c.result) << c.name;
+        EXPECT_EQ(ending, c.ending) << c.name;
+        EXPECT_EQ(headless_keys.next, headless_keys.count) << c.name;
+    }
+}
+
 // A paste fills the field up to its length, leaves control characters out
 // and stops at a line break; typing goes on after it.
 TEST_F(LineInputTest, APasteFillsTheFieldUpToItsLength) {

@@ -106,13 +106,23 @@ TEST_F(ScreenServicesTest, HintBeepExplainsOnlyInNoviceModeAndNeverForZero) {
     EXPECT_EQ(error_tones(), 3);
 }
 
-TEST_F(ScreenServicesTest, ReadKeyDiscardsTypedAheadKeysAndTakesThePendingOne) {
+// Every key that arrived is read, however fast; only the answer to a
+// question drops the keys that were waiting when it was asked.
+TEST_F(ScreenServicesTest, ReadKeyTakesThePendingKeyThenEveryKeyAndAnAnswerDropsTypedAheadOnes) {
     ed.pending_key = 'p';
     headless_push_ahead('a');
     headless_push_ahead('b');
     headless_push_key('c');
+    headless_push_ahead('d');
+    headless_push_ahead('e');
+    headless_push_key('f');
+    headless_push_key('g');
     EXPECT_EQ(read_key(), 'p');
+    EXPECT_EQ(read_key(), 'a');
+    EXPECT_EQ(read_key(), 'b');
     EXPECT_EQ(read_key(), 'c');
+    EXPECT_EQ(read_answer_key(), 'f');
+    EXPECT_EQ(read_answer_key(), 'g');  // nothing waiting: the next key pressed
 }
 
 TEST_F(ScreenServicesTest, PositionDisplay) {
