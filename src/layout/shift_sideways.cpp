@@ -63,6 +63,15 @@ int box_across(int r, int col) {
     return 0;
 }
 
+// Whether row r has, from column col on, a non-blank cell right under a
+// non-blank cell of the row above: boxes and lines run on from row to row
+// that way, so a row without one starts what is not joined to the rows above.
+bool hangs_on_row_above(int r, int col) {
+    for (int c = col < 1 ? 1 : col; c <= the_chart->cols; ++c)
+        if (!is_blank_code(*grid_cell(r, c)) && !is_blank_code(*grid_cell(r - 1, c))) return true;
+    return false;
+}
+
 // Where the boundary of row r at column c cuts a horizontal line, a right
 // shift fills the opening with the line's own horizontal piece.
 void mark_fill(int r, int c) {
@@ -88,9 +97,12 @@ void mark_box_boundary(int slot) {
     the_chart->spans[box.bottom].first = box.left;
     // Below the subtree, what stands right of the box moves too: a family
     // further right that reaches below the box would otherwise be cut in two.
+    // Only as far down as such a family can reach: a row with nothing right
+    // of the box's left column that stands on something of the row above
+    // ends it, and what lies below (another band of the chart) stays.
     int low = box.bottom;
     while (low < the_chart->rows && the_chart->spans[low + 1].first) ++low;
-    for (int r = low + 1; r <= the_chart->rows; ++r) {
+    for (int r = low + 1; r <= the_chart->rows && hangs_on_row_above(r, box.left); ++r) {
         // A box that reaches across the box's left column goes whole, with
         // the side its middle is on.
         int c = box.left, first = 0;

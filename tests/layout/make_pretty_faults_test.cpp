@@ -137,6 +137,52 @@ TEST_F(MakePrettyFaults, JustifyingKeepsEveryWordOfARow) {
               "└──────────┘");
 }
 
+// A family shifted sideways took every row below it along, down to the
+// foot of the chart: with a second band of families below, each pull met
+// that band's lines and was refused, so no gap of the upper band was evened.
+TEST_F(MakePrettyFaults, TheGapsOfABandAboveAnotherAreEvenedToo) {
+    put_picture(1, 1,
+                "  ┌───┐\n"
+                "  │AP │\n"
+                "  └┬──┘\n"
+                "   │\n"
+                "  ┌┴────┬───────────┬────────┐\n"
+                "  │     │           │        │\n"
+                "┌─┴─┐ ┌─┴─┐       ┌─┴─┐    ┌─┴─┐\n"
+                "│A0 │ │A1 │       │A2 │    │A3 │\n"
+                "└───┘ └───┘       └───┘    └───┘\n"
+                "\n"
+                "  ┌───┐\n"
+                "  │BP │\n"
+                "  └┬──┘\n"
+                "   │\n"
+                "  ┌┴────┬───────────┬────────┐\n"
+                "  │     │           │        │\n"
+                "┌─┴─┐ ┌─┴─┐       ┌─┴─┐    ┌─┴─┐\n"
+                "│B0 │ │B1 │       │B2 │    │B3 │\n"
+                "└───┘ └───┘       └───┘    └───┘");
+    EXPECT_EQ(tidy_twice(30, 60),
+              "            ┌───┐\n"
+              "            │AP │\n"
+              "            └─┬─┘\n"
+              "              │\n"
+              "  ┌───────┬───┴───┬───────┐\n"
+              "  │       │       │       │\n"
+              "┌─┴─┐   ┌─┴─┐   ┌─┴─┐   ┌─┴─┐\n"
+              "│A0 │   │A1 │   │A2 │   │A3 │\n"
+              "└───┘   └───┘   └───┘   └───┘\n"
+              "\n"
+              "            ┌───┐\n"
+              "            │BP │\n"
+              "            └─┬─┘\n"
+              "              │\n"
+              "  ┌───────┬───┴───┬───────┐\n"
+              "  │       │       │       │\n"
+              "┌─┴─┐   ┌─┴─┐   ┌─┴─┐   ┌─┴─┐\n"
+              "│B0 │   │B1 │   │B2 │   │B3 │\n"
+              "└───┘   └───┘   └───┘   └───┘");
+}
+
 // Twelve people drawn by hand. Each child's line goes to the middle of its
 // border, the left one of the two middle columns when the box is an even
 // number of columns wide, and each line of children is centred under its

@@ -201,9 +201,9 @@ TEST_F(ShiftSideways, TheBoundaryOfAChild) {
     EXPECT_EQ(the_chart->spans[6].first, 22);
     EXPECT_EQ(*grid_cell(6, 0), 0);
     for (int r = 7; r <= 9; ++r) EXPECT_EQ(the_chart->spans[r].first, 19) << r;
-    // No subtree below B: the rows below move from the box's left column,
-    // and being blank they move nothing.
-    EXPECT_EQ(the_chart->spans[10].first, the_chart->cols);
+    // No subtree below B, and nothing below it that stands on its rows: the
+    // rows below are not marked and move nothing.
+    EXPECT_EQ(the_chart->spans[10].first, 0);
 }
 
 // A family right of the box that reaches below it moves whole. K has no
