@@ -1,0 +1,79 @@
+// Buses or side lines for the families of leaves. A chart on the grid is
+// read through a window much narrower than the grid, and the grid itself
+// is wider than it is tall, so of the drawings that fit the one wanted is
+// the narrowest, and of equally narrow ones the lowest. The choice is a
+// small search, simple rather than perfect:
+//
+// 1. Each family starts as its own narrower shape: stacked when its stack
+//    is narrower than its bus (nearly always, for two leaves or more), on
+//    its bus when not, the bus winning a tie since it is lower.
+// 2. Then each family in turn, the tallest stacks first, tries the other
+//    shape, and keeps it when the whole drawing gets better by the order
+//    "fits, then narrower, then lower" (overflow past the room first, then
+//    width, then height): a stack that leaves the drawing no narrower goes
+//    back on its bus, and a drawing too tall for the grid trades width for
+//    height until it fits. Rounds repeat while one of them changed
+//    something, a few at most.
+//
+// Every try lays out the whole forest again, which is linear in its boxes,
+// so the choice costs a few layouts per family of leaves.
+#include "layout/tree_choice.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+struct verdict {
+    int overflow, cols, rows;
+    bool operator<(const verdict& o) const {
+        return std::tie(overflow, cols, rows) < std::tie(o.overflow, o.cols, o.rows);
+    }
+};
+
+verdict judge(tree_placer& placer, const std::vector<bool>& stacked, int max_cols, int max_rows) {
+    int cols = 0, rows = 0;
+    placer.measure(stacked, &cols, &rows);
+    return {std::max(0, cols - max_cols) + std::max(0, rows - max_rows), cols, rows};
+}
+
+enum { ROUNDS = 3 };
+
+}  // namespace
+
+std::vector<bool> choose_side_lines(tree_placer& placer, int max_cols, int max_rows) {
+    const int n = placer.box_count();
+    std::vector<bool> stacked(static_cast<size_t>(n), false);
+    struct family {
+        int box, stack_rows;
+    };
+    std::vector<family> families;
+    for (int b = 0; b < n; ++b) {
+        if (!placer.may_stack(b)) continue;
+        int bus_cols = 0, bus_rows = 0, stack_cols = 0, stack_rows = 0;
+        placer.family_extent(b, false, &bus_cols, &bus_rows);
+        placer.family_extent(b, true, &stack_cols, &stack_rows);
+        stacked[static_cast<size_t>(b)] = stack_cols < bus_cols;
+        families.push_back({b, stack_rows});
+    }
+    if (families.empty()) return stacked;
+    std::stable_sort(families.begin(), families.end(),
+                     [](const family& a, const family& b) { return a.stack_rows > b.stack_rows; });
+    verdict best = judge(placer, stacked, max_cols, max_rows);
+    for (int round = 0; round < ROUNDS; ++round) {
+        bool changed = false;
+        for (const family& f : families) {
+            const size_t b = static_cast<size_t>(f.box);
+            stacked[b] = !stacked[b];
+            const verdict tried = judge(placer, stacked, max_cols, max_rows);
+            if (tried < best) {
+                best = tried;
+                changed = true;
+            } else {
+                stacked[b] = !stacked[b];
+            }
+        }
+        if (!changed) break;
+    }
+    return stacked;
+}
