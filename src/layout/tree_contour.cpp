@@ -129,3 +129,16 @@ int contour_pool::rightmost(const contour& c) const {
     return most;
 }
 
+
+void contour_pool::columns(const contour& c, std::vector<int>* left, std::vector<int>* right) const {
+    auto spell = [&](int head, std::vector<int>* out) {
+        out->clear();
+        int x = 0;
+        for (int run = head; run >= 0; run = runs_[static_cast<size_t>(run)].next) {
+            x += runs_[static_cast<size_t>(run)].dx;
+            out->insert(out->end(), static_cast<size_t>(runs_[static_cast<size_t>(run)].rows), x);
+        }
+    };
+    spell(c.left_head, left);
+    spell(c.right_head, right);
+}

@@ -42,6 +42,8 @@ public:
     // The leftmost and rightmost columns of the whole contour.
     int leftmost(const contour& c) const;
     int rightmost(const contour& c) const;
+    // Both sides spelt out, one column a row, top down.
+    void columns(const contour& c, std::vector<int>* left, std::vector<int>* right) const;
 
 private:
     int add(int rows, int dx, int next);
