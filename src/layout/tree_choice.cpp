@@ -11,9 +11,13 @@
 //    shape, and keeps it when the whole drawing gets better by the order
 //    "fits, then narrower, then lower" (overflow past the room first, then
 //    width, then height): a stack that leaves the drawing no narrower goes
-//    back on its bus, and a drawing too tall for the grid trades width for
-//    height until it fits. Rounds repeat while one of them changed
-//    something, a few at most.
+//    back on its bus. Rounds repeat while one of them changed something, a
+//    few at most.
+// 3. A drawing still too tall for the room trades width for height: the
+//    stacks go back on their buses, tallest first, whether or not each one
+//    alone makes it lower (two equally tall stacks only help together), as
+//    long as the width still fits and the height does not grow, until the
+//    height fits; then step 2 runs again, to stack again what may be.
 //
 // Every try lays out the whole forest again, which is linear in its boxes,
 // so the choice costs a few layouts per family of leaves.
@@ -60,20 +64,36 @@ std::vector<bool> choose_side_lines(tree_placer& placer, int max_cols, int max_r
     std::stable_sort(families.begin(), families.end(),
                      [](const family& a, const family& b) { return a.stack_rows > b.stack_rows; });
     verdict best = judge(placer, stacked, max_cols, max_rows);
-    for (int round = 0; round < ROUNDS; ++round) {
-        bool changed = false;
-        for (const family& f : families) {
-            const size_t b = static_cast<size_t>(f.box);
-            stacked[b] = !stacked[b];
-            const verdict tried = judge(placer, stacked, max_cols, max_rows);
-            if (tried < best) {
-                best = tried;
-                changed = true;
-            } else {
+    auto improve = [&] {
+        for (int round = 0; round < ROUNDS; ++round) {
+            bool changed = false;
+            for (const family& f : families) {
+                const size_t b = static_cast<size_t>(f.box);
                 stacked[b] = !stacked[b];
+                const verdict tried = judge(placer, stacked, max_cols, max_rows);
+                if (tried < best) {
+                    best = tried;
+                    changed = true;
+                } else {
+                    stacked[b] = !stacked[b];
+                }
             }
+            if (!changed) break;
         }
-        if (!changed) break;
+    };
+    improve();
+    if (best.rows <= max_rows) return stacked;
+    for (const family& f : families) {
+        const size_t b = static_cast<size_t>(f.box);
+        if (best.rows <= max_rows) break;
+        if (!stacked[b]) continue;
+        stacked[b] = false;
+        const verdict tried = judge(placer, stacked, max_cols, max_rows);
+        if (tried.cols <= max_cols && tried.rows <= best.rows)
+            best = tried;
+        else
+            stacked[b] = true;
     }
+    improve();
     return stacked;
 }
