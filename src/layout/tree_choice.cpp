@@ -14,10 +14,12 @@
 //    back on its bus. Rounds repeat while one of them changed something, a
 //    few at most.
 // 3. A drawing still too tall for the room trades width for height: the
-//    stacks go back on their buses, tallest first, whether or not each one
-//    alone makes it lower (two equally tall stacks only help together), as
-//    long as the width still fits and the height does not grow, until the
-//    height fits; then step 2 runs again, to stack again what may be.
+//    families whose other shape is lower (the stacks, mostly, but a bus
+//    under long connectors may be the taller) take it, the tallest first,
+//    whether or not each one alone makes the drawing lower (two equally
+//    tall stacks only help together), as long as the width still fits and
+//    the height does not grow, until the height fits; then step 2 runs
+//    again, to stack again what may be.
 //
 // Every try lays out the whole forest again, which is linear in its boxes,
 // so the choice costs a few layouts per family of leaves.
@@ -49,7 +51,8 @@ std::vector<bool> choose_side_lines(tree_placer& placer, int max_cols, int max_r
     const int n = placer.box_count();
     std::vector<bool> stacked(static_cast<size_t>(n), false);
     struct family {
-        int box, stack_rows;
+        int box, bus_rows, stack_rows;
+        int rows(bool stacked) const { return stacked ? stack_rows : bus_rows; }
     };
     std::vector<family> families;
     for (int b = 0; b < n; ++b) {
@@ -58,7 +61,7 @@ std::vector<bool> choose_side_lines(tree_placer& placer, int max_cols, int max_r
         placer.family_extent(b, false, &bus_cols, &bus_rows);
         placer.family_extent(b, true, &stack_cols, &stack_rows);
         stacked[static_cast<size_t>(b)] = stack_cols < bus_cols;
-        families.push_back({b, stack_rows});
+        families.push_back({b, bus_rows, stack_rows});
     }
     if (families.empty()) return stacked;
     std::stable_sort(families.begin(), families.end(),
@@ -83,16 +86,20 @@ std::vector<bool> choose_side_lines(tree_placer& placer, int max_cols, int max_r
     };
     improve();
     if (best.rows <= max_rows) return stacked;
-    for (const family& f : families) {
+    std::vector<family> taller = families;
+    std::stable_sort(taller.begin(), taller.end(), [&](const family& a, const family& b) {
+        return a.rows(stacked[static_cast<size_t>(a.box)]) > b.rows(stacked[static_cast<size_t>(b.box)]);
+    });
+    for (const family& f : taller) {
         const size_t b = static_cast<size_t>(f.box);
         if (best.rows <= max_rows) break;
-        if (!stacked[b]) continue;
-        stacked[b] = false;
+        if (f.rows(!stacked[b]) >= f.rows(stacked[b])) continue;
+        stacked[b] = !stacked[b];
         const verdict tried = judge(placer, stacked, max_cols, max_rows);
         if (tried.cols <= max_cols && tried.rows <= best.rows)
             best = tried;
         else
-            stacked[b] = true;
+            stacked[b] = !stacked[b];
     }
     improve();
     return stacked;

@@ -93,7 +93,11 @@ tree_forest random_forest(unsigned seed, const random_forest_options& options) {
             parent = pick(0, std::min(n - 1, 2));
         else
             parent = pick(0, n - 1);
-        const int kids = std::min(size - n, chance(30) ? 1 : pick(2, style == 1 ? 12 : 5));
+        // A box as deep as allowed passes its children to the shallowest box.
+        if (depth[static_cast<size_t>(parent)] >= options.max_depth)
+            parent = static_cast<int>(std::min_element(depth.begin(), depth.end()) - depth.begin());
+        if (depth[static_cast<size_t>(parent)] >= options.max_depth) break;
+        const int kids = std::min(size - n, chance(options.only_child) ? 1 : pick(2, style == 1 ? 12 : 5));
         for (int k = 0; k < kids; ++k) {
             f.boxes[static_cast<size_t>(parent)].children.push_back(static_cast<int>(f.boxes.size()));
             f.boxes.emplace_back();

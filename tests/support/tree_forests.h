@@ -15,7 +15,9 @@ tree_forest forest_from_outline(const std::string& outline);
 
 struct random_forest_options {
     int max_boxes = 60;
-    int max_text = 14;  // characters of a text line at most
+    int max_text = 14;      // characters of a text line at most
+    int max_depth = 1000;   // levels below the roots at most
+    int only_child = 30;    // percent of the families grown that are one child
 };
 
 // A seeded forest of every shape: deep chains, wide families, families of
