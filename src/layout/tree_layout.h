@@ -91,9 +91,10 @@ struct tree_result {
 tree_result place_forest(const tree_forest& forest, const tree_settings& settings, int top, int left, int rows,
                          int cols);
 
-// Draws a placement of the forest into c: every cell of its boxes (borders,
-// text and blank insides) and of its lines. Other cells stay as they are, so
-// the drawing is clean on blank cells.
+// Draws into c the placement place_forest made of this forest with these
+// settings: every cell of its boxes (borders, text and blank insides) and of
+// its lines. Other cells stay as they are, so the drawing is clean on blank
+// cells.
 void draw_forest(const tree_forest& forest, const tree_settings& settings, const tree_layout& layout, chart& c);
 
 // Both, with the settings of c: the forest placed at (top, left) of c, within
