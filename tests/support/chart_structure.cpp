@@ -3,6 +3,7 @@
 #include "support/chart_structure.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 #include "platform/cp437.h"
@@ -94,6 +95,40 @@ public:
         return out;
     }
 
+    chart_tidiness tidiness() {
+        const chart_structure s = read();
+        chart_tidiness t;
+        measure_extent(&t);
+        const int count = static_cast<int>(s.boxes.size());
+        std::vector<std::vector<int>> kids(static_cast<size_t>(count));
+        std::vector<int> roots;
+        for (int b = 0; b < count; ++b) {
+            const std::vector<int>& p = s.parents[static_cast<size_t>(b)];
+            if (p.size() == 1) kids[static_cast<size_t>(p[0])].push_back(b);
+            if (p.empty()) roots.push_back(b);
+        }
+        auto reading_order = [&](int a, int b) {
+            const found_box &x = s.boxes[static_cast<size_t>(a)], &y = s.boxes[static_cast<size_t>(b)];
+            return x.top != y.top ? x.top < y.top : x.left < y.left;
+        };
+        std::sort(roots.begin(), roots.end(), reading_order);
+        for (std::vector<int>& k : kids) std::sort(k.begin(), k.end(), reading_order);
+
+        std::vector<row_extent> subtree(static_cast<size_t>(count), row_extent(height_));
+        own_extents(s, &subtree);
+        std::vector<bool> done(static_cast<size_t>(count), false);
+        for (int b = 0; b < count; ++b) gather(b, kids, &subtree, &done);
+
+        measure_gaps(roots, subtree, &t);
+        for (int b = 0; b < count; ++b) measure_gaps(kids[static_cast<size_t>(b)], subtree, &t);
+        for (int b = 0; b < count; ++b) {
+            measure_parent(s, b, &t);
+            measure_connectors(s.boxes[static_cast<size_t>(b)], b, &t);
+            measure_lines(s.boxes[static_cast<size_t>(b)], b, &t);
+        }
+        return t;
+    }
+
 private:
     int height_ = 0, width_ = 0;
     std::vector<unsigned char> codes_, arms_;
@@ -103,6 +138,148 @@ private:
     std::vector<int> first_mark_;     // per cell, its first border mark or -1
     std::vector<border_mark> marks_;
     std::vector<int> network_;        // per cell, its network, or -1 for borders and non-lines
+    std::vector<std::vector<int>> under_;  // per network, the boxes it leaves downward from
+
+    // The leftmost and rightmost cell of something in every row (INT_MAX
+    // and INT_MIN in a row it does not reach).
+    struct row_extent {
+        std::vector<int> low, high;
+        explicit row_extent(int rows) : low(static_cast<size_t>(rows), INT_MAX), high(static_cast<size_t>(rows), INT_MIN) {}
+        void add(int r, int c1, int c2) {
+            low[static_cast<size_t>(r)] = std::min(low[static_cast<size_t>(r)], c1);
+            high[static_cast<size_t>(r)] = std::max(high[static_cast<size_t>(r)], c2);
+        }
+        void add(const row_extent& o) {
+            for (size_t r = 0; r < low.size(); ++r) {
+                low[r] = std::min(low[r], o.low[r]);
+                high[r] = std::max(high[r], o.high[r]);
+            }
+        }
+    };
+
+    // Blank columns between a on the left and b on the right at their
+    // closest shared row; false when they share none.
+    static bool blank_between(const row_extent& a, const row_extent& b, int* columns) {
+        bool shared = false;
+        for (size_t r = 0; r < a.low.size(); ++r) {
+            if (a.high[r] == INT_MIN || b.low[r] == INT_MAX) continue;
+            const int blank = b.low[r] - a.high[r] - 1;
+            *columns = shared ? std::min(*columns, blank) : blank;
+            shared = true;
+        }
+        return shared;
+    }
+
+    void measure_extent(chart_tidiness* t) const {
+        t->top = t->left = INT_MAX;
+        for (int r = 0; r < height_; ++r)
+            for (int c = 0; c < width_; ++c) {
+                if (blank_code(codes_[at(r, c)])) continue;
+                t->top = std::min(t->top, r);
+                t->bottom = std::max(t->bottom, r);
+                t->left = std::min(t->left, c);
+                t->right = std::max(t->right, c);
+            }
+        if (t->top == INT_MAX) t->top = t->left = 0;
+    }
+
+    // Each box's own cells: its rectangle and the lines leaving it downward.
+    void own_extents(const chart_structure& s, std::vector<row_extent>* own) const {
+        for (size_t b = 0; b < s.boxes.size(); ++b) {
+            const found_box& x = s.boxes[b];
+            for (int r = x.top; r <= x.bottom; ++r) (*own)[b].add(r, x.left, x.right);
+        }
+        for (int r = 0; r < height_; ++r)
+            for (int c = 0; c < width_; ++c) {
+                const int net = network_[at(r, c)];
+                if (net < 0) continue;
+                for (int b : under_[static_cast<size_t>(net)]) (*own)[static_cast<size_t>(b)].add(r, c, c);
+            }
+    }
+
+    void gather(int b, const std::vector<std::vector<int>>& kids, std::vector<row_extent>* subtree,
+                std::vector<bool>* done) const {
+        if ((*done)[static_cast<size_t>(b)]) return;
+        (*done)[static_cast<size_t>(b)] = true;
+        for (int k : kids[static_cast<size_t>(b)]) {
+            gather(k, kids, subtree, done);
+            (*subtree)[static_cast<size_t>(b)].add((*subtree)[static_cast<size_t>(k)]);
+        }
+    }
+
+    void measure_gaps(const std::vector<int>& siblings, const std::vector<row_extent>& subtree,
+                      chart_tidiness* t) const {
+        if (siblings.empty()) return;
+        row_extent elders = subtree[static_cast<size_t>(siblings[0])];
+        for (size_t i = 1; i < siblings.size(); ++i) {
+            const row_extent& left_one = subtree[static_cast<size_t>(siblings[i - 1])];
+            const row_extent& right_one = subtree[static_cast<size_t>(siblings[i])];
+            sibling_gap g;
+            g.left_box = siblings[i - 1];
+            g.right_box = siblings[i];
+            if (blank_between(left_one, right_one, &g.pair) && blank_between(elders, right_one, &g.elders))
+                t->gaps.push_back(g);
+            elders.add(right_one);
+        }
+    }
+
+    bool border_cell(int r, int c) const { return inside(r, c) && first_mark_[at(r, c)] >= 0; }
+    bool straight_down(int r, int c) const { return !border_cell(r, c) && arms(r, c) == (up | down); }
+
+    void measure_parent(const chart_structure& s, int b, chart_tidiness* t) const {
+        const found_box& x = s.boxes[static_cast<size_t>(b)];
+        int line = -1, lines = 0;
+        for (int c = x.left + 1; c < x.right; ++c)
+            if (joined(x.bottom, c, down)) {
+                line = c;
+                ++lines;
+            }
+        if (lines != 1) return;
+        int r = x.bottom + 1;
+        while (straight_down(r, line)) ++r;
+        if (!inside(r, line)) return;
+        if (border_cell(r, line)) {
+            // Straight onto a child's top border.
+            for (int m = first_mark_[at(r, line)]; m >= 0; m = marks_[static_cast<size_t>(m)].next) {
+                const found_box& kid = s.boxes[static_cast<size_t>(marks_[static_cast<size_t>(m)].box)];
+                if (kid.top == r) t->parents.push_back({b, line - (kid.left + (kid.right - kid.left) / 2)});
+            }
+            return;
+        }
+        int first = line, last = line;
+        while (joined(r, first, left) && !border_cell(r, first - 1)) --first;
+        while (joined(r, last, right) && !border_cell(r, last + 1)) ++last;
+        if (first < last && joined(r, first, down) && joined(r, last, down))
+            t->parents.push_back({b, line - (first + (last - first) / 2)});
+    }
+
+    void measure_connectors(const found_box& x, int b, chart_tidiness* t) const {
+        for (int c = x.left + 1; c < x.right; ++c) {
+            if (!joined(x.top, c, up)) continue;
+            int r = x.top - 1;
+            while (straight_down(r, c)) --r;
+            t->connectors.push_back({b, true, x.top - 1 - r});
+        }
+        for (int c = x.left + 1; c < x.right; ++c) {
+            if (!joined(x.bottom, c, down)) continue;
+            int r = x.bottom + 1;
+            while (straight_down(r, c)) ++r;
+            t->connectors.push_back({b, false, r - x.bottom - 1});
+        }
+    }
+
+    void measure_lines(const found_box& x, int b, chart_tidiness* t) const {
+        const int centre = (x.left + 1) + ((x.right - 1) - (x.left + 1)) / 2;
+        const int middle = (x.top + 1) + ((x.bottom - 1) - (x.top + 1)) / 2;
+        for (int c = x.left + 1; c < x.right; ++c)
+            if (joined(x.top, c, up)) t->lines.push_back({b, 'T', c - centre});
+        for (int c = x.left + 1; c < x.right; ++c)
+            if (joined(x.bottom, c, down)) t->lines.push_back({b, 'B', c - centre});
+        for (int r = x.top + 1; r < x.bottom; ++r)
+            if (joined(r, x.left, left)) t->lines.push_back({b, 'L', r - middle});
+        for (int r = x.top + 1; r < x.bottom; ++r)
+            if (joined(r, x.right, right)) t->lines.push_back({b, 'R', r - middle});
+    }
 
     size_t at(int r, int c) const { return static_cast<size_t>(r) * width_ + c; }
     bool inside(int r, int c) const { return r >= 0 && r < height_ && c >= 0 && c < width_; }
@@ -261,6 +438,11 @@ private:
                         }
                     }
                 }
+        under_ = under;
+        for (std::vector<int>& boxes : under_) {
+            std::sort(boxes.begin(), boxes.end());
+            boxes.erase(std::unique(boxes.begin(), boxes.end()), boxes.end());
+        }
         for (int net = 0; net < out->networks; ++net)
             for (int child : hung[net])
                 for (int parent : under[net])
@@ -303,6 +485,8 @@ cp437_picture picture_from_utf8(const std::string& utf8) {
 }
 
 chart_structure read_chart_structure(const cp437_picture& picture) { return reader(picture).read(); }
+
+chart_tidiness measure_tidiness(const cp437_picture& picture) { return reader(picture).tidiness(); }
 
 std::string label_of(const found_box& box) {
     std::string label;

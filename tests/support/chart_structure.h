@@ -36,3 +36,53 @@ std::string label_of(const found_box& box);
 
 // Arms of a code: bit 0 up, 1 right, 2 down, 3 left; 0 for text and blanks.
 unsigned line_arms(unsigned char code);
+
+// How tidy a chart is, measured on what the reader finds: boxes are indexes
+// into read_chart_structure's boxes of the same picture, rows and columns
+// count from 0. A box's subtree is its box, the boxes hanging below it (each
+// box with one parent counts as that parent's child) and the lines leaving
+// any of them downward; the trees are the boxes without a parent.
+
+// Two brothers or sisters (or two trees) next to each other whose subtrees
+// share a row, in order of their top rows, then left columns.
+struct sibling_gap {
+    int left_box = 0, right_box = 0;
+    int pair = 0;    // blank columns between the two subtrees at the row where they come closest
+    int elders = 0;  // the same between the right one's subtree and all its elder siblings' together
+};
+
+// A parent whose one line down meets a horizontal line ending in two drops
+// (a bus), or the top border of a child straight below.
+struct parent_offset {
+    int box = 0;
+    int offset = 0;  // the line's column less the middle of the bus or child: first + (last - first) / 2
+};
+
+// A straight vertical line from a box's top or bottom border to the first
+// cell with a horizontal arm (a junction, or a border).
+struct connector {
+    int box = 0;
+    bool above = false;  // from the top border, else from the bottom one
+    int cells = 0;       // between the border and that cell
+};
+
+// A line leaving a box.
+struct border_line {
+    int box = 0;
+    char side = 'T';  // T, B, L or R
+    int offset = 0;   // its column less the border's centre (T, B), or its row less the side's middle (L, R)
+};
+
+struct chart_tidiness {
+    std::vector<sibling_gap> gaps;
+    std::vector<parent_offset> parents;   // by box
+    std::vector<connector> connectors;    // by box, above first, left to right
+    std::vector<border_line> lines;       // by box, sides T B L R
+    int top = 0, left = 0, bottom = -1, right = -1;  // the non-blank cells' rectangle
+    int width() const { return right - left + 1; }
+    int height() const { return bottom - top + 1; }
+};
+
+// The centre of a border is its middle cell, the left one of two middle
+// cells; the middle of a side likewise the upper one.
+chart_tidiness measure_tidiness(const cp437_picture& picture);
