@@ -1,8 +1,6 @@
-// Drawing an outline as an org chart: see outline.h. The outline is read into
-// a tree of labels, each family is measured bottom up (children side by side
-// under a bus or, when the chart is too wide for that, families of leaves
-// stacked beside a side line), and the lines are laid down as arms first and
-// characters last, so every joint gets the character its arms make.
+// Drawing an outline as an org chart: see outline.h. The outline is read, a
+// line at a time, into a forest of labels, which the tree layout
+// (layout/tree_layout.h) places and draws as a finished chart.
 #include "outline.h"
 
 #include <algorithm>
@@ -14,6 +12,7 @@
 #include "chart/grid.h"
 #include "chart/settings.h"
 #include "files/text_lines.h"
+#include "layout/tree_layout.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -27,17 +26,7 @@ struct item {
     std::vector<std::string> lines;  // the label, code page 437
     std::vector<int> kids;
     int line_no = 0;
-    int width = 0, height = 0;  // the box
-    bool stacked = false;       // kids beside a side line instead of under a bus
-    // The measured subtree, from its top left; the box is on its top row.
-    int w = 0, h = 0;
-    int box_x = 0;
-    int joint = 0;  // where the line down leaves the bottom border, from the box's left
-    std::vector<int> kid_x, kid_y;
 };
-
-// The middle of a border, or left of it, as the layout centres lines.
-int top_entry(const item& n) { return (n.width - 1) / 2; }
 
 struct forest {
     std::vector<item> items;
@@ -166,187 +155,6 @@ bool add_item(std::string_view line, int line_no, const limits& lim, forest& f, 
     return true;
 }
 
-// Measuring: every subtree's extent and where its parts go in it.
-class measurer {
-public:
-    measurer(forest& f, int margin, int gap) : f_(f), margin_(margin), gap_(gap) {}
-
-    // Brothers and sisters share the width of the widest of them, so that a
-    // family spaced evenly has its middle drop under the parent.
-    void measure(int id, int width) {
-        item& n = f_.items[static_cast<size_t>(id)];
-        int kids_width = 0;
-        for (int k : n.kids) kids_width = std::max(kids_width, box_width(kid(k)));
-        for (int k : n.kids) measure(k, kids_width);
-        n.width = std::max(width, box_width(n));
-        n.height = static_cast<int>(n.lines.size()) + 2;
-        n.kid_x.assign(n.kids.size(), 0);
-        n.kid_y.assign(n.kids.size(), 0);
-        n.box_x = 0;
-        n.joint = top_entry(n);
-        n.w = n.width;
-        n.h = n.height;
-        if (n.kids.empty()) return;
-        n.stacked ? measure_stack(n) : measure_bus(n);
-    }
-
-private:
-    const item& kid(int k) const { return f_.items[static_cast<size_t>(k)]; }
-    int box_width(const item& n) const {
-        size_t text = 0;
-        for (const std::string& line : n.lines) text = std::max(text, line.size());
-        return static_cast<int>(text) + 2 * margin_ + 2;
-    }
-    // Where the drop from the bus meets the kid's top border.
-    int entry(int k) const { return kid(k).box_x + top_entry(kid(k)); }
-
-    // Kids side by side, their drops from one bus; the parent over the middle
-    // of the drops (straight over an only child).
-    void measure_bus(item& n) {
-        int x = 0;
-        for (size_t i = 0; i < n.kids.size(); ++i) {
-            if (i > 0) x += gap_;
-            n.kid_x[i] = x;
-            n.kid_y[i] = n.height + (n.kids.size() > 1 ? 3 : 1);  // stem, bus and drop, or one straight line
-            x += kid(n.kids[i]).w;
-        }
-        int stem = (n.kid_x.front() + entry(n.kids.front()) + n.kid_x.back() + entry(n.kids.back())) / 2;
-        n.box_x = stem - n.joint;
-        int shift = std::max(0, -n.box_x);
-        n.box_x += shift;
-        for (int& kx : n.kid_x) kx += shift;
-        n.w = std::max(x + shift, n.box_x + n.width);
-        for (size_t i = 0; i < n.kids.size(); ++i) n.h = std::max(n.h, n.kid_y[i] + kid(n.kids[i]).h);
-    }
-
-    // Kids one below another right of a line down from the parent, a branch
-    // into each one's left side, a blank row between them.
-    void measure_stack(item& n) {
-        n.joint = top_entry(n);  // the middle, where the layout puts a single line
-        int y = n.height;  // the first kid right below the parent, as the layout leaves it
-        for (size_t i = 0; i < n.kids.size(); ++i) {
-            n.kid_x[i] = n.joint + 2;
-            n.kid_y[i] = y;
-            n.w = std::max(n.w, n.kid_x[i] + kid(n.kids[i]).w);
-            y += kid(n.kids[i]).h + 1;
-        }
-        n.h = y - 1;
-    }
-
-    forest& f_;
-    int margin_, gap_;
-};
-
-struct extent {
-    int w = 0, h = 0;
-};
-
-extent measure_forest(forest& f, int margin, int gap) {
-    measurer m(f, margin, gap);
-    extent e;
-    for (size_t i = 0; i < f.roots.size(); ++i) {
-        m.measure(f.roots[i], 0);
-        const item& root = f.items[static_cast<size_t>(f.roots[i])];
-        e.w += root.w + (i > 0 ? gap : 0);
-        e.h = std::max(e.h, root.h);
-    }
-    return e;
-}
-
-bool leaf_family(const forest& f, const item& n) {
-    return n.kids.size() >= 2 && std::all_of(n.kids.begin(), n.kids.end(),
-                                             [&](int k) { return f.items[static_cast<size_t>(k)].kids.empty(); });
-}
-
-void stack_leaf_families(forest& f, bool stacked) {
-    for (item& n : f.items)
-        if (leaf_family(f, n)) n.stacked = stacked;
-}
-
-// The widest family of leaves still on a bus, or -1.
-int widest_leaf_bus(const forest& f) {
-    int best = -1;
-    for (size_t i = 0; i < f.items.size(); ++i) {
-        const item& n = f.items[i];
-        if (!n.stacked && leaf_family(f, n) && (best < 0 || n.w > f.items[static_cast<size_t>(best)].w))
-            best = static_cast<int>(i);
-    }
-    return best;
-}
-
-// Lines as arms per cell; each armed cell gets its character at the end.
-class painter {
-public:
-    explicit painter(chart& c) : c_(c), arms_(c.cell_count(), 0) {}
-
-    void segment(int r1, int c1, int r2, int c2) {
-        for (int r = r1, col = c1; r <= r2 && col <= c2; r1 == r2 ? ++col : ++r) {
-            bool first = r == r1 && col == c1, last = r == r2 && col == c2;
-            if (!first) add(r, col, r1 == r2 ? DIR_LEFT : DIR_UP);
-            if (!last) add(r, col, r1 == r2 ? DIR_RIGHT : DIR_DOWN);
-        }
-    }
-    void box(int top, int left, int bottom, int right) {
-        segment(top, left, top, right);
-        segment(bottom, left, bottom, right);
-        segment(top, left, bottom, left);
-        segment(top, right, bottom, right);
-    }
-    void text(int row, int col, const std::string& s) {
-        for (size_t i = 0; i < s.size(); ++i) *c_.cell(row, col + static_cast<int>(i)) = static_cast<uint8_t>(s[i]);
-    }
-    void finish() {
-        for (size_t i = 0; i < arms_.size(); ++i) {
-            int code = arms_[i] ? char_for_arms(arms_[i]) : -1;
-            if (code >= 0) c_.cells[i] = static_cast<uint8_t>(code);
-        }
-    }
-
-private:
-    void add(int row, int col, int dir) {
-        arms_[static_cast<size_t>(row * c_.stride + col)] |= arm_bit(dir, LINE_SINGLE);
-    }
-
-    chart& c_;
-    std::vector<uint16_t> arms_;
-};
-
-void draw_lines(const forest& f, const item& n, int top, int left, painter& p) {
-    int joint = left + n.box_x + n.joint, bottom = top + n.height - 1;
-    int first = joint, last = joint, end = bottom;
-    for (size_t i = 0; i < n.kids.size(); ++i) {
-        const item& kid = f.items[static_cast<size_t>(n.kids[i])];
-        int kid_top = top + n.kid_y[i], kid_left = left + n.kid_x[i] + kid.box_x;
-        if (n.stacked) {
-            end = kid_top + 1;  // the kid's first text row
-            p.segment(end, joint, end, kid_left);
-            continue;
-        }
-        int drop = kid_left + top_entry(kid);
-        p.segment(bottom + 2, drop, kid_top, drop);
-        first = std::min(first, drop);
-        last = std::max(last, drop);
-    }
-    if (!n.stacked) {
-        end = bottom + 2;  // the bus
-        p.segment(end, first, end, last);
-    }
-    p.segment(bottom, joint, end, joint);
-}
-
-void draw_tree(const forest& f, int id, int top, int left, painter& p) {
-    const item& n = f.items[static_cast<size_t>(id)];
-    int box_left = left + n.box_x;
-    p.box(top, box_left, top + n.height - 1, box_left + n.width - 1);
-    for (size_t i = 0; i < n.lines.size(); ++i) {
-        int room = n.width - 2 - static_cast<int>(n.lines[i].size());
-        p.text(top + 1 + static_cast<int>(i), box_left + 1 + room / 2, n.lines[i]);
-    }
-    if (n.kids.empty()) return;
-    draw_lines(f, n, top, left, p);
-    for (size_t i = 0; i < n.kids.size(); ++i) draw_tree(f, n.kids[i], top + n.kid_y[i], left + n.kid_x[i], p);
-}
-
 limits limits_of(const chart& c) {
     limits lim;
     lim.label_width = c.settings[SET_BOX_WIDTH].maximum;
@@ -354,36 +162,6 @@ limits limits_of(const chart& c) {
     // A box takes three rows and four columns with the gap beside it at the least.
     lim.boxes = std::max(1, (c.rows / 3) * (c.cols / 4));
     return lim;
-}
-
-bool fits(const extent& e, const chart& c) { return ORIGIN_ROW + e.h - 1 <= c.rows && ORIGIN_COL + e.w - 1 <= c.cols; }
-
-bool fits_rows(const extent& e, const chart& c) { return ORIGIN_ROW + e.h - 1 <= c.rows; }
-
-// Buses first. Too wide for them: every family of leaves beside a side line,
-// as such charts are drawn by hand, and when that is too tall, only as many
-// of the widest ones as it takes.
-bool lay_out(forest& f, const chart& c, std::string& error) {
-    int margin = std::clamp<int>(c.settings[SET_BOX_MARGIN].value, 0, 5);
-    int gap = std::clamp<int>(c.settings[SET_BOX_SPACING].value, 1, 25);
-    extent e = measure_forest(f, margin, gap);
-    if (fits(e, c)) return true;
-    stack_leaf_families(f, true);
-    e = measure_forest(f, margin, gap);
-    if (!fits_rows(e, c)) {
-        stack_leaf_families(f, false);
-        e = measure_forest(f, margin, gap);
-        for (int family = widest_leaf_bus(f); !fits(e, c) && fits_rows(e, c) && family >= 0;
-             family = widest_leaf_bus(f)) {
-            f.items[static_cast<size_t>(family)].stacked = true;
-            e = measure_forest(f, margin, gap);
-        }
-    }
-    if (fits(e, c)) return true;
-    error = "the chart does not fit the grid: it needs " + std::to_string(e.h) + " rows and " + std::to_string(e.w) +
-            " columns, the grid has room for " + std::to_string(c.rows - ORIGIN_ROW + 1) + " rows and " +
-            std::to_string(c.cols - ORIGIN_COL + 1) + " columns";
-    return false;
 }
 
 }  // namespace
@@ -457,16 +235,12 @@ bool outline_reader::draw(chart& c, std::string& error) {
     state& s = *state_;
     if (!finish(error)) return false;
     if (!c.has_cells()) return fail(error, "the chart has no cells");
-    forest& f = s.f;
-    if (!lay_out(f, c, error)) return false;
-    painter p(c);
-    int left = ORIGIN_COL;
-    int gap = std::clamp<int>(c.settings[SET_BOX_SPACING].value, 1, 25);
-    for (int root : f.roots) {
-        draw_tree(f, root, ORIGIN_ROW, left, p);
-        left += f.items[static_cast<size_t>(root)].w + gap;
-    }
-    p.finish();
+    tree_forest trees;
+    trees.roots = s.f.roots;
+    trees.boxes.reserve(s.f.items.size());
+    for (const item& it : s.f.items) trees.boxes.push_back(tree_box{it.lines, 0, 0, it.kids});
+    const tree_result drawn = lay_out_forest(trees, c, ORIGIN_ROW, ORIGIN_COL);
+    if (!drawn.ok) return fail(error, drawn.error);
     return true;
 }
 

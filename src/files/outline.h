@@ -21,7 +21,8 @@ enum : size_t { OUTLINE_LINE_MAX = 4096, OUTLINE_BYTES_MAX = 4u << 20 };
 // An indented outline into an org chart drawn in c (made chart::blank() first): two spaces or a tab a level; a line
 // "Name | Title" makes a two-line label (Name above Title), otherwise a one-line label; blank lines are ignored; each
 // item is a box under its parent, joined by lines the way an org chart is drawn; several top-level items are several
-// trees side by side. The chart is drawn roughly (the caller runs Make Pretty on it). false with a message naming the
+// trees side by side (in rows of trees when the chart is too narrow for them all). The tree layout
+// (layout/tree_layout.h) draws it as Make Pretty leaves a finished chart. false with a message naming the
 // line number for a bad indent (an indent not a multiple of the unit, a level deeper than one more than the line
 // before, mixed tabs and spaces in one indent), for a label wider than a box can hold (the message gives the limit, the
 // widest box width setting), or when the chart does not fit the grid.
@@ -58,7 +59,8 @@ private:
 };
 
 // The boxes of a chart as an indented outline (two spaces a level; a two-line box as "Line1 | Line2"; boxes of a box's
-// children in left-to-right order; trees in left-to-right order of their top boxes).
+// children in left-to-right order; trees in rows, a tree whose top is below every tree of the row so far starting the
+// next, each row left to right).
 std::string chart_to_outline(const chart& c);
 
 // The same structure as JSON: an array of trees, each box {"text": [...lines], "top":r, "left":c, "bottom":r,

@@ -71,6 +71,39 @@ void sort_by_place(const chart_tree& t, std::vector<int>& ids) {
     });
 }
 
+// The lowest row of a box's subtree.
+int subtree_bottom(const chart_tree& t, int id) {
+    const tree_box& b = t.boxes[static_cast<size_t>(id)];
+    int bottom = b.place.bottom;
+    for (int kid : b.kids) bottom = std::max(bottom, subtree_bottom(t, kid));
+    return bottom;
+}
+
+// Trees in rows, as a forest too wide for the chart is drawn: a tree whose
+// top is below every tree of the row so far starts the next row; each row
+// left to right.
+void sort_roots(const chart_tree& t, std::vector<int>& roots) {
+    std::sort(roots.begin(), roots.end(), [&](int a, int b) {
+        return t.boxes[static_cast<size_t>(a)].place.top < t.boxes[static_cast<size_t>(b)].place.top;
+    });
+    std::vector<int> sorted;
+    size_t row_start = 0;
+    int row_bottom = -1;
+    for (size_t i = 0; i <= roots.size(); ++i) {
+        const bool new_row =
+            i == roots.size() || (i > row_start && t.boxes[static_cast<size_t>(roots[i])].place.top > row_bottom);
+        if (new_row) {
+            std::vector<int> row(roots.begin() + static_cast<long>(row_start), roots.begin() + static_cast<long>(i));
+            sort_by_place(t, row);
+            sorted.insert(sorted.end(), row.begin(), row.end());
+            row_start = i;
+            row_bottom = -1;
+        }
+        if (i < roots.size()) row_bottom = std::max(row_bottom, subtree_bottom(t, roots[i]));
+    }
+    roots = std::move(sorted);
+}
+
 chart_tree read_tree(const chart& c) {
     // The reading works on the active chart; a copy keeps c as it is.
     chart copy = c;
@@ -84,8 +117,8 @@ chart_tree read_tree(const chart& c) {
         int parent = t.boxes[i].parent;
         (parent < 0 ? t.roots : t.boxes[static_cast<size_t>(parent)].kids).push_back(static_cast<int>(i));
     }
-    sort_by_place(t, t.roots);
     for (tree_box& b : t.boxes) sort_by_place(t, b.kids);
+    sort_roots(t, t.roots);
     return t;
 }
 

@@ -70,8 +70,9 @@ const subcommand subcommands[] = {
      "\n"
      "TEXT has one box a line, indented two spaces or a tab a level under its\n"
      "parent; \"Name | Title\" makes a label of two lines; blank lines are\n"
-     "ignored. The chart is drawn, tidied with Make Pretty and written in any\n"
-     "format export writes (UTF-8 text on standard output by default).\n"
+     "ignored. The chart is drawn tidy (subtrees packed the box gap apart,\n"
+     "families of leaves on a side line where that fits better) and written\n"
+     "in any format export writes (UTF-8 text on standard output by default).\n"
      "\n"
      "example: printf 'Ann | Director\\n  Bob\\n  Cy\\n' | marvelux outline - -o team.cht\n",
      outline_options_known, run_outline},

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "files/outline.h"
-#include "layout/make_pretty.h"
 #include "shell/cli_common.h"
 #include "shell/cli_io.h"
 
@@ -43,7 +42,6 @@ int run_outline(const context& io, const parsed_args& args) {
         return input_error(io, "outline", error);
     if (!fault.empty() || !reader.draw(c, fault))
         return input_error(io, "outline", (input == "-" ? std::string("standard input") : input) + ": " + fault);
-    make_pretty_chart(c);
     return write_chart(io, "outline", c, kind, args, args.value("-o", "-"));
 }
 

@@ -124,23 +124,25 @@ TEST_F(OutlineTest, EveryBoxHangsFromItsParentBeforeAndAfterMakePretty) {
 }
 
 TEST_F(OutlineTest, FamilyIsDrawnOnABusAndMakePrettyLeavesItSo) {
+    // Each box as wide as its own label, each family packed the gap apart,
+    // each parent's line at the middle of its children's line.
     const char* drawn =
-        "                 ┌────────────┐\n"
-        "                 │ Ann Becker │\n"
-        "                 │ President  │\n"
-        "                 └─────┬──────┘\n"
-        "                       │\n"
-        "      ┌────────────────┼────────────────┐\n"
-        "      │                │                │\n"
-        "┌─────┴──────┐   ┌─────┴──────┐   ┌─────┴──────┐\n"
-        "│    Carl    │   │    Eve     │   │    Gus     │\n"
-        "│   Sales    │   │ Production │   │  Finance   │\n"
-        "└─────┬──────┘   └────────────┘   └────────────┘\n"
-        "      │\n"
-        "  ┌───┴───┐\n"
-        "  │  Ida  │\n"
-        "  │ Audit │\n"
-        "  └───────┘";
+        "             ┌────────────┐\n"
+        "             │ Ann Becker │\n"
+        "             │ President  │\n"
+        "             └─────┬──────┘\n"
+        "                   │\n"
+        "    ┌─────────────┬┴──────────────┐\n"
+        "    │             │               │\n"
+        "┌───┴───┐   ┌─────┴──────┐   ┌────┴────┐\n"
+        "│ Carl  │   │    Eve     │   │   Gus   │\n"
+        "│ Sales │   │ Production │   │ Finance │\n"
+        "└───┬───┘   └────────────┘   └─────────┘\n"
+        "    │\n"
+        "┌───┴───┐\n"
+        "│  Ida  │\n"
+        "│ Audit │\n"
+        "└───────┘";
     draw("Ann Becker | President\n  Carl | Sales\n    Ida | Audit\n  Eve | Production\n  Gus | Finance\n");
     EXPECT_EQ(chart_picture(2, 2, 30, 60), drawn);
     EXPECT_EQ(chart_picture(1, 1, 1, 60), "") << "a blank row above the chart";
@@ -163,9 +165,9 @@ TEST_F(OutlineTest, TooWideForBusesLeavesGoOnASideLine) {
         "   ├─┤ Bob │\n"
         "   │ └─────┘\n"
         "   │\n"
-        "   │ ┌─────┐\n"
-        "   └─┤ Cy  │\n"
-        "     └─────┘";
+        "   │ ┌────┐\n"
+        "   └─┤ Cy │\n"
+        "     └────┘";
     EXPECT_EQ(chart_picture(2, 2, 20, 14), stacked);
     make_pretty_chart(value);
     EXPECT_EQ(chart_picture(2, 2, 20, 14), stacked);
@@ -222,14 +224,15 @@ TEST_F(OutlineTest, ChartsTooBigForTheGridAreRefused) {
     std::string side_by_side, family = "Boss\n";
     for (int i = 1; i <= 40; ++i) side_by_side += "Person " + std::to_string(i) + "\n";
     for (int i = 1; i <= 40; ++i) family += "  Person " + std::to_string(i) + "\n";
-    // Forty boxes of 12 and 13 columns with gaps of 3: 628 columns.
-    EXPECT_EQ(refusal(side_by_side),
-              "the chart does not fit the grid: it needs 3 rows and 628 columns, the grid has room for 149 rows and "
-              "429 columns");
+    // Too wide on a bus (forty boxes of 12 and 13 columns with gaps of 3)
+    // and too tall on a side line.
+    EXPECT_EQ(refusal(family),
+              "the chart does not fit: it needs 162 rows and 18 columns, and from row 2, column 2 there are 149 rows "
+              "and 429 columns");
     EXPECT_TRUE(chart_is_blank());
-    // Too wide on a bus and too tall on a side line.
-    EXPECT_EQ(refusal(family).rfind("the chart does not fit the grid: it needs ", 0), 0u) << refusal(family);
-    EXPECT_TRUE(chart_is_blank());
+    // Forty trees side by side would need 628 columns: they go on in rows.
+    draw(side_by_side);
+    EXPECT_EQ(chart_to_outline(value), side_by_side);
 }
 
 // One root, four directors, four managers each and eight staff under each
