@@ -14,11 +14,17 @@ build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target marvelux tidy_chart
 
+# The chart folder gets the sample charts; the program reads its help,
+# tutorial and printer files from the build tree (a copy in charts/, as an
+# earlier `make run` left, is taken for the user's own and read instead).
 run: build
 	@mkdir -p charts
-	@for f in data/*; do \
-	  [ -f "$$f" ] || continue; \
+	@for f in data/*.CHT; do \
 	  [ -e "charts/$$(basename "$$f")" ] || cp "$$f" charts/; \
+	done
+	@for f in M!HELP.TXT M!TUTOR.TXT M!PRTR.TXT MARVELUX.PTR; do \
+	  [ ! -e "charts/$$f" ] || cmp -s "charts/$$f" "data/$$f" || \
+	    echo "note: charts/$$f is read instead of the shipped $$f (remove it to read the shipped one)"; \
 	done
 	cd charts && ../$(BUILD)/marvelux
 
