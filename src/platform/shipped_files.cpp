@@ -22,7 +22,16 @@ char cache_folder[DOS_PATH_MAX] = "";
 char searched[SHIPPED_SEARCH_MAX][DOS_PATH_MAX];
 int searched_count = 0;
 
-void copy_folder(char* to, const char* from) { std::snprintf(to, DOS_PATH_MAX, "%s", from ? from : ""); }
+// A folder name into a buffer of DOS_PATH_MAX bytes; one too long for it
+// is no folder the program can use, and leaves it empty.
+void copy_folder(char* to, const char* from) {
+    const size_t length = from ? std::strlen(from) : 0;
+    if (length >= DOS_PATH_MAX) {
+        to[0] = 0;
+        return;
+    }
+    std::memcpy(to, from ? from : "", length + 1);
+}
 
 // The folder of the running program, without its last '/'; "" when the
 // system does not say.
