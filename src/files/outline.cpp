@@ -231,6 +231,10 @@ bool outline_reader::finish(std::string& error) {
     return s.error.empty();
 }
 
+size_t outline_reader::boxes() const { return state_->f.items.size(); }
+
+size_t outline_reader::bytes() const { return state_->bytes; }
+
 bool outline_reader::draw(chart& c, std::string& error) {
     state& s = *state_;
     if (!finish(error)) return false;

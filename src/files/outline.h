@@ -50,6 +50,10 @@ public:
     // The outline, finished, drawn into c (the chart the reader was made for,
     // blank), as outline_to_chart draws it.
     bool draw(chart& c, std::string& error);
+    // The boxes read so far (one for each line that is not blank).
+    size_t boxes() const;
+    // The bytes fed so far.
+    size_t bytes() const;
 
 private:
     struct state;

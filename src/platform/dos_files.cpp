@@ -43,13 +43,11 @@ static int is_plain_file_name(const char* base) {
     return 1;
 }
 
-int dos_resolve(const char* name, char* path, int size) {
-    int letter;
-    const char* base = split_drive(name, &letter);
-    if (!dos_drive_ready(letter)) return 2;
-    if (!is_plain_file_name(base)) return 1;
+// The host path of a plain file name in folder, found without regard to case.
+static int resolve_in(const char* folder, const char* base, char* path, int size) {
+    if (!folder || !*folder || !is_plain_file_name(base)) return 1;
     const char* found = base;
-    DIR* dir = opendir(root_folder);
+    DIR* dir = opendir(folder);
     struct dirent* entry = nullptr;
     if (dir) {
         while ((entry = readdir(dir)) != nullptr) {
@@ -59,9 +57,24 @@ int dos_resolve(const char* name, char* path, int size) {
             }
         }
     }
-    int n = std::snprintf(path, size, "%s/%s", root_folder, found);
+    int n = std::snprintf(path, size, "%s/%s", folder, found);
     if (dir) closedir(dir);
     return (n < 0 || n >= size) ? 1 : 0;
+}
+
+int dos_resolve(const char* name, char* path, int size) {
+    int letter;
+    const char* base = split_drive(name, &letter);
+    if (!dos_drive_ready(letter)) return 2;
+    return resolve_in(root_folder, base, path, size);
+}
+
+// The folder and plain name a DOS name stands for: "C:ORG.CHT" is ORG.CHT of
+// the chart folder. nullptr when the drive is not ready.
+static const char* folder_of(const char* name, const char** base) {
+    int letter;
+    *base = split_drive(name, &letter);
+    return dos_drive_ready(letter) ? root_folder : nullptr;
 }
 
 // Opens path with flags and O_NONBLOCK, so that a FIFO without a writer (or
@@ -86,19 +99,31 @@ static FILE* stream_of(int fd, const char* mode) {
     return f;
 }
 
-FILE* dos_open_regular(const char* name) {
+FILE* dos_open_regular_in(const char* folder, const char* name) {
     char path[DOS_PATH_MAX];
-    if (dos_resolve(name, path, sizeof path)) return nullptr;
+    if (resolve_in(folder, name, path, sizeof path)) return nullptr;
     return stream_of(open_regular_fd(path, O_RDONLY, 0), "rb");
 }
 
-FILE* dos_create_new(const char* name, unsigned permissions) {
+FILE* dos_open_regular(const char* name) {
+    const char* base;
+    const char* folder = folder_of(name, &base);
+    return folder ? dos_open_regular_in(folder, base) : nullptr;
+}
+
+FILE* dos_create_new_in(const char* folder, const char* name, unsigned permissions) {
     char path[DOS_PATH_MAX];
-    if (dos_resolve(name, path, sizeof path)) return nullptr;
+    if (resolve_in(folder, name, path, sizeof path)) return nullptr;
     // O_EXCL with O_NOFOLLOW: a link under the name, even one pointing
     // nowhere, makes the open fail rather than create or write its target.
     int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(permissions & 07777));
     return stream_of(fd, "wb");
+}
+
+FILE* dos_create_new(const char* name, unsigned permissions) {
+    const char* base;
+    const char* folder = folder_of(name, &base);
+    return folder ? dos_create_new_in(folder, base, permissions) : nullptr;
 }
 
 FILE* dos_open(const char* name, const char* mode) {
@@ -127,10 +152,16 @@ FILE* dos_open(const char* name, const char* mode) {
     return stream_of(fd, mode);
 }
 
-int dos_delete(const char* name) {
+int dos_delete_in(const char* folder, const char* name) {
     char path[DOS_PATH_MAX];
-    if (dos_resolve(name, path, sizeof path)) return 1;
+    if (resolve_in(folder, name, path, sizeof path)) return 1;
     return unlink(path) == 0 ? 0 : 1;
+}
+
+int dos_delete(const char* name) {
+    const char* base;
+    const char* folder = folder_of(name, &base);
+    return folder ? dos_delete_in(folder, base) : 1;
 }
 
 int dos_rename(const char* from, const char* to) {
@@ -139,17 +170,37 @@ int dos_rename(const char* from, const char* to) {
     return std::rename(from_path, to_path) == 0 ? 0 : 1;
 }
 
-int dos_file_exists(const char* name) {
+int dos_file_exists_in(const char* folder, const char* name) {
     char path[DOS_PATH_MAX];
     struct stat st;
-    if (dos_resolve(name, path, sizeof path)) return 0;
+    if (resolve_in(folder, name, path, sizeof path)) return 0;
     return stat(path, &st) == 0 && S_ISREG(st.st_mode);
 }
 
-int dos_file_time(const char* name, int* year, int* month, int* day, int* hour, int* minute, int* second) {
+int dos_file_exists(const char* name) {
+    const char* base;
+    const char* folder = folder_of(name, &base);
+    return folder ? dos_file_exists_in(folder, base) : 0;
+}
+
+int dos_name_taken_in(const char* folder, const char* name) {
     char path[DOS_PATH_MAX];
     struct stat st;
-    if (dos_resolve(name, path, sizeof path) || stat(path, &st) != 0) return 1;
+    if (resolve_in(folder, name, path, sizeof path)) return 0;
+    return lstat(path, &st) == 0;
+}
+
+int dos_file_time(const char* name, int* year, int* month, int* day, int* hour, int* minute, int* second) {
+    const char* base;
+    const char* folder = folder_of(name, &base);
+    return folder ? dos_file_time_in(folder, base, year, month, day, hour, minute, second) : 1;
+}
+
+int dos_file_time_in(const char* folder, const char* name, int* year, int* month, int* day, int* hour, int* minute,
+                     int* second) {
+    char path[DOS_PATH_MAX];
+    struct stat st;
+    if (resolve_in(folder, name, path, sizeof path) || stat(path, &st) != 0) return 1;
     struct tm local;
     time_t t = st.st_mtime;
     if (!localtime_r(&t, &local)) return 1;

@@ -44,6 +44,20 @@ int dos_file_time(const char* name, int* year, int* month, int* day, int* hour, 
 // Free bytes on a drive letter, or -1 when the drive is not ready.
 long long dos_free_space(int letter);
 
+// The same on a plain file name (no drive) in another folder of the host,
+// such as the data folder of the shipped files (shipped_files.h), by the
+// same rules: names found without regard to case, regular files only, no
+// writing through links.
+FILE* dos_open_regular_in(const char* folder, const char* name);
+FILE* dos_create_new_in(const char* folder, const char* name, unsigned permissions);
+int dos_delete_in(const char* folder, const char* name);
+int dos_file_exists_in(const char* folder, const char* name);
+int dos_file_time_in(const char* folder, const char* name, int* year, int* month, int* day, int* hour, int* minute,
+                     int* second);
+// Whether anything at all is under the name: a file, a folder, a FIFO, a
+// link (one pointing nowhere too).
+int dos_name_taken_in(const char* folder, const char* name);
+
 // Find first and next: pattern such as "C:*.CHT" (DOS wildcards ? and *).
 struct dos_find {
     void* dir;

@@ -7,6 +7,7 @@
 #include "chart/chart.h"
 #include "chart/settings.h"
 #include "platform/dos_files.h"
+#include "platform/shipped_files.h"
 #include "print/soft_font.h"
 
 printer_list printers;
@@ -114,8 +115,11 @@ void load_printer_defs() {
     name_entry(0);
     printer_name_count = 1;
 
+    // The user's own definitions in the chart folder, else the shipped ones.
+    const char* folder = shipped_folder_of(definition_file);
     FILE* file = nullptr;
-    for (int attempt = 0; attempt < 5 && !file; ++attempt) file = dos_open_regular(definition_file);
+    for (int attempt = 0; attempt < 5 && folder && !file; ++attempt)
+        file = dos_open_regular_in(folder, definition_file);
     if (file) {
         int count = read_printer_records(file);
         if (count > 0) printers.count = printer_name_count = count;

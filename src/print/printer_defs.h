@@ -73,8 +73,9 @@ void builtin_printer(printer_def* def);
 void decode_printer_def(const uint8_t record[PRINTER_RECORD_SIZE], printer_def* def);
 void encode_printer_def(const printer_def& def, uint8_t record[PRINTER_RECORD_SIZE]);
 
-// Start-up: the built-in definition, then the records of "MARVELUX.PTR" in
-// the chart folder (at most 70; a short tail is ignored), the names for the
+// Start-up: the built-in definition, then the records of "MARVELUX.PTR" of
+// the chart folder, or else the shipped one of the data folder
+// (platform/shipped_files.h; at most 70, a short tail ignored), the names for the
 // settings' printer choice and the upper bound of the printer setting. Also
 // forgets the soft fonts sent earlier, as at the start of a run.
 void load_printer_defs();

@@ -3,10 +3,15 @@
 // (cli_commands, cli_tidy, cli_print) with what they share in cli_common.
 #include "cli.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "chart/settings.h"
 #include "shell/cli_args.h"
@@ -29,7 +34,8 @@ const subcommand subcommands[] = {
      "CHART is a .CHT file or a text picture (UTF-8 box characters, code page\n"
      "437 bytes, or ASCII + - |); - reads standard input.\n"
      "  -f FORMAT   utf8 (the default), ascii, svg, pdf, png or cht; without -f\n"
-     "              the extension of -o decides (.txt .svg .pdf .png .cht)\n"
+     "              the extension of -o decides (.txt .svg .pdf .png .cht; any\n"
+     "              other is refused, a name without one is utf8)\n"
      "  -o FILE     the output; - or none is standard output (not for pdf, png)\n"
      "  --titles    the chart's title lines above it\n"
      "  --scale N   PNG pixels per point, 0.25 to 16 (default 1)\n"
@@ -49,7 +55,9 @@ const subcommand subcommands[] = {
      "usage: marvelux tidy INPUT [-o OUTPUT] [-f FORMAT] [-i] [-v] [settings]\n"
      "\n"
      "INPUT is anything export reads; the output any format export writes\n"
-     "(UTF-8 text on standard output unless -o or -f says otherwise).\n"
+     "(on standard output unless -o says otherwise): a text picture in its own\n"
+     "kind, ASCII or UTF-8, and a chart file as UTF-8 text, unless -f or an -o\n"
+     "of .svg .pdf .png .cht names another format.\n"
      "  -i          replace the .CHT file INPUT, read whole, with the tidied chart\n"
      "  -v          say what was done (boxes, cycles) on stderr\n"
      "Make Pretty settings (the chart's own unless given):\n"
@@ -70,9 +78,10 @@ const subcommand subcommands[] = {
      "\n"
      "TEXT has one box a line, indented two spaces or a tab a level under its\n"
      "parent; \"Name | Title\" makes a label of two lines; blank lines are\n"
-     "ignored. The chart is drawn tidy (subtrees packed the box gap apart,\n"
-     "families of leaves on a side line where that fits better) and written\n"
-     "in any format export writes (UTF-8 text on standard output by default).\n"
+     "ignored (an outline of nothing else is refused). The chart is drawn\n"
+     "tidy (subtrees packed the box gap apart, families of leaves on a side\n"
+     "line where that fits better) and written in any format export writes\n"
+     "(UTF-8 text on standard output by default).\n"
      "\n"
      "example: printf 'Ann | Director\\n  Bob\\n  Cy\\n' | marvelux outline - -o team.cht\n",
      outline_options_known, run_outline},
@@ -91,8 +100,9 @@ const subcommand subcommands[] = {
      "The chart's pages with its print settings and title lines, and the\n"
      "printer's set-up, as F9 sends them; for the print-file printers (text,\n"
      "word processor, UTF-8, SVG, PDF), the file F9 writes. The printers are\n"
-     "those of MARVELUX.PTR in this folder (the built-in \"Any 10-pitch\"\n"
-     "without it); --printer picks one by name, else the chart's own.\n"
+     "those of MARVELUX.PTR in this folder, else the shipped one (the\n"
+     "built-in \"Any 10-pitch\" without either); --printer picks one by name,\n"
+     "else the chart's own.\n"
      "  -o FILE     the bytes into FILE (- is standard output); without -o\n"
      "              they go to PRN of this folder, as the editor sends them\n"
      "Print settings (the chart's own unless given):\n"
@@ -127,6 +137,49 @@ void print_program_help(FILE* out) {
     for (const subcommand& s : subcommands) std::fprintf(out, "  %-9s %s\n", s.name, s.summary);
 }
 
+// Edits that make one word of the other, without regard to case: a letter
+// added, dropped or changed, or two letters side by side swapped.
+size_t edits_between(std::string_view a, std::string_view b) {
+    auto same = [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    };
+    std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
+    for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+    for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+    for (size_t i = 1; i <= a.size(); ++i)
+        for (size_t j = 1; j <= b.size(); ++j) {
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (same(a[i - 1], b[j - 1]) ? 0 : 1)});
+            if (i > 1 && j > 1 && same(a[i - 1], b[j - 2]) && same(a[i - 2], b[j - 1]))
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    return d[a.size()][b.size()];
+}
+
+// The commands a first argument that names none was meant to be, nearest
+// first: a word of three characters or more that is a command's name in
+// other capitals, the start of one ("exp"), or one edit away from one (two
+// from the names of five letters or more: export, import, outline, print).
+// Shorter words (bw among them) and every other word start the editor.
+std::vector<std::string> commands_meant(std::string_view word) {
+    enum { SHORTEST = 3 };
+    std::vector<std::string> meant;
+    if (word.size() < SHORTEST) return meant;
+    std::vector<std::string_view> names;
+    for (const subcommand& s : subcommands) names.push_back(s.name);
+    names.push_back("help");
+    size_t nearest = SIZE_MAX;
+    for (std::string_view name : names) {
+        const size_t most = name.size() >= 5 ? 2 : 1;
+        size_t edits = edits_between(word, name);
+        if (word.size() < name.size() && edits_between(word, name.substr(0, word.size())) == 0) edits = 0;
+        if (edits > most || edits > nearest) continue;
+        if (edits < nearest) meant.clear();
+        nearest = edits;
+        meant.emplace_back(name);
+    }
+    return meant;
+}
+
 bool wants_help(int argc, char** argv) {
     for (int i = 2; i < argc; ++i)
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return true;
@@ -149,7 +202,17 @@ int run_command_line(int argc, char** argv, FILE* out, FILE* err) {
     }
     const subcommand* command = find_subcommand(first);
     if (!command) {
-        if (first[0] != '-') return -1;  // the editor, in black and white
+        if (first[0] != '-') {
+            const std::vector<std::string> meant = commands_meant(first);
+            if (meant.empty()) return -1;  // the editor, in black and white
+            std::string names = meant[0];
+            for (size_t i = 1; i < meant.size(); ++i) names += (i + 1 == meant.size() ? " or " : ", ") + meant[i];
+            std::fprintf(err,
+                         "marvelux: no command %s: did you mean %s?\n"
+                         "(marvelux --help lists the commands; marvelux bw starts the editor in black and white)\n",
+                         first, names.c_str());
+            return WRONG_USAGE;
+        }
         std::fprintf(err, "marvelux: unknown option %s\n", first);
         print_program_help(err);
         return WRONG_USAGE;

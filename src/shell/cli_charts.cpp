@@ -147,9 +147,22 @@ bool output_kind_of_path(std::string_view path, output_kind& kind) {
     return false;
 }
 
+std::string_view extension_of(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return {};
+    return name.substr(dot);
+}
+
+const char output_kinds_listed[] = "utf8 .txt, ascii, svg .svg, pdf .pdf, png .png, cht .cht";
+
 bool is_text_kind(output_kind kind) { return kind != output_kind::pdf && kind != output_kind::png; }
 
-bool load_chart(const std::string& path, chart& c, std::string& error) {
+bool load_chart(const std::string& path, chart& c, std::string& error, chart_input* read_as) {
+    chart_input ignored;
+    if (!read_as) read_as = &ignored;
+    *read_as = chart_input::chart_file;
     std::string bytes;
     // A chart file's name says how much there may be; any other input may be a picture.
     const bool chart_name = ends_with_ignoring_case(path, ".cht");
@@ -177,7 +190,11 @@ bool load_chart(const std::string& path, chart& c, std::string& error) {
         return false;
     }
     std::string why;
-    if (import_picture(bytes, picture_kind_of(bytes), c, why)) return true;
+    const picture_kind kind = picture_kind_of(bytes);
+    *read_as = kind == picture_kind::utf8 ? chart_input::utf8
+               : kind == picture_kind::ascii ? chart_input::ascii
+                                             : chart_input::cp437;
+    if (import_picture(bytes, kind, c, why)) return true;
     error = display_name(path) + ": " + why;
     return false;
 }

@@ -40,7 +40,10 @@ int run_outline(const context& io, const parsed_args& args) {
     outline_reader reader(c);
     if (!read_input_in_pieces(input, [&](std::string_view piece) { return reader.feed(piece, fault); }, error))
         return input_error(io, "outline", error);
-    if (!fault.empty() || !reader.draw(c, fault))
+    // Nothing to draw is a fault too: an empty file, or blank lines alone.
+    if (fault.empty() && reader.draw(c, fault) && reader.boxes() == 0)
+        fault = reader.bytes() == 0 ? "is empty" : "has no boxes, only blank lines";
+    if (!fault.empty())
         return input_error(io, "outline", (input == "-" ? std::string("standard input") : input) + ": " + fault);
     return write_chart(io, "outline", c, kind, args, args.value("-o", "-"));
 }

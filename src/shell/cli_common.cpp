@@ -24,6 +24,14 @@ bool pick_output(const parsed_args& args, output_kind otherwise, output_kind& ki
     }
     const std::string path = args.value("-o");
     if (!path.empty() && path != "-" && output_kind_of_path(path, kind)) return true;
+    // A name with an extension of its own says a format, and none of ours:
+    // refused rather than written in another (x.jpg as UTF-8 text). A name
+    // without one (a device, a FIFO, "out") takes the default.
+    if (!path.empty() && path != "-" && !extension_of(path).empty()) {
+        error = "-o " + path + ": no format has the extension " + std::string(extension_of(path)) + " (" +
+                output_kinds_listed + "; -f names the format of any other name)";
+        return false;
+    }
     kind = otherwise;
     return true;
 }

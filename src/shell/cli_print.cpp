@@ -152,7 +152,7 @@ int run_print(const context& io, const parsed_args& args) {
         // The printers first: the chart's own printer choice is read as Get
         // chart reads it, within the printers there are.
         active_chart_scope use(c);
-        load_printer_defs();  // MARVELUX.PTR of this folder, else the built-in printer
+        load_printer_defs();  // MARVELUX.PTR of this folder, else the shipped one, else the built-in printer
     }
     if (!load_chart(input, c, error)) return input_error(io, "print", error);
     active_chart_scope use(c);

@@ -67,7 +67,12 @@ int run_tidy(const context& io, const parsed_args& args) {
         return usage_error(io, "tidy", "-i replaces a .CHT file, and " + input + " is none");
     if (!in_place && !pick_output(args, output_kind::utf8, kind, error)) return usage_error(io, "tidy", error);
     chart c;
-    if (!load_chart(input, c, error)) return input_error(io, "tidy", error);
+    chart_input read_as;
+    if (!load_chart(input, c, error, &read_as)) return input_error(io, "tidy", error);
+    // A text picture comes back as the kind it was drawn in: an ASCII one
+    // stays ASCII, a .txt output too, unless -f names a format.
+    if (!in_place && !args.has("-f") && kind == output_kind::utf8 && read_as == chart_input::ascii)
+        kind = output_kind::ascii;
     if (!apply_setting_options(setting_options, args, c, error)) return usage_error(io, "tidy", error);
     const layout_run run = make_pretty_chart(c);
     if (args.has("-v"))

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/devices.h"
+#include "platform/shipped_files.h"
 #include "platform/terminal.h"
 #include "platform/text_screen.h"
 #include "shell/cli.h"
@@ -23,8 +24,16 @@ static int take_no_mouse(int argc, char** argv) {
     return kept;
 }
 
+// Where the build put the shipped files for an installed program; the
+// program looks beside itself first (shipped_files.h).
+#ifndef MARVELUX_DATA_DIR
+#define MARVELUX_DATA_DIR ""
+#endif
+
 int main(int argc, char** argv) {
     argc = take_no_mouse(argc, argv);
+    // The printer definitions of the commands are shipped files too.
+    shipped_locate(MARVELUX_DATA_DIR);
     // The clock dates the charts the commands write, the editor's too.
     platform.clock = terminal_clock();
     const int command_code = run_command_line(argc, argv, stdout, stderr);

@@ -1,9 +1,11 @@
 // Start-up, main loop and exit path.
 #include "program.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "chart/chart.h"
@@ -16,6 +18,7 @@
 #include "platform/dos_files.h"
 #include "platform/key_codes.h"
 #include "platform/paste_scanner.h"
+#include "platform/shipped_files.h"
 #include "platform/window_kit.h"
 #include "print/printer_defs.h"
 #include "shell/dispatch.h"
@@ -114,6 +117,27 @@ static void show_rescue_note() {
     wk_write(&ed.message_window, text);
 }
 
+// The shipped texts named, none of them in the chart folder or the data
+// folder: which they are and where they were looked for.
+static const char* missing_files_message(const char* const* names, int count) {
+    static char message[DOS_PATH_MAX * (SHIPPED_SEARCH_MAX + 1) + 400];
+    std::string listed;
+    for (int i = 0; i < count; ++i) listed += std::string(i == 0 ? "" : i + 1 == count ? " and " : ", ") + names[i];
+    char chart_folder[PATH_MAX];
+    if (!realpath(dos_root(), chart_folder)) std::snprintf(chart_folder, sizeof chart_folder, "%s", dos_root());
+    const char* folders[SHIPPED_SEARCH_MAX];
+    const int searched = shipped_folders_searched(folders);
+    std::string where = std::string("the chart folder ") + chart_folder;
+    if (searched == 0) where += " (the program's data folder is unknown)";
+    for (int i = 0; i < searched; ++i) where += std::string(i + 1 == searched ? " and " : ", ") + folders[i];
+    std::snprintf(message, sizeof message,
+                  "\aMARVELUX cannot start without %s, which %s installed with it.\n"
+                  "It looked in %s.\n"
+                  "Install MARVELUX again, or put %s into the chart folder.\n\n",
+                  listed.c_str(), count == 1 ? "is" : "are", where.c_str(), count == 1 ? "the file" : "the files");
+    return message;
+}
+
 static int start_up_failed(const char* message) {
     exit_message = message;
     return 0;
@@ -149,11 +173,19 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     printer_name_count = 1;
     load_printer_defs();
 
-    open_text_file("M!HELP.TXT", "help", &ed.help_file);
-    open_text_file("M!TUTOR.TXT", "tutorial", &ed.tutorial_file);
-    open_text_file("M!PRTR.TXT", "printer information", &ed.printer_info_file);
+    const char* help_folder = open_text_file("M!HELP.TXT", &ed.help_file);
+    const char* tutorial_folder = open_text_file("M!TUTOR.TXT", &ed.tutorial_file);
+    const char* printer_folder = open_text_file("M!PRTR.TXT", &ed.printer_info_file);
+    if (!help_folder || !tutorial_folder || !printer_folder) {
+        const char* missing[3];
+        int count = 0;
+        if (!help_folder) missing[count++] = "M!HELP.TXT";
+        if (!tutorial_folder) missing[count++] = "M!TUTOR.TXT";
+        if (!printer_folder) missing[count++] = "M!PRTR.TXT";
+        return start_up_failed(missing_files_message(missing, count));
+    }
     if (!ed.help_file || !ed.tutorial_file || !ed.printer_info_file) return start_up_failed(disk_message);
-    if (!load_index(ed.help_index, HELP_TOPICS, ed.help_file, "M!HELP.TXT", "M!HELP.NDX"))
+    if (!load_index_in(ed.help_index, HELP_TOPICS, ed.help_file, help_folder, "M!HELP.TXT", "M!HELP.NDX"))
         return start_up_failed(disk_message);
 
     today_text(the_chart->titles[4], the_chart->settings[SET_DATE_FORMAT].value);
@@ -171,8 +203,10 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     show_position();
     show_banner(1, 0, "Welcome to", "MARVELUX!");
     show_welcome(1);
-    if (!load_index(ed.tutorial_index, TUTORIAL_TOPICS, ed.tutorial_file, "M!TUTOR.TXT", "M!TUTOR.NDX") ||
-        !load_index(ed.printer_index, PRINTER_TOPICS, ed.printer_info_file, "M!PRTR.TXT", "M!PRTR.NDX"))
+    if (!load_index_in(ed.tutorial_index, TUTORIAL_TOPICS, ed.tutorial_file, tutorial_folder, "M!TUTOR.TXT",
+                       "M!TUTOR.NDX") ||
+        !load_index_in(ed.printer_index, PRINTER_TOPICS, ed.printer_info_file, printer_folder, "M!PRTR.TXT",
+                       "M!PRTR.NDX"))
         return start_up_failed(disk_message);
     delay_ticks(15);
     show_banner(0, 0, "", "");

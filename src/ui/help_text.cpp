@@ -1,6 +1,6 @@
-// The help, tutorial and printer-information text files: opening them (with a
-// placeholder when one is missing), their index files of topic offsets, and
-// reading one topic into the shared buffer and showing it in a window.
+// The help, tutorial and printer-information text files: opening them where
+// they are found, their index files of topic offsets, and reading one topic
+// into the shared buffer and showing it in a window.
 #include "help_text.h"
 
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/dos_files.h"
+#include "platform/shipped_files.h"
 #include "platform/window_kit.h"
 #include "ui/editor.h"
 
@@ -41,19 +42,42 @@ void help_text_reset() {
     ed.topic_text[0] = ed.topic_text[1] = 0;
 }
 
-void open_text_file(const char* name, const char* word, FILE** where) {
-    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
-        if (FILE* f = dos_open_regular(name)) {
-            *where = f;
-            return;
-        }
-        // Only where nothing is: whatever else holds the name (a FIFO, a
-        // link, even one to nowhere) is not ours to write to or replace.
-        if (FILE* f = dos_create_new(name, 0666)) {
-            std::fprintf(f, "No %s available.\r\nPress END key now.\r\n%c", word, CODE_FILE_END);
-            std::fclose(f);
-        }
+// Earlier versions made a missing text in the chart folder as a placeholder
+// of one topic, "No help available." and the like. Such a file is the
+// program's leftover, not the user's own text, and the shipped text is read
+// past it (the file itself is left as it is).
+static int is_old_placeholder(FILE* f) {
+    char bytes[64];
+    const size_t n = std::fread(bytes, 1, sizeof bytes, f);
+    std::rewind(f);
+    for (const char* word : {"help", "tutorial", "printer information"}) {
+        char placeholder[64];
+        const int length = std::snprintf(placeholder, sizeof placeholder, "No %s available.\r\nPress END key now.\r\n%c",
+                                         word, CODE_FILE_END);
+        if (n == static_cast<size_t>(length) && std::memcmp(bytes, placeholder, n) == 0) return 1;
     }
+    return 0;
+}
+
+static FILE* open_text_tries(const char* folder, const char* name) {
+    FILE* f = nullptr;
+    for (int attempt = 0; attempt < ATTEMPTS && !f; ++attempt) f = dos_open_regular_in(folder, name);
+    return f;
+}
+
+const char* open_text_file(const char* name, FILE** where) {
+    const char* folder = shipped_folder_of(name);
+    if (!folder) return nullptr;
+    // Whatever else holds the name (a FIFO, a link to nowhere) is not read,
+    // and not passed over either: the file stays unopened.
+    *where = open_text_tries(folder, name);
+    const char* shipped = shipped_data_folder();
+    if (*where && folder == dos_root() && *shipped && dos_file_exists_in(shipped, name) && is_old_placeholder(*where)) {
+        std::fclose(*where);
+        folder = shipped;
+        *where = open_text_tries(folder, name);
+    }
+    return folder;
 }
 
 // One line of at most `keep` characters; the rest of a longer line is
@@ -70,19 +94,19 @@ static int read_line(FILE* f, char* line, int keep) {
     return any;
 }
 
-static FILE* open_tries(const char* name) {
+static FILE* open_tries(const char* folder, const char* name) {
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt)
-        if (FILE* f = dos_open_regular(name)) return f;
+        if (FILE* f = dos_open_regular_in(folder, name)) return f;
     return nullptr;
 }
 
 // The index is the program's own and is made anew: whatever holds its name
 // goes (a planted link without its target), then the file is created
 // exclusively, so it is never written through a link.
-static FILE* create_tries(const char* name) {
+static FILE* create_tries(const char* folder, const char* name) {
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
-        dos_delete(name);
-        if (FILE* f = dos_create_new(name, 0666)) return f;
+        dos_delete_in(folder, name);
+        if (FILE* f = dos_create_new_in(folder, name, 0666)) return f;
     }
     return nullptr;
 }
@@ -99,16 +123,17 @@ void read_index_file(FILE* f, int32_t* index, int highest) {
     }
 }
 
-static int read_index(int32_t* index, int highest, const char* index_name) {
-    FILE* f = open_tries(index_name);
+static int read_index(int32_t* index, int highest, const char* folder, const char* index_name) {
+    FILE* f = open_tries(folder, index_name);
     if (!f) return 0;
     read_index_file(f, index, highest);
     std::fclose(f);
     return 1;
 }
 
-static int rebuild_index(int32_t* index, int highest, FILE* text, const char* index_name, const char* stamp) {
-    FILE* f = create_tries(index_name);
+static int rebuild_index(int32_t* index, int highest, FILE* text, const char* folder, const char* index_name,
+                         const char* stamp) {
+    FILE* f = create_tries(folder, index_name);
     if (!f) return 0;
     std::fprintf(f, "%s\r\n", stamp);
     std::rewind(text);
@@ -127,31 +152,45 @@ static int rebuild_index(int32_t* index, int highest, FILE* text, const char* in
     if (failed) {
         // A half-written index with a good stamp would hide topics at every
         // later start; without it the next start rebuilds.
-        dos_delete(index_name);
+        dos_delete_in(folder, index_name);
         return 0;
     }
     return 1;
 }
 
 int load_index(int32_t* index, int highest, FILE* file, const char* text_name, const char* index_name) {
+    return load_index_in(index, highest, file, dos_root(), text_name, index_name);
+}
+
+int load_index_in(int32_t* index, int highest, FILE* file, const char* text_folder, const char* text_name,
+                  const char* index_name) {
     for (int k = 0; k <= highest; ++k) index[k] = 0;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    dos_file_time(text_name, &year, &month, &day, &hour, &minute, &second);
+    dos_file_time_in(text_folder, text_name, &year, &month, &day, &hour, &minute, &second);
     char stamp[80];
     std::snprintf(stamp, sizeof stamp, "%d/%d/%d %d:%d:%d", month, day, year, hour, minute, second);
 
-    int fresh = 0;
-    if (dos_file_exists(index_name)) {
-        FILE* f = open_tries(index_name);
-        if (!f) return 0;
+    const char* folders[2];
+    const int count = shipped_index_folders(text_folder, folders);
+    for (int i = 0; i < count; ++i) {
+        if (!dos_file_exists_in(folders[i], index_name)) continue;
+        FILE* f = open_tries(folders[i], index_name);
+        if (!f) {
+            // The last place an index may be kept has one that cannot be read.
+            if (i + 1 == count) return 0;
+            continue;
+        }
         char line[80];
         read_line(f, line, 79);
         std::fclose(f);
-        fresh = std::strcmp(line, stamp) == 0;
+        if (std::strcmp(line, stamp) == 0) return read_index(index, highest, folders[i], index_name);
     }
-    if (fresh) return read_index(index, highest, index_name);
     if (!file) return 0;
-    return rebuild_index(index, highest, file, index_name, stamp);
+    for (int i = 0; i < count; ++i) {
+        if (folders[i] == shipped_cache_folder() && shipped_make_cache_folder() != 0) continue;
+        if (rebuild_index(index, highest, file, folders[i], index_name, stamp)) return 1;
+    }
+    return 0;
 }
 
 // Builds the interpreted topic in buffer: text strings ended by a zero, a

@@ -342,13 +342,17 @@ TEST_F(FileSafetyTest, AFifoForTheHelpTextEndsTheStartWithTheDiskError) {
     EXPECT_EQ(kind("M!HELP.TXT"), "fifo");  // not the program's to replace
 }
 
+// The help text is the user's own in the chart folder, so its index is kept
+// there; the tutorial is the shipped one, whose index is never the chart
+// folder's business: a FIFO there is left alone.
 TEST_F(FileSafetyTest, AnIndexThatIsAFifoIsRebuiltAsAFile) {
     plant_fifo("M!HELP.NDX");
     plant_fifo("M!TUTOR.NDX");
     std::string report = finished_in_time([&] { return std::to_string(start()); });
     EXPECT_EQ(report, "1");
     EXPECT_EQ(kind("M!HELP.NDX"), "regular");
-    EXPECT_EQ(kind("M!TUTOR.NDX"), "regular");
+    EXPECT_EQ(kind("M!TUTOR.NDX"), "fifo");
+    EXPECT_TRUE(std::filesystem::is_regular_file(data_folder() + "/M!TUTOR.NDX"));
 }
 
 TEST_F(FileSafetyTest, PrinterDefinitionsThatAreNotAFileLeaveTheBuiltInPrinter) {

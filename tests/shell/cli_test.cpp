@@ -107,6 +107,34 @@ TEST_F(CommandLine, NoArgumentsOrAWordStartTheEditor) {
     EXPECT_EQ(run_cli({"bw"}).code, -1);
 }
 
+// A first word near a command's name is taken for it mistyped; any other
+// word starts the editor, in black and white.
+TEST_F(CommandLine, AWordNearACommandAsksWhetherItWasMeantAnyOtherStartsTheEditor) {
+    const struct {
+        const char* word;
+        const char* meant;  // nullptr: the editor
+    } cases[] = {
+        {"exprot", "export"},           {"EXPORT", "export"},  {"imprt", "import"},  {"improt", "import"},
+        {"tidi", "tidy"},               {"trees", "tree"},     {"tre", "tree"},      {"exp", "export"},
+        {"outlnie", "outline"},         {"otline", "outline"}, {"pirnt", "print"},   {"hlep", "help"},
+        {"ixport", "export or import"}, {"bw", nullptr},       {"BW", nullptr},      {"b", nullptr},
+        {"ex", nullptr},                {"mono", nullptr},     {"colour", nullptr},  {"tidyup", nullptr},
+        {"text", nullptr},              {"ORGCHART.CHT", nullptr},
+    };
+    for (const auto& c : cases) {
+        const result r = run_cli({c.word});
+        if (!c.meant) {
+            EXPECT_EQ(r.code, -1) << c.word << ": " << r.err;
+            EXPECT_EQ(r.err, "") << c.word;
+            continue;
+        }
+        EXPECT_EQ(r.code, 2) << c.word;
+        EXPECT_EQ(r.err.find(std::string("marvelux: no command ") + c.word + ": did you mean " + c.meant + "?\n"), 0u)
+            << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
 TEST_F(CommandLine, HelpVersionAndEachCommandsHelp) {
     const result help = run_cli({"--help"});
     EXPECT_EQ(help.code, 0);
@@ -138,12 +166,29 @@ TEST_F(CommandLine, WrongUsageIsExitCode2WithWhatIsWrong) {
         {{"tidy", chart, "--centre-boxes", "maybe"}, "--centre-boxes is yes or no"},
         {{"tree", chart, "-f", "xml"}, "-f is outline or json"},
         {{"print", chart, "--printer", "Teletype"}, "no printer named \"Teletype\""},
+        {{"export", chart, "-o", file_path("x.jpg")}, "-o " + file_path("x.jpg") + ": no format has the extension .jpg"},
+        {{"tidy", chart, "-o", file_path("x.Jpeg")}, "no format has the extension .Jpeg (utf8 .txt, ascii, svg .svg"},
+        {{"outline", text_file("team.txt", "Ann\n"), "-o", file_path("x.gif")}, "no format has the extension .gif"},
     };
     for (const auto& c : cases) {
         const result r = run_cli(c.args);
         EXPECT_EQ(r.code, 2) << c.message;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
+    }
+    for (const char* refused : {"x.jpg", "x.Jpeg", "x.gif"}) EXPECT_FALSE(std::filesystem::exists(file_path(refused)));
+}
+
+// -f names the format of any name; a name with no extension takes the default.
+TEST_F(CommandLine, AnOutputNamedWithoutAKnownExtensionTakesTheFormatOfF) {
+    const std::string chart = chart_file("SMALL.CHT", small_box);
+    ASSERT_EQ(run_cli({"export", chart, "-f", "ascii", "-o", file_path("x.asc")}).code, 0);
+    EXPECT_EQ(read_file("x.asc"), "+--+\n|Hi|\n++-+\n |\n");
+    for (const char* name : {"out", ".hidden", "dir.d/out"}) {
+        std::filesystem::create_directory(file_path("dir.d"));
+        const result r = run_cli({"export", chart, "-o", file_path(name)});
+        EXPECT_EQ(r.code, 0) << name << ": " << r.err;
+        EXPECT_EQ(read_file(name), small_box) << name;
     }
 }
 
@@ -394,6 +439,58 @@ TEST_F(CommandLine, TidyInPlaceKeepsTheChartsPrintSettings) {
     EXPECT_EQ(stored_setting(tidied, SET_PRINTER), "8");
     EXPECT_EQ(stored_setting(tidied, SET_PAGE_SIZE), "3");
     EXPECT_EQ(stored_setting(tidied, SET_MARGIN_LEFT), "12");
+}
+
+TEST_F(CommandLine, AnOutlineWithoutBoxesIsBadInput) {
+    const struct {
+        std::string bytes, message;
+    } cases[] = {
+        {"", ": is empty"},
+        {"\n  \r\n\t\n", ": has no boxes, only blank lines"},
+        {"\xEF\xBB\xBF", ": has no boxes, only blank lines"},
+    };
+    for (const auto& c : cases) {
+        const std::string in = text_file("none.txt", c.bytes);
+        const result r = run_cli({"outline", in, "-o", file_path("out.txt")});
+        EXPECT_EQ(r.code, 1) << c.message;
+        EXPECT_EQ(r.err, "marvelux outline: " + in + c.message + "\n");
+        EXPECT_FALSE(std::filesystem::exists(file_path("out.txt")));
+    }
+}
+
+// Without -f, tidy writes a text picture back in the kind it was drawn in,
+// to a .txt file too; a chart file comes out as UTF-8 text.
+TEST_F(CommandLine, TidyKeepsTheKindOfPictureItWasGiven) {
+    std::string ascii_untidy;
+    {
+        const std::string chart = chart_file("UNTIDY.CHT", untidy);
+        ascii_untidy = run_cli({"export", chart, "-f", "ascii"}).out;
+    }
+    ASSERT_NE(ascii_untidy.find("+"), std::string::npos);
+    const std::string ascii_in = text_file("ascii.txt", ascii_untidy);
+    const std::string utf8_in = text_file("utf8.txt", untidy);
+    const std::string chart_in = file_path("UNTIDY.CHT");
+    const std::string tidy_utf8 = run_cli({"tidy", utf8_in}).out;
+    const std::string tidy_ascii = run_cli({"tidy", utf8_in, "-f", "ascii"}).out;
+    ASSERT_NE(tidy_utf8, tidy_ascii);
+    const struct {
+        std::vector<std::string> args;
+        const std::string& picture;
+    } cases[] = {
+        {{"tidy", ascii_in}, tidy_ascii},
+        {{"tidy", ascii_in, "-o", "-"}, tidy_ascii},
+        {{"tidy", ascii_in, "-f", "utf8"}, tidy_utf8},
+        {{"tidy", utf8_in}, tidy_utf8},
+        {{"tidy", utf8_in, "-f", "ascii"}, tidy_ascii},
+        {{"tidy", chart_in}, tidy_utf8},
+    };
+    for (const auto& c : cases) {
+        const result r = run_cli(c.args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, c.picture) << c.args.back();
+    }
+    ASSERT_EQ(run_cli({"tidy", ascii_in, "-o", file_path("tidied.txt")}).code, 0);
+    EXPECT_EQ(read_file("tidied.txt"), tidy_ascii);
 }
 
 TEST_F(CommandLine, OutlineThenTreeGivesTheOutlineBack) {

@@ -9,6 +9,7 @@
 #include "chart/chart.h"
 #include "chart/settings.h"
 #include "platform/dos_files.h"
+#include "platform/shipped_files.h"
 #include "platform/text_screen.h"
 #include "shell/program.h"
 #include "ui/cursor.h"
@@ -22,6 +23,18 @@ void ProgramTest::SetUp() {
     ASSERT_NE(made, nullptr);
     folder_ = made;
     dos_set_root(folder_.c_str());
+    // The program's data folder, apart from the chart folder, with a text of
+    // one topic for each of the three texts and no printer definitions; the
+    // cache folder beside it.
+    char data_pattern[] = "/tmp/marvelux-data-XXXXXX";
+    made = mkdtemp(data_pattern);
+    ASSERT_NE(made, nullptr);
+    data_folder_ = made;
+    for (const char* name : {"M!HELP.TXT", "M!TUTOR.TXT", "M!PRTR.TXT"}) {
+        std::ofstream out(data_folder_ + "/" + name, std::ios::binary);
+        out << "The " << name << " of the tests.\r\n\x1A";
+    }
+    shipped_set_folders(data_folder_.c_str(), (data_folder_ + "/cache").c_str());
     headless_install();
     text_screen_reset(3);
     program_reset();
@@ -37,8 +50,10 @@ void ProgramTest::TearDown() {
     program_reset();
     grid_release();
     dos_set_root(".");
+    shipped_set_folders("", "");
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
+    std::filesystem::remove_all(data_folder_, ignored);
 }
 
 void ProgramTest::keys(std::initializer_list<int> codes) {

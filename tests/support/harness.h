@@ -41,6 +41,10 @@ protected:
     int tones_at(int frequency) const;
     void clear_tones();
     std::string folder() const { return folder_; }
+    // The data folder of the shipped files, and the cache folder (made by
+    // the program when it needs it).
+    std::string data_folder() const { return data_folder_; }
+    std::string cache_folder() const { return data_folder_ + "/cache"; }
     std::string file_path(const std::string& name) const { return folder_ + "/" + name; }
     // Files of the drive folder, byte for byte.
     void write_file(const std::string& name, const std::string& bytes) const;
@@ -50,6 +54,7 @@ protected:
 
 private:
     std::string folder_;
+    std::string data_folder_;
 };
 
 // A started program in expert mode with no tones yet, for tests that put a

@@ -27,7 +27,7 @@ std::string check_help_reader(const uint8_t* data, size_t size) {
     dos_delete("F.NDX");
 
     FILE* file = nullptr;
-    open_text_file("F.TXT", "fuzz", &file);
+    open_text_file("F.TXT", &file);
     if (!file) return "the text file did not open";
     int32_t index[HELP_TOPICS + 1];
     std::string broken;

@@ -1,5 +1,5 @@
-// Help-format text files: the placeholder, the index file and its stamp, and
-// reading a topic with its control codes.
+// Help-format text files: where they are read from, the index file, its
+// stamp and where it is kept, and reading a topic with its control codes.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -7,10 +7,16 @@
 #include <sys/stat.h>
 #include <utime.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/dos_files.h"
+#include "platform/shipped_files.h"
 #include "support/harness.h"
 #include "ui/editor.h"
 #include "ui/help_text.h"
@@ -30,7 +36,7 @@ protected:
         write_file("T.TXT", bytes);
         if (file_) std::fclose(file_);
         file_ = nullptr;
-        open_text_file("T.TXT", "test", &file_);
+        open_text_file("T.TXT", &file_);
         return load_index(index, 100, file_, "T.TXT", "T.NDX");
     }
 
@@ -52,21 +58,142 @@ protected:
     int params[TOPIC_PARAMS];
 };
 
-TEST_F(HelpText, MissingFileIsCreatedWithThePlaceholder) {
-    FILE* f = nullptr;
-    open_text_file("M!TUTOR.TXT", "tutorial", &f);
-    ASSERT_NE(f, nullptr);
-    std::fclose(f);
-    EXPECT_EQ(read_file("M!TUTOR.TXT"), "No tutorial available.\r\nPress END key now.\r\n\x1A");
+// What the chart folder holds, by name.
+std::vector<std::string> names_in(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
-TEST_F(HelpText, ExistingFileIsOpenedUnchanged) {
-    write_file("M!HELP.TXT", "mine\x1A");
+std::string contents(FILE* f) {
+    std::string bytes;
+    for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) bytes += static_cast<char>(c);
+    return bytes;
+}
+
+TEST_F(HelpText, AShippedTextIsReadFromTheDataFolderAndNothingIsMade) {
     FILE* f = nullptr;
-    open_text_file("M!HELP.TXT", "help", &f);
+    EXPECT_STREQ(open_text_file("M!TUTOR.TXT", &f), shipped_data_folder());
     ASSERT_NE(f, nullptr);
+    EXPECT_EQ(contents(f), "The M!TUTOR.TXT of the tests.\r\n\x1A");
     std::fclose(f);
-    EXPECT_EQ(read_file("M!HELP.TXT"), "mine\x1A");
+    EXPECT_EQ(names_in(folder()), std::vector<std::string>{});
+}
+
+TEST_F(HelpText, AMissingTextIsNeverMade) {
+    std::filesystem::remove(data_folder() + "/M!TUTOR.TXT");
+    FILE* f = nullptr;
+    EXPECT_EQ(open_text_file("M!TUTOR.TXT", &f), nullptr);
+    EXPECT_EQ(f, nullptr);
+    EXPECT_EQ(names_in(folder()), std::vector<std::string>{});
+    EXPECT_FALSE(std::filesystem::exists(data_folder() + "/M!TUTOR.TXT"));
+}
+
+TEST_F(HelpText, TheUsersOwnTextInTheChartFolderWinsAndIsOpenedUnchanged) {
+    write_file("m!help.txt", "mine\x1A");
+    FILE* f = nullptr;
+    EXPECT_STREQ(open_text_file("M!HELP.TXT", &f), dos_root());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(contents(f), "mine\x1A");
+    std::fclose(f);
+    EXPECT_EQ(read_file("m!help.txt"), "mine\x1A");
+}
+
+// Earlier versions left a placeholder in a chart folder that lacked a text:
+// that file is passed over for the shipped text, and left alone; a text of
+// the user's own that starts alike is the user's.
+TEST_F(HelpText, ThePlaceholderOfEarlierVersionsIsPassedOverForTheShippedText) {
+    const std::string help = "No help available.\r\nPress END key now.\r\n\x1A";
+    const std::string tutorial = "No tutorial available.\r\nPress END key now.\r\n\x1A";
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool shipped_read;
+    } cases[] = {
+        {"M!HELP.TXT", help, true},
+        {"M!TUTOR.TXT", tutorial, true},
+        {"M!PRTR.TXT", "No printer information available.\r\nPress END key now.\r\n\x1A", true},
+        {"M!HELP.TXT", help.substr(0, help.size() - 1) + "More of my own.\r\n\x1A", false},
+        {"M!HELP.TXT", "No help available.\r\n\x1A", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        write_file(c.name, c.bytes);
+        FILE* f = nullptr;
+        const char* where = open_text_file(c.name, &f);
+        ASSERT_NE(f, nullptr);
+        EXPECT_STREQ(where, c.shipped_read ? shipped_data_folder() : dos_root());
+        EXPECT_EQ(contents(f), c.shipped_read ? "The " + std::string(c.name) + " of the tests.\r\n\x1A" : c.bytes);
+        std::fclose(f);
+        EXPECT_EQ(read_file(c.name), c.bytes);
+        std::filesystem::remove(file_path(c.name));
+    }
+}
+
+// The index of a shipped text goes beside it when the data folder takes it,
+// else into the cache folder, and never into the chart folder.
+TEST_F(HelpText, AShippedTextsIndexIsKeptInTheDataFolderOrElseInTheCache) {
+    const std::string text = "P\x0BQ\x0BR\x1A";
+    {
+        std::ofstream out(data_folder() + "/M!PRTR.TXT", std::ios::binary | std::ios::trunc);
+        out << text;
+    }
+    const struct {
+        const char* name;
+        bool data_folder_takes_it;
+    } cases[] = {{"data folder", true}, {"cache", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(data_folder() + "/M!PRTR.NDX");
+        std::filesystem::remove_all(cache_folder());
+        // A folder under the index's name: no one can write the index there.
+        if (!c.data_folder_takes_it) std::filesystem::create_directory(data_folder() + "/M!PRTR.NDX");
+        FILE* f = nullptr;
+        const char* where = open_text_file("M!PRTR.TXT", &f);
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(load_index_in(index, 80, f, where, "M!PRTR.TXT", "M!PRTR.NDX"), 1);
+        EXPECT_EQ(index[2], 2);
+        EXPECT_EQ(index[3], 4);
+        const std::string kept = (c.data_folder_takes_it ? data_folder() : cache_folder()) + "/M!PRTR.NDX";
+        std::ifstream in(kept, std::ios::binary);
+        const std::string ndx((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(ndx.substr(ndx.find("\r\n") + 2), "2\r\n4\r\n\x1A");
+        EXPECT_EQ(std::filesystem::exists(cache_folder()), !c.data_folder_takes_it);
+        // Up to date, the index is believed where it is: offsets of its own come back.
+        {
+            std::ofstream out(kept, std::ios::binary | std::ios::trunc);
+            out << ndx.substr(0, ndx.find("\r\n")) << "\r\n7\r\n\x1A";
+        }
+        ASSERT_EQ(load_index_in(index, 80, f, where, "M!PRTR.TXT", "M!PRTR.NDX"), 1);
+        EXPECT_EQ(index[2], 7);
+        std::fclose(f);
+        EXPECT_EQ(names_in(folder()), std::vector<std::string>{});
+    }
+}
+
+// An index out of date in the data folder is passed over for the cache's.
+TEST_F(HelpText, AnIndexUpToDateInTheCacheIsReadPastAStaleOneInTheDataFolder) {
+    FILE* f = nullptr;
+    const char* where = open_text_file("M!HELP.TXT", &f);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(load_index_in(index, 100, f, where, "M!HELP.TXT", "M!HELP.NDX"), 1);
+    std::ifstream in(data_folder() + "/M!HELP.NDX", std::ios::binary);
+    const std::string ndx((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string stamp = ndx.substr(0, ndx.find("\r\n"));
+    ASSERT_FALSE(stamp.empty());
+    {
+        std::ofstream out(data_folder() + "/M!HELP.NDX", std::ios::binary | std::ios::trunc);
+        out << "1/1/1980 0:0:0\r\n5\r\n\x1A";
+    }
+    std::filesystem::create_directory(cache_folder());
+    {
+        std::ofstream out(cache_folder() + "/M!HELP.NDX", std::ios::binary);
+        out << stamp << "\r\n9\r\n\x1A";
+    }
+    ASSERT_EQ(load_index_in(index, 100, f, where, "M!HELP.TXT", "M!HELP.NDX"), 1);
+    EXPECT_EQ(index[2], 9);
+    std::fclose(f);
 }
 
 TEST_F(HelpText, IndexListsTheOffsetAfterEachSeparator) {
@@ -89,7 +216,7 @@ TEST_F(HelpText, StampIsTheTextFilesDosTime) {
     set_mtime("T.TXT", 0);
     int year, month, day, hour, minute, second;
     ASSERT_EQ(dos_file_time("T.TXT", &year, &month, &day, &hour, &minute, &second), 0);
-    open_text_file("T.TXT", "test", &file_);
+    open_text_file("T.TXT", &file_);
     ASSERT_EQ(load_index(index, 100, file_, "T.TXT", "T.NDX"), 1);
     char stamp[80];
     std::snprintf(stamp, sizeof stamp, "%d/%d/%d %d:%d:%d\r\n", month, day, year, hour, minute, second);
@@ -143,7 +270,7 @@ TEST_F(HelpText, TopicsPastTheHighestAreNotIndexed) {
     std::string bytes = "t1";
     for (int k = 2; k <= 12; ++k) bytes += "\x0Bt" + std::to_string(k);
     write_file("T.TXT", bytes + "\x1A");
-    open_text_file("T.TXT", "test", &file_);
+    open_text_file("T.TXT", &file_);
     int32_t small[11];
     ASSERT_EQ(load_index(small, 10, file_, "T.TXT", "T.NDX"), 1);
     EXPECT_EQ(topic(small[10]), "t10");

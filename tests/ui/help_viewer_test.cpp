@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -140,12 +141,15 @@ TEST_F(Viewers, ViewersReopenWhereTheyWereLeft) {
     EXPECT_EQ(ed.printer_page, 3);
 }
 
-TEST_F(Viewers, MissingHelpFileIsRecreatedAndShown) {
+// Without the user's own help text the shipped one is shown; nothing is
+// made in the chart folder.
+TEST_F(Viewers, WithoutAHelpTextInTheChartFolderTheShippedOneIsShown) {
     std::remove(file_path("M!HELP.TXT").c_str());
     keys({function_key(1, 1)});
     run();
-    EXPECT_EQ(read_file("M!HELP.TXT"), "No help available.\r\nPress END key now.\r\n\x1A");
-    EXPECT_EQ(shown().substr(0, 18), "No help available.");
+    EXPECT_EQ(shown(), "The M!HELP.TXT of t");
+    EXPECT_FALSE(std::filesystem::exists(file_path("M!HELP.TXT")));
+    EXPECT_FALSE(std::filesystem::exists(file_path("M!HELP.NDX")));
 }
 
 TEST_F(Viewers, EditedHelpFileRebuildsItsIndexAtTheNextStart) {
