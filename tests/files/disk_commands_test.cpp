@@ -28,19 +28,11 @@ const int F10 = -SC_F10;
 const int SHIFT_F10 = function_key(10, 1);
 const int CTRL_F10 = function_key(10, 2);
 
-// A help file whose topic k reads "Topic k", so that the screen shows which
-// topic a message box or a dialog window took.
-std::string numbered_help() {
-    std::string bytes;
-    for (int k = 1; k <= 100; ++k) bytes += (k > 1 ? "\x0B" : "") + std::string("Topic ") + std::to_string(k);
-    return bytes + "\x1A";
-}
-
 class DiskCommandTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        write_file("M!HELP.TXT", numbered_help());
+        write_file("M!HELP.TXT", numbered_topics_file());
     }
     int fences() const { return tones_at(2000); }
     std::string files() const {

@@ -80,12 +80,6 @@ std::string finished_in_time(const std::function<std::string()>& body) {
     return report;
 }
 
-std::string numbered_help() {
-    std::string bytes;
-    for (int k = 1; k <= 100; ++k) bytes += (k > 1 ? "\x0B" : "") + std::string("Topic ") + std::to_string(k);
-    return bytes + "\x1A";
-}
-
 class FileSafetyTest : public ProgramTest {
 protected:
     // "hello" at row 5, column 5, saved with F10 as OUT.
@@ -102,7 +96,7 @@ protected:
     }
     void SetUp() override {
         ProgramTest::SetUp();
-        write_file("M!HELP.TXT", numbered_help());
+        write_file("M!HELP.TXT", numbered_topics_file());
         char pattern[] = "/tmp/marvelux-elsewhere-XXXXXX";
         char* made = mkdtemp(pattern);
         ASSERT_NE(made, nullptr);

@@ -128,6 +128,12 @@ std::string topics_file(std::initializer_list<std::string> topics) {
     return bytes;
 }
 
+std::string numbered_topics_file() {
+    std::string bytes;
+    for (int k = 1; k <= 100; ++k) bytes += (k > 1 ? "\x0B" : "") + std::string("Topic ") + std::to_string(k);
+    return bytes + "\x1A";
+}
+
 void ChartTest::SetUp() {
     ProgramTest::SetUp();
     ASSERT_TRUE(start());
