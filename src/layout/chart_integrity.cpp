@@ -102,9 +102,21 @@ public:
                 out.networks.push_back({join, {other, SIDE_NAME[(d + 2) % 4]}});
         });
         std::stable_sort(joins.begin(), joins.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        out.cells.resize(out.networks.size());  // border to border: no line cells
+        std::vector<int> network_of_root(s_.arms.size(), -1);
         for (size_t i = 0; i < joins.size(); ++i) {
-            if (i == 0 || joins[i].first != joins[i - 1].first) out.networks.emplace_back();
+            if (i == 0 || joins[i].first != joins[i - 1].first) {
+                network_of_root[static_cast<size_t>(joins[i].first)] = static_cast<int>(out.networks.size());
+                out.networks.emplace_back();
+                out.cells.emplace_back();
+            }
             out.networks.back().push_back(joins[i].second);
+        }
+        for (int i : s_.armed) {
+            int r = row_of(i), c = col_of(i);
+            if (!is_line_cell(r, c)) continue;
+            int network = network_of_root[static_cast<size_t>(root(i))];
+            if (network >= 0) out.cells[static_cast<size_t>(network)].push_back({r, c});
         }
         return out;
     }

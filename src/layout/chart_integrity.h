@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct chart_shape {
@@ -46,6 +47,9 @@ struct shape_join {
 struct chart_links {
     std::vector<shape_box> boxes;  // by top-left corner, row by row
     std::vector<std::vector<shape_join>> networks;
+    // Per network its line cells (row, column), row by row; none for two
+    // boxes joined border to border.
+    std::vector<std::vector<std::pair<int, int>>> cells;
 };
 chart_links read_chart_links();
 

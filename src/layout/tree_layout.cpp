@@ -37,7 +37,7 @@ bool text_code(uint8_t code) {
 std::string check_box(const tree_box& box, size_t b, size_t count) {
     if (box.border < 0 || box.border > 2) return box_error(b, "box type " + std::to_string(box.border) + " is not 0-2");
     if (box.lines < 0 || box.lines > 2) return box_error(b, "line type " + std::to_string(box.lines) + " is not 0-2");
-    bool words = false;
+    bool room = false;
     for (size_t i = 0; i < box.text.size(); ++i)
         for (char ch : box.text[i]) {
             const uint8_t code = static_cast<uint8_t>(ch);
@@ -46,9 +46,10 @@ std::string check_box(const tree_box& box, size_t b, size_t count) {
                 std::snprintf(hex, sizeof hex, "0x%02X", code);
                 return box_error(b, "text line " + std::to_string(i + 1) + " holds code " + hex + ", which is no text");
             }
-            words = words || code != 0x20;
+            room = true;
         }
-    if (!words) return box_error(b, "no text");
+    // A blank box keeps its place by the blanks of its text.
+    if (!room) return box_error(b, "no text");
     for (int k : box.children)
         if (k < 0 || static_cast<size_t>(k) >= count) return box_error(b, "child " + std::to_string(k) + " is no box");
     return "";
@@ -102,6 +103,8 @@ tree_result failure(std::string error) {
 }
 
 }  // namespace
+
+bool tree_text_code(uint8_t code) { return text_code(code); }
 
 tree_settings tree_settings_of(const chart& c) {
     tree_settings s;

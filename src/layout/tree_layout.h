@@ -35,6 +35,7 @@
 // - every line cell gets the character its arms make, so every arm is
 //   answered by its neighbour's.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,7 @@
 
 // One box of the forest.
 struct tree_box {
-    std::vector<std::string> text;  // its lines, top first, code page 437 (one at least, not all empty)
+    std::vector<std::string> text;  // its lines, top first, code page 437 (one character at least; blanks make a blank box)
     int border = 0;                 // box type: 0 single, 1 double, 2 dashed
     int lines = 0;                  // type of the lines from it down to its children: 0 single, 1 double, 2 dashed
     std::vector<int> children;      // indexes into tree_forest::boxes, left to right
@@ -53,6 +54,9 @@ struct tree_forest {
     std::vector<tree_box> boxes;
     std::vector<int> roots;  // the trees, left to right
 };
+
+// A code a box's text may hold: text, no control code, no line character.
+bool tree_text_code(uint8_t code);
 
 // What the layout reads from a chart's settings, each held inside its range.
 struct tree_settings {

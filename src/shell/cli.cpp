@@ -52,7 +52,7 @@ const subcommand subcommands[] = {
      "example: marvelux import sketch.txt -o SKETCH.CHT\n",
      import_options_known, run_import},
     {"tidy", "Make Pretty without a terminal",
-     "usage: marvelux tidy INPUT [-o OUTPUT] [-f FORMAT] [-i] [-v] [settings]\n"
+     "usage: marvelux tidy INPUT [-o OUTPUT] [-f FORMAT] [-i] [-v] [--afresh] [settings]\n"
      "\n"
      "INPUT is anything export reads; the output any format export writes\n"
      "(on standard output unless -o says otherwise): a text picture in its own\n"
@@ -60,6 +60,9 @@ const subcommand subcommands[] = {
      "of .svg .pdf .png .cht names another format.\n"
      "  -i          replace the .CHT file INPUT, read whole, with the tidied chart\n"
      "  -v          say what was done (boxes, cycles) on stderr\n"
+     "  --afresh    draw the chart's trees again with the tree layout (as\n"
+     "              outline draws) where they stood, instead of Make Pretty;\n"
+     "              text and lines of no tree are kept, moved clear if need be\n"
      "Make Pretty settings (the chart's own unless given):\n"
      "  --even-spacing yes|no              Even out the spacing\n"
      "  --columns-between-boxes N          Blank columns between boxes\n"

@@ -1,16 +1,19 @@
 // marvelux tidy: Make Pretty without a terminal, with the chart's own
-// settings or those given as options named after the settings page.
+// settings or those given as options named after the settings page; with
+// --afresh the chart's trees drawn again by the tree layout instead.
 #include "chart/settings.h"
+#include "layout/afresh.h"
 #include "layout/layout_state.h"
 #include "layout/make_pretty.h"
 #include "shell/cli_common.h"
 #include "shell/cli_settings.h"
 
-const option_spec tidy_options_known[15] = {
+const option_spec tidy_options_known[16] = {
     {"-o", true},
     {"-f", true},
     {"-i", false},
     {"-v", false},
+    {"--afresh", false},
     {"--titles", false},
     {"--scale", true},
     {"--even-spacing", true},
@@ -74,6 +77,15 @@ int run_tidy(const context& io, const parsed_args& args) {
     if (!in_place && !args.has("-f") && kind == output_kind::utf8 && read_as == chart_input::ascii)
         kind = output_kind::ascii;
     if (!apply_setting_options(setting_options, args, c, error)) return usage_error(io, "tidy", error);
+    if (args.has("--afresh")) {
+        const afresh_result drawn = lay_out_afresh(c);
+        if (!drawn.ok) return input_error(io, "tidy", (input == "-" ? "standard input" : input) + ": " + drawn.error);
+        if (args.has("-v"))
+            std::fprintf(io.err, "marvelux tidy: %s: %d trees of %d boxes laid out afresh, %d kept as drawn, %d pieces moved clear\n",
+                         input == "-" ? "standard input" : input.c_str(), drawn.trees, drawn.boxes, drawn.kept_trees,
+                         drawn.moved);
+        return write_chart(io, "tidy", c, kind, args, in_place ? input : args.value("-o", "-"));
+    }
     const layout_run run = make_pretty_chart(c);
     if (args.has("-v"))
         std::fprintf(io.err, "marvelux tidy: %s: %d boxes, %d cycles, ended as %s\n",

@@ -479,7 +479,6 @@ TEST(TreeLayout, RefusesForestsThatAreNoForests) {
     tree_box two_lines = box_of("Ann");
     two_lines.text.push_back("S\xC4les");
     tree_box bell = box_of("Bo\x07");
-    tree_box spaces = box_of("   ");
     tree_box none;
     tree_box double_line = box_of("D");
     double_line.lines = 3;
@@ -489,7 +488,6 @@ TEST(TreeLayout, RefusesForestsThatAreNoForests) {
         {"a line character in the text", {{box_of("P", {1}), two_lines}, {0}},
          "box 1: text line 2 holds code 0xC4, which is no text"},
         {"a control code in the text", {{bell}, {0}}, "box 0: text line 1 holds code 0x07, which is no text"},
-        {"only spaces", {{spaces}, {0}}, "box 0: no text"},
         {"no text lines", {{none}, {0}}, "box 0: no text"},
         {"a line type past dashed", {{double_line}, {0}}, "box 0: line type 3 is not 0-2"},
         {"a box type below single", {{odd_box}, {0}}, "box 0: box type -1 is not 0-2"},
