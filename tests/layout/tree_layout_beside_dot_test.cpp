@@ -37,7 +37,7 @@ namespace fs = std::filesystem;
 struct measures {
     double width = 0;  // in box widths
     double trees = 0;  // each tree's width, from its leftmost box to its rightmost, added up, in box widths
-    int tree_rows = 0; // rows of trees: trees whose tops are on one row are in one
+    int tree_rows = 0;  // rows of trees: trees whose tops are on one row are in one
     int parents = 0;
     double worst = 0, total = 0;  // of |offset|, in box widths
     double worst_columns = 0;
