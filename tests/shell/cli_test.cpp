@@ -267,6 +267,49 @@ TEST_F(CommandLine, TidyRunsMakePrettyWithTheSettingsGiven) {
     EXPECT_NE(wide.out.find("└───┘      └───┘"), std::string::npos) << wide.out;
 }
 
+TEST_F(CommandLine, TidyAfreshDrawsTheTreesAgainWithTheSettingsGiven) {
+    const std::string in = text_file("org.txt", untidy + "\nnote: draft\n");
+    const result drawn = run_cli({"tidy", in, "--afresh", "-v", "--line-cells", "2"});
+    ASSERT_EQ(drawn.code, 0) << drawn.err;
+    // The family of leaves hangs on a side line, narrower than a bus; the
+    // note is moved down clear of it.
+    EXPECT_EQ(drawn.out,
+              "┌──────┐\n"
+              "│ Boss │\n"
+              "└──┬───┘\n"
+              "   │\n"
+              "   │ ┌───┐\n"
+              "   ├─┤ A │\n"
+              "   │ └───┘\n"
+              "   │\n"
+              "   │ ┌───┐\n"
+              "   └─┤ B │\n"
+              "     └───┘\n"
+              "\n"
+              "note: draft\n");
+    EXPECT_NE(drawn.err.find(": 1 trees of 3 boxes laid out afresh, 0 kept as drawn, 1 pieces moved clear"),
+              std::string::npos)
+        << drawn.err;
+}
+
+TEST_F(CommandLine, TidyAfreshRefusesWhatDoesNotFitAndLeavesTheFileAsItWas) {
+    // Thirteen boxes one under another: with connectors of ten cells they
+    // need 159 rows, more than the grid has.
+    std::string chain;
+    for (int level = 0; level < 13; ++level) {
+        if (level > 0) chain += "  │\n";
+        chain += std::string(level > 0 ? "┌─┴─┐\n" : "┌───┐\n") + "│ " + static_cast<char>('A' + level) + " │\n" +
+                 (level < 12 ? "└─┬─┘\n" : "└───┘\n");
+    }
+    const std::string chart = chart_file("CHAIN.CHT", chain);
+    const std::string before = read_file("CHAIN.CHT");
+    const result refused = run_cli({"tidy", chart, "-i", "--afresh", "--line-cells", "10"});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_NE(refused.err.find("does not fit"), std::string::npos) << refused.err;
+    EXPECT_EQ(read_file("CHAIN.CHT"), before);
+    EXPECT_EQ(run_cli({"tidy", chart, "-i", "--afresh"}).code, 0);
+}
+
 TEST_F(CommandLine, TidyInPlaceReplacesTheChartFileKeepingItsMode) {
     const std::string chart = chart_file("ORG.CHT", untidy);
     ::chmod(chart.c_str(), 0640);
