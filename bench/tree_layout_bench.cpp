@@ -11,24 +11,17 @@
 
 #include "layout/tree_layout.h"
 #include "support/org_chart_generator.h"
+#include "support/sized_orgs.h"
 #include "support/tree_forests.h"
 
 namespace {
 
-// The orgs of the first three seeds whose chart has the size asked for
-// (within 10%).
+// The orgs of the size's charts (support/sized_orgs.h).
 const std::vector<tree_forest>& orgs_of(int boxes) {
     static std::map<int, std::vector<tree_forest>> made;
     std::vector<tree_forest>& orgs = made[boxes];
-    if (!orgs.empty()) return orgs;
-    generator_options options;
-    options.max_boxes = boxes;
-    for (unsigned seed = 1; orgs.size() < 3 && seed < 100000; ++seed) {
-        if (generator_target_size(seed, options) != boxes) continue;
-        const generated_chart g = generate_org_chart(seed, options);
-        if (static_cast<int>(g.boxes.size()) * 10 < boxes * 9) continue;
-        orgs.push_back(forest_of(g));
-    }
+    if (orgs.empty())
+        for (const generated_chart& g : charts_of_size(boxes)) orgs.push_back(forest_of(g));
     return orgs;
 }
 
