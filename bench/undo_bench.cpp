@@ -68,7 +68,8 @@ void BM_RecordATypedLetter(benchmark::State& state) {
     history.reset(now);
     int i = 0;
     for (auto _ : state) {
-        *now.cell(148, 1 + i++ % 400) = static_cast<uint8_t>('a' + i % 26);
+        *now.cell(148, 1 + i % 400) = static_cast<uint8_t>('a' + i % 26);
+        ++i;
         history.record(now, here, here);
     }
 }
