@@ -1,7 +1,7 @@
-// Keep or cancel, for a command that redraws the whole chart (Make Pretty):
-// the chart goes into the first temporary copy before the work, the user
-// looks the result over and keeps it with Enter, or gets the old chart
-// back, with the view and the cursor, with Esc.
+// Keep or cancel, for the commands that redraw the whole chart (Make Pretty,
+// Lay out afresh): the chart goes into the first temporary copy before the
+// work, the user looks the result over and keeps it with Enter, or gets the
+// old chart back, with the view and the cursor, with Esc.
 #pragma once
 
 struct chart;
