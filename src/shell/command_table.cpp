@@ -101,6 +101,7 @@ constexpr command_info table[] = {
     // MAIN MENU, after its submenus
     {SC_F3, "Justify text", plain<command_justify>, 11, 0, IN_MAIN_MENU, "Justify text      F3"},
     {SC_F7, "Make Pretty", plain<command_make_pretty>, 37, 0, IN_MAIN_MENU, "Make Pretty       F7"},
+    {SC_SHIFT_F7, "Lay out afresh", plain<command_lay_out_afresh>, 66, 0, IN_MAIN_MENU, "Draw afresh Shift-F7"},
     {SC_F9, "Print", plain<command_print>, 26, 0, IN_MAIN_MENU, "Print             F9"},
     {SC_CTRL_HOME, "Clear the chart", plain<command_clear>, 84, 0, IN_MAIN_MENU, "Clear      Ctrl-Home"},
 };

@@ -61,4 +61,5 @@ void command_save_chart();
 void command_get_chart();
 void command_disk_menu();
 void command_make_pretty();
+void command_lay_out_afresh();
 void command_print();

@@ -154,6 +154,8 @@ const std::vector<undo_case>& cases() {
          }},
         {"a Make Pretty kept with Enter (F7)", family, 3, 5, 4, 14,
          [](UndoTest& t) { t.press({-SC_F7, -SC_END, KEY_ENTER}); }},
+        {"a lay out afresh kept with Enter (Shift-F7)", family, 3, 5, 4, 14,
+         [](UndoTest& t) { t.press({-SC_SHIFT_F7, KEY_ENTER}); }},
         {"the settings dialog (Alt-F8)", nullptr, 0, 0, 9, 39,
          [](UndoTest& t) { t.press({-SC_ALT_F8, -SC_DOWN, -SC_DOWN, '2', '0', KEY_ENTER, -SC_END}); }},
         {"the title lines (F9)", nullptr, 0, 0, 9, 39,
@@ -199,9 +201,11 @@ TEST_F(UndoTest, EachCommandIsTakenBackAndGivenAgainWhole) {
 TEST_F(UndoTest, CommandsThatChangeNothingMakeNoStepAndNothingToUndoSoundsTheTone) {
     start_with(box_with_text, 5, 10, 20, 60);
     const editor_state before = state_now();
-    // Refused (no box here), cancelled (Esc in Make Pretty, at the last
-    // question and in the settings), looking (help, the menu), moving.
-    keys({-SC_SHIFT_F2, -SC_F7, -SC_END, KEY_ESC, -SC_ALT_F8, KEY_ESC, -SC_F1, KEY_ESC, -SC_UP, -SC_PGDN});
+    // Refused (no box here; no tree to lay out afresh), cancelled (Esc in
+    // Make Pretty, at the last question and in the settings), looking (help,
+    // the menu), moving.
+    keys({-SC_SHIFT_F2, -SC_SHIFT_F7, KEY_ESC, -SC_F7, -SC_END, KEY_ESC, -SC_ALT_F8, KEY_ESC, -SC_F1, KEY_ESC,
+          -SC_UP, -SC_PGDN});
     loop();
     EXPECT_EQ(ed.history.steps(), 0u);
     clear_tones();

@@ -116,6 +116,8 @@ TEST_F(LargeScreenTest, AResizeInTheMiddleOfACommandEndsAsIfTheSizeHadAlwaysBeen
          [](LargeScreenTest& t) {
              t.press({-SC_END, KEY_ENTER});
          }},
+        {"Lay out afresh", [](LargeScreenTest& t) { t.press({-SC_SHIFT_F7}); },
+         [](LargeScreenTest& t) { t.press({' ', ' ', KEY_ENTER}); }},  // past the explanations, kept
     };
     for (const resize_case& c : cases) {
         SCOPED_TRACE(c.name);

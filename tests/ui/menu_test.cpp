@@ -42,6 +42,7 @@ TEST_F(MenuTest, ChoosingItemsReturnsTheirKeys) {
         {"letter opens a submenu", {'b', KEY_ENTER}, -SC_F2},
         {"command key inside a submenu", {'B', -SC_F5}, -SC_F5},
         {"command key of the main menu", {-SC_F7}, -SC_F7},
+        {"shifted command key of the main menu", {-SC_SHIFT_F7}, -SC_SHIFT_F7},
         {"submenu key does nothing in the main menu", {-SC_F2, KEY_ESC}, 0},
         {"up from the first item wraps to the last", {-SC_UP, KEY_ENTER}, -SC_CTRL_HOME},
         {"down from the last wraps to the first", {-SC_END, -SC_DOWN, -SC_DOWN, KEY_ENTER, KEY_ENTER}, -SC_INS},
@@ -73,14 +74,16 @@ TEST_F(MenuTest, TheMainMenuAsShown) {
     EXPECT_EQ(screen_row(4, 15, 38, s), "▓▓▓▓ MAIN MENU ▓▓▓▓▓▓▓▓▓");
     EXPECT_EQ(menu_row(0), "Help                ");
     EXPECT_EQ(menu_row(4), "Justify text      F3");
-    EXPECT_EQ(menu_row(7), "Clear      Ctrl-Home");
-    EXPECT_EQ(screen_row(15, 15, 38, s), "▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓");
-    // Lines is selected; the instruction box sits below at rows 16-18, columns 12-41.
+    EXPECT_EQ(menu_row(5), "Make Pretty       F7");
+    EXPECT_EQ(menu_row(6), "Draw afresh Shift-F7");
+    EXPECT_EQ(menu_row(8), "Clear      Ctrl-Home");
+    EXPECT_EQ(screen_row(16, 15, 38, s), "▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓");
+    // Lines is selected; the instruction box sits below at rows 17-19, columns 12-41.
     EXPECT_EQ(attr_at_end(7, 17), 0x79);
     EXPECT_EQ(attr_at_end(6, 17), 0x1F);
-    EXPECT_EQ(screen_row(16, 12, 41, s), "  Use cursor keys to select   ");
-    EXPECT_EQ(screen_row(18, 12, 41, s), "     Press Esc to cancel      ");
-    EXPECT_EQ(attr_at_end(16, 12), 0x71);
+    EXPECT_EQ(screen_row(17, 12, 41, s), "  Use cursor keys to select   ");
+    EXPECT_EQ(screen_row(19, 12, 41, s), "     Press Esc to cancel      ");
+    EXPECT_EQ(attr_at_end(17, 12), 0x71);
 }
 
 TEST_F(MenuTest, ASubmenuDimsTheMainMenu) {

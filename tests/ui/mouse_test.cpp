@@ -127,7 +127,8 @@ TEST_F(MouseTest, AClickOnAMenuItemChoosesItAndAClickOutsideCancels) {
         int result;
     } cases[] = {
         {"Make Pretty", 6 + 5, 20, -SC_F7},
-        {"Clear", 6 + 7, 30, -SC_CTRL_HOME},
+        {"Draw afresh", 6 + 6, 20, -SC_SHIFT_F7},
+        {"Clear", 6 + 8, 30, -SC_CTRL_HOME},
         {"outside the menu", 20, 70, 0},
         {"on the menu's frame: nothing, then Esc", 6, 15, 0},
     };

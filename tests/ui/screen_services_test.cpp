@@ -140,7 +140,8 @@ TEST(TopicTable, KeysAndMessagesMapToTheirTopics) {
         {0x00, 1},  {KEY_BACKSPACE_PC, 2}, {SC_F1, 7},  {SC_F10, 8},  {SC_CTRL_LEFT, 67}, {SC_CTRL_HOME, 84},
         {SC_CTRL_PGUP, 1}, {0x85, 1},      {0x89, 93},  {0x8C, 40},   {0x94, 39},        {0x9F, 1},
         {0xA0, 51}, {0xAA, 49},            {0xB2, 48},  {0xB5, 80},   {0xBA, 1},         {0xBC, 89},
-        {0xBD, 98}, {0xBE, 99},            {0xBF, 1},   {0xC9, 1},    {300, 1}};
+        {0xBD, 98}, {0xBE, 99},            {0xBF, 68},  {0xC0, 91},   {0xC1, 100},       {0xC2, 1},
+        {0xC9, 1},  {300, 1}};
     for (const topic_case& c : cases) EXPECT_EQ(topic_of(c.index), c.topic) << std::hex << c.index;
 }
 
