@@ -94,7 +94,7 @@ std::string with_note(const std::string& tree) {
 std::string untidy_chart() { return with_note(untidy); }
 std::string chart_drawn_afresh() { return with_note(drawn_afresh); }
 
-class LayOutAfresh : public ProgramTest {
+class AfreshCommand : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
@@ -153,7 +153,7 @@ protected:
     }
 };
 
-TEST_F(LayOutAfresh, EnterKeepsTheTreeDrawnAfreshWhereItStood) {
+TEST_F(AfreshCommand, EnterKeepsTheTreeDrawnAfreshWhereItStood) {
     start_untidy(0);
     ASSERT_EQ(whole(), untidy_chart());
     run_keys({AFRESH, KEY_ENTER});
@@ -165,7 +165,7 @@ TEST_F(LayOutAfresh, EnterKeepsTheTreeDrawnAfreshWhereItStood) {
     EXPECT_EQ(error_tones(), 0);
 }
 
-TEST_F(LayOutAfresh, TheBannerWaitsOverTheNewTreeAndEscGivesTheOldChartBack) {
+TEST_F(AfreshCommand, TheBannerWaitsOverTheNewTreeAndEscGivesTheOldChartBack) {
     start_untidy(0);
     const chart before = *the_chart;
     const int view_row = ed.view_row, view_col = ed.view_col;
@@ -194,7 +194,7 @@ struct novice_case {
     bool kept;
 };
 
-TEST_F(LayOutAfresh, NoviceModeExplainsBeforeAndAfterTheWork) {
+TEST_F(AfreshCommand, NoviceModeExplainsBeforeAndAfterTheWork) {
     const novice_case cases[] = {
         {"the explanation before", {AFRESH}, "Draws every tree of boxes and lines again", false},
         {"the explanation after", {AFRESH, 'x'}, "THE TREES ARE DRAWN AFRESH", false},
@@ -223,7 +223,7 @@ struct no_tree_case {
     int novice;
 };
 
-TEST_F(LayOutAfresh, AChartWithNoTreeToDrawStaysAsItIsWithAMessage) {
+TEST_F(AfreshCommand, AChartWithNoTreeToDrawStaysAsItIsWithAMessage) {
     const no_tree_case cases[] = {
         {"text, a box without lines and a line", "a note\n\n┌────┐\n│ Hi │\n└────┘\n\n  ─────┬────", 0},
         {"a box with two boxes above it",
@@ -266,7 +266,7 @@ std::string chain_of_13() {
     return picture;
 }
 
-TEST_F(LayOutAfresh, TreesThatDoNotFitLeaveTheChartAsItIsAndSayWhy) {
+TEST_F(AfreshCommand, TreesThatDoNotFitLeaveTheChartAsItIsAndSayWhy) {
     start_with(0, chain_of_13(), 1, 1);
     the_chart->settings[SET_MP_LINE_LENGTH].value = 10;
     start_history();
@@ -288,7 +288,7 @@ TEST_F(LayOutAfresh, TreesThatDoNotFitLeaveTheChartAsItIsAndSayWhy) {
     EXPECT_EQ(grid_picture(146, 1, 147, 5), "│ M │\n└───┘");
 }
 
-TEST_F(LayOutAfresh, ACopyThatCannotBeWrittenIsShownAndNothingChanges) {
+TEST_F(AfreshCommand, ACopyThatCannotBeWrittenIsShownAndNothingChanges) {
     start_untidy(0);
     const chart before = *the_chart;
     long long (*probe)(int) = free_space_probe;
