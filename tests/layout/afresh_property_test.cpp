@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <random>
 #include <set>
@@ -25,28 +24,15 @@
 #include "layout/tree_layout.h"
 #include "support/chart_structure.h"
 #include "support/org_chart_generator.h"
+#include "support/seeded_runs.h"
 #include "support/tree_forests.h"
 
 namespace {
 
-int environment_number(const char* name, int otherwise) {
-    const char* text = std::getenv(name);
-    return text && *text ? std::atoi(text) : otherwise;
-}
-
 enum { SHARDS = 8 };
 
-struct property_run {
-    unsigned first_seed;
-    int forests;  // tree layout drawings laid out again
-    int charts;   // generated untidy charts
-};
-
-property_run configured_run() {
-    const int charts = environment_number("MARVELUX_PROPERTY_CHARTS", 0);
-    if (charts > 0) return {static_cast<unsigned>(environment_number("MARVELUX_PROPERTY_SEED", 1)), charts, charts};
-    return {1, 240, 160};
-}
+// A few hundred in `make test`.
+const seeded_run forest_run = property_run_or(240), chart_run = property_run_or(160);
 
 enum { BRANCH = 19, LINE_LENGTH = 14, BOX_GAP = 12, MARGIN = 4, JUSTIFICATION = 16 };
 
@@ -224,27 +210,11 @@ std::string check_chart(unsigned seed) {
 class AfreshProperty : public ::testing::TestWithParam<int> {};
 
 TEST_P(AfreshProperty, TreeLayoutDrawingsComeBackTheSame) {
-    const property_run run = configured_run();
-    int failures = 0;
-    for (int i = GetParam(); i < run.forests; i += SHARDS) {
-        const unsigned seed = run.first_seed + static_cast<unsigned>(i);
-        const std::string what = check_forest(seed);
-        if (what.empty()) continue;
-        ADD_FAILURE() << "forest seed " << seed << ": " << what;
-        if (++failures >= 3) break;
-    }
+    check_seeds(forest_run, GetParam(), SHARDS, "forest", check_forest, 3);
 }
 
 TEST_P(AfreshProperty, GeneratedChartsComeOutTidyAndWhole) {
-    const property_run run = configured_run();
-    int failures = 0;
-    for (int i = GetParam(); i < run.charts; i += SHARDS) {
-        const unsigned seed = run.first_seed + static_cast<unsigned>(i);
-        const std::string what = check_chart(seed);
-        if (what.empty()) continue;
-        ADD_FAILURE() << "chart seed " << seed << ": " << what;
-        if (++failures >= 5) break;
-    }
+    check_seeds(chart_run, GetParam(), SHARDS, "chart", check_chart);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, AfreshProperty, ::testing::Range(0, static_cast<int>(SHARDS)));

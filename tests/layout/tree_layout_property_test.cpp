@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <random>
 #include <string>
@@ -22,29 +21,16 @@
 #include "layout/tree_layout.h"
 #include "support/chart_structure.h"
 #include "support/org_chart_generator.h"
+#include "support/seeded_runs.h"
 #include "support/tree_forests.h"
 
 namespace {
 
-int environment_number(const char* name, int otherwise) {
-    const char* text = std::getenv(name);
-    return text && *text ? std::atoi(text) : otherwise;
-}
-
 // Seeds are dealt round the shards, so ctest runs them side by side.
 enum { SHARDS = 8 };
 
-struct property_run {
-    unsigned first_seed;
-    int forests;  // random forests with random settings
-    int orgs;     // orgs of generated charts, default settings
-};
-
-property_run configured_run() {
-    const int charts = environment_number("MARVELUX_PROPERTY_CHARTS", 0);
-    if (charts > 0) return {static_cast<unsigned>(environment_number("MARVELUX_PROPERTY_SEED", 1)), charts, charts};
-    return {1, 320, 64};
-}
+// Random forests with random settings, and orgs of generated charts with the default ones.
+const seeded_run forest_run = property_run_or(320), org_run = property_run_or(64);
 
 enum { BRANCH = 19, LINE_LENGTH = 14, BOX_GAP = 12, MARGIN = 4, JUSTIFICATION = 16 };
 
@@ -269,28 +255,10 @@ std::string check_org(unsigned seed) {
 class TreeLayoutProperty : public ::testing::TestWithParam<int> {};
 
 TEST_P(TreeLayoutProperty, RandomForestsAreDrawnTidy) {
-    const property_run run = configured_run();
-    int failures = 0;
-    for (int i = GetParam(); i < run.forests; i += SHARDS) {
-        const unsigned seed = run.first_seed + static_cast<unsigned>(i);
-        const std::string what = check_forest(seed);
-        if (what.empty()) continue;
-        ADD_FAILURE() << "forest seed " << seed << ": " << what;
-        if (++failures >= 5) break;
-    }
+    check_seeds(forest_run, GetParam(), SHARDS, "forest", check_forest);
 }
 
-TEST_P(TreeLayoutProperty, OrgsOfUpTo160FitTheGridTidy) {
-    const property_run run = configured_run();
-    int failures = 0;
-    for (int i = GetParam(); i < run.orgs; i += SHARDS) {
-        const unsigned seed = run.first_seed + static_cast<unsigned>(i);
-        const std::string what = check_org(seed);
-        if (what.empty()) continue;
-        ADD_FAILURE() << "org seed " << seed << ": " << what;
-        if (++failures >= 5) break;
-    }
-}
+TEST_P(TreeLayoutProperty, OrgsOfUpTo160FitTheGridTidy) { check_seeds(org_run, GetParam(), SHARDS, "org", check_org); }
 
 INSTANTIATE_TEST_SUITE_P(Shards, TreeLayoutProperty, ::testing::Range(0, static_cast<int>(SHARDS)));
 
