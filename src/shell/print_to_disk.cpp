@@ -8,6 +8,7 @@
 #include "files/chart_file.h"
 #include "print/print_file.h"
 #include "files/safe_write.h"
+#include "platform/devices.h"
 #include "platform/key_codes.h"
 #include "print/page_layout.h"
 #include "print/print_settings.h"
@@ -45,7 +46,7 @@ int print_to_file() {
             if (code == FILE_DONE && picture && !picture_print(type, drawn, why)) code = FILE_WRITE_FAILED;
             const long long estimate =
                 picture ? static_cast<long long>(drawn.size()) : print_file_estimate(type == 'W' ? 3 : 1);
-            if (code == FILE_DONE && free_space_probe(disk.chart_ref.drive) < estimate) code = FILE_NO_ROOM;
+            if (code == FILE_DONE && platform.free_space(disk.chart_ref.drive) < estimate) code = FILE_NO_ROOM;
             replacement_file out;
             if (code == FILE_DONE) code = replacement_open(&out, &disk.chart_ref, extension);
             if (code == FILE_DONE) {

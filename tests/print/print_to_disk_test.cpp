@@ -11,6 +11,7 @@
 #include "chart/titles.h"
 #include "files/chart_file.h"
 #include "files/file_names.h"
+#include "platform/devices.h"
 #include "platform/key_codes.h"
 #include "print/print_settings.h"
 #include "print/print_support.h"
@@ -211,14 +212,14 @@ int probes = 0;
 long long room_for_the_copy_only(int) { return probes++ == 0 ? 1000000LL : 100LL; }
 
 TEST_F(PrintToDiskTest, AFullDiskIsReportedAndTheChartComesBack) {
-    long long (*probe)(int) = free_space_probe;
-    free_space_probe = room_for_the_copy_only;
+    long long (*probe)(int) = platform.free_space;
+    platform.free_space = room_for_the_copy_only;
     probes = 0;
     start_with(0, 10, 20, double_box);
     clear_tones();
     print_to("out");
     loop();
-    free_space_probe = probe;
+    platform.free_space = probe;
     EXPECT_EQ(probes, 2);
     EXPECT_FALSE(file_exists("OUT.PRN"));
     EXPECT_GE(tones_at(1000), 1);  // the long error tone of the disk message
@@ -227,12 +228,12 @@ TEST_F(PrintToDiskTest, AFullDiskIsReportedAndTheChartComesBack) {
 }
 
 TEST_F(PrintToDiskTest, NoRoomForTheTemporaryCopyLeavesTheChartWhereItWas) {
-    long long (*probe)(int) = free_space_probe;
-    free_space_probe = [](int) { return 100LL; };
+    long long (*probe)(int) = platform.free_space;
+    platform.free_space = [](int) { return 100LL; };
     start_with(0, 10, 20, double_box);
     print_to("out");
     loop();
-    free_space_probe = probe;
+    platform.free_space = probe;
     EXPECT_FALSE(file_exists("OUT.PRN"));
     EXPECT_EQ(grid_picture(10, 20, 12, 23), double_box);
 }

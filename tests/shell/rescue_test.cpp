@@ -26,6 +26,7 @@
 #include "files/chart_file.h"
 #include "files/file_names.h"
 #include "files/rescue.h"
+#include "platform/devices.h"
 #include "platform/key_codes.h"
 #include "platform/terminal.h"
 #include "shell/program.h"
@@ -232,14 +233,14 @@ TEST_F(RescueTest, ASavedChartIsNotRescuedUntilItChangesAgain) {
 }
 
 TEST_F(RescueTest, ASaveThatFailedLeavesTheChangesToRescue) {
-    long long (*probe)(int) = free_space_probe;
-    free_space_probe = [](int) -> long long { return 0; };  // the disk is full
+    long long (*probe)(int) = platform.free_space;
+    platform.free_space = [](int) -> long long { return 0; };  // the disk is full
     text("HELLO\rWORLD");
     keys({F10});
     text("org\r");
     keys({KEY_ESC});  // the disk error message
     const int started = run();
-    free_space_probe = probe;
+    platform.free_space = probe;
     ASSERT_TRUE(started);
     EXPECT_FALSE(std::filesystem::exists(file_path("ORG.CHT")));
     EXPECT_EQ(rescue_files(), only("M!RESCUE.CHT"));
