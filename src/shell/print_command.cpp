@@ -20,6 +20,7 @@
 #include "ui/line_input.h"
 #include "ui/messages.h"
 #include "ui/pointing.h"
+#include "ui/print_prompts_ui.h"
 #include "ui/settings_dialog.h"
 #include "ui/status.h"
 #include "ui/system.h"
@@ -62,7 +63,7 @@ int preview_and_print(const page_plan& p) {
     if (key == KEY_ESC) return KEY_ENTER;
     key = message_box(topic_of(MSG_PRINT_LAST_SCREEN), 0);
     if (key != -SC_F9) return key;
-    print_pages(p);
+    print_pages(p, editor_print_prompts());
     return KEY_ESC;
 }
 

@@ -33,7 +33,6 @@
 #include "ui/menu.h"
 #include "ui/messages.h"
 #include "ui/mouse_view.h"
-#include "ui/print_prompts_ui.h"
 #include "ui/status.h"
 #include "ui/system.h"
 #include "ui/title_screen.h"
@@ -151,7 +150,6 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     if (argc > 1) display_mode(1);
     wk_init(attribute_table, ATTR_ENTRIES);
     define_windows();
-    install_print_prompts();
     the_chart->settings[SET_VERSION].value = PROGRAM_VERSION;
     title_screen(title_block_length(), title_block_seed());
     delay_ticks(35);

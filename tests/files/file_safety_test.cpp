@@ -30,6 +30,7 @@
 #include "print/soft_font.h"
 #include "shell/program.h"
 #include "support/harness.h"
+#include "ui/print_prompts_ui.h"
 
 namespace {
 
@@ -372,7 +373,7 @@ TEST_F(FileSafetyTest, ASoftFontThatIsAFifoIsNotSent) {
     plant_fifo("FONT.SFP");
     std::string report = finished_in_time([&] {
         if (!start()) return std::string("not started");
-        int sent = download_font("font.sfp", 1);
+        int sent = download_font("font.sfp", 1, editor_print_prompts());
         return std::to_string(sent) + "|" + printers.downloaded_fonts[0];
     });
     EXPECT_EQ(report, "0|");
