@@ -60,8 +60,6 @@ void program_reset() {
     settings_reset();
     titles_reset();
     file_refs_reset();
-    cursor_state_reset();
-    dispatch_reset();
     help_text_reset();
     rescue_reset();
     exit_code = 1;

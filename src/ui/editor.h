@@ -88,6 +88,17 @@ struct editor {
     view_state command_start = {};
     bool command_open = false;
 
+    // The record passed to the box routines, and the justification the next
+    // F3 applies (0 left, 1 centre, 2 right), shared by all boxes.
+    box_spec box_record = {};
+    int justify_cycle = 1;
+
+    // The cursor shape and the video mode as they were before the program
+    // changed them, to be put back (255 and -1: not taken yet).
+    uint8_t remembered_cursor_start = 255;
+    uint8_t remembered_cursor_end = 255;
+    int remembered_video_mode = -1;
+
     // The special symbol Ctrl-F3 places.
     int last_symbol = '.';
     // The pages the tutorial and the printer information open at.
