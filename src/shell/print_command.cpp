@@ -119,10 +119,10 @@ int titles_dialog() {
 int print_to_printer() {
     int result = KEY_ESC;
     please_wait(1);
-    const int code = save_temp_copy(&disk.scratch_ref, TEMP_COPY_1);
+    const int code = save_temp_copy(&ed.disk.scratch_ref, TEMP_COPY_1);
     if (code != FILE_DONE) {
         job_ended(code);
-        delete_file(&disk.scratch_ref, EXT_TEMP);
+        delete_file(&ed.disk.scratch_ref, EXT_TEMP);
         please_wait(0);
         return result;
     }
@@ -140,7 +140,7 @@ int print_to_printer() {
     keep_page_changes(the_chart, page);
     // The chart comes back as from the copy: at row 3, column 3. A copy that
     // cannot be put back stays, on disk too; the message says why.
-    file_error(restore_temp_copy(&disk.scratch_ref));
+    file_error(restore_temp_copy(&ed.disk.scratch_ref));
     please_wait(0);
     return result;
 }

@@ -59,7 +59,6 @@ void program_reset() {
     status_reset();
     settings_reset();
     titles_reset();
-    file_refs_reset();
     help_text_reset();
     rescue_reset();
     exit_code = 1;
@@ -160,9 +159,9 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     std::free(reserve);
 
     int drive = dos_current_drive();
-    disk.default_drive_letter = static_cast<char>('A' + drive);
-    disk.last_drive_letter = static_cast<char>('A' + dos_select_drive(drive) - 1);
-    set_file_drives(disk.default_drive_letter);
+    ed.disk.default_drive_letter = static_cast<char>('A' + drive);
+    ed.disk.last_drive_letter = static_cast<char>('A' + dos_select_drive(drive) - 1);
+    set_file_drives(&ed.disk, ed.disk.default_drive_letter);
 
     // The built-in printer; a printer definition file replaces it.
     std::snprintf(printer_names[0], PRINTER_NAME_LEN, "%s", "Any 10-pitch");
@@ -313,7 +312,7 @@ static void run_command_key(int code) {
         return;
     }
     dispatch_key(code);
-    if (code == SC_F10 && rescue_chart_in_file(&disk.chart_ref, EXT_CHART)) rescue_mark_saved();
+    if (code == SC_F10 && rescue_chart_in_file(&ed.disk.chart_ref, EXT_CHART)) rescue_mark_saved();
 }
 
 // Input ended without a quit: a chart with changes no file holds goes to a

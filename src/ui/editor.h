@@ -9,6 +9,7 @@
 #include "chart/chart.h"
 #include "chart/grid.h"
 #include "files/chart_copy.h"
+#include "files/file_names.h"
 #include "platform/window_kit.h"
 #include "ui/help_text.h"
 #include "ui/status.h"
@@ -98,6 +99,10 @@ struct editor {
     uint8_t remembered_cursor_start = 255;
     uint8_t remembered_cursor_end = 255;
     int remembered_video_mode = -1;
+
+    // The names of the chart's file, the temporary files and the source of
+    // Get partial chart, and the drives there are.
+    disk_names disk = {};
 
     // The special symbol Ctrl-F3 places.
     int last_symbol = '.';

@@ -16,6 +16,7 @@
 #include "print/print_settings.h"
 #include "print/print_support.h"
 #include "support/harness.h"
+#include "ui/editor.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST_F(PrintToDiskTest, TypeZWritesThePlainTextFileWithTheLineCharactersAsTheyAr
     for (int r = 5; r <= 10; ++r) expected += spaces(6) + "\r\n";
     expected += "March 7, 1988\r\n\x1A";
     EXPECT_EQ(shown_bytes(read_file("OUT.PRN")), shown_bytes(expected));
-    EXPECT_STREQ(disk.chart_ref.name, "OUT");  // F10 offers the name next
+    EXPECT_STREQ(ed.disk.chart_ref.name, "OUT");  // F10 offers the name next
     EXPECT_EQ(grid_picture(3, 3, 5, 6), double_box);
     EXPECT_FALSE(file_exists("M!TEMP1.$$$"));
     EXPECT_EQ(error_tones(), 0);

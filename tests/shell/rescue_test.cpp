@@ -31,6 +31,7 @@
 #include "platform/terminal.h"
 #include "shell/program.h"
 #include "support/harness.h"
+#include "ui/editor.h"
 
 namespace {
 
@@ -312,7 +313,7 @@ TEST_F(RescueTest, AGetChartThatReadsNoChartKeepsTheUnsavedChartForTheRescue) {
         ASSERT_TRUE(run());
         EXPECT_EQ(tones_at(1000), 1);  // the file error was shown
         EXPECT_EQ(grid_picture(9, 39, 10, 44), "HELLO!\nWORLD");
-        EXPECT_STREQ(disk.chart_ref.name, "ORG");
+        EXPECT_STREQ(ed.disk.chart_ref.name, "ORG");
         EXPECT_EQ(rescue_files(), only("M!RESCUE.CHT"));
         EXPECT_EQ(read_file("M!RESCUE.CHT"), with_end_mark(chart_header(9, 39, 10, 44) + row_record(39, 44, "HELLO!") +
                                                            row_record(39, 43, "WORLD")));

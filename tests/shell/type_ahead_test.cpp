@@ -14,6 +14,7 @@
 #include "platform/key_codes.h"
 #include "shell/program.h"
 #include "support/harness.h"
+#include "ui/editor.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST_F(TypeAheadTest, TheSaveDialogTakesANameAndEnterThatCameInOneGo) {
     ahead("ORGCHART\r");
     loop();
     EXPECT_NE(read_file("ORGCHART.CHT").find("chart"), std::string::npos);
-    EXPECT_STREQ(disk.chart_ref.name, "ORGCHART");
+    EXPECT_STREQ(ed.disk.chart_ref.name, "ORGCHART");
 }
 
 struct question_case {
