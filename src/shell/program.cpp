@@ -60,7 +60,6 @@ void program_reset() {
     settings_reset();
     titles_reset();
     help_text_reset();
-    rescue_reset();
     exit_code = 1;
     exit_message = "";
     running = 0;
@@ -211,7 +210,7 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     ed.status_dirty = 1;
     ed.typing_run = 0;
     // What a hang-up would rescue is judged from here: the empty chart.
-    rescue_mark_saved();
+    rescue_mark_saved(&ed.saved_chart);
     start_history();
 
     running = 1;
@@ -308,11 +307,11 @@ static void run_command_key(int code) {
     if (code == SC_SHIFT_F10) {
         const unsigned long long before = rescue_chart_print();
         dispatch_key(code);
-        if (rescue_chart_print() != before) rescue_mark_saved();
+        if (rescue_chart_print() != before) rescue_mark_saved(&ed.saved_chart);
         return;
     }
     dispatch_key(code);
-    if (code == SC_F10 && rescue_chart_in_file(&ed.disk.chart_ref, EXT_CHART)) rescue_mark_saved();
+    if (code == SC_F10 && rescue_chart_in_file(&ed.disk.chart_ref, EXT_CHART)) rescue_mark_saved(&ed.saved_chart);
 }
 
 // Input ended without a quit: a chart with changes no file holds goes to a
@@ -320,7 +319,7 @@ static void run_command_key(int code) {
 // nothing worth keeping.
 static void stopped_without_quit() {
     exit_code = 1;
-    if (!rescue_chart_changed()) {
+    if (!rescue_chart_changed(ed.saved_chart)) {
         exit_message = stopped_saved_message;
         return;
     }
@@ -331,7 +330,7 @@ static void stopped_without_quit() {
     char name[DOS_NAME_MAX];
     if (rescue_write(name, sizeof name) == FILE_DONE) {
         // Kept now: a later stop without further changes has nothing to add.
-        rescue_mark_saved();
+        rescue_mark_saved(&ed.saved_chart);
         std::snprintf(rescued_message, sizeof rescued_message,
                       "\aMARVELUX was stopped before its chart was saved.\n"
                       "The chart is kept as %s; Get chart (Shift-F10) reads it.\n\n",

@@ -10,6 +10,7 @@
 #include "chart/grid.h"
 #include "files/chart_copy.h"
 #include "files/file_names.h"
+#include "files/rescue.h"
 #include "platform/window_kit.h"
 #include "ui/help_text.h"
 #include "ui/status.h"
@@ -103,6 +104,9 @@ struct editor {
     // The names of the chart's file, the temporary files and the source of
     // Get partial chart, and the drives there are.
     disk_names disk = {};
+    // The chart as it was when it last matched a file (or at start-up), to
+    // tell whether a stop without a quit has changes to rescue.
+    rescue_mark saved_chart;
 
     // The special symbol Ctrl-F3 places.
     int last_symbol = '.';
