@@ -2,9 +2,6 @@
 #pragma once
 #include "chart/grid.h"
 
-extern int exit_code;
-extern const char* exit_message;
-
 extern const char memory_message[];
 extern const char disk_message[];
 
@@ -16,5 +13,5 @@ int program_start(int argc, char** argv, grid_allocator allocate);
 // Run until the quit confirmation is answered 'Y' or the keyboard closes.
 void main_loop();
 // Restore the display and clear the screen; returns the exit code. The caller
-// prints exit_message once the terminal is given back.
+// prints ed.exit_message once the terminal is given back.
 int program_exit();

@@ -11,11 +11,15 @@
 #include "files/chart_copy.h"
 #include "files/file_names.h"
 #include "files/rescue.h"
+#include "platform/shipped_files.h"
 #include "platform/window_kit.h"
 #include "ui/help_text.h"
 #include "ui/status.h"
 #include "ui/undo_history.h"
 
+// Room for a message made up at the time the program ends: the longest is
+// the one that names the shipped files missing and every folder searched.
+enum { EXIT_TEXT_SIZE = DOS_PATH_MAX * (SHIPPED_SEARCH_MAX + 1) + 400 };
 
 struct editor {
     // The chart being edited; the active chart while the editor runs.
@@ -107,6 +111,14 @@ struct editor {
     // The chart as it was when it last matched a file (or at start-up), to
     // tell whether a stop without a quit has changes to rescue.
     rescue_mark saved_chart;
+
+    // 1 while the main loop runs: from start-up until the quit is confirmed.
+    int running = 0;
+    // How the program ends: its exit code, and the message printed once the
+    // terminal is given back (a fixed text, or exit_text).
+    int exit_code = 1;
+    const char* exit_message = "";
+    char exit_text[EXIT_TEXT_SIZE] = {};
 
     // The special symbol Ctrl-F3 places.
     int last_symbol = '.';

@@ -213,7 +213,7 @@ TEST_F(MainLoopTest, QuitConfirmation) {
         EXPECT_EQ(headless_keys.closed(), c.quits ? 0 : 1) << c.name;
         if (c.quits) {
             EXPECT_EQ(program_exit(), 0) << c.name;
-            EXPECT_STREQ(exit_message, "") << c.name;
+            EXPECT_STREQ(ed.exit_message, "") << c.name;
         }
     }
 }
