@@ -49,12 +49,10 @@ static const char stopped_blank_message[] = "MARVELUX was stopped; its chart was
 static void* zeroed_block(size_t bytes) { return std::calloc(1, bytes); }
 
 void program_reset() {
-    editor_reset();  // its chart has no cells until start-up gives it its size
-    status_reset();
+    editor_reset();
+    // The chart's start settings, and no printer names for them yet: the
+    // settings keep those apart from the editor.
     settings_reset();
-    titles_reset();
-    help_text_reset();
-    define_windows();
 }
 
 // Over the welcome page, when charts rescued at an earlier stop are in the

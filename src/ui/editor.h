@@ -130,5 +130,6 @@ struct editor {
 // The one editor of the program.
 extern editor ed;
 
-// A new editor, its chart the active one.
+// A new editor, its chart the active one (without cells until start-up
+// gives it its size), with its status texts and its windows laid out.
 void editor_reset();
