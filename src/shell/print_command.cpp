@@ -37,7 +37,7 @@ enum { TITLE_FIELD_ROW = 4, TITLE_FIELD_STEP = 2, TITLE_FIELD_COL = 10, NOTE_ROW
 int param_or(int value, int fallback, int highest) { return (value > 0 && value <= highest) ? value : fallback; }
 
 void show_exceeds_note() {
-    static text_window note;
+    text_window note;
     const int width = static_cast<int>(sizeof exceeds_note - 1) + 4;
     wk_define(&note, NOTE_ROW, NOTE_RIGHT - width + 1, NOTE_ROW + 2, NOTE_RIGHT, 1, 1, &block_border, ATTR_MESSAGE,
               ATTR_HIGHLIGHT, 1);
