@@ -162,8 +162,8 @@ struct terminal_state {
 
 terminal_state tty;
 
-// What the signal handlers report, apart from tty as only flags of this
-// type may be written from a handler and read outside it.
+// What the signal handlers tell the rest of the program, apart from tty:
+// flags of this type are what a handler may write for others to read.
 volatile sig_atomic_t g_quit = 0;   // SIGINT, SIGTERM, SIGHUP
 volatile sig_atomic_t g_winch = 0;  // SIGWINCH
 
