@@ -78,7 +78,7 @@ def variable_constness(obj):
 
 
 def last_component(name):
-    """"dot_glyph(int)::table" -> "table": the part after the last :: outside parentheses."""
+    """"dot_glyph(int)::table" -> "table": what follows the last :: outside parentheses."""
     depth, start = 0, 0
     for i, ch in enumerate(name):
         if ch in "(<":
