@@ -13,6 +13,7 @@
 #include "platform/text_screen.h"
 #include "shell/program.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 
 void bench_start_program(uint8_t (*cell)(int row, int col), int rows, int cols) {
     // The drive folder, and a data folder of the shipped texts where
@@ -35,7 +36,7 @@ void bench_start_program(uint8_t (*cell)(int row, int col), int rows, int cols) 
     char name[] = "marvelux";
     char* argv[] = {name, nullptr};
     if (!program_start(1, argv, nullptr)) {
-        std::fprintf(stderr, "the program did not start: %s", exit_message);
+        std::fprintf(stderr, "the program did not start: %s", ed.exit_message);
         std::exit(1);
     }
     for (int r = 1; r <= the_chart->rows; ++r)

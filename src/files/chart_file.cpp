@@ -11,6 +11,7 @@
 #include "chart/titles.h"
 #include "files/date_line.h"
 #include "files/safe_write.h"
+#include "platform/devices.h"
 #include "platform/dos_files.h"
 
 #define CHART_FILE_ID "MARVELUX! Chart"
@@ -18,8 +19,6 @@ const char chart_file_id[] = CHART_FILE_ID;
 
 chart_image chart_buffer;
 chart_read_report last_chart_read;
-
-long long (*free_space_probe)(int letter) = dos_free_space;
 
 // Line lengths the reader takes, line ends included.
 enum { ID_LINE_MAX = 20, VALUE_LINE_MAX = 5, TITLE_LINE_MAX = 63, COLUMN_LINE_MAX = 7, END_MARK = 0x1A };
@@ -287,7 +286,7 @@ int write_chart_stream(FILE* out, row_span* spans) {
 int write_chart_file(row_span* spans, const file_ref* ref, const char* extension) {
     char name[FULL_NAME_MAX];
     if (!build_file_name(name, ref, extension)) return FILE_NO_NAME;
-    if (free_space_probe(ref->drive) < marked_area(spans).estimate) return FILE_NO_ROOM;
+    if (platform.free_space(ref->drive) < marked_area(spans).estimate) return FILE_NO_ROOM;
 
     replacement_file out;
     int code = replacement_open(&out, ref, extension);

@@ -44,10 +44,6 @@ enum class chart_id_match {
 };
 chart_id_match match_chart_id(const char* bytes, size_t size);
 
-// How the writer learns the free bytes of a drive (-1: not ready); tests
-// replace it to stand for a full disk.
-extern long long (*free_space_probe)(int letter);
-
 // The first fault the reader met in a file.
 enum chart_damage {
     DAMAGE_NONE = 0,

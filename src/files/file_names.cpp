@@ -9,15 +9,9 @@ const char EXT_CHART[] = ".CHT";
 const char EXT_PRINT[] = ".PRN";
 const char EXT_TEMP[] = ".$$$";
 
-disk_names disk;
-
-void file_refs_reset() {
-    disk.chart_ref = file_ref{};
-    disk.scratch_ref = file_ref{};
-    disk.source_ref = file_ref{};
+void set_file_drives(disk_names* names, char drive) {
+    names->chart_ref.drive = names->scratch_ref.drive = names->source_ref.drive = drive;
 }
-
-void set_file_drives(char drive) { disk.chart_ref.drive = disk.scratch_ref.drive = disk.source_ref.drive = drive; }
 
 void set_file_ref(file_ref* ref, char drive, const char* name) {
     ref->drive = drive;

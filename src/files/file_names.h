@@ -36,13 +36,9 @@ struct disk_names {
     char default_drive_letter = 'C';
     char last_drive_letter = 'C';
 };
-extern disk_names disk;
-
-// Empty names and no drive (program start).
-void file_refs_reset();
 
 // Start-up: the three records on the DOS current drive.
-void set_file_drives(char drive);
+void set_file_drives(disk_names* names, char drive);
 // drive and name into a record (name cut to 8 characters).
 void set_file_ref(file_ref* ref, char drive, const char* name);
 

@@ -21,10 +21,6 @@
 
 namespace {
 
-// The chart when it last matched a file (or at start-up); see chart_as_seen.
-std::vector<uint8_t> saved_image;
-bool saved_known = false;
-
 // The chart as the user sees it: the grid with every blank code as a space,
 // the scratch row and column left out, then the title lines the user types.
 // The date line is left out: the program fills it in itself.
@@ -86,17 +82,12 @@ int rescue_index(const char* entry) {
 
 }  // namespace
 
-void rescue_reset() {
-    std::vector<uint8_t>().swap(saved_image);
-    saved_known = false;
+void rescue_mark_saved(rescue_mark* mark) {
+    mark->image = chart_as_seen();
+    mark->known = true;
 }
 
-void rescue_mark_saved() {
-    saved_image = chart_as_seen();
-    saved_known = true;
-}
-
-int rescue_chart_changed() { return !saved_known || chart_as_seen() != saved_image; }
+int rescue_chart_changed(const rescue_mark& mark) { return !mark.known || chart_as_seen() != mark.image; }
 
 unsigned long long rescue_chart_print() {
     unsigned long long hash = 14695981039346656037ull;  // FNV-1a

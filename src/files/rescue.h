@@ -4,6 +4,9 @@
 // or M!RESCU1.CHT, M!RESCU2.CHT ... when that name is taken. They are 8.3
 // names, so Get chart lists and reads them; the next start says they are there.
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "files/file_names.h"
 #include "platform/dos_files.h"
 
@@ -12,9 +15,12 @@ enum { RESCUE_NAMES = 100 };
 // Changes are judged against the chart as it was when it last matched a
 // file, or at start-up: grid cells (any blank counts as a space) and the
 // four title lines the user types.
-void rescue_reset();  // nothing remembered: every chart with cells counts as changed
-void rescue_mark_saved();
-int rescue_chart_changed();
+struct rescue_mark {
+    std::vector<uint8_t> image;
+    bool known = false;  // false: nothing remembered, every chart with cells counts as changed
+};
+void rescue_mark_saved(rescue_mark* mark);
+int rescue_chart_changed(const rescue_mark& mark);
 // A fingerprint of the same, to tell whether a command changed the chart.
 unsigned long long rescue_chart_print();
 // 1 when the file ref + extension holds exactly what Save chart would write

@@ -1,6 +1,7 @@
 // The small device interfaces the program uses in place of the PC's BIOS:
 // keyboard, clock ticks, speaker. A terminal and a headless implementation
-// of each exist; `platform` points at the ones in use.
+// of each exist; `platform` points at the ones in use, with the drives'
+// free space and what a change of the screen's size calls.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -50,6 +51,12 @@ struct platform_devices {
     keyboard_device* keyboard;
     clock_device* clock;
     speaker_device* speaker;
+    // How a writer learns the free bytes of a drive (-1: not ready):
+    // dos_free_space, unless a test stands for a full disk.
+    long long (*free_space)(int letter);
+    // Called after the screen's size changed (text_screen_resize), by the
+    // device that saw the change; the program redraws there. Null: nothing.
+    void (*screen_resized)();
 };
 
 extern platform_devices platform;

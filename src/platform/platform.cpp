@@ -1,9 +1,10 @@
 // The devices in use; main() or a test installs them before the program runs.
 // Waiting on the clock.
 #include "devices.h"
+#include "dos_files.h"
 #include "headless.h"
 
-platform_devices platform = {&headless_keys, &headless_time, &headless_sound};
+platform_devices platform = {&headless_keys, &headless_time, &headless_sound, dos_free_space, nullptr};
 
 void delay_ticks(uint16_t ticks) {
     // The busy loop that once let the hardware settle; kept short.

@@ -40,60 +40,21 @@ static int check_terminal_type(const char* term_type, int fd, FILE* message_out)
 
 namespace {
 
-// ---- state of the terminal in use ------------------------------------------
+// ---- constants -------------------------------------------------------------
 
-SCREEN* g_screen = nullptr;
-int g_in_fd = -1;
-int g_out_fd = -1;
-FILE* g_out = nullptr;
-bool g_own_signals = false;  // terminal_start installed the handlers
-bool g_utf8 = false;
-int g_colours = 0;           // 0: no colours; else COLORS
-wchar_t g_glyph[256];
-attr_t g_glyph_attr[256];  // A_ALTCHARSET for a line-drawing letter
-
-// What the terminal shows now, so that a present sends only the changes.
-screen_cell g_shadow[SCREEN_MAX_ROWS][SCREEN_MAX_COLS];
-int g_shadow_mode = -1;
-bool g_shadow_valid = false;
-bool g_showing_note = false;
-// When the screen was last sent; a long command that only polls the keyboard
-// still gets its banners and redraws shown this often.
-long g_last_present_ms = 0;
+// A long command that only polls the keyboard still gets its banners and
+// redraws shown this often.
 const long BUSY_PRESENT_MS = 50;
-int g_cursor_shown = -1;  // -1: not known
-
-// Colour pairs, given out as attributes need them.
-short g_pair_of[16][8];
-int g_next_pair = 1;
-
-// ---- signals ---------------------------------------------------------------
-
-volatile sig_atomic_t g_quit = 0;    // SIGINT, SIGTERM, SIGHUP
-volatile sig_atomic_t g_winch = 0;   // SIGWINCH
-int g_wake_pipe[2] = {-1, -1};       // a signal writes a byte to wake the input wait
-// When the first quit signal came; only the handler reads and writes it.
-long g_quit_ms = 0;
 // A hang-up often comes twice, from the kernel and again from the shell
 // passing it on to its jobs, and a session that ends sends SIGTERM and SIGHUP
 // together. A repeat this soon is the same request, and the program goes on
 // leaving through its exit path, rescuing the chart on the way; only a signal
 // that comes later means it did not get out in time.
 const long REPEAT_SIGNAL_MS = 2000;
+const int quit_signals[] = {SIGINT, SIGTERM, SIGHUP};
 
-// Restoring the terminal from a signal handler: saved before curses starts.
-struct termios g_saved_termios;
-bool g_termios_saved = false;
-char g_restore[256];
-int g_restore_len = 0;
-
-// Bracketed paste: the pastes taken out of the input, the text of the paste
-// key read last, and when the last input byte came (a pause flushes what
-// the scanner holds).
-paste_scanner g_paste_scanner;
-std::deque<std::string> g_pastes;
-std::string g_last_paste;
-long g_last_input_ms = 0;
+// Bracketed paste; a pause this long in the input flushes what the paste
+// scanner holds.
 const char PASTE_ON[] = "\x1b[?2004h";
 const char PASTE_OFF[] = "\x1b[?2004l";
 enum { MARKER_PAUSE_MS = 50, PASTE_PAUSE_MS = 500 };
@@ -102,30 +63,111 @@ enum { MARKER_PAUSE_MS = 50, PASTE_PAUSE_MS = 500 };
 const int PASTE_KEY = -0x7C;
 
 // The mouse: reported in xterm's SGR form (1006) for clicks (1000) and drags
-// with a button held (1002), never for moves alone. The events of the mouse
-// keys in the queue, in order, and the one of the mouse key read last.
-bool g_mouse_wanted = true;
-bool g_mouse_on = false;
-std::deque<mouse_event> g_mice;
-mouse_event g_last_mouse{};
+// with a button held (1002), never for moves alone.
 const char MOUSE_ON[] = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
 const char MOUSE_OFF[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 // Minus SC_MOUSE of key_codes.h, as with the paste key.
 const int MOUSE_KEY = -0x7D;
 
-const int quit_signals[] = {SIGINT, SIGTERM, SIGHUP};
-struct sigaction g_old_quit[3];
-struct sigaction g_old_winch;
-
-// ---- keyboard --------------------------------------------------------------
-
-key_table g_keys;
-key_decoder g_decoder;
 enum { KEY_QUEUE_MAX = 256 };
-int g_queue[KEY_QUEUE_MAX];
-int g_queue_head = 0;
-int g_queue_count = 0;
-bool g_input_ended = false;
+
+// ---- the devices -----------------------------------------------------------
+// They keep nothing of their own: what they read and write is in tty below.
+
+struct terminal_keyboard_device : keyboard_device {
+    int read_key() override;
+    int key_waiting() override;
+    void flush() override;
+    int closed() override;
+    std::string take_paste() override;
+    mouse_event take_mouse() override;
+};
+
+struct terminal_clock_device : clock_device {
+    uint32_t ticks() override;
+    void idle() override;
+    void today(int* year, int* month, int* day) override;
+    void now(int* hour, int* minute, int* second) override;
+};
+
+struct terminal_speaker_device : speaker_device {
+    void sound(int, int) override {}  // a terminal has no tone generator
+    void bell() override;
+};
+
+// ---- state of the terminal in use ------------------------------------------
+
+struct terminal_state {
+    // The terminal itself.
+    SCREEN* screen = nullptr;  // null while the program has no terminal
+    int in_fd = -1;            // the keyboard's descriptor
+    int out_fd = -1;           // the screen's descriptor
+    FILE* out = nullptr;       // the screen's stream, which curses writes
+    bool own_signals = false;  // terminal_start installed the handlers
+    bool exit_hook = false;    // terminal_stop is set to run at exit
+    bool utf8 = false;         // the locale writes UTF-8
+    int colours = 0;           // 0: no colours; else COLORS
+    wchar_t glyph[256];        // what each character of the PC set is drawn as
+    attr_t glyph_attr[256];    // A_ALTCHARSET for a line-drawing letter
+
+    // What the terminal shows now, so that a present sends only the changes.
+    screen_cell shadow[SCREEN_MAX_ROWS][SCREEN_MAX_COLS];
+    int shadow_mode = -1;         // the video mode the shadow was drawn in
+    bool shadow_valid = false;    // false: the next present draws every cell
+    bool showing_note = false;    // the too-small note is up in the screen's place
+    long last_present_ms = 0;     // when the screen was last sent
+    int cursor_shown = -1;        // as curs_set last had it; -1: not known
+
+    // Colour pairs, given out as attributes need them.
+    short pair_of[16][8];  // the pair of a foreground and background; 0: none yet
+    int next_pair = 1;     // the next pair number free
+
+    // Signals.
+    int wake_pipe[2] = {-1, -1};   // a signal writes a byte to wake the input wait
+    long quit_ms = 0;              // when the first quit signal came; only the handler uses it
+    struct sigaction old_quit[3];  // the handlers in place before, of quit_signals
+    struct sigaction old_winch;    // and of SIGWINCH
+
+    // Restoring the terminal from a signal handler: saved before curses starts.
+    struct termios saved_termios;
+    bool termios_saved = false;
+    char restore[256];    // what the handler writes, without padding
+    int restore_len = 0;
+
+    // Bracketed paste.
+    paste_scanner scanner;            // takes pastes out of the input
+    std::deque<std::string> pastes;   // the texts of the paste keys in the queue, in order
+    std::string last_paste;           // the text of the paste key read last
+    long last_input_ms = 0;           // when the last input byte came
+
+    // The mouse.
+    bool mouse_wanted = true;      // terminal_set_mouse
+    bool mouse_on = false;         // the terminal was asked to report it
+    std::deque<mouse_event> mice;  // the events of the mouse keys in the queue, in order
+    mouse_event last_mouse{};      // the event of the mouse key read last
+
+    // The keyboard.
+    key_table keys;             // the key sequences of this terminal
+    key_decoder decoder;        // input bytes not yet made into keys
+    int queue[KEY_QUEUE_MAX];   // keys decoded, not yet read: a ring
+    int queue_head = 0;         // the oldest of them
+    int queue_count = 0;
+    bool input_ended = false;   // end of file, or an error, on the input
+
+    // The devices handed out.
+    terminal_keyboard_device keyboard;
+    terminal_clock_device clock;
+    terminal_speaker_device speaker;
+};
+
+terminal_state tty;
+
+// What the signal handlers tell the rest of the program, apart from tty:
+// flags of this type are what a handler may write for others to read.
+volatile sig_atomic_t g_quit = 0;   // SIGINT, SIGTERM, SIGHUP
+volatile sig_atomic_t g_winch = 0;  // SIGWINCH
+
+// ---- signals ---------------------------------------------------------------
 
 long monotonic_ms() {
     timespec ts;
@@ -134,19 +176,19 @@ long monotonic_ms() {
 }
 
 void wake_input_wait() {
-    if (g_wake_pipe[1] >= 0) {
+    if (tty.wake_pipe[1] >= 0) {
         char byte = 1;
-        ssize_t ignored = write(g_wake_pipe[1], &byte, 1);
+        ssize_t ignored = write(tty.wake_pipe[1], &byte, 1);
         (void)ignored;
     }
 }
 
 void emergency_restore() {
-    if (g_restore_len > 0) {
-        ssize_t ignored = write(g_out_fd, g_restore, static_cast<size_t>(g_restore_len));
+    if (tty.restore_len > 0) {
+        ssize_t ignored = write(tty.out_fd, tty.restore, static_cast<size_t>(tty.restore_len));
         (void)ignored;
     }
-    if (g_termios_saved) tcsetattr(g_in_fd, TCSANOW, &g_saved_termios);
+    if (tty.termios_saved) tcsetattr(tty.in_fd, TCSANOW, &tty.saved_termios);
 }
 
 // clock_gettime is async-signal-safe, so the handler may call this.
@@ -154,7 +196,7 @@ void on_quit_signal(int) {
     int saved_errno = errno;
     const long now = monotonic_ms();
     if (g_quit) {
-        if (now - g_quit_ms >= REPEAT_SIGNAL_MS) {
+        if (now - tty.quit_ms >= REPEAT_SIGNAL_MS) {
             // The program did not get out in time. Only async-signal-safe
             // calls from here on.
             emergency_restore();
@@ -162,7 +204,7 @@ void on_quit_signal(int) {
         }
     } else {
         g_quit = 1;
-        g_quit_ms = now;
+        tty.quit_ms = now;
     }
     wake_input_wait();
     errno = saved_errno;
@@ -176,8 +218,8 @@ void on_winch_signal(int) {
 }
 
 void install_signal_handlers() {
-    if (g_wake_pipe[0] < 0 && pipe(g_wake_pipe) == 0) {
-        for (int fd : g_wake_pipe) {
+    if (tty.wake_pipe[0] < 0 && pipe(tty.wake_pipe) == 0) {
+        for (int fd : tty.wake_pipe) {
             fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
             fcntl(fd, F_SETFD, FD_CLOEXEC);
         }
@@ -193,19 +235,19 @@ void install_signal_handlers() {
     for (int i = 0; i < 3; ++i) sigaction(quit_signals[i], &sa, nullptr);
     sa.sa_handler = on_winch_signal;
     sigaction(SIGWINCH, &sa, nullptr);
-    g_own_signals = true;
+    tty.own_signals = true;
 }
 
 void save_old_signal_handlers() {
-    for (int i = 0; i < 3; ++i) sigaction(quit_signals[i], nullptr, &g_old_quit[i]);
-    sigaction(SIGWINCH, nullptr, &g_old_winch);
+    for (int i = 0; i < 3; ++i) sigaction(quit_signals[i], nullptr, &tty.old_quit[i]);
+    sigaction(SIGWINCH, nullptr, &tty.old_winch);
 }
 
 void restore_signal_handlers() {
-    if (!g_own_signals) return;
-    for (int i = 0; i < 3; ++i) sigaction(quit_signals[i], &g_old_quit[i], nullptr);
-    sigaction(SIGWINCH, &g_old_winch, nullptr);
-    g_own_signals = false;
+    if (!tty.own_signals) return;
+    for (int i = 0; i < 3; ++i) sigaction(quit_signals[i], &tty.old_quit[i], nullptr);
+    sigaction(SIGWINCH, &tty.old_winch, nullptr);
+    tty.own_signals = false;
 }
 
 // Appends a terminfo string without its padding ($<5>): the signal handler
@@ -221,12 +263,12 @@ void add_restore_string(const char* cap_name) {
                 continue;
             }
         }
-        if (g_restore_len < static_cast<int>(sizeof g_restore)) g_restore[g_restore_len++] = *s;
+        if (tty.restore_len < static_cast<int>(sizeof tty.restore)) tty.restore[tty.restore_len++] = *s;
     }
 }
 
 void add_restore_bytes(const char* s) {
-    for (; *s && g_restore_len < static_cast<int>(sizeof g_restore); ++s) g_restore[g_restore_len++] = *s;
+    for (; *s && tty.restore_len < static_cast<int>(sizeof tty.restore); ++s) tty.restore[tty.restore_len++] = *s;
 }
 
 bool mouse_refused_by_environment() {
@@ -235,10 +277,10 @@ bool mouse_refused_by_environment() {
 }
 
 void start_mouse(FILE* out) {
-    g_mice.clear();
-    g_last_mouse = mouse_event{};
-    g_mouse_on = g_mouse_wanted && !mouse_refused_by_environment();
-    if (!g_mouse_on) return;
+    tty.mice.clear();
+    tty.last_mouse = mouse_event{};
+    tty.mouse_on = tty.mouse_wanted && !mouse_refused_by_environment();
+    if (!tty.mouse_on) return;
     add_restore_bytes(MOUSE_OFF);
     std::fputs(MOUSE_ON, out);
 }
@@ -256,19 +298,19 @@ bool locale_is_utf8() {
 // formatting elsewhere in the program stays as it was.
 void choose_locale() {
     std::setlocale(LC_CTYPE, "");
-    g_utf8 = locale_is_utf8();
+    tty.utf8 = locale_is_utf8();
 }
 
 // A line-drawing letter as ncurses takes it: the letter in the alternate set.
 void set_glyph(int code, terminal_glyph glyph) {
-    g_glyph[code] = static_cast<wchar_t>(glyph.ch);
-    g_glyph_attr[code] = glyph.kind == glyph_kind::acs ? A_ALTCHARSET : A_NORMAL;
+    tty.glyph[code] = static_cast<wchar_t>(glyph.ch);
+    tty.glyph_attr[code] = glyph.kind == glyph_kind::acs ? A_ALTCHARSET : A_NORMAL;
 }
 
 void build_glyphs() {
     const char* acsc = tigetstr("acsc");
     if (acsc == reinterpret_cast<const char*>(-1)) acsc = nullptr;
-    const glyph_support has = glyph_support_of(g_utf8, acsc);
+    const glyph_support has = glyph_support_of(tty.utf8, acsc);
     for (int code = 0; code < 256; ++code) {
         terminal_glyph glyph = glyph_for(static_cast<uint8_t>(code), has);
         // A glyph the locale gives no single column (or none) is drawn as
@@ -301,44 +343,44 @@ int escape_delay_ms() {
 
 short colour_pair(int fg, int bg) {
     if (fg < 0 || fg > 15 || bg < 0 || bg > 7) return 0;
-    short& slot = g_pair_of[fg][bg];
+    short& slot = tty.pair_of[fg][bg];
     if (slot != 0) return slot;
-    if (g_next_pair < COLOR_PAIRS && g_next_pair <= 16 * 8) {
-        if (init_pair(static_cast<short>(g_next_pair), static_cast<short>(fg), static_cast<short>(bg)) == OK) {
-            slot = static_cast<short>(g_next_pair++);
+    if (tty.next_pair < COLOR_PAIRS && tty.next_pair <= 16 * 8) {
+        if (init_pair(static_cast<short>(tty.next_pair), static_cast<short>(fg), static_cast<short>(bg)) == OK) {
+            slot = static_cast<short>(tty.next_pair++);
             return slot;
         }
     }
     // Out of pairs (a terminal with few): one with the same background, at least.
     for (int f = 0; f < 16; ++f)
-        if (g_pair_of[f][bg] != 0) return g_pair_of[f][bg];
+        if (tty.pair_of[f][bg] != 0) return tty.pair_of[f][bg];
     return 0;
 }
 
 // A terminal with fewer than eight colours (or none) shows the screen in
 // black and white: the program takes the look it has with "bw".
 void start_colours() {
-    g_colours = 0;
+    tty.colours = 0;
     if (has_colors() && start_color() == OK && COLORS >= 8) {
         use_default_colors();
-        g_colours = COLORS;
+        tty.colours = COLORS;
     }
-    text_screen_set_colour_display(g_colours != 0);
+    text_screen_set_colour_display(tty.colours != 0);
 }
 
 void reset_screen_state() {
-    std::memset(g_pair_of, 0, sizeof g_pair_of);
-    g_next_pair = 1;
-    g_shadow_valid = false;
-    g_shadow_mode = -1;
-    g_showing_note = false;
-    g_cursor_shown = -1;
+    std::memset(tty.pair_of, 0, sizeof tty.pair_of);
+    tty.next_pair = 1;
+    tty.shadow_valid = false;
+    tty.shadow_mode = -1;
+    tty.showing_note = false;
+    tty.cursor_shown = -1;
 }
 
 // ---- drawing ---------------------------------------------------------------
 
 void draw_cell(int row, int col, screen_cell cell, bool mono) {
-    cell_look look = mono ? pc_mono_look(cell.attr, text_screen.video_mode) : pc_colour_look(cell.attr, g_colours);
+    cell_look look = mono ? pc_mono_look(cell.attr, text_screen.video_mode) : pc_colour_look(cell.attr, tty.colours);
     attr_t attrs = A_NORMAL;
     if (look.bold) attrs |= A_BOLD;
     if (look.blink) attrs |= A_BLINK;
@@ -346,8 +388,8 @@ void draw_cell(int row, int col, screen_cell cell, bool mono) {
     if (look.dim) attrs |= A_DIM;
     if (look.underline) attrs |= A_UNDERLINE;
     short pair = mono ? 0 : colour_pair(look.fg, look.bg);
-    wchar_t text[2] = {look.blank ? L' ' : g_glyph[cell.ch], L'\0'};
-    if (!look.blank) attrs |= g_glyph_attr[cell.ch];
+    wchar_t text[2] = {look.blank ? L' ' : tty.glyph[cell.ch], L'\0'};
+    if (!look.blank) attrs |= tty.glyph_attr[cell.ch];
     cchar_t cc;
     setcchar(&cc, text, attrs, pair, nullptr);
     // The bottom right corner returns ERR (the cursor cannot move on) but the
@@ -356,9 +398,9 @@ void draw_cell(int row, int col, screen_cell cell, bool mono) {
 }
 
 void set_cursor_shown(int shown) {
-    if (shown != g_cursor_shown) {
+    if (shown != tty.cursor_shown) {
         curs_set(shown);
-        g_cursor_shown = shown;
+        tty.cursor_shown = shown;
     }
     leaveok(stdscr, shown ? FALSE : TRUE);
 }
@@ -403,11 +445,11 @@ void handle_resize() {
     if (!g_winch) return;
     g_winch = 0;
     struct winsize ws;
-    if (ioctl(g_out_fd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+    if (ioctl(tty.out_fd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
         if (is_term_resized(ws.ws_row, ws.ws_col)) resizeterm(ws.ws_row, ws.ws_col);
     }
-    g_shadow_valid = false;
-    g_showing_note = false;
+    tty.shadow_valid = false;
+    tty.showing_note = false;
     clearok(curscr, TRUE);
     // The emulated screen follows (a terminal too small keeps it at its least
     // and shows the note); the program redraws what came into view.
@@ -418,7 +460,7 @@ void handle_resize() {
 // it takes the terminfo size, often 80 x 24: make room for the whole screen.
 void fit_screen_size() {
     struct winsize ws;
-    if (ioctl(g_out_fd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) return;
+    if (ioctl(tty.out_fd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) return;
     int rows = LINES < SCREEN_ROWS ? SCREEN_ROWS : LINES;
     int cols = COLS < SCREEN_COLS ? SCREEN_COLS : COLS;
     if (rows != LINES || cols != COLS) resizeterm(rows, cols);
@@ -427,10 +469,10 @@ void fit_screen_size() {
 // ---- starting --------------------------------------------------------------
 
 int finish_start(SCREEN* screen, FILE* out, FILE* in) {
-    g_screen = screen;
-    g_out = out;
-    g_out_fd = fileno(out);
-    g_in_fd = fileno(in);
+    tty.screen = screen;
+    tty.out = out;
+    tty.out_fd = fileno(out);
+    tty.in_fd = fileno(in);
     set_term(screen);
     raw();
     noecho();
@@ -446,22 +488,22 @@ int finish_start(SCREEN* screen, FILE* out, FILE* in) {
     fit_screen_size();
     build_glyphs();
 
-    g_restore_len = 0;
+    tty.restore_len = 0;
     add_restore_string("sgr0");
     add_restore_string("cnorm");
     add_restore_string("rmcup");
     add_restore_bytes(PASTE_OFF);
-    g_paste_scanner = paste_scanner{};
-    g_pastes.clear();
-    g_last_paste.clear();
+    tty.scanner = paste_scanner{};
+    tty.pastes.clear();
+    tty.last_paste.clear();
     std::fputs(PASTE_ON, out);
     start_mouse(out);
     std::fflush(out);
 
-    build_key_table(&g_keys, terminfo_lookup);
-    decoder_init(&g_decoder, escape_delay_ms());
-    g_queue_head = g_queue_count = 0;
-    g_input_ended = false;
+    build_key_table(&tty.keys, terminfo_lookup);
+    decoder_init(&tty.decoder, escape_delay_ms());
+    tty.queue_head = tty.queue_count = 0;
+    tty.input_ended = false;
     g_quit = 0;
     g_winch = 0;
     werase(stdscr);
@@ -472,32 +514,32 @@ int finish_start(SCREEN* screen, FILE* out, FILE* in) {
 // ---- keyboard --------------------------------------------------------------
 
 bool queue_push(int key) {
-    if (g_queue_count >= KEY_QUEUE_MAX) return false;
-    g_queue[(g_queue_head + g_queue_count) % KEY_QUEUE_MAX] = key;
-    ++g_queue_count;
+    if (tty.queue_count >= KEY_QUEUE_MAX) return false;
+    tty.queue[(tty.queue_head + tty.queue_count) % KEY_QUEUE_MAX] = key;
+    ++tty.queue_count;
     return true;
 }
 
 int queue_pop() {
-    int key = g_queue[g_queue_head];
-    g_queue_head = (g_queue_head + 1) % KEY_QUEUE_MAX;
-    --g_queue_count;
-    if (key == PASTE_KEY && !g_pastes.empty()) {
-        g_last_paste = std::move(g_pastes.front());
-        g_pastes.pop_front();
+    int key = tty.queue[tty.queue_head];
+    tty.queue_head = (tty.queue_head + 1) % KEY_QUEUE_MAX;
+    --tty.queue_count;
+    if (key == PASTE_KEY && !tty.pastes.empty()) {
+        tty.last_paste = std::move(tty.pastes.front());
+        tty.pastes.pop_front();
     }
-    if (key == MOUSE_KEY && !g_mice.empty()) {
-        g_last_mouse = g_mice.front();
-        g_mice.pop_front();
+    if (key == MOUSE_KEY && !tty.mice.empty()) {
+        tty.last_mouse = tty.mice.front();
+        tty.mice.pop_front();
     }
     return key;
 }
 
 void pull_keys(long now) {
-    while (g_queue_count < KEY_QUEUE_MAX) {
-        int key = decoder_next(&g_decoder, &g_keys, now);
+    while (tty.queue_count < KEY_QUEUE_MAX) {
+        int key = decoder_next(&tty.decoder, &tty.keys, now);
         if (key == 0) break;
-        if (queue_push(key) && key == MOUSE_KEY) g_mice.push_back(g_decoder.mouse);
+        if (queue_push(key) && key == MOUSE_KEY) tty.mice.push_back(tty.decoder.mouse);
     }
 }
 
@@ -507,12 +549,12 @@ void pull_keys(long now) {
 void take_events(const std::vector<paste_event>& events, long now, bool more_waiting = false) {
     for (const paste_event& e : events) {
         if (e.paste) {
-            g_decoder.more_waiting = 0;  // what the decoder holds is followed by the paste
+            tty.decoder.more_waiting = 0;  // what the decoder holds is followed by the paste
             pull_keys(now);
-            if (queue_push(PASTE_KEY)) g_pastes.push_back(e.bytes);
+            if (queue_push(PASTE_KEY)) tty.pastes.push_back(e.bytes);
         } else {
             const bool last = &e == &events.back();
-            decoder_feed(&g_decoder, reinterpret_cast<const uint8_t*>(e.bytes.data()), static_cast<int>(e.bytes.size()),
+            decoder_feed(&tty.decoder, reinterpret_cast<const uint8_t*>(e.bytes.data()), static_cast<int>(e.bytes.size()),
                          now, last && more_waiting);
             pull_keys(now);
         }
@@ -520,7 +562,7 @@ void take_events(const std::vector<paste_event>& events, long now, bool more_wai
 }
 
 bool input_readable() {
-    pollfd pfd = {g_in_fd, POLLIN, 0};
+    pollfd pfd = {tty.in_fd, POLLIN, 0};
     return poll(&pfd, 1, 0) > 0 && (pfd.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
 }
 
@@ -528,160 +570,149 @@ bool input_readable() {
 void read_input() {
     enum { CHUNK = 32 };
     uint8_t bytes[CHUNK];
-    int room = DECODER_BUF_MAX - g_decoder.len;
+    int room = DECODER_BUF_MAX - tty.decoder.len;
     if (room > CHUNK) room = CHUNK;
     if (room <= 0) {
-        g_decoder.len = 0;  // the decoder holds nothing it can make a key of
+        tty.decoder.len = 0;  // the decoder holds nothing it can make a key of
         room = CHUNK;
     }
-    ssize_t n = read(g_in_fd, bytes, static_cast<size_t>(room));
+    ssize_t n = read(tty.in_fd, bytes, static_cast<size_t>(room));
     if (n == 0) {
-        g_input_ended = true;
+        tty.input_ended = true;
         return;
     }
     if (n < 0) {
-        if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) g_input_ended = true;
+        if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) tty.input_ended = true;
         return;
     }
     long now = monotonic_ms();
-    g_last_input_ms = now;
+    tty.last_input_ms = now;
     std::vector<paste_event> events;
     const bool more_waiting = input_readable();
-    g_paste_scanner.feed(bytes, static_cast<size_t>(n), events, more_waiting);
+    tty.scanner.feed(bytes, static_cast<size_t>(n), events, more_waiting);
     take_events(events, now, more_waiting);
 }
 
 // A pause in the input: what the paste scanner holds goes on.
 void flush_paste_after_pause(long now) {
-    if (!g_paste_scanner.holding()) return;
-    const long pause = g_paste_scanner.inside() ? PASTE_PAUSE_MS : MARKER_PAUSE_MS;
-    if (now - g_last_input_ms < pause) return;
+    if (!tty.scanner.holding()) return;
+    const long pause = tty.scanner.inside() ? PASTE_PAUSE_MS : MARKER_PAUSE_MS;
+    if (now - tty.last_input_ms < pause) return;
     std::vector<paste_event> events;
-    g_paste_scanner.flush(events);
+    tty.scanner.flush(events);
     take_events(events, now);
 }
 
 void drain_wake_pipe() {
     char junk[64];
-    while (g_wake_pipe[0] >= 0 && read(g_wake_pipe[0], junk, sizeof junk) > 0) {
+    while (tty.wake_pipe[0] >= 0 && read(tty.wake_pipe[0], junk, sizeof junk) > 0) {
     }
 }
 
-bool keyboard_closed() { return g_quit || g_input_ended || g_screen == nullptr; }
+bool keyboard_closed() { return g_quit || tty.input_ended || tty.screen == nullptr; }
 
-struct terminal_keyboard_device : keyboard_device {
-    int read_key() override {
-        for (;;) {
-            if (g_quit || g_screen == nullptr) return 0x1B;
-            if (g_queue_count > 0) return queue_pop();
-            if (g_input_ended) return 0x1B;
-            terminal_present();
-            long now = monotonic_ms();
-            pull_keys(now);
-            if (g_queue_count > 0) continue;
-            flush_paste_after_pause(now);
-            if (g_queue_count > 0) continue;
-            long wait = decoder_wait_ms(&g_decoder, &g_keys, now);
-            if (g_paste_scanner.holding()) {
-                const long pause = g_paste_scanner.inside() ? PASTE_PAUSE_MS : MARKER_PAUSE_MS;
-                const long left = pause - (now - g_last_input_ms);
-                if (wait < 0 || left < wait) wait = left < 0 ? 0 : left;
-            }
-            int timeout = wait < 0 ? -1 : static_cast<int>(wait > 60000 ? 60000 : wait) + 1;
-            pollfd fds[2] = {{g_in_fd, POLLIN, 0}, {g_wake_pipe[0], POLLIN, 0}};
-            int ready = poll(fds, 2, timeout);
-            if (ready < 0) {
-                if (errno != EINTR) g_input_ended = true;
-                continue;
-            }
-            if (fds[1].revents & POLLIN) drain_wake_pipe();
-            if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) read_input();
-            if (fds[0].revents & POLLNVAL) g_input_ended = true;
+int terminal_keyboard_device::read_key() {
+    for (;;) {
+        if (g_quit || tty.screen == nullptr) return 0x1B;
+        if (tty.queue_count > 0) return queue_pop();
+        if (tty.input_ended) return 0x1B;
+        terminal_present();
+        long now = monotonic_ms();
+        pull_keys(now);
+        if (tty.queue_count > 0) continue;
+        flush_paste_after_pause(now);
+        if (tty.queue_count > 0) continue;
+        long wait = decoder_wait_ms(&tty.decoder, &tty.keys, now);
+        if (tty.scanner.holding()) {
+            const long pause = tty.scanner.inside() ? PASTE_PAUSE_MS : MARKER_PAUSE_MS;
+            const long left = pause - (now - tty.last_input_ms);
+            if (wait < 0 || left < wait) wait = left < 0 ? 0 : left;
         }
-    }
-
-    int key_waiting() override {
-        if (monotonic_ms() - g_last_present_ms >= BUSY_PRESENT_MS) terminal_present();
-        if (keyboard_closed()) return 0;
-        if (g_queue_count == 0 && input_readable()) read_input();
-        pull_keys(monotonic_ms());
-        flush_paste_after_pause(monotonic_ms());
-        return g_queue_count > 0;
-    }
-
-    void flush() override {
-        // Keys and clicks typed ahead go; pasted text is never dropped.
-        g_mice.clear();
-        int kept = 0;
-        for (int i = 0; i < g_queue_count; ++i) {
-            const int key = g_queue[(g_queue_head + i) % KEY_QUEUE_MAX];
-            if (key == PASTE_KEY) g_queue[(g_queue_head + kept++) % KEY_QUEUE_MAX] = key;
+        int timeout = wait < 0 ? -1 : static_cast<int>(wait > 60000 ? 60000 : wait) + 1;
+        pollfd fds[2] = {{tty.in_fd, POLLIN, 0}, {tty.wake_pipe[0], POLLIN, 0}};
+        int ready = poll(fds, 2, timeout);
+        if (ready < 0) {
+            if (errno != EINTR) tty.input_ended = true;
+            continue;
         }
-        g_queue_count = kept;
-        g_decoder.len = 0;
-        g_decoder.more_waiting = 0;
-        if (g_screen == nullptr) return;
-        uint8_t junk[256];
-        while (!g_input_ended && input_readable()) {
-            ssize_t n = read(g_in_fd, junk, sizeof junk);
-            if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) g_input_ended = true;
-            if (n <= 0) break;
-        }
+        if (fds[1].revents & POLLIN) drain_wake_pipe();
+        if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) read_input();
+        if (fds[0].revents & POLLNVAL) tty.input_ended = true;
     }
+}
 
-    int closed() override { return keyboard_closed() ? 1 : 0; }
-    std::string take_paste() override { return g_last_paste; }
-    mouse_event take_mouse() override { return g_last_mouse; }
-};
+int terminal_keyboard_device::key_waiting() {
+    if (monotonic_ms() - tty.last_present_ms >= BUSY_PRESENT_MS) terminal_present();
+    if (keyboard_closed()) return 0;
+    if (tty.queue_count == 0 && input_readable()) read_input();
+    pull_keys(monotonic_ms());
+    flush_paste_after_pause(monotonic_ms());
+    return tty.queue_count > 0;
+}
 
-struct terminal_clock_device : clock_device {
-    uint32_t ticks() override {
-        return static_cast<uint32_t>(static_cast<uint64_t>(monotonic_ms()) * 182 / 10000);
+void terminal_keyboard_device::flush() {
+    // Keys and clicks typed ahead go; pasted text is never dropped.
+    tty.mice.clear();
+    int kept = 0;
+    for (int i = 0; i < tty.queue_count; ++i) {
+        const int key = tty.queue[(tty.queue_head + i) % KEY_QUEUE_MAX];
+        if (key == PASTE_KEY) tty.queue[(tty.queue_head + kept++) % KEY_QUEUE_MAX] = key;
     }
-
-    void idle() override {
-        terminal_present();  // sends nothing when nothing changed
-        timespec ts = {0, 5 * 1000 * 1000};
-        nanosleep(&ts, nullptr);
+    tty.queue_count = kept;
+    tty.decoder.len = 0;
+    tty.decoder.more_waiting = 0;
+    if (tty.screen == nullptr) return;
+    uint8_t junk[256];
+    while (!tty.input_ended && input_readable()) {
+        ssize_t n = read(tty.in_fd, junk, sizeof junk);
+        if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) tty.input_ended = true;
+        if (n <= 0) break;
     }
+}
 
-    void today(int* year, int* month, int* day) override {
-        time_t t = time(nullptr);
-        struct tm local;
-        localtime_r(&t, &local);
-        *year = local.tm_year + 1900;
-        *month = local.tm_mon + 1;
-        *day = local.tm_mday;
-    }
+int terminal_keyboard_device::closed() { return keyboard_closed() ? 1 : 0; }
+std::string terminal_keyboard_device::take_paste() { return tty.last_paste; }
+mouse_event terminal_keyboard_device::take_mouse() { return tty.last_mouse; }
 
-    void now(int* hour, int* minute, int* second) override {
-        time_t t = time(nullptr);
-        struct tm local;
-        localtime_r(&t, &local);
-        *hour = local.tm_hour;
-        *minute = local.tm_min;
-        *second = local.tm_sec;
-    }
-};
+uint32_t terminal_clock_device::ticks() {
+    return static_cast<uint32_t>(static_cast<uint64_t>(monotonic_ms()) * 182 / 10000);
+}
 
-struct terminal_speaker_device : speaker_device {
-    void sound(int, int) override {}  // a terminal has no tone generator
+void terminal_clock_device::idle() {
+    terminal_present();  // sends nothing when nothing changed
+    timespec ts = {0, 5 * 1000 * 1000};
+    nanosleep(&ts, nullptr);
+}
 
-    void bell() override {
-        if (g_screen == nullptr) return;
-        beep();
-        if (g_out != nullptr) fflush(g_out);
-    }
-};
+void terminal_clock_device::today(int* year, int* month, int* day) {
+    time_t t = time(nullptr);
+    struct tm local;
+    localtime_r(&t, &local);
+    *year = local.tm_year + 1900;
+    *month = local.tm_mon + 1;
+    *day = local.tm_mday;
+}
 
-terminal_keyboard_device g_keyboard_device;
-terminal_clock_device g_clock_device;
-terminal_speaker_device g_speaker_device;
+void terminal_clock_device::now(int* hour, int* minute, int* second) {
+    time_t t = time(nullptr);
+    struct tm local;
+    localtime_r(&t, &local);
+    *hour = local.tm_hour;
+    *minute = local.tm_min;
+    *second = local.tm_sec;
+}
+
+void terminal_speaker_device::bell() {
+    if (tty.screen == nullptr) return;
+    beep();
+    if (tty.out != nullptr) fflush(tty.out);
+}
+
 
 }  // namespace
 
 int terminal_start(FILE* message_out) {
-    if (g_screen != nullptr) return 1;
+    if (tty.screen != nullptr) return 1;
     if (!isatty(STDIN_FILENO)) {
         std::fprintf(message_out, "marvelux: standard input is not a terminal\n");
         return 0;
@@ -699,28 +730,27 @@ int terminal_start(FILE* message_out) {
     if (!check_terminal_type(term_type, STDOUT_FILENO, message_out)) return 0;
 
     choose_locale();
-    g_termios_saved = tcgetattr(STDIN_FILENO, &g_saved_termios) == 0;
-    g_in_fd = STDIN_FILENO;
-    g_out_fd = STDOUT_FILENO;
+    tty.termios_saved = tcgetattr(STDIN_FILENO, &tty.saved_termios) == 0;
+    tty.in_fd = STDIN_FILENO;
+    tty.out_fd = STDOUT_FILENO;
     save_old_signal_handlers();
     SCREEN* screen = newterm(nullptr, stdout, stdin);
     if (screen == nullptr) {
         std::fprintf(message_out, "marvelux: unknown terminal type '%s'\n", term_type);
-        g_termios_saved = false;
+        tty.termios_saved = false;
         return 0;
     }
     finish_start(screen, stdout, stdin);
     install_signal_handlers();
-    static bool exit_hook = false;
-    if (!exit_hook) {
+    if (!tty.exit_hook) {
         std::atexit(terminal_stop);
-        exit_hook = true;
+        tty.exit_hook = true;
     }
     return 1;
 }
 
 int terminal_start_on(FILE* out, FILE* in, const char* term_type, FILE* message_out) {
-    if (g_screen != nullptr) return 1;
+    if (tty.screen != nullptr) return 1;
     if (term_type == nullptr || *term_type == '\0') {
         std::fprintf(message_out, "marvelux: no terminal type given\n");
         return 0;
@@ -728,7 +758,7 @@ int terminal_start_on(FILE* out, FILE* in, const char* term_type, FILE* message_
     use_extended_names(TRUE);
     if (!check_terminal_type(term_type, fileno(out), message_out)) return 0;
     choose_locale();
-    g_termios_saved = false;
+    tty.termios_saved = false;
     SCREEN* screen = newterm(term_type, out, in);
     if (screen == nullptr) {
         std::fprintf(message_out, "marvelux: unknown terminal type '%s'\n", term_type);
@@ -737,66 +767,66 @@ int terminal_start_on(FILE* out, FILE* in, const char* term_type, FILE* message_
     return finish_start(screen, out, in);
 }
 
-void terminal_set_mouse(bool on) { g_mouse_wanted = on; }
+void terminal_set_mouse(bool on) { tty.mouse_wanted = on; }
 
 void terminal_stop() {
-    if (g_screen == nullptr) return;
-    SCREEN* screen = g_screen;
+    if (tty.screen == nullptr) return;
+    SCREEN* screen = tty.screen;
     set_term(screen);
-    if (g_out != nullptr) std::fputs(PASTE_OFF, g_out);
-    if (g_out != nullptr && g_mouse_on) std::fputs(MOUSE_OFF, g_out);
-    g_mouse_on = false;
+    if (tty.out != nullptr) std::fputs(PASTE_OFF, tty.out);
+    if (tty.out != nullptr && tty.mouse_on) std::fputs(MOUSE_OFF, tty.out);
+    tty.mouse_on = false;
     curs_set(1);
     endwin();
     delscreen(screen);
-    g_screen = nullptr;
+    tty.screen = nullptr;
     text_screen_set_colour_display(true);
-    if (g_out != nullptr) fflush(g_out);
-    g_out = nullptr;
+    if (tty.out != nullptr) fflush(tty.out);
+    tty.out = nullptr;
     restore_signal_handlers();
-    g_termios_saved = false;
-    g_restore_len = 0;
+    tty.termios_saved = false;
+    tty.restore_len = 0;
 }
 
 void terminal_fit_screen() {
-    if (g_screen == nullptr) return;
+    if (tty.screen == nullptr) return;
     text_screen_resize(LINES, COLS);
 }
 
 void terminal_present() {
-    if (g_screen == nullptr) return;
-    g_last_present_ms = monotonic_ms();
+    if (tty.screen == nullptr) return;
+    tty.last_present_ms = monotonic_ms();
     handle_resize();
     if (LINES < SCREEN_ROWS || COLS < SCREEN_COLS) {
-        if (!g_showing_note) {
+        if (!tty.showing_note) {
             draw_too_small_note();
-            g_showing_note = true;
-            g_shadow_valid = false;
+            tty.showing_note = true;
+            tty.shadow_valid = false;
         }
         set_cursor_shown(0);
         wnoutrefresh(stdscr);
         doupdate();
         return;
     }
-    const bool mono = g_colours == 0 || video_mode_is_mono(text_screen.video_mode);
-    if (!g_shadow_valid || g_shadow_mode != text_screen.video_mode || g_showing_note) {
+    const bool mono = tty.colours == 0 || video_mode_is_mono(text_screen.video_mode);
+    if (!tty.shadow_valid || tty.shadow_mode != text_screen.video_mode || tty.showing_note) {
         werase(stdscr);
         clearok(curscr, TRUE);
         for (int r = 0; r < text_screen.rows; ++r)
             for (int c = 0; c < text_screen.cols; ++c) draw_cell(r, c, text_screen.cells[r][c], mono);
-        std::memcpy(g_shadow, text_screen.cells, sizeof g_shadow);
-        g_shadow_mode = text_screen.video_mode;
-        g_shadow_valid = true;
-        g_showing_note = false;
+        std::memcpy(tty.shadow, text_screen.cells, sizeof tty.shadow);
+        tty.shadow_mode = text_screen.video_mode;
+        tty.shadow_valid = true;
+        tty.showing_note = false;
     } else {
         const size_t row_bytes = sizeof(screen_cell) * static_cast<size_t>(text_screen.cols);
         for (int r = 0; r < text_screen.rows; ++r) {
-            if (std::memcmp(g_shadow[r], text_screen.cells[r], row_bytes) == 0) continue;
+            if (std::memcmp(tty.shadow[r], text_screen.cells[r], row_bytes) == 0) continue;
             for (int c = 0; c < text_screen.cols; ++c) {
                 const screen_cell cell = text_screen.cells[r][c];
-                if (cell.ch == g_shadow[r][c].ch && cell.attr == g_shadow[r][c].attr) continue;
+                if (cell.ch == tty.shadow[r][c].ch && cell.attr == tty.shadow[r][c].attr) continue;
                 draw_cell(r, c, cell, mono);
-                g_shadow[r][c] = cell;
+                tty.shadow[r][c] = cell;
             }
         }
     }
@@ -812,22 +842,22 @@ void terminal_present() {
 }
 
 void terminal_catch_signals() {
-    if (g_own_signals) return;
+    if (tty.own_signals) return;
     g_quit = 0;
     save_old_signal_handlers();
     install_signal_handlers();
 }
 
 void terminal_wait_for_quit() {
-    while (!g_quit && g_wake_pipe[0] >= 0) {
-        pollfd fd = {g_wake_pipe[0], POLLIN, 0};
+    while (!g_quit && tty.wake_pipe[0] >= 0) {
+        pollfd fd = {tty.wake_pipe[0], POLLIN, 0};
         if (poll(&fd, 1, -1) > 0) drain_wake_pipe();
     }
 }
 
-keyboard_device* terminal_keyboard() { return &g_keyboard_device; }
-clock_device* terminal_clock() { return &g_clock_device; }
-speaker_device* terminal_speaker() { return &g_speaker_device; }
+keyboard_device* terminal_keyboard() { return &tty.keyboard; }
+clock_device* terminal_clock() { return &tty.clock; }
+speaker_device* terminal_speaker() { return &tty.speaker; }
 
 // ---- terminal type check ---------------------------------------------------
 // term.h defines a macro for every capability name (bell, lines, columns ...),

@@ -3,8 +3,9 @@
 
 #include <cstring>
 
+#include "devices.h"
+
 text_screen_state text_screen;
-void (*text_screen_resized)() = nullptr;
 static bool colour_display = true;
 
 static int mode_on_display(int mode) { return mode == 3 && !colour_display ? 2 : mode; }
@@ -37,7 +38,7 @@ int text_screen_resize(int rows, int cols) {
     text_screen.cols = cols;
     if (text_screen.cursor_row >= rows) text_screen.cursor_row = rows - 1;
     if (text_screen.cursor_col >= cols) text_screen.cursor_col = cols - 1;
-    if (text_screen_resized) text_screen_resized();
+    if (platform.screen_resized) platform.screen_resized();
     return 1;
 }
 

@@ -33,10 +33,8 @@ extern text_screen_state text_screen;
 void text_screen_reset(int mode = 3);
 // A new size, held to SCREEN_ROWS..SCREEN_MAX_ROWS and SCREEN_COLS..
 // SCREEN_MAX_COLS. Cells that come into use are blank (space, 0x07). When the
-// size changed, the program's hook redraws; returns 1 then.
+// size changed, platform.screen_resized (devices.h) redraws; returns 1 then.
 int text_screen_resize(int rows, int cols);
-// Set by the program: called after the screen's size changed.
-extern void (*text_screen_resized)();
 
 // The display attached: on a black-and-white one (a terminal without colours)
 // the colour text mode 3 comes up as mode 2, its black-and-white twin, as a

@@ -3,17 +3,16 @@
 
 #include "chart/grid.h"
 #include "platform/key_codes.h"
-#include "print/print_prompts.h"
 #include "print/print_settings.h"
 #include "print/printer_output.h"
 
 // The pages of the image: one, or strips of pages left to right, each
 // from top to bottom, neighbours sharing their edge row and column.
-void print_pages(const page_plan& p) {
-    if (!printer_setup(1)) return;
+void print_pages(const page_plan& p, const print_prompts& prompts) {
+    if (!printer_setup(1, prompts)) return;
     const int frame_bottom = p.frame_bottom - 1, frame_right = p.frame_right - 1;
     if (!p.across && !p.down) {
-        print_page(2, 2, frame_bottom, frame_right, 1);
+        print_page(2, 2, frame_bottom, frame_right, 1, prompts);
     } else {
         int first = 1, going = 1;
         for (int h = 1; h <= p.pages_across && going; ++h) {
@@ -26,22 +25,24 @@ void print_pages(const page_plan& p) {
                 if (bottom > frame_bottom) bottom = frame_bottom;
                 // A page that would start past the image (cut at the grid) is left out.
                 if (top > bottom || left > right) continue;
-                going = print_page(top, left, bottom, right, first);
+                going = print_page(top, left, bottom, right, first, prompts);
                 first = 0;
             }
         }
     }
-    printer_setup(0);
+    printer_setup(0, prompts);
 }
 
-int print_page(int top, int left, int bottom, int right, int first) {
+void print_pages(const page_plan& p) { print_pages(p, print_prompts{}); }
+
+int print_page(int top, int left, int bottom, int right, int first, const print_prompts& prompts) {
     if (top < 1 || left < 1 || bottom > the_chart->rows || right > the_chart->cols) return 0;
-    if (!printer_ready_wait()) return 0;
-    if (print_setting_value(SET_PAGE_PAUSE) && !first && ask_page_pause() == KEY_ESC) return 0;
-    show_printing(1);
+    if (!printer_ready_wait(prompts)) return 0;
+    if (print_setting_value(SET_PAGE_PAUSE) && !first && prompts.ask_page_pause() == KEY_ESC) return 0;
+    prompts.show_printing(1);
     int cancelled = 0, failed = 0;
     for (int row = top; row <= bottom && !failed; ++row) {
-        if (print_stop_requested()) {
+        if (prompts.stop_requested()) {
             cancelled = 1;
             break;
         }
@@ -53,8 +54,8 @@ int print_page(int top, int left, int bottom, int right, int first) {
         printer_byte(0x0C);
         failed = !printer_send();
     }
-    show_printing(0);
+    prompts.show_printing(0);
     // What is left of the page and the job would be printed with a hole in it.
-    if (failed) printer_error();
+    if (failed) printer_error(prompts);
     return !cancelled && !failed;
 }

@@ -1,8 +1,8 @@
 // What printing tells the user on the screen and asks of them: the printer
 // error, the banner over long steps, the pause before each sheet, a key that
-// stops a page. The editor installs its message boxes, banners and keys at
-// start-up; with nothing installed printing shows nothing, never pauses or
-// stops, and a printer that is not ready ends the job.
+// stops a page. The editor gives its message boxes, banners and keys to each
+// print job; with none given printing shows nothing, never pauses or stops,
+// and a printer that is not ready ends the job.
 #pragma once
 
 struct print_prompts {
@@ -17,13 +17,11 @@ struct print_prompts {
     // The status lines and banner while a page prints (on 1), the banner
     // taken away again (on 0).
     void (*printing)(int on) = nullptr;
+
+    // The prompts given, or Esc and nothing.
+    int show_printer_error() const;
+    void show_banner(int show, const char* line1, const char* line2) const;
+    int ask_page_pause() const;
+    int stop_requested() const;
+    void show_printing(int on) const;
 };
-
-extern print_prompts print_ui;
-
-// The installed prompts, or Esc and nothing.
-int show_printer_error();
-void show_print_banner(int show, const char* line1, const char* line2);
-int ask_page_pause();
-int print_stop_requested();
-void show_printing(int on);

@@ -234,40 +234,40 @@ void printer_bytes(const unsigned char* bytes, size_t n) { printer_write(bytes, 
 
 int printer_send() { return printer_flush() == PRINTER_READY; }
 
-void printer_error() { show_printer_error(); }
+void printer_error(const print_prompts& prompts) { prompts.show_printer_error(); }
 
 namespace {
 
 // A failed write in printer_setup: told, and the job ends there.
-int setup_failed() {
-    printer_error();
+int setup_failed(const print_prompts& prompts) {
+    printer_error(prompts);
     printer_close();
     return 0;
 }
 
 }  // namespace
 
-int printer_ready_wait() {
+int printer_ready_wait(const print_prompts& prompts) {
     int last = 0;
-    while (printer_status() != PRINTER_READY && last != KEY_ESC) last = show_printer_error();
+    while (printer_status() != PRINTER_READY && last != KEY_ESC) last = prompts.show_printer_error();
     return last == KEY_ESC ? 0 : 1;
 }
 
-int printer_setup(int start) {
+int printer_setup(int start, const print_prompts& prompts) {
     // A page that failed has been reported where it failed; the end of such
     // a job sends nothing more and asks nothing.
     if (!start && !printer_send()) {
         printer_close();
         return 0;
     }
-    if (!printer_ready_wait()) {
+    if (!printer_ready_wait(prompts)) {
         if (!start) printer_close();
         return 0;
     }
     const printer_def& def = *current_printer();
     if (is_page_printer(def.printer_type)) {
         printer_string(def.reset_seq);
-        if (!printer_send()) return setup_failed();
+        if (!printer_send()) return setup_failed(prompts);
         delay_ticks(3);
         if (!start) {
             printer_close();
@@ -283,7 +283,7 @@ int printer_setup(int start) {
             std::memcpy(font, def.font_file, sizeof font);
             char* mark = std::strchr(font, '?');
             if (mark) *mark = portrait ? 'P' : 'L';
-            download_font(font, 0);
+            download_font(font, 0, prompts);
         }
         // Page size, orientation, clear margins, the definition's strings,
         // text length with perforation skip off.
@@ -302,7 +302,7 @@ int printer_setup(int start) {
             printer_string(def.pass_seq);
         }
     }
-    if (!printer_send()) return setup_failed();
+    if (!printer_send()) return setup_failed(prompts);
     if (!start) printer_close();
     return 1;
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 struct printer_def;
+struct print_prompts;
 
 enum { MSG_PRINTER_ERROR = 0xB8 };
 
@@ -25,14 +26,14 @@ void printer_bytes(const unsigned char* bytes, size_t n);
 // waits for the user. 1 everything so far reached the printer, 0 a write failed.
 int printer_send();
 // The printer error message with its error tone, for a write that failed.
-void printer_error();
+void printer_error(const print_prompts& prompts);
 
 // 1 the printer is ready, 0 the user gave up with Esc at the printer error screen.
-int printer_ready_wait();
+int printer_ready_wait(const print_prompts& prompts);
 // start 1: the start of a job, 0: its end (which also closes the printer).
 // 1 done, 0 the user gave up at the ready check or a write failed (shown
 // here when it failed here; at the end the printer is closed either way).
-int printer_setup(int start);
+int printer_setup(int start, const print_prompts& prompts);
 // One image row of n cells in the way of the selected printer's type,
 // written out: 1 it reached the printer, 0 a write failed.
 int print_line(const uint8_t* cells, int n);

@@ -6,13 +6,12 @@
 #include <cstring>
 
 #include "platform/dos_files.h"
-#include "print/print_prompts.h"
 #include "print/printer_output.h"
 
 
 void soft_font_reset() { std::memset(printers.downloaded_fonts, 0, sizeof printers.downloaded_fonts); }
 
-int download_font(const char* name, int force) {
+int download_font(const char* name, int force, const print_prompts& prompts) {
     char wanted[SOFT_FONT_NAME + 1];
     int n = 0;
     for (; n < SOFT_FONT_NAME && name[n]; ++n)
@@ -31,7 +30,7 @@ int download_font(const char* name, int force) {
     if (!file) return 0;
     std::memcpy(printers.downloaded_fonts[slot], wanted, sizeof wanted);
 
-    show_print_banner(1, "Downloading", "Character Font");
+    prompts.show_banner(1, "Downloading", "Character Font");
     char command[16];
     std::snprintf(command, sizeof command, "\x1B*c%dD", slot);
     printer_string(command);
@@ -42,6 +41,6 @@ int download_font(const char* name, int force) {
     std::fclose(file);
     // A font the printer never got is sent again by the next job.
     if (!printer_send()) printers.downloaded_fonts[slot][0] = 0;
-    show_print_banner(0, "", "");
+    prompts.show_banner(0, "", "");
     return 1;
 }

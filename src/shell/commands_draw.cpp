@@ -17,17 +17,7 @@
 #include "ui/view.h"
 #include "ui/windows.h"
 
-// The record passed to the box routines, and the justification the next F3
-// applies (0 left, 1 centre, 2 right), shared by all boxes.
-static box_spec box_record;
-static int justify_cycle = 1;
-
 enum { STATUS_DRAW_LINES = 3, STATUS_ERASE_LINES = 4, STATUS_SHOOT = 7, STATUS_UNSHOOT = 8, STATUS_ENTER_DONE = 15 };
-
-void commands_draw_reset() {
-    box_record = {};
-    justify_cycle = 1;
-}
 
 static void enter_line_mode(int mode, int status_text) {
     if (novice_mode()) tone(2000, 1);
@@ -69,24 +59,26 @@ void command_draw_box() {
     int type = the_chart->settings[SET_BOX_LINE_TYPE].value;
     int justify = the_chart->settings[SET_BOX_JUSTIFY].value;
     int variable = the_chart->settings[SET_BOX_SIZE].value;
-    box_record.flags = static_cast<int16_t>(BOX_FLAG_HIGH + (type << BOX_TYPE_SHIFT) + (justify << BOX_JUSTIFY_SHIFT) +
-                                            (variable ? BOX_FLAG_VARIABLE : 0) + BOX_FLAG_DRAWN);
-    if (!draw_box(&box_record, 1)) hint_beep(MSG_DRAW_BOX_FAILED);
+    ed.box_record.flags = static_cast<int16_t>(BOX_FLAG_HIGH + (type << BOX_TYPE_SHIFT) +
+                                               (justify << BOX_JUSTIFY_SHIFT) + (variable ? BOX_FLAG_VARIABLE : 0) +
+                                               BOX_FLAG_DRAWN);
+    if (!draw_box(&ed.box_record, 1)) hint_beep(MSG_DRAW_BOX_FAILED);
 }
 
 void command_justify() {
-    if (!find_box(ed.cursor_row, ed.cursor_col, &box_record)) {
+    if (!find_box(ed.cursor_row, ed.cursor_col, &ed.box_record)) {
         hint_beep(MSG_JUSTIFY_NO_BOX);
         return;
     }
     int inset = the_chart->settings[SET_BOX_MARGIN].value + 1;
-    box_record.top = static_cast<int16_t>(box_record.top + 1);
-    box_record.bottom = static_cast<int16_t>(box_record.bottom - 1);
-    box_record.left = static_cast<int16_t>(box_record.left + inset);
-    box_record.right = static_cast<int16_t>(box_record.right - inset);
-    box_record.flags = static_cast<int16_t>((box_record.flags & ~BOX_JUSTIFY_MASK) | (justify_cycle << BOX_JUSTIFY_SHIFT));
-    justify_cycle = (justify_cycle + 1) % 3;
-    justify_text(&box_record);
+    ed.box_record.top = static_cast<int16_t>(ed.box_record.top + 1);
+    ed.box_record.bottom = static_cast<int16_t>(ed.box_record.bottom - 1);
+    ed.box_record.left = static_cast<int16_t>(ed.box_record.left + inset);
+    ed.box_record.right = static_cast<int16_t>(ed.box_record.right - inset);
+    ed.box_record.flags =
+        static_cast<int16_t>((ed.box_record.flags & ~BOX_JUSTIFY_MASK) | (ed.justify_cycle << BOX_JUSTIFY_SHIFT));
+    ed.justify_cycle = (ed.justify_cycle + 1) % 3;
+    justify_text(&ed.box_record);
     refresh_view();
 }
 

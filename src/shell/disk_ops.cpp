@@ -110,7 +110,7 @@ static void clear_chart() {
 
 int save_temp_copy(file_ref* ref, const char* name) {
     remember_view(&ed.saved_view);
-    set_file_ref(ref, disk.chart_ref.drive >= 'A' ? disk.chart_ref.drive : disk.default_drive_letter, name);
+    set_file_ref(ref, ed.disk.chart_ref.drive >= 'A' ? ed.disk.chart_ref.drive : ed.disk.default_drive_letter, name);
     measure_chart();
     ed.temp_copy.release();
     int code = write_chart_file(the_chart->spans, ref, EXT_TEMP);
@@ -162,10 +162,10 @@ int restore_temp_copy(file_ref* ref) {
 }
 
 int save_chart() {
-    if (file_dialog(&disk.chart_ref, EXT_CHART, MSG_DISK_LAYOUT, OP_SAVE) == KEY_ESC) return 0;
+    if (file_dialog(&ed.disk.chart_ref, EXT_CHART, MSG_DISK_LAYOUT, OP_SAVE) == KEY_ESC) return 0;
     please_wait(1);
     measure_chart();
-    int code = write_chart_file(the_chart->spans, &disk.chart_ref, EXT_CHART);
+    int code = write_chart_file(the_chart->spans, &ed.disk.chart_ref, EXT_CHART);
     please_wait(0);
     file_error(code);
     return code == FILE_DONE;
@@ -178,23 +178,23 @@ int save_chart() {
 // the user says so, and then the chart keeps no name: a save must not put the
 // part that could be read over the file that still holds the rest.
 int get_chart() {
-    const file_ref own_name = disk.chart_ref;
-    if (file_dialog(&disk.chart_ref, EXT_CHART, MSG_DISK_LAYOUT, OP_GET) == KEY_ESC) return 0;
+    const file_ref own_name = ed.disk.chart_ref;
+    if (file_dialog(&ed.disk.chart_ref, EXT_CHART, MSG_DISK_LAYOUT, OP_GET) == KEY_ESC) return 0;
     please_wait(1);
-    int code = read_chart_image(&disk.chart_ref, EXT_CHART, &chart_buffer);
+    int code = read_chart_image(&ed.disk.chart_ref, EXT_CHART, &chart_buffer);
     const int damaged = code == FILE_DAMAGED;
     please_wait(0);
     if (code != FILE_DONE && !damaged) {
-        disk.chart_ref = own_name;
+        ed.disk.chart_ref = own_name;
         file_error(code);
         return 0;
     }
     if (damaged && !ask_damaged_load()) {
-        disk.chart_ref = own_name;
+        ed.disk.chart_ref = own_name;
         return 0;
     }
     if (!chart_image_fits(&chart_buffer)) {
-        disk.chart_ref = own_name;
+        ed.disk.chart_ref = own_name;
         file_error(FILE_AREA_TAKEN);
         return 0;
     }
@@ -203,7 +203,7 @@ int get_chart() {
     int placed = place_at_row_3(1);
     if (placed) code = placed;
     please_wait(0);
-    if (damaged) disk.chart_ref.name[0] = 0;
+    if (damaged) ed.disk.chart_ref.name[0] = 0;
     if (code != FILE_DAMAGED) file_error(code);  // the user has heard of the damage already
     home_view(1);
     the_chart->settings[SET_BOX_LINE_TYPE].value =
@@ -212,10 +212,10 @@ int get_chart() {
 }
 
 int erase_charts() {
-    disk.scratch_ref.drive = disk.chart_ref.drive;
+    ed.disk.scratch_ref.drive = ed.disk.chart_ref.drive;
     for (;;) {
-        disk.scratch_ref.name[0] = 0;
-        if (file_dialog(&disk.scratch_ref, EXT_CHART, MSG_DISK_LAYOUT, OP_ERASE) == KEY_ESC) return 1;
-        delete_file(&disk.scratch_ref, EXT_CHART);  // a chart that is not there is passed over
+        ed.disk.scratch_ref.name[0] = 0;
+        if (file_dialog(&ed.disk.scratch_ref, EXT_CHART, MSG_DISK_LAYOUT, OP_ERASE) == KEY_ESC) return 1;
+        delete_file(&ed.disk.scratch_ref, EXT_CHART);  // a chart that is not there is passed over
     }
 }

@@ -28,8 +28,6 @@ static int keeps_typing(int code) {
     return command && (command->flags & CMD_KEEPS_TYPING);
 }
 
-void dispatch_reset() { commands_draw_reset(); }
-
 void dispatch_key(int code) {
     if (in_line_mode() && !allowed_in_line_mode(code)) code = -1;
     if (!keeps_typing(code)) ed.typing_run = 0;

@@ -14,9 +14,6 @@ struct dispatch_request {
 void dispatch_key(int code);
 // 1 when a line mode lets the code's command run.
 int allowed_in_line_mode(int code);
-// The commands' own state (last symbol, justification cycle ...) back to its start.
-void dispatch_reset();
-void commands_draw_reset();
 
 // View and cursor (commands_view.cpp).
 void command_arrow(int direction, dispatch_request* req);

@@ -15,6 +15,7 @@
 #include "platform/key_codes.h"
 #include "shell/disk_ops.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/file_dialog.h"
 #include "ui/messages.h"
 #include "ui/status.h"
@@ -91,13 +92,13 @@ void picture_too_large(const char* name, const std::string& error) {
 
 int import_ascii() {
     if (novice_mode() > 0 && message_box(topic_of(MSG_IMPORT), 0) == KEY_ESC) return 0;
-    if (file_dialog(&disk.chart_ref, EXT_PRINT, MSG_DISK_LAYOUT, OP_IMPORT) == KEY_ESC) return 0;
+    if (file_dialog(&ed.disk.chart_ref, EXT_PRINT, MSG_DISK_LAYOUT, OP_IMPORT) == KEY_ESC) return 0;
     please_wait(1);
     int code = FILE_DONE, result = 0;
     char name[FULL_NAME_MAX];
     FILE* file = nullptr;
     std::string too_large;
-    if (!build_file_name(name, &disk.chart_ref, EXT_PRINT))
+    if (!build_file_name(name, &ed.disk.chart_ref, EXT_PRINT))
         code = FILE_NO_NAME;
     else if (!(file = dos_open_regular(name)))
         code = FILE_NOT_OPENED;

@@ -23,7 +23,7 @@ int restore_backup(chart& c, int top, int left) {
     refresh_view();
     int code = ed.temp_copy.place(top, left, c.spans, 0, 0, 0);
     if (code) return code;
-    drop_temp_copy(&disk.scratch_ref);
+    drop_temp_copy(&ed.disk.scratch_ref);
     restore_view(ed.saved_view);
     return 0;
 }
@@ -33,7 +33,7 @@ int restore_backup(chart& c, int top, int left) {
 void back_up_chart(chart& c, work_backup& backup) {
     active_chart_scope use(c);
     backup.state = KEEP;
-    backup.code = save_temp_copy(&disk.scratch_ref, TEMP_COPY_1);
+    backup.code = save_temp_copy(&ed.disk.scratch_ref, TEMP_COPY_1);
     // Writing the copy set the area to the rows taken: its top-left cell.
     backup.top = c.settings[SET_AREA_TOP].value;
     backup.left = c.settings[SET_AREA_LEFT].value;
@@ -62,7 +62,7 @@ void end_backed_up_work(chart& c, const work_backup& backup) {
         // The copy is the only chart left: say so (it stays on disk).
         if (int back = restore_backup(c, backup.top, backup.left)) file_error(back);
     } else if (backup.state == KEEP) {
-        drop_temp_copy(&disk.scratch_ref);
+        drop_temp_copy(&ed.disk.scratch_ref);
     }
     show_status(0);
 }

@@ -9,6 +9,7 @@
 #include "platform/text_screen.h"
 #include "shell/cli.h"
 #include "shell/program.h"
+#include "ui/editor.h"
 
 // Takes --no-mouse out of the arguments: the editor then leaves the mouse
 // to the terminal (its own selection and pasting).
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
     if (program_start(argc, argv, nullptr)) main_loop();
     int code = program_exit();
     terminal_stop();
-    std::fputs(exit_message, stdout);
+    std::fputs(ed.exit_message, stdout);
     std::fflush(stdout);
     return code;
 }

@@ -28,7 +28,7 @@ int move_chart() {
     if (novice_mode() && message_box(topic_of(MSG_MOVE_CHART), 0) == KEY_ESC) return 0;
 
     please_wait(1);
-    int code = save_temp_copy(&disk.scratch_ref, TEMP_COPY_1);
+    int code = save_temp_copy(&ed.disk.scratch_ref, TEMP_COPY_1);
     // Where the copy's top-left cell was, to put the chart back there.
     const int old_top = the_chart->settings[SET_AREA_TOP].value, old_left = the_chart->settings[SET_AREA_LEFT].value;
     int cleared = 0;
@@ -46,7 +46,7 @@ int move_chart() {
             please_wait(1);
             if (ed.temp_copy.place(ed.cursor_row, ed.cursor_col, the_chart->spans, 0, 0, 0) == FILE_DONE) {
                 refresh_view();
-                drop_temp_copy(&disk.scratch_ref);
+                drop_temp_copy(&ed.disk.scratch_ref);
                 show_status(0);
                 return 1;
             }
@@ -69,7 +69,7 @@ int move_chart() {
             delete_copy = 0;
         }
     }
-    if (delete_copy) drop_temp_copy(&disk.scratch_ref);
+    if (delete_copy) drop_temp_copy(&ed.disk.scratch_ref);
     restore_view(start);
     show_status(0);
     return 0;

@@ -46,10 +46,10 @@ int save_partial_chart() {
         hint_beep(MSG_NO_GROUP_TO_SAVE);
         return 0;
     }
-    set_file_ref(&disk.scratch_ref, disk.chart_ref.drive, "");
-    if (file_dialog(&disk.scratch_ref, EXT_CHART, MSG_DISK_LAYOUT, OP_SAVE) == KEY_ESC) return 0;
+    set_file_ref(&ed.disk.scratch_ref, ed.disk.chart_ref.drive, "");
+    if (file_dialog(&ed.disk.scratch_ref, EXT_CHART, MSG_DISK_LAYOUT, OP_SAVE) == KEY_ESC) return 0;
     please_wait(1);
-    int code = write_chart_file(the_chart->spans, &disk.scratch_ref, EXT_CHART);
+    int code = write_chart_file(the_chart->spans, &ed.disk.scratch_ref, EXT_CHART);
     please_wait(0);
     file_error(code);
     return code == FILE_DONE;
@@ -85,7 +85,7 @@ static int refuse(int message) {
 static int copy_group(int* step, int* code, chart_copy* group) {
     if (novice_mode() && message_box(topic_of(MSG_GET_PARTIAL), 0) == KEY_ESC) return 0;
     please_wait(1);
-    *code = save_temp_copy(&disk.scratch_ref, TEMP_COPY_1);
+    *code = save_temp_copy(&ed.disk.scratch_ref, TEMP_COPY_1);
     if (*code) return 0;
     *step = STEP_COPY_MADE;
     show_status(3);
@@ -95,10 +95,10 @@ static int copy_group(int* step, int* code, chart_copy* group) {
 
     for (;;) {
         refresh_view();
-        set_file_ref(&disk.source_ref, disk.chart_ref.drive, "");
-        if (file_dialog(&disk.source_ref, EXT_CHART, MSG_DISK_LAYOUT, OP_GET) == KEY_ESC) return 0;
+        set_file_ref(&ed.disk.source_ref, ed.disk.chart_ref.drive, "");
+        if (file_dialog(&ed.disk.source_ref, EXT_CHART, MSG_DISK_LAYOUT, OP_GET) == KEY_ESC) return 0;
         please_wait(1);
-        int read = load_whole(&disk.source_ref, EXT_CHART);
+        int read = load_whole(&ed.disk.source_ref, EXT_CHART);
         if (read == FILE_DONE) break;
         file_error(read);
         // The user has been told what of a damaged source could be read and
@@ -108,7 +108,7 @@ static int copy_group(int* step, int* code, chart_copy* group) {
     }
     home_view(1);
 
-    set_file_ref(&disk.source_ref, disk.chart_ref.drive, TEMP_COPY_2);
+    set_file_ref(&ed.disk.source_ref, ed.disk.chart_ref.drive, TEMP_COPY_2);
     *step = STEP_SOURCE_OPEN;
     int key = 0;
     for (;;) {
@@ -117,9 +117,9 @@ static int copy_group(int* step, int* code, chart_copy* group) {
         key = refuse(MSG_NO_GROUP_THERE);
     }
     please_wait(1);
-    *code = write_chart_file(the_chart->spans, &disk.source_ref, EXT_TEMP);
+    *code = write_chart_file(the_chart->spans, &ed.disk.source_ref, EXT_TEMP);
     if (*code) return 0;
-    build_file_name(group->name, &disk.source_ref, EXT_TEMP);
+    build_file_name(group->name, &ed.disk.source_ref, EXT_TEMP);
     *code = group->take(the_chart->spans);
     if (*code) return 0;
 
@@ -154,8 +154,8 @@ int get_partial_chart() {
     chart_copy group;
     if (copy_group(&step, &code, &group)) {
         refresh_view();
-        drop_temp_copy(&disk.scratch_ref);
-        delete_file(&disk.source_ref, EXT_TEMP);
+        drop_temp_copy(&ed.disk.scratch_ref);
+        delete_file(&ed.disk.source_ref, EXT_TEMP);
         show_status(0);
         return 1;
     }
@@ -177,8 +177,8 @@ int get_partial_chart() {
             delete_copy = 0;
         }
     }
-    if (delete_copy) drop_temp_copy(&disk.scratch_ref);
-    if (step >= STEP_SOURCE_OPEN) delete_file(&disk.source_ref, EXT_TEMP);
+    if (delete_copy) drop_temp_copy(&ed.disk.scratch_ref);
+    if (step >= STEP_SOURCE_OPEN) delete_file(&ed.disk.source_ref, EXT_TEMP);
     restore_view(start);
     show_status(0);
     return 0;

@@ -20,6 +20,7 @@
 #include "ui/line_input.h"
 #include "ui/messages.h"
 #include "ui/pointing.h"
+#include "ui/print_prompts_ui.h"
 #include "ui/settings_dialog.h"
 #include "ui/status.h"
 #include "ui/system.h"
@@ -36,7 +37,7 @@ enum { TITLE_FIELD_ROW = 4, TITLE_FIELD_STEP = 2, TITLE_FIELD_COL = 10, NOTE_ROW
 int param_or(int value, int fallback, int highest) { return (value > 0 && value <= highest) ? value : fallback; }
 
 void show_exceeds_note() {
-    static text_window note;
+    text_window note;
     const int width = static_cast<int>(sizeof exceeds_note - 1) + 4;
     wk_define(&note, NOTE_ROW, NOTE_RIGHT - width + 1, NOTE_ROW + 2, NOTE_RIGHT, 1, 1, &block_border, ATTR_MESSAGE,
               ATTR_HIGHLIGHT, 1);
@@ -62,7 +63,7 @@ int preview_and_print(const page_plan& p) {
     if (key == KEY_ESC) return KEY_ENTER;
     key = message_box(topic_of(MSG_PRINT_LAST_SCREEN), 0);
     if (key != -SC_F9) return key;
-    print_pages(p);
+    print_pages(p, editor_print_prompts());
     return KEY_ESC;
 }
 
@@ -118,10 +119,10 @@ int titles_dialog() {
 int print_to_printer() {
     int result = KEY_ESC;
     please_wait(1);
-    const int code = save_temp_copy(&disk.scratch_ref, TEMP_COPY_1);
+    const int code = save_temp_copy(&ed.disk.scratch_ref, TEMP_COPY_1);
     if (code != FILE_DONE) {
         job_ended(code);
-        delete_file(&disk.scratch_ref, EXT_TEMP);
+        delete_file(&ed.disk.scratch_ref, EXT_TEMP);
         please_wait(0);
         return result;
     }
@@ -139,7 +140,7 @@ int print_to_printer() {
     keep_page_changes(the_chart, page);
     // The chart comes back as from the copy: at row 3, column 3. A copy that
     // cannot be put back stays, on disk too; the message says why.
-    file_error(restore_temp_copy(&disk.scratch_ref));
+    file_error(restore_temp_copy(&ed.disk.scratch_ref));
     please_wait(0);
     return result;
 }

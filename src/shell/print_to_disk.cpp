@@ -8,6 +8,7 @@
 #include "files/chart_file.h"
 #include "print/print_file.h"
 #include "files/safe_write.h"
+#include "platform/devices.h"
 #include "platform/key_codes.h"
 #include "print/page_layout.h"
 #include "print/print_settings.h"
@@ -23,12 +24,12 @@ int print_to_file() {
     const char type = current_printer()->printer_type;
     const char* extension = print_file_extension(type);
     for (;;) {
-        if (file_dialog(&disk.chart_ref, extension, MSG_PRINT_FILE_LAYOUT, OP_PRINT) == KEY_ESC) return KEY_ESC;
-        if (disk.chart_ref.name[0]) break;
+        if (file_dialog(&ed.disk.chart_ref, extension, MSG_PRINT_FILE_LAYOUT, OP_PRINT) == KEY_ESC) return KEY_ESC;
+        if (ed.disk.chart_ref.name[0]) break;
         file_error(FILE_NO_NAME);
     }
     please_wait(1);
-    code = save_temp_copy(&disk.scratch_ref, TEMP_COPY_1);
+    code = save_temp_copy(&ed.disk.scratch_ref, TEMP_COPY_1);
     if (code == FILE_DONE) {
         // The print file is composed and written from an image of its own,
         // which the chart window shows while it is the active chart.
@@ -45,9 +46,9 @@ int print_to_file() {
             if (code == FILE_DONE && picture && !picture_print(type, drawn, why)) code = FILE_WRITE_FAILED;
             const long long estimate =
                 picture ? static_cast<long long>(drawn.size()) : print_file_estimate(type == 'W' ? 3 : 1);
-            if (code == FILE_DONE && free_space_probe(disk.chart_ref.drive) < estimate) code = FILE_NO_ROOM;
+            if (code == FILE_DONE && platform.free_space(ed.disk.chart_ref.drive) < estimate) code = FILE_NO_ROOM;
             replacement_file out;
-            if (code == FILE_DONE) code = replacement_open(&out, &disk.chart_ref, extension);
+            if (code == FILE_DONE) code = replacement_open(&out, &ed.disk.chart_ref, extension);
             if (code == FILE_DONE) {
                 int written;
                 if (picture)
@@ -62,7 +63,7 @@ int print_to_file() {
         }
         keep_page_changes(the_chart, image);
         // The chart comes back as from the copy: at row 3, column 3.
-        file_error(restore_temp_copy(&disk.scratch_ref));
+        file_error(restore_temp_copy(&ed.disk.scratch_ref));
     } else {
         file_error(code);
     }

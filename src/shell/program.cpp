@@ -33,16 +33,11 @@
 #include "ui/menu.h"
 #include "ui/messages.h"
 #include "ui/mouse_view.h"
-#include "ui/print_prompts_ui.h"
 #include "ui/status.h"
 #include "ui/system.h"
 #include "ui/title_screen.h"
 #include "ui/view.h"
 #include "ui/windows.h"
-
-int exit_code = 1;
-const char* exit_message = "";
-static int running = 0;
 
 const char memory_message[] = "\aSorry, your computer does not have enough memory for MARVELUX!\n\n";
 const char disk_message[] = "\aProblems with your disks.  Try another copy.\n\n";
@@ -50,25 +45,14 @@ const char disk_message[] = "\aProblems with your disks.  Try another copy.\n\n"
 // change was in a file, or the chart was blank.
 static const char stopped_saved_message[] = "MARVELUX was stopped; the chart had no unsaved changes.\n\n";
 static const char stopped_blank_message[] = "MARVELUX was stopped; its chart was blank, so there was nothing to keep.\n\n";
-// The chart had changes no file held: where they went, or that they are lost.
-static char rescued_message[160];
 
 static void* zeroed_block(size_t bytes) { return std::calloc(1, bytes); }
 
 void program_reset() {
-    editor_reset();  // its chart has no cells until start-up gives it its size
-    status_reset();
+    editor_reset();
+    // The chart's start settings, and no printer names for them yet: the
+    // settings keep those apart from the editor.
     settings_reset();
-    titles_reset();
-    file_refs_reset();
-    cursor_state_reset();
-    dispatch_reset();
-    help_text_reset();
-    rescue_reset();
-    exit_code = 1;
-    exit_message = "";
-    running = 0;
-    define_windows();
 }
 
 // Over the welcome page, when charts rescued at an earlier stop are in the
@@ -120,7 +104,6 @@ static void show_rescue_note() {
 // The shipped texts named, none of them in the chart folder or the data
 // folder: which they are and where they were looked for.
 static const char* missing_files_message(const char* const* names, int count) {
-    static char message[DOS_PATH_MAX * (SHIPPED_SEARCH_MAX + 1) + 400];
     std::string listed;
     for (int i = 0; i < count; ++i) listed += std::string(i == 0 ? "" : i + 1 == count ? " and " : ", ") + names[i];
     char chart_folder[PATH_MAX];
@@ -130,16 +113,16 @@ static const char* missing_files_message(const char* const* names, int count) {
     std::string where = std::string("the chart folder ") + chart_folder;
     if (searched == 0) where += " (the program's data folder is unknown)";
     for (int i = 0; i < searched; ++i) where += std::string(i + 1 == searched ? " and " : ", ") + folders[i];
-    std::snprintf(message, sizeof message,
+    std::snprintf(ed.exit_text, sizeof ed.exit_text,
                   "\aMARVELUX cannot start without %s, which %s installed with it.\n"
                   "It looked in %s.\n"
                   "Install MARVELUX again, or put %s into the chart folder.\n\n",
                   listed.c_str(), count == 1 ? "is" : "are", where.c_str(), count == 1 ? "the file" : "the files");
-    return message;
+    return ed.exit_text;
 }
 
 static int start_up_failed(const char* message) {
-    exit_message = message;
+    ed.exit_message = message;
     return 0;
 }
 
@@ -151,22 +134,21 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     if (argc > 1) display_mode(1);
     wk_init(attribute_table, ATTR_ENTRIES);
     define_windows();
-    install_print_prompts();
     the_chart->settings[SET_VERSION].value = PROGRAM_VERSION;
     title_screen(title_block_length(), title_block_seed());
     delay_ticks(35);
 
-    exit_code = 1;
-    exit_message = memory_message;
+    ed.exit_code = 1;
+    ed.exit_message = memory_message;
     if (!grid_alloc(allocate)) return start_up_failed(memory_message);
     void* reserve = allocate(2000);
     if (!reserve) return start_up_failed(memory_message);
     std::free(reserve);
 
     int drive = dos_current_drive();
-    disk.default_drive_letter = static_cast<char>('A' + drive);
-    disk.last_drive_letter = static_cast<char>('A' + dos_select_drive(drive) - 1);
-    set_file_drives(disk.default_drive_letter);
+    ed.disk.default_drive_letter = static_cast<char>('A' + drive);
+    ed.disk.last_drive_letter = static_cast<char>('A' + dos_select_drive(drive) - 1);
+    set_file_drives(&ed.disk, ed.disk.default_drive_letter);
 
     // The built-in printer; a printer definition file replaces it.
     std::snprintf(printer_names[0], PRINTER_NAME_LEN, "%s", "Any 10-pitch");
@@ -216,12 +198,12 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     ed.status_dirty = 1;
     ed.typing_run = 0;
     // What a hang-up would rescue is judged from here: the empty chart.
-    rescue_mark_saved();
+    rescue_mark_saved(&ed.saved_chart);
     start_history();
 
-    running = 1;
-    exit_message = "";
-    exit_code = 0;
+    ed.running = 1;
+    ed.exit_message = "";
+    ed.exit_code = 0;
     return 1;
 }
 
@@ -313,46 +295,47 @@ static void run_command_key(int code) {
     if (code == SC_SHIFT_F10) {
         const unsigned long long before = rescue_chart_print();
         dispatch_key(code);
-        if (rescue_chart_print() != before) rescue_mark_saved();
+        if (rescue_chart_print() != before) rescue_mark_saved(&ed.saved_chart);
         return;
     }
     dispatch_key(code);
-    if (code == SC_F10 && rescue_chart_in_file(&disk.chart_ref, EXT_CHART)) rescue_mark_saved();
+    if (code == SC_F10 && rescue_chart_in_file(&ed.disk.chart_ref, EXT_CHART)) rescue_mark_saved(&ed.saved_chart);
 }
 
 // Input ended without a quit: a chart with changes no file holds goes to a
 // rescue file at once, before anything else can go wrong. A blank chart has
 // nothing worth keeping.
 static void stopped_without_quit() {
-    exit_code = 1;
-    if (!rescue_chart_changed()) {
-        exit_message = stopped_saved_message;
+    ed.exit_code = 1;
+    if (!rescue_chart_changed(ed.saved_chart)) {
+        ed.exit_message = stopped_saved_message;
         return;
     }
     if (rescue_chart_blank()) {
-        exit_message = stopped_blank_message;
+        ed.exit_message = stopped_blank_message;
         return;
     }
+    // Where the changes went, or that they are lost.
     char name[DOS_NAME_MAX];
     if (rescue_write(name, sizeof name) == FILE_DONE) {
         // Kept now: a later stop without further changes has nothing to add.
-        rescue_mark_saved();
-        std::snprintf(rescued_message, sizeof rescued_message,
+        rescue_mark_saved(&ed.saved_chart);
+        std::snprintf(ed.exit_text, sizeof ed.exit_text,
                       "\aMARVELUX was stopped before its chart was saved.\n"
                       "The chart is kept as %s; Get chart (Shift-F10) reads it.\n\n",
                       name);
     } else {
-        std::snprintf(rescued_message, sizeof rescued_message,
+        std::snprintf(ed.exit_text, sizeof ed.exit_text,
                       "\aMARVELUX was stopped before its chart was saved.\n"
                       "The chart could not be kept in a rescue file either.\n\n");
     }
-    exit_message = rescued_message;
+    ed.exit_message = ed.exit_text;
 }
 
 static void quit_confirmation() {
     int key = question_box(topic_of(MSG_QUIT));
     if (key > 0 && key < 256 && (key == 'y' || key == 'Y')) {
-        running = 0;
+        ed.running = 0;
     } else if (key == -SC_ALT_F7) {
         show_version();
     } else if (key == -SC_F10) {
@@ -382,7 +365,7 @@ static void mouse_in_chart(const mouse_event& event) {
 }
 
 void main_loop() {
-    while (running) {
+    while (ed.running) {
         if (platform.keyboard->closed()) {
             stopped_without_quit();
             return;
@@ -442,5 +425,5 @@ int program_exit() {
     display_mode(0);
     cursor_visible(1);
     clear_screen();
-    return exit_code;
+    return ed.exit_code;
 }

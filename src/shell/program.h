@@ -2,13 +2,11 @@
 #pragma once
 #include "chart/grid.h"
 
-extern int exit_code;
-extern const char* exit_message;
-
 extern const char memory_message[];
 extern const char disk_message[];
 
-// Every piece of program state back to its start value.
+// The program back to its start: a new editor (editor_reset) with the start
+// settings, and no printer names yet.
 void program_reset();
 // The start-up steps; 1 when the main loop may run, 0 after a failure (the
 // exit code and message say which).
@@ -16,5 +14,5 @@ int program_start(int argc, char** argv, grid_allocator allocate);
 // Run until the quit confirmation is answered 'Y' or the keyboard closes.
 void main_loop();
 // Restore the display and clear the screen; returns the exit code. The caller
-// prints exit_message once the terminal is given back.
+// prints ed.exit_message once the terminal is given back.
 int program_exit();

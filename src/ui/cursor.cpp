@@ -8,15 +8,6 @@
 #include "ui/view.h"
 #include "ui/windows.h"
 
-static uint8_t remembered_start = 255;
-static uint8_t remembered_end = 255;
-static int remembered_mode = -1;
-
-void cursor_state_reset() {
-    remembered_start = remembered_end = 255;
-    remembered_mode = -1;
-}
-
 void place_cursor(int show, int row, int col, text_window* window) {
     wk_attr_cell(window, ATTR_NORMAL);
     wk_goto(window, row, col, 1);
@@ -86,21 +77,23 @@ void refresh_view() {
 }
 
 void cursor_visible(int show) {
-    if (remembered_start > 13 || remembered_end > 13) bios_get_cursor_shape(&remembered_start, &remembered_end);
+    uint8_t& start = ed.remembered_cursor_start;
+    uint8_t& end = ed.remembered_cursor_end;
+    if (start > 13 || end > 13) bios_get_cursor_shape(&start, &end);
     if (show)
-        bios_set_cursor_shape(remembered_start & 0x0F, remembered_end & 0x0F);
+        bios_set_cursor_shape(start & 0x0F, end & 0x0F);
     else
-        bios_set_cursor_shape(static_cast<uint8_t>(remembered_start | 0x20), remembered_end);
+        bios_set_cursor_shape(static_cast<uint8_t>(start | 0x20), end);
 }
 
 void display_mode(int set) {
     int mode = bios_video_mode();
     if (mode >= 7) return;
     if (set) {
-        remembered_mode = mode;
+        ed.remembered_video_mode = mode;
         bios_set_video_mode(2);
         cursor_visible(0);
-    } else if (remembered_mode >= 0) {
-        bios_set_video_mode(remembered_mode);
+    } else if (ed.remembered_video_mode >= 0) {
+        bios_set_video_mode(ed.remembered_video_mode);
     }
 }

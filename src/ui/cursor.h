@@ -10,4 +10,3 @@ int move_cursor(int show, int count, int direction, text_window* window);
 void refresh_view();
 void cursor_visible(int show);
 void display_mode(int set);
-void cursor_state_reset();

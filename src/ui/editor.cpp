@@ -2,6 +2,8 @@
 #include "editor.h"
 
 #include "ui/help_text.h"
+#include "ui/status.h"
+#include "ui/windows.h"
 
 editor ed;
 
@@ -9,4 +11,6 @@ void editor_reset() {
     help_text_reset();  // the files it holds are closed first
     ed = editor{};
     the_chart = &ed.doc;
+    status_reset();
+    define_windows();
 }

@@ -9,11 +9,17 @@
 #include "chart/chart.h"
 #include "chart/grid.h"
 #include "files/chart_copy.h"
+#include "files/file_names.h"
+#include "files/rescue.h"
+#include "platform/shipped_files.h"
 #include "platform/window_kit.h"
 #include "ui/help_text.h"
 #include "ui/status.h"
 #include "ui/undo_history.h"
 
+// Room for a message made up at the time the program ends: the longest is
+// the one that names the shipped files missing and every folder searched.
+enum { EXIT_TEXT_SIZE = DOS_PATH_MAX * (SHIPPED_SEARCH_MAX + 1) + 400 };
 
 struct editor {
     // The chart being edited; the active chart while the editor runs.
@@ -88,6 +94,32 @@ struct editor {
     view_state command_start = {};
     bool command_open = false;
 
+    // The record passed to the box routines, and the justification the next
+    // F3 applies (0 left, 1 centre, 2 right), shared by all boxes.
+    box_spec box_record = {};
+    int justify_cycle = 1;
+
+    // The cursor shape and the video mode as they were before the program
+    // changed them, to be put back (255 and -1: not taken yet).
+    uint8_t remembered_cursor_start = 255;
+    uint8_t remembered_cursor_end = 255;
+    int remembered_video_mode = -1;
+
+    // The names of the chart's file, the temporary files and the source of
+    // Get partial chart, and the drives there are.
+    disk_names disk = {};
+    // The chart as it was when it last matched a file (or at start-up), to
+    // tell whether a stop without a quit has changes to rescue.
+    rescue_mark saved_chart;
+
+    // 1 while the main loop runs: from start-up until the quit is confirmed.
+    int running = 0;
+    // How the program ends: its exit code, and the message printed once the
+    // terminal is given back (a fixed text, or exit_text).
+    int exit_code = 1;
+    const char* exit_message = "";
+    char exit_text[EXIT_TEXT_SIZE] = {};
+
     // The special symbol Ctrl-F3 places.
     int last_symbol = '.';
     // The pages the tutorial and the printer information open at.
@@ -98,5 +130,6 @@ struct editor {
 // The one editor of the program.
 extern editor ed;
 
-// A new editor, its chart the active one.
+// A new editor, its chart the active one (without cells until start-up
+// gives it its size), with its status texts and its windows laid out.
 void editor_reset();

@@ -129,14 +129,14 @@ static void erase_question(const dialog_layout& layout) {
 // The drive field as typed: upper case, between A and the last drive.
 static int clean_drive(char* drive) {
     char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(drive[0])));
-    if (letter < 'A' || letter > disk.last_drive_letter || drive[1]) return 0;
+    if (letter < 'A' || letter > ed.disk.last_drive_letter || drive[1]) return 0;
     drive[0] = letter;
     return 1;
 }
 
 int file_dialog(file_ref* ref, const char* extension, int layout_message, int operation) {
     const operation_text& op = operation_of(operation);
-    if (ref->drive < 'A') ref->drive = disk.default_drive_letter;
+    if (ref->drive < 'A') ref->drive = ed.disk.default_drive_letter;
     dialog_layout layout;
     draw_dialog(ref, layout_message, op, &layout);
     int field = 1;
@@ -146,7 +146,7 @@ int file_dialog(file_ref* ref, const char* extension, int layout_message, int op
     int result = KEY_ESC;
     for (;;) {
         if (ref->drive != listed) {
-            if (ref->drive < 'A' || ref->drive > disk.last_drive_letter) ref->drive = disk.default_drive_letter;
+            if (ref->drive < 'A' || ref->drive > ed.disk.last_drive_letter) ref->drive = ed.disk.default_drive_letter;
             int d = ref->drive - 'A';
             if (d == 0 || d == 1) {
                 int ready = check_diskette(d);

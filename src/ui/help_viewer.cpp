@@ -16,7 +16,6 @@
 
 static const char goto_prompt[] = "Go to page ";
 static const border_def goto_border = {ATTR_HIGHLIGHT, {' ', ' ', ' ', ' ', ' ', ' '}};
-static text_window goto_window;
 
 static void back_to_chart() {
     wk_open(&ed.status_window);
@@ -80,6 +79,7 @@ static viewer_file viewer_for(int which) {
 // "Go to page " and up to two digits. Returns the number, or -1 after Esc.
 static int ask_page() {
     int width = static_cast<int>(std::strlen(goto_prompt)) + 6;
+    text_window goto_window;
     wk_define(&goto_window, 21, 77 - width + 1, 23, 77, 1, 1, &goto_border, ATTR_HIGHLIGHT, ATTR_HIGHLIGHT, 1);
     wk_open(&goto_window);
     wk_goto(&goto_window, 0, 0, 0);

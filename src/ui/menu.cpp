@@ -35,15 +35,14 @@ const menu_def disk_features_menu = {MENU_TITLE(" DISK FEATURES "), disk_feature
 static const border_def menu_border = {ATTR_MESSAGE, {0xB2, 0xB2, 0xB2, 0xB2, 0xB2, 0xB2}};
 static const border_def dimmed_border = {ATTR_NORMAL, {0xB0, 0xB0, 0xB0, 0xB0, 0xB0, 0xB0}};
 
-static text_window instruction_box;
-
-static void open_instructions(const text_window* menu) {
+// The box of instructions under a menu; each menu (a submenu too) opens its own.
+static void open_instructions(text_window* box, const text_window* menu) {
     int width = menu->right - menu->left + 1;
     int left = menu->left - (31 - width) / 2;
-    wk_define(&instruction_box, menu->bottom + 1, left, menu->bottom + 3, left + 29, 0, 0, nullptr, ATTR_HIGHLIGHT,
-              ATTR_HIGHLIGHT, 1);
-    wk_open(&instruction_box);
-    wk_write(&instruction_box, "  Use cursor keys to select\n   Press Enter for action\n     Press Esc to cancel");
+    wk_define(box, menu->bottom + 1, left, menu->bottom + 3, left + 29, 0, 0, nullptr, ATTR_HIGHLIGHT, ATTR_HIGHLIGHT,
+              1);
+    wk_open(box);
+    wk_write(box, "  Use cursor keys to select\n   Press Enter for action\n     Press Esc to cancel");
 }
 
 static void write_label(text_window* w, int item, const char* label, int attr) {
@@ -106,7 +105,8 @@ int run_menu(const menu_def& menu, text_window* window, text_window* sub_window)
     window->title = menu.title;
     wk_open(window);
     for (int i = 0; i < count; ++i) write_label(window, i, items[i].label, ATTR_MESSAGE);
-    open_instructions(window);
+    text_window instruction_box;
+    open_instructions(&instruction_box, window);
 
     int selected = 0, result = 0;
     for (;;) {
@@ -156,7 +156,7 @@ int run_menu(const menu_def& menu, text_window* window, text_window* sub_window)
                 return result;
             }
             set_menu_look(window, 1);
-            open_instructions(window);
+            open_instructions(&instruction_box, window);
             selected = selected == count - 1 ? 0 : selected + 1;
         }
     }

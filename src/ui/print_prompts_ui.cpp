@@ -3,7 +3,6 @@
 
 #include "chart/settings.h"
 #include "print/print_job.h"
-#include "print/print_prompts.h"
 #include "print/printer_output.h"
 #include "ui/messages.h"
 #include "ui/status.h"
@@ -38,4 +37,7 @@ void printing(int on) {
 
 }  // namespace
 
-void install_print_prompts() { print_ui = {printer_error_box, banner, page_pause, waiting_key, printing}; }
+const print_prompts& editor_print_prompts() {
+    static const print_prompts prompts = {printer_error_box, banner, page_pause, waiting_key, printing};
+    return prompts;
+}

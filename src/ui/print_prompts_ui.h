@@ -3,4 +3,7 @@
 // lines, a waiting key to stop a page.
 #pragma once
 
-void install_print_prompts();
+#include "print/print_prompts.h"
+
+// The editor's prompts, for each print job it starts.
+const print_prompts& editor_print_prompts();

@@ -17,18 +17,18 @@ const uint8_t symbol_table[] = {0x11, 0x10, 0xAE, 0xAF, 0xB1, 0xB2, 0xA9, 0xAA, 
 
 enum { SYMBOLS_PER_ROW = 17 };
 
-static text_window symbol_window;
 static const border_def symbol_border = {ATTR_MESSAGE, {0xDB, 0xDB, 0xDB, 0xDB, 0xDB, 0xDB}};
 
-static void show_selection(int s, int attr) {
-    wk_goto(&symbol_window, s / SYMBOLS_PER_ROW + 2, (s % SYMBOLS_PER_ROW) * 2, 0);
-    wk_attr_cell(&symbol_window, attr);
+static void show_selection(text_window* symbol_window, int s, int attr) {
+    wk_goto(symbol_window, s / SYMBOLS_PER_ROW + 2, (s % SYMBOLS_PER_ROW) * 2, 0);
+    wk_attr_cell(symbol_window, attr);
 }
 
 int pick_symbol() {
     int count = 0;
     while (symbol_table[count]) ++count;
     int n = count - 1;
+    text_window symbol_window;
     wk_define(&symbol_window, 4, 4, 4 + n / SYMBOLS_PER_ROW + 8, 41, 1, 1, &symbol_border, ATTR_MESSAGE, ATTR_HIGHLIGHT,
               1);
     wk_open(&symbol_window);
@@ -43,9 +43,9 @@ int pick_symbol() {
 
     int s = 0, result;
     for (;;) {
-        show_selection(s, ATTR_HIGHLIGHT);
+        show_selection(&symbol_window, s, ATTR_HIGHLIGHT);
         int key = read_key();
-        show_selection(s, ATTR_MESSAGE);
+        show_selection(&symbol_window, s, ATTR_MESSAGE);
         int column = s % SYMBOLS_PER_ROW;
         if (key == -SC_END) {
             s = n;

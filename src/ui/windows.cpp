@@ -1,6 +1,7 @@
 // Screen layout: the windows and the attribute table (monochrome, colour).
 #include "windows.h"
 
+#include "platform/devices.h"
 #include "platform/text_screen.h"
 #include "ui/editor.h"
 #include "ui/view.h"
@@ -29,6 +30,6 @@ void define_windows() {
     wk_define(&ed.submenu_window, 4, 24, 5, 53, 1, 1, &shade_border, ATTR_NORMAL, ATTR_HIGHLIGHT, 1);
     wk_define(&ed.screen_window, 0, 0, 24, 79, 0, 0, nullptr, ATTR_NORMAL, ATTR_HIGHLIGHT, 0);
     // The chart window (and the screen) take a larger terminal whole.
-    text_screen_resized = screen_resized;
+    platform.screen_resized = screen_resized;
     fit_chart_window();
 }

@@ -63,7 +63,7 @@ TEST_F(GridTest, NoBlockGivesTheMemoryMessageAndExitCode1) {
     attempts = 0;
     EXPECT_FALSE(start(1, limited_allocator));
     EXPECT_EQ(attempts, 27);
-    EXPECT_STREQ(exit_message, "\aSorry, your computer does not have enough memory for MARVELUX!\n\n");
+    EXPECT_STREQ(ed.exit_message, "\aSorry, your computer does not have enough memory for MARVELUX!\n\n");
     EXPECT_EQ(program_exit(), 1);
 }
 

@@ -14,6 +14,7 @@
 #include "chart/titles.h"
 #include "files/chart_bytes.h"
 #include "files/file_names.h"
+#include "platform/devices.h"
 #include "platform/dos_files.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
@@ -28,7 +29,7 @@ protected:
         set_file_ref(&ref, 'C', "ORG");
     }
     void TearDown() override {
-        free_space_probe = dos_free_space;
+        platform.free_space = dos_free_space;
         ProgramTest::TearDown();
     }
     int save() {
@@ -240,10 +241,10 @@ protected:
 };
 
 TEST_F(SafeSaveTest, TooLittleFreeSpaceIsCode3) {
-    free_space_probe = [](int) { return 21000LL; };  // the writer estimates 21,576 bytes
+    platform.free_space = [](int) { return 21000LL; };  // the writer estimates 21,576 bytes
     EXPECT_EQ(save(), FILE_NO_ROOM);
     expect_old_file_only();
-    free_space_probe = [](int) { return 21576LL; };
+    platform.free_space = [](int) { return 21576LL; };
     EXPECT_EQ(save(), 0);
 }
 

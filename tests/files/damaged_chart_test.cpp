@@ -94,13 +94,13 @@ protected:
     // The chart the Get chart tests start with, under the name OLD.
     void make_current_chart() {
         put_picture(5, 5, "my chart");
-        set_file_ref(&disk.chart_ref, 'C', "OLD");
+        set_file_ref(&ed.disk.chart_ref, 'C', "OLD");
         std::snprintf(the_chart->titles[0], sizeof the_chart->titles[0], "%s", "Mine");
         the_chart->settings[SET_BOX_WIDTH].value = 40;
     }
     void expect_current_chart_kept(const char* how) {
         EXPECT_EQ(grid_picture(1, 1, 20, 50), "\n\n\n\n    my chart" + std::string(15, '\n')) << how;
-        EXPECT_STREQ(disk.chart_ref.name, "OLD") << how;
+        EXPECT_STREQ(ed.disk.chart_ref.name, "OLD") << how;
         EXPECT_STREQ(the_chart->titles[0], "Mine") << how;
         EXPECT_EQ(the_chart->settings[SET_BOX_WIDTH].value, 40) << how;
     }
@@ -247,7 +247,7 @@ TEST_F(DamagedChartTest, AnsweringYLoadsWhatWasReadAndTheChartHasNoNameSoASaveAs
     for (int k = 1; k <= 4; ++k) expected += "  " + row_text(k) + "\n";
     expected += "  " + row_text(5).substr(0, 10) + "\n";
     EXPECT_EQ(grid_picture(1, 1, 8, 50), expected);
-    EXPECT_STREQ(disk.chart_ref.name, "");
+    EXPECT_STREQ(ed.disk.chart_ref.name, "");
     EXPECT_STREQ(the_chart->titles[0], "Cut");
     EXPECT_EQ(the_chart->settings[SET_BOX_WIDTH].value, 22);
 
@@ -307,13 +307,13 @@ TEST_F(DamagedChartTest, TheMessageSaysWhatIsWrong) {
 
 TEST_F(DamagedChartTest, ADamagedTemporaryCopyStaysOnDiskAndItsMessageNamesIt) {
     for (int k = 1; k <= 3; ++k) put_picture(9 + k, 5, row_text(k));
-    ASSERT_EQ(save_temp_copy(&disk.scratch_ref, TEMP_COPY_1), 0);
+    ASSERT_EQ(save_temp_copy(&ed.disk.scratch_ref, TEMP_COPY_1), 0);
     const std::string on_disk = read_file("M!TEMP1.$$$");
     ASSERT_EQ(ed.temp_copy.bytes, on_disk);  // the copy held is the file's bytes
     // The chart comes back from the copy held, not from the file: that copy is damaged.
     ed.temp_copy.bytes.resize(ed.temp_copy.bytes.size() - RECORD - 1);  // the last row and the end mark gone
     clear_rect(1, 1, the_chart->rows, the_chart->cols);
-    EXPECT_EQ(restore_temp_copy(&disk.scratch_ref), FILE_DAMAGED);
+    EXPECT_EQ(restore_temp_copy(&ed.disk.scratch_ref), FILE_DAMAGED);
     EXPECT_EQ(read_file("M!TEMP1.$$$"), on_disk);  // the file stays, whole
     EXPECT_TRUE(ed.temp_copy.held());
     EXPECT_EQ(grid_picture(3, 3, 5, 42), row_text(1) + "\n" + row_text(2) + "\n");

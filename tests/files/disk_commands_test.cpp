@@ -61,7 +61,7 @@ TEST_F(DiskCommandTest, F10NameEnterWritesTheChart) {
     loop();
     EXPECT_EQ(files(), "ORG.CHT ");
     EXPECT_EQ(read_file("ORG.CHT"), with_end_mark(chart_header(5, 5, 5, 9) + row_record(5, 9, "hello")));
-    EXPECT_STREQ(disk.chart_ref.name, "ORG");
+    EXPECT_STREQ(ed.disk.chart_ref.name, "ORG");
     EXPECT_EQ(error_tones(), 0);
     EXPECT_EQ(screen_picture(6, 0, 6, 10, screen_at_end()), "    hello");  // the chart is shown again
 }
@@ -193,7 +193,7 @@ TEST_F(DiskCommandTest, ShiftF10LoadsAtRow3Column3WithItsSettingsAndTitles) {
     EXPECT_EQ(the_chart->settings[SET_BOX_LINE_TYPE].value, 2);
     EXPECT_EQ(static_cast<uint8_t>(ed.status_texts[6][16]), 0xFA);  // the box line sample shows dashed
     EXPECT_STREQ(the_chart->titles[0], "Board");
-    EXPECT_STREQ(disk.chart_ref.name, "BIG");
+    EXPECT_STREQ(ed.disk.chart_ref.name, "BIG");
     EXPECT_EQ(ed.view_row, 1);
     EXPECT_EQ(ed.cursor_row, 2);
     EXPECT_EQ(ed.cursor_col, 2);
@@ -214,7 +214,7 @@ TEST_F(DiskCommandTest, GettingAMissingChartKeepsTheChartAndItsNameAndShowsTheCo
     EXPECT_EQ(grid_picture(5, 5, 5, 8), "keep");
     EXPECT_EQ(screen_row(5, 7, 14, screen_at_end()), "Topic 42");
     EXPECT_EQ(tones_at(1000), 1);
-    EXPECT_STREQ(disk.chart_ref.name, "MINE");
+    EXPECT_STREQ(ed.disk.chart_ref.name, "MINE");
 }
 
 TEST_F(DiskCommandTest, ASaveThatFailsShowsItsCodeAndKeepsTheOldFile) {
@@ -268,7 +268,7 @@ TEST_F(DiskCommandTest, NamesAreCheckedCutAndUpperCased) {
         EXPECT_EQ(error_tones(), c.tones) << c.typed;
         if (*c.saved) std::filesystem::remove(file_path(c.saved));
         if (c.tones) {
-            EXPECT_STREQ(disk.chart_ref.name, "") << c.typed;
+            EXPECT_STREQ(ed.disk.chart_ref.name, "") << c.typed;
             // The refused text stays in the field for correction.
             EXPECT_EQ(screen_row(NAME_ROW, FIELD_COL, FIELD_COL + 2, screen_at_end()), std::string(c.typed).substr(0, 3))
                 << c.typed;
@@ -310,7 +310,7 @@ TEST_F(DiskCommandTest, ADiskettDriveThatIsNotReadyAsksForADisk) {
     loop();
     EXPECT_EQ(fences(), 4);
     EXPECT_EQ(files(), "ORG.CHT ");
-    EXPECT_EQ(disk.chart_ref.drive, 'C');
+    EXPECT_EQ(ed.disk.chart_ref.drive, 'C');
 }
 
 TEST_F(DiskCommandTest, DriveLettersOutsideAToCAreRefused) {
@@ -356,7 +356,7 @@ TEST_F(DiskCommandTest, EraseStartsEachTimeWithAnEmptyName) {
     text("zz\r");
     loop();
     EXPECT_EQ(screen_row(NAME_ROW, FIELD_COL, FIELD_COL + 7, screen_at_end()), "        ");
-    EXPECT_STREQ(disk.scratch_ref.name, "");
+    EXPECT_STREQ(ed.disk.scratch_ref.name, "");
 }
 
 TEST_F(DiskCommandTest, TemporaryCopiesPutTheChartBackAtRow3Column3) {
@@ -368,13 +368,13 @@ TEST_F(DiskCommandTest, TemporaryCopiesPutTheChartBackAtRow3Column3) {
     ed.cursor_col = 51;
     wk_goto(&ed.chart_window, 10, 18, 0);
     refresh_view();
-    ASSERT_EQ(save_temp_copy(&disk.scratch_ref, TEMP_COPY_1), 0);
+    ASSERT_EQ(save_temp_copy(&ed.disk.scratch_ref, TEMP_COPY_1), 0);
     EXPECT_TRUE(std::filesystem::exists(file_path("M!TEMP1.$$$")));
-    EXPECT_STREQ(disk.scratch_ref.name, "M!TEMP1");
+    EXPECT_STREQ(ed.disk.scratch_ref.name, "M!TEMP1");
     clear_rect(1, 1, the_chart->rows, the_chart->cols);
     put_picture(1, 1, "work area");
     ed.view_row = ed.view_col = 1;
-    ASSERT_EQ(restore_temp_copy(&disk.scratch_ref), 0);
+    ASSERT_EQ(restore_temp_copy(&ed.disk.scratch_ref), 0);
     EXPECT_EQ(grid_picture(1, 1, 5, 6), "\n\n  ┌─┐\n  │x│\n  └─┘");
     EXPECT_FALSE(std::filesystem::exists(file_path("M!TEMP1.$$$")));
     EXPECT_EQ(ed.view_row, 21);
@@ -382,7 +382,7 @@ TEST_F(DiskCommandTest, TemporaryCopiesPutTheChartBackAtRow3Column3) {
     EXPECT_EQ(ed.cursor_row, 31);
     EXPECT_EQ(ed.cursor_col, 51);
     // A copy that is not there leaves the chart empty and reports code 2.
-    EXPECT_EQ(restore_temp_copy(&disk.scratch_ref), FILE_NOT_OPENED);
+    EXPECT_EQ(restore_temp_copy(&ed.disk.scratch_ref), FILE_NOT_OPENED);
 }
 
 }  // namespace

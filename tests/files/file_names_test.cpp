@@ -61,16 +61,16 @@ TEST(FileNames, BuildingAName) {
     EXPECT_EQ(build_file_name(buffer, &ref, ".TOOLONG"), 0);
 }
 
-TEST(FileNames, ResetAndDrives) {
-    set_file_ref(&disk.chart_ref, 'C', "ORG");
-    file_refs_reset();
-    EXPECT_STREQ(disk.chart_ref.name, "");
-    EXPECT_EQ(disk.chart_ref.drive, 0);
-    set_file_drives('C');
-    EXPECT_EQ(disk.chart_ref.drive, 'C');
-    EXPECT_EQ(disk.scratch_ref.drive, 'C');
-    EXPECT_EQ(disk.source_ref.drive, 'C');
-    file_refs_reset();
+TEST(FileNames, NewNamesAndDrives) {
+    disk_names names;
+    set_file_ref(&names.chart_ref, 'C', "ORG");
+    names = disk_names{};
+    EXPECT_STREQ(names.chart_ref.name, "");
+    EXPECT_EQ(names.chart_ref.drive, 0);
+    set_file_drives(&names, 'C');
+    EXPECT_EQ(names.chart_ref.drive, 'C');
+    EXPECT_EQ(names.scratch_ref.drive, 'C');
+    EXPECT_EQ(names.source_ref.drive, 'C');
 }
 
 }  // namespace

@@ -30,6 +30,8 @@
 #include "print/soft_font.h"
 #include "shell/program.h"
 #include "support/harness.h"
+#include "ui/editor.h"
+#include "ui/print_prompts_ui.h"
 
 namespace {
 
@@ -231,7 +233,7 @@ TEST_F(FileSafetyTest, AnIndexThatIsALinkIsRebuiltAsAFileOfItsOwn) {
 TEST_F(FileSafetyTest, AMissingTextFileIsNotMadeThroughADanglingLink) {
     plant_link("M!TUTOR.TXT", elsewhere("made"));
     EXPECT_FALSE(start());
-    EXPECT_STREQ(exit_message, disk_message);
+    EXPECT_STREQ(ed.exit_message, disk_message);
     EXPECT_FALSE(present(elsewhere("made")));
     EXPECT_EQ(kind("M!TUTOR.TXT"), "link");
 }
@@ -330,7 +332,7 @@ TEST_F(FileSafetyTest, AFifoForTheHelpTextEndsTheStartWithTheDiskError) {
     plant_fifo("M!HELP.TXT");
     std::string report = finished_in_time([&] {
         int started = start();
-        return std::to_string(started) + "|" + exit_message;
+        return std::to_string(started) + "|" + ed.exit_message;
     });
     EXPECT_EQ(report, std::string("0|") + disk_message);
     EXPECT_EQ(kind("M!HELP.TXT"), "fifo");  // not the program's to replace
@@ -372,7 +374,7 @@ TEST_F(FileSafetyTest, ASoftFontThatIsAFifoIsNotSent) {
     plant_fifo("FONT.SFP");
     std::string report = finished_in_time([&] {
         if (!start()) return std::string("not started");
-        int sent = download_font("font.sfp", 1);
+        int sent = download_font("font.sfp", 1, editor_print_prompts());
         return std::to_string(sent) + "|" + printers.downloaded_fonts[0];
     });
     EXPECT_EQ(report, "0|");

@@ -109,7 +109,7 @@ TEST_F(ImportTest, ImportFromTheDiskFeaturesMenu) {
     EXPECT_EQ(grid_picture(1, 1, 3, 10), "┌──┐page 2\n│hi│\n└──┘");
     EXPECT_EQ(grid_picture(20, 20, 20, 22), "");
     EXPECT_STREQ(the_chart->titles[0], "kept");
-    EXPECT_STREQ(disk.chart_ref.name, "PIC");
+    EXPECT_STREQ(ed.disk.chart_ref.name, "PIC");
     EXPECT_EQ(ed.view_row, 1);
     EXPECT_EQ(ed.cursor_row, 9);
     EXPECT_EQ(screen_picture(2, 0, 4, 10, screen_at_end()), "┌──┐page 2\n│hi│\n└──┘");

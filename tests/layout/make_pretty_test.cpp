@@ -328,11 +328,11 @@ TEST_F(MakePretty, NoNewCycleStartsOnceTheTimeLimitHasPassed) {
 TEST_F(MakePretty, ABackupThatCannotBeWrittenIsShownAndTheLayoutDoesNotRun) {
     put_picture(1, 1, messy);
     const std::string before = whole();
-    long long (*probe)(int) = free_space_probe;
-    free_space_probe = [](int) { return 0LL; };
+    long long (*probe)(int) = platform.free_space;
+    platform.free_space = [](int) { return 0LL; };
     keys({F7, END, KEY_ESC});  // Esc closes the error message
     loop();
-    free_space_probe = probe;
+    platform.free_space = probe;
     EXPECT_EQ(tones_at(1000), 1);  // the long error tone
     EXPECT_EQ(tones_at(2000), 0);
     EXPECT_EQ(whole(), before);

@@ -53,7 +53,7 @@ protected:
     }
     // Saves the chart to the first temporary copy and composes the image.
     page_plan compose(const printer_def& def) {
-        EXPECT_EQ(save_temp_copy(&disk.scratch_ref, TEMP_COPY_1), FILE_DONE);
+        EXPECT_EQ(save_temp_copy(&ed.disk.scratch_ref, TEMP_COPY_1), FILE_DONE);
         page_plan plan;
         plan_page(&plan, def);
         EXPECT_EQ(compose_page(&plan, ed.temp_copy), FILE_DONE);
@@ -102,7 +102,7 @@ TEST_F(PageLayoutTest, AOnePageImageHasEdgesFrameTitlesAndTheChartCentred) {
 TEST_F(PageLayoutTest, APageComposedInAnImageOfItsOwnLeavesTheChartAlone) {
     put_picture(5, 10, box5);
     title(0, "A title longer than the page", TITLE_TOP_LEFT);
-    ASSERT_EQ(save_temp_copy(&disk.scratch_ref, TEMP_COPY_1), FILE_DONE);
+    ASSERT_EQ(save_temp_copy(&ed.disk.scratch_ref, TEMP_COPY_1), FILE_DONE);
     const chart before = *the_chart;
     page_plan p;
     plan_page(&p, tiny);
@@ -270,7 +270,7 @@ TEST_F(PageLayoutTest, PageGeometryOfEachPaperSize) {
     // A chart filling the whole grid, spread over pages in both ways.
     put_picture(1, 1, "x");
     *grid_cell(the_chart->rows, the_chart->cols) = 'x';
-    ASSERT_EQ(save_temp_copy(&disk.scratch_ref, TEMP_COPY_1), FILE_DONE);
+    ASSERT_EQ(save_temp_copy(&ed.disk.scratch_ref, TEMP_COPY_1), FILE_DONE);
     set(SET_MULTI_PAGE, 1);
     for (const geometry_case& c : cases) {
         printer_def d = make_def("P", 'A', c.pitch, c.lines);
@@ -293,7 +293,7 @@ TEST_F(PageLayoutTest, SpreadPagesAreSmallerForPasting) {
     set(SET_MULTI_PAGE, 1);
     set(SET_PAGE_SIZE, 0);
     for (int r = 0; r < 100; ++r) put_picture(2 + r, 2, std::string(1, 'x') + repeat(" ", 120) + "x");
-    ASSERT_EQ(save_temp_copy(&disk.scratch_ref, TEMP_COPY_1), FILE_DONE);
+    ASSERT_EQ(save_temp_copy(&ed.disk.scratch_ref, TEMP_COPY_1), FILE_DONE);
     page_plan p;
     plan_page(&p, make_def("Any", 'A', 10, 6));
     EXPECT_EQ(p.across, 1);
@@ -317,7 +317,7 @@ TEST_F(PageLayoutTest, DefinitionsWithoutRoomOrWithHugePagesStayInsideTheGrid) {
             set(SET_MARGIN_RIGHT, 30);
             title(0, "A title that has no room", TITLE_TOP_CENTER);
             put_picture(5, 5, box5);
-            ASSERT_EQ(save_temp_copy(&disk.scratch_ref, TEMP_COPY_1), FILE_DONE);
+            ASSERT_EQ(save_temp_copy(&ed.disk.scratch_ref, TEMP_COPY_1), FILE_DONE);
             page_plan p;
             plan_page(&p, d);
             EXPECT_LE(p.img_cols, the_chart->cols) << d.name;

@@ -22,6 +22,7 @@
 #include "print/print_support.h"
 #include "print/printer_defs.h"
 #include "support/harness.h"
+#include "ui/print_prompts_ui.h"
 
 namespace {
 
@@ -313,14 +314,14 @@ TEST_F(PrintCommandTest, APrinterThatBecomesReadyPrintsAfterTheErrorScreen) {
 TEST_F(PrintCommandTest, AKeyWaitingWhileAPagePrintsCancelsItAfterItsFormFeed) {
     start_with_box();
     headless_push_ahead('x');
-    EXPECT_EQ(print_page(2, 2, 5, 20, 1), 0);
+    EXPECT_EQ(print_page(2, 2, 5, 20, 1, editor_print_prompts()), 0);
     printer_close();
     EXPECT_EQ(read_file("PRN"), "\x0C");
-    EXPECT_EQ(print_page(2, 2, 5, 20, 1), 1);  // without a key the rows go out
+    EXPECT_EQ(print_page(2, 2, 5, 20, 1, editor_print_prompts()), 1);  // without a key the rows go out
     printer_close();
     EXPECT_EQ(read_file("PRN").size(), 1u + 4 * 21 + 1);
-    EXPECT_EQ(print_page(0, 2, 5, 20, 1), 0);  // outside the grid: refused
-    EXPECT_EQ(print_page(2, 2, the_chart->rows + 1, 20, 1), 0);
+    EXPECT_EQ(print_page(0, 2, 5, 20, 1, editor_print_prompts()), 0);  // outside the grid: refused
+    EXPECT_EQ(print_page(2, 2, the_chart->rows + 1, 20, 1, editor_print_prompts()), 0);
 }
 
 TEST_F(PrintCommandTest, TheSettingsOfferTheLoadedPrintersAndTheChosenOnePrints) {

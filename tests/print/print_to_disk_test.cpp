@@ -11,10 +11,12 @@
 #include "chart/titles.h"
 #include "files/chart_file.h"
 #include "files/file_names.h"
+#include "platform/devices.h"
 #include "platform/key_codes.h"
 #include "print/print_settings.h"
 #include "print/print_support.h"
 #include "support/harness.h"
+#include "ui/editor.h"
 
 namespace {
 
@@ -66,7 +68,7 @@ TEST_F(PrintToDiskTest, TypeZWritesThePlainTextFileWithTheLineCharactersAsTheyAr
     for (int r = 5; r <= 10; ++r) expected += spaces(6) + "\r\n";
     expected += "March 7, 1988\r\n\x1A";
     EXPECT_EQ(shown_bytes(read_file("OUT.PRN")), shown_bytes(expected));
-    EXPECT_STREQ(disk.chart_ref.name, "OUT");  // F10 offers the name next
+    EXPECT_STREQ(ed.disk.chart_ref.name, "OUT");  // F10 offers the name next
     EXPECT_EQ(grid_picture(3, 3, 5, 6), double_box);
     EXPECT_FALSE(file_exists("M!TEMP1.$$$"));
     EXPECT_EQ(error_tones(), 0);
@@ -211,14 +213,14 @@ int probes = 0;
 long long room_for_the_copy_only(int) { return probes++ == 0 ? 1000000LL : 100LL; }
 
 TEST_F(PrintToDiskTest, AFullDiskIsReportedAndTheChartComesBack) {
-    long long (*probe)(int) = free_space_probe;
-    free_space_probe = room_for_the_copy_only;
+    long long (*probe)(int) = platform.free_space;
+    platform.free_space = room_for_the_copy_only;
     probes = 0;
     start_with(0, 10, 20, double_box);
     clear_tones();
     print_to("out");
     loop();
-    free_space_probe = probe;
+    platform.free_space = probe;
     EXPECT_EQ(probes, 2);
     EXPECT_FALSE(file_exists("OUT.PRN"));
     EXPECT_GE(tones_at(1000), 1);  // the long error tone of the disk message
@@ -227,12 +229,12 @@ TEST_F(PrintToDiskTest, AFullDiskIsReportedAndTheChartComesBack) {
 }
 
 TEST_F(PrintToDiskTest, NoRoomForTheTemporaryCopyLeavesTheChartWhereItWas) {
-    long long (*probe)(int) = free_space_probe;
-    free_space_probe = [](int) { return 100LL; };
+    long long (*probe)(int) = platform.free_space;
+    platform.free_space = [](int) { return 100LL; };
     start_with(0, 10, 20, double_box);
     print_to("out");
     loop();
-    free_space_probe = probe;
+    platform.free_space = probe;
     EXPECT_FALSE(file_exists("OUT.PRN"));
     EXPECT_EQ(grid_picture(10, 20, 12, 23), double_box);
 }

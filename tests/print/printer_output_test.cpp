@@ -15,6 +15,7 @@
 #include "print/printer_defs.h"
 #include "print/soft_font.h"
 #include "support/harness.h"
+#include "ui/print_prompts_ui.h"
 
 namespace {
 
@@ -172,9 +173,9 @@ TEST_F(PrinterOutputTest, TextAndGraphicsJobsStartWithResetInitAndPassAndEndWith
     std::strcpy(d.reset_seq, "\x1B@");
     std::strcpy(d.init_seq, "\x1BM");
     use(d);
-    EXPECT_EQ(printer_setup(1), 1);
+    EXPECT_EQ(printer_setup(1, editor_print_prompts()), 1);
     EXPECT_EQ(shown_bytes(received()), shown_bytes(std::string(d.reset_seq) + d.init_seq + d.pass_seq));
-    EXPECT_EQ(printer_setup(0), 1);
+    EXPECT_EQ(printer_setup(0, editor_print_prompts()), 1);
     EXPECT_EQ(shown_bytes(received()), shown_bytes(d.reset_seq));
 }
 
@@ -201,11 +202,11 @@ TEST_F(PrinterOutputTest, PagePrintersGetThePclJobSetUp) {
     for (int i = 0; i < 4; ++i) {
         the_chart->settings[SET_PAGE_SIZE].value = static_cast<int16_t>(cases[i].page_size);
         const uint32_t before = headless_time.tick_count;
-        EXPECT_EQ(printer_setup(1), 1);
+        EXPECT_EQ(printer_setup(1, editor_print_prompts()), 1);
         EXPECT_GE(headless_time.tick_count - before, 3u);  // the reset is given time
         EXPECT_EQ(shown_bytes(received()), shown_bytes(std::string("\x1B" "E") + cases[i].setup + strings + lengths[i]))
             << "page size " << cases[i].page_size;
-        EXPECT_EQ(printer_setup(0), 1);
+        EXPECT_EQ(printer_setup(0, editor_print_prompts()), 1);
         EXPECT_EQ(shown_bytes(received()), shown_bytes("\x1B" "E"));
     }
 }
@@ -221,18 +222,18 @@ TEST_F(PrinterOutputTest, TheSoftFontIsSentOncePerFileUnderItsOwnId) {
     const std::string portrait_font = "\x1B*c0D" + std::string("portrait\0font", 13) + "\x1B*c5F";
 
     the_chart->settings[SET_PAGE_SIZE].value = 0;
-    printer_setup(1);
+    printer_setup(1, editor_print_prompts());
     EXPECT_EQ(shown_bytes(received()), shown_bytes(portrait_font + setup_portrait));
-    printer_setup(0);
+    printer_setup(0, editor_print_prompts());
     received();
-    printer_setup(1);  // the same font again: not sent
+    printer_setup(1, editor_print_prompts());  // the same font again: not sent
     EXPECT_EQ(shown_bytes(received()), shown_bytes(setup_portrait));
     the_chart->settings[SET_PAGE_SIZE].value = 1;
-    printer_setup(1);  // the landscape file under the next ID
+    printer_setup(1, editor_print_prompts());  // the landscape file under the next ID
     EXPECT_EQ(shown_bytes(received()), shown_bytes("\x1B*c1Dlandscape font\x1B*c5F" + setup_landscape));
     EXPECT_STREQ(printers.downloaded_fonts[0], "LINEP.SFT");
     EXPECT_STREQ(printers.downloaded_fonts[1], "LINEL.SFT");
-    EXPECT_EQ(download_font("linep.sft", 1), 1);  // forced: sent again under its ID
+    EXPECT_EQ(download_font("linep.sft", 1, editor_print_prompts()), 1);  // forced: sent again under its ID
     EXPECT_EQ(shown_bytes(received()), shown_bytes(portrait_font));
 }
 
@@ -241,14 +242,14 @@ TEST_F(PrinterOutputTest, ANameWithoutTheMarkServesBothOrientationsAndAMissingFi
     std::strcpy(d.font_file, "ONE.SFT");
     use(d);
     the_chart->settings[SET_PAGE_SIZE].value = 0;
-    printer_setup(1);  // missing: nothing sent, nothing recorded
+    printer_setup(1, editor_print_prompts());  // missing: nothing sent, nothing recorded
     EXPECT_EQ(shown_bytes(received()), shown_bytes("\x1B&l2A\x1B&l0O\x1B" "9\x1B&l60f0L"));
     EXPECT_EQ(printers.downloaded_fonts[0][0], 0);
     write_file("ONE.SFT", "F");
-    printer_setup(1);
+    printer_setup(1, editor_print_prompts());
     EXPECT_EQ(received().substr(0, 11), "\x1B*c0DF\x1B*c5F");
     the_chart->settings[SET_PAGE_SIZE].value = 1;
-    printer_setup(1);
+    printer_setup(1, editor_print_prompts());
     EXPECT_EQ(received().substr(0, 5), "\x1B&l2A");  // no second download
     EXPECT_EQ(printers.downloaded_fonts[1][0], 0);
 }
@@ -257,24 +258,24 @@ TEST_F(PrinterOutputTest, TenFontsFillTheListAndAnEleventhIsRefused) {
     for (int i = 0; i < 10; ++i) {
         const std::string name = "F" + std::to_string(i) + ".SFT";
         write_file(name, "x");
-        EXPECT_EQ(download_font(name.c_str(), 0), 1);
+        EXPECT_EQ(download_font(name.c_str(), 0, editor_print_prompts()), 1);
         EXPECT_EQ(received().substr(0, 5), "\x1B*c" + std::to_string(i) + "D");
     }
     write_file("F10.SFT", "x");
-    EXPECT_EQ(download_font("F10.SFT", 0), 0);
+    EXPECT_EQ(download_font("F10.SFT", 0, editor_print_prompts()), 0);
     EXPECT_EQ(received(), "");
-    EXPECT_EQ(download_font("F3.SFT", 0), 1);  // one sent before is still there
+    EXPECT_EQ(download_font("F3.SFT", 0, editor_print_prompts()), 1);  // one sent before is still there
     EXPECT_EQ(received(), "");
 }
 
 TEST_F(PrinterOutputTest, AFontThatDidNotReachThePrinterIsSentAgainNextTime) {
     write_file("F.SFT", "x");
     ASSERT_EQ(symlink("/dev/full", file_path("PRN").c_str()), 0);
-    download_font("F.SFT", 0);
+    download_font("F.SFT", 0, editor_print_prompts());
     printer_close();
     EXPECT_EQ(printers.downloaded_fonts[0][0], 0);
     ASSERT_EQ(unlink(file_path("PRN").c_str()), 0);
-    EXPECT_EQ(download_font("F.SFT", 0), 1);
+    EXPECT_EQ(download_font("F.SFT", 0, editor_print_prompts()), 1);
     EXPECT_EQ(received(), "\x1B*c0Dx\x1B*c5F");
 }
 

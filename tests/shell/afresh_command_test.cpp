@@ -17,6 +17,7 @@
 #include "chart/chart_delta.h"
 #include "files/chart_file.h"
 #include "layout/layout_state.h"
+#include "platform/devices.h"
 #include "platform/key_codes.h"
 #include "shell/undo_commands.h"
 #include "support/harness.h"
@@ -291,10 +292,10 @@ TEST_F(AfreshCommand, TreesThatDoNotFitLeaveTheChartAsItIsAndSayWhy) {
 TEST_F(AfreshCommand, ACopyThatCannotBeWrittenIsShownAndNothingChanges) {
     start_untidy(0);
     const chart before = *the_chart;
-    long long (*probe)(int) = free_space_probe;
-    free_space_probe = [](int) { return 0LL; };
+    long long (*probe)(int) = platform.free_space;
+    platform.free_space = [](int) { return 0LL; };
     run_keys({AFRESH});  // the script's Esc closes the disk message
-    free_space_probe = probe;
+    platform.free_space = probe;
     EXPECT_EQ(tones_at(1000), 1);  // the long error tone of a disk problem
     EXPECT_EQ(tones_at(2000), 0);
     EXPECT_TRUE(same_as(before));  // the copy's writer marks the rows it takes, as for F7

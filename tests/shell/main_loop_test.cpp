@@ -33,8 +33,8 @@ TEST_F(MainLoopTest, StartUpShowsTheChartWithTheCursorAtRow9Column39) {
     EXPECT_STREQ(the_chart->titles[4], "March 7, 1988");
     EXPECT_EQ(printer_name_count, 1);
     EXPECT_STREQ(printer_names[0], "Any 10-pitch");
-    EXPECT_EQ(disk.default_drive_letter, 'C');
-    EXPECT_EQ(disk.last_drive_letter, 'C');
+    EXPECT_EQ(ed.disk.default_drive_letter, 'C');
+    EXPECT_EQ(ed.disk.last_drive_letter, 'C');
     EXPECT_EQ(bios_video_mode(), 3);
 }
 
@@ -213,7 +213,7 @@ TEST_F(MainLoopTest, QuitConfirmation) {
         EXPECT_EQ(headless_keys.closed(), c.quits ? 0 : 1) << c.name;
         if (c.quits) {
             EXPECT_EQ(program_exit(), 0) << c.name;
-            EXPECT_STREQ(exit_message, "") << c.name;
+            EXPECT_STREQ(ed.exit_message, "") << c.name;
         }
     }
 }

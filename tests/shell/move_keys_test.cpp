@@ -8,6 +8,7 @@
 #include "chart/grid.h"
 #include "chart/settings.h"
 #include "files/chart_file.h"
+#include "platform/devices.h"
 #include "platform/key_codes.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
@@ -177,11 +178,11 @@ TEST_F(MoveKeysTest, ShiftF5InNoviceModeExplainsAndEscCancels) {
 TEST_F(MoveKeysTest, ShiftF5OnAFullDiskShowsTheErrorAndKeepsTheChart) {
     put_picture(3, 5, two_children);
     const std::string before = chart(1, 1, 40, 80);
-    long long (*probe)(int) = free_space_probe;
-    free_space_probe = [](int) { return 0LL; };
+    long long (*probe)(int) = platform.free_space;
+    platform.free_space = [](int) { return 0LL; };
     keys({SHIFT_F5, KEY_ESC});  // Esc closes the error message
     loop();
-    free_space_probe = probe;
+    platform.free_space = probe;
     EXPECT_EQ(tones_at(1000), 1);  // the long error tone
     EXPECT_EQ(chart(1, 1, 40, 80), before);
     EXPECT_EQ(ed.cursor_row, 9);

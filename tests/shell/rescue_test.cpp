@@ -26,10 +26,12 @@
 #include "files/chart_file.h"
 #include "files/file_names.h"
 #include "files/rescue.h"
+#include "platform/devices.h"
 #include "platform/key_codes.h"
 #include "platform/terminal.h"
 #include "shell/program.h"
 #include "support/harness.h"
+#include "ui/editor.h"
 
 namespace {
 
@@ -158,7 +160,7 @@ TEST_F(RescueTest, ClosedInputWithChangesLeavesTheChartInARescueFile) {
     EXPECT_EQ(rescue_files(), only("M!RESCUE.CHT"));
     EXPECT_EQ(read_file("M!RESCUE.CHT"), hello_world_file());
     EXPECT_EQ(program_exit(), 1);
-    EXPECT_NE(std::string(exit_message).find("M!RESCUE.CHT"), std::string::npos) << exit_message;
+    EXPECT_NE(std::string(ed.exit_message).find("M!RESCUE.CHT"), std::string::npos) << ed.exit_message;
 
     // Read back by the program's own reader, the cells are the chart's.
     ASSERT_TRUE(start_and_load_rescue());
@@ -205,8 +207,8 @@ TEST_F(RescueTest, AChartWithoutChangesIsNotRescuedButOneLetterMoreIs) {
         for (int key : c.keys) keys({key});
         ASSERT_TRUE(run()) << c.name;
         EXPECT_TRUE(rescue_files().empty()) << c.name;
-        EXPECT_EQ(exit_code, 1) << c.name;
-        EXPECT_STREQ(exit_message, c.message) << c.name;
+        EXPECT_EQ(ed.exit_code, 1) << c.name;
+        EXPECT_STREQ(ed.exit_message, c.message) << c.name;
 
         text("X");
         loop();
@@ -232,14 +234,14 @@ TEST_F(RescueTest, ASavedChartIsNotRescuedUntilItChangesAgain) {
 }
 
 TEST_F(RescueTest, ASaveThatFailedLeavesTheChangesToRescue) {
-    long long (*probe)(int) = free_space_probe;
-    free_space_probe = [](int) -> long long { return 0; };  // the disk is full
+    long long (*probe)(int) = platform.free_space;
+    platform.free_space = [](int) -> long long { return 0; };  // the disk is full
     text("HELLO\rWORLD");
     keys({F10});
     text("org\r");
     keys({KEY_ESC});  // the disk error message
     const int started = run();
-    free_space_probe = probe;
+    platform.free_space = probe;
     ASSERT_TRUE(started);
     EXPECT_FALSE(std::filesystem::exists(file_path("ORG.CHT")));
     EXPECT_EQ(rescue_files(), only("M!RESCUE.CHT"));
@@ -311,7 +313,7 @@ TEST_F(RescueTest, AGetChartThatReadsNoChartKeepsTheUnsavedChartForTheRescue) {
         ASSERT_TRUE(run());
         EXPECT_EQ(tones_at(1000), 1);  // the file error was shown
         EXPECT_EQ(grid_picture(9, 39, 10, 44), "HELLO!\nWORLD");
-        EXPECT_STREQ(disk.chart_ref.name, "ORG");
+        EXPECT_STREQ(ed.disk.chart_ref.name, "ORG");
         EXPECT_EQ(rescue_files(), only("M!RESCUE.CHT"));
         EXPECT_EQ(read_file("M!RESCUE.CHT"), with_end_mark(chart_header(9, 39, 10, 44) + row_record(39, 44, "HELLO!") +
                                                            row_record(39, 43, "WORLD")));
@@ -354,11 +356,11 @@ TEST_F(RescueTest, TheStopMessageSaysWhatBecameOfTheChart) {
             write_file(std::string(name) + ".CHT", "taken");
         for (int key : c.keys) keys({key});
         ASSERT_TRUE(run());
-        EXPECT_EQ(exit_code, 1);
+        EXPECT_EQ(ed.exit_code, 1);
         if (*c.message) {
-            EXPECT_STREQ(exit_message, c.message);
+            EXPECT_STREQ(ed.exit_message, c.message);
         } else {
-            EXPECT_STREQ(exit_message,
+            EXPECT_STREQ(ed.exit_message,
                          "\aMARVELUX was stopped before its chart was saved.\n"
                          "The chart is kept as M!RESCUE.CHT; Get chart (Shift-F10) reads it.\n\n");
             EXPECT_EQ(rescue_files(), only("M!RESCUE.CHT"));
@@ -377,7 +379,7 @@ TEST_F(RescueTest, TakenNamesAreLeftAsTheyWereAndTheNextNameIsUsed) {
     EXPECT_EQ(read_file("M!RESCUE.CHT"), "an earlier rescue");
     EXPECT_EQ(read_file("m!rescu1.cht"), "another, in lower case");
     EXPECT_EQ(read_file("M!RESCU2.CHT"), hello_world_file());
-    EXPECT_NE(std::string(exit_message).find("M!RESCU2.CHT"), std::string::npos) << exit_message;
+    EXPECT_NE(std::string(ed.exit_message).find("M!RESCU2.CHT"), std::string::npos) << ed.exit_message;
 }
 
 TEST_F(RescueTest, ALinkWithARescueNameIsNotFollowed) {

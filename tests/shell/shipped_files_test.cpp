@@ -18,6 +18,7 @@
 #include "shell/program.h"
 #include "support/cli_runner.h"
 #include "support/harness.h"
+#include "ui/editor.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ protected:
 TEST_F(ShippedFiles, AStartAndAQuitLeaveTheChartFolderAsItWas) {
     keys({KEY_ESC, 'y'});
     ASSERT_TRUE(run());
-    EXPECT_EQ(exit_code, 0);
+    EXPECT_EQ(ed.exit_code, 0);
     EXPECT_EQ(chart_folder_names(), std::vector<std::string>{});
     for (const char* index : {"M!HELP.NDX", "M!TUTOR.NDX", "M!PRTR.NDX"})
         EXPECT_TRUE(fs::is_regular_file(data_folder() + "/" + index)) << index;
@@ -71,8 +72,8 @@ TEST_F(ShippedFiles, AShippedTextNoFolderHasEndsTheStartNamingItAndWhereItWasLoo
             write_data(name, "A text of one topic.\x1A");
         for (const std::string& name : c.missing) fs::remove(data_folder() + "/" + name);
         EXPECT_FALSE(start());
-        EXPECT_EQ(exit_code, 1);
-        const std::string message = exit_message;
+        EXPECT_EQ(ed.exit_code, 1);
+        const std::string message = ed.exit_message;
         EXPECT_EQ(message.find("\aMARVELUX cannot start " + c.named), 0u) << message;
         EXPECT_NE(message.find("It looked in the chart folder " + real(folder()) + " and " + data_folder() + ".\n"),
                   std::string::npos)

@@ -14,6 +14,7 @@
 #include "platform/key_codes.h"
 #include "shell/program.h"
 #include "support/harness.h"
+#include "ui/editor.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST_F(TypeAheadTest, TheSaveDialogTakesANameAndEnterThatCameInOneGo) {
     ahead("ORGCHART\r");
     loop();
     EXPECT_NE(read_file("ORGCHART.CHT").find("chart"), std::string::npos);
-    EXPECT_STREQ(disk.chart_ref.name, "ORGCHART");
+    EXPECT_STREQ(ed.disk.chart_ref.name, "ORGCHART");
 }
 
 struct question_case {
@@ -66,7 +67,7 @@ TEST_F(TypeAheadTest, AQuestionThatReplacesOrErasesTakesOnlyAKeyPressedAfterItWa
          [](const std::string& folder) { return std::filesystem::file_size(folder + "/ORG.CHT") > 10; }},
         {"erase a chart", typed(CTRL_F10, "eold\ry"), "Really erase this (Y/N)?",
          [](const std::string& folder) { return !exists(folder, "OLD.CHT"); }},
-        {"quit", typed(KEY_ESC, "y"), "Topic 40", [](const std::string&) { return exit_code == 0; }},
+        {"quit", typed(KEY_ESC, "y"), "Topic 40", [](const std::string&) { return ed.exit_code == 0; }},
         {"clear the chart", typed(-SC_CTRL_HOME, "Y"), "Topic 39",
          [](const std::string&) { return grid_picture(5, 5, 5, 8).empty(); }},
         {"load what a damaged file holds", typed(SHIFT_F10, "cut\rY"), "DAMAGED CHART FILE",
