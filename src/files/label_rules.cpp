@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "chart/grid.h"
+#include "chart/grid_size.h"
 #include "chart/settings.h"
 #include "platform/cp437.h"
 
@@ -41,6 +42,9 @@ bool label_code(int code) {
     return code >= 0x20 && (cls & CC_TEXT) && !(cls & ARMS_MASK) && !is_blank_code(code);
 }
 
+// A box takes three rows and four columns with the gap beside it at the least.
+int boxes_in(int rows, int cols) { return std::max(1, (rows / 3) * (cols / 4)); }
+
 }  // namespace
 
 label_limits label_limits_of(const chart& c) {
@@ -48,10 +52,11 @@ label_limits label_limits_of(const chart& c) {
     if (!c.has_cells()) return lim;
     lim.width = c.settings[SET_BOX_WIDTH].maximum;
     lim.levels = std::max(0, (c.rows - ORG_TOP + 1 - 3) / LEVEL_ROWS);
-    // A box takes three rows and four columns with the gap beside it at the least.
-    lim.boxes = std::max(1, (c.rows / 3) * (c.cols / 4));
+    lim.boxes = boxes_in(c.rows, c.cols);
     return lim;
 }
+
+int grid_boxes_max() { return boxes_in(GRID_MAX_ROWS, GRID_MAX_COLS); }
 
 std::string_view without_blanks(std::string_view s) {
     size_t first = s.find_first_not_of(" \t");
@@ -83,6 +88,6 @@ std::string too_deep(const label_limits& lim) {
     return "the chart does not fit the grid: it has room for " + std::to_string(lim.levels + 1) + " levels";
 }
 
-std::string too_many_boxes(const label_limits& lim) {
-    return "the chart does not fit the grid: it has room for " + std::to_string(lim.boxes) + " boxes at most";
+std::string too_many_boxes(int boxes) {
+    return "the chart does not fit the grid: it has room for " + std::to_string(boxes) + " boxes at most";
 }

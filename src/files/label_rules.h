@@ -20,6 +20,11 @@ struct label_limits {
 
 label_limits label_limits_of(const chart& c);
 
+// The most boxes a chart of the whole grid holds: the readers of org data
+// stop at the person past it, with the message of too_many_boxes, so that
+// no text, however long, makes them keep more people than can be drawn.
+int grid_boxes_max();
+
 // A piece of text with the blanks (spaces and tabs) around it taken off.
 std::string_view without_blanks(std::string_view s);
 
@@ -31,4 +36,4 @@ bool label_line(std::string_view utf8, const label_limits& lim, std::string& lin
 
 // The messages for an org deeper or larger than the chart has room for.
 std::string too_deep(const label_limits& lim);
-std::string too_many_boxes(const label_limits& lim);
+std::string too_many_boxes(int boxes);

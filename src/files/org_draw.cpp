@@ -68,7 +68,7 @@ bool draw_org(const org& o, chart& c, std::string& error) {
     for (size_t i = 0; i < o.people.size(); ++i) {
         const org_person& p = o.people[i];
         if (level[i] > lim.levels) return fail(error, p.where + ": " + too_deep(lim));
-        if (i >= static_cast<size_t>(lim.boxes)) return fail(error, p.where + ": " + too_many_boxes(lim));
+        if (i >= static_cast<size_t>(lim.boxes)) return fail(error, p.where + ": " + too_many_boxes(lim.boxes));
         tree_box box;
         if (!box_text(p, lim, box.text, error)) return false;
         box.children = p.reports;

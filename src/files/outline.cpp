@@ -65,7 +65,7 @@ bool add_item(std::string_view line, int line_no, const label_limits& lim, org& 
     int level = 0;
     if (!read_indent(line.substr(0, indent), line_no, &level, error)) return false;
     if (!check_level(level, static_cast<int>(open.size()), line_no, lim, error)) return false;
-    if (static_cast<int>(f.people.size()) >= lim.boxes) return fail(error, at_line(line_no, too_many_boxes(lim)));
+    if (static_cast<int>(f.people.size()) >= lim.boxes) return fail(error, at_line(line_no, too_many_boxes(lim.boxes)));
     org_person it;
     it.where = "line " + std::to_string(line_no);
     if (!read_label(line.substr(indent), line_no, lim, it, error)) return false;
