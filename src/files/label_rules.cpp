@@ -64,6 +64,17 @@ std::string_view without_blanks(std::string_view s) {
     return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
+std::vector<std::string_view> label_pieces(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    for (size_t start = 0;;) {
+        const size_t bar = text.find('|', start);
+        const std::string_view piece = without_blanks(text.substr(start, bar == std::string_view::npos ? bar : bar - start));
+        if (!piece.empty()) pieces.push_back(piece);
+        if (bar == std::string_view::npos) return pieces;
+        start = bar + 1;
+    }
+}
+
 bool label_line(std::string_view utf8, const label_limits& lim, std::string& line, std::string& what) {
     const size_t start = line.size();
     for (size_t i = 0; i < utf8.size();) {

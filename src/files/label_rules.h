@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "chart/chart.h"
 
@@ -27,6 +28,11 @@ int grid_boxes_max();
 
 // A piece of text with the blanks (spaces and tabs) around it taken off.
 std::string_view without_blanks(std::string_view s);
+
+// The lines of a label written on one line, as outlines and Markdown items
+// write them: "Name | Title | More", a piece between bars each, without the
+// blanks around it; an empty piece is left out.
+std::vector<std::string_view> label_pieces(std::string_view text);
 
 // One label line, UTF-8, into code page 437 (appended to line), checked
 // against the width limit. false with what is wrong, without a place: text

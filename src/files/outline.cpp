@@ -21,16 +21,12 @@ bool fail(std::string& error, std::string what) {
 }
 
 // "Name | Title | More" is a line of the label for each piece between the
-// bars; an empty piece is left out. Each is checked as a box will hold it.
+// bars (label_pieces); each is checked as a box will hold it.
 bool read_label(std::string_view text, int line_no, const label_limits& lim, org_person& p, std::string& error) {
-    for (size_t start = 0;;) {
-        const size_t bar = text.find('|', start);
-        std::string_view piece = without_blanks(text.substr(start, bar == std::string_view::npos ? bar : bar - start));
+    for (std::string_view piece : label_pieces(text)) {
         std::string line, what;
         if (!label_line(piece, lim, line, what)) return fail(error, at_line(line_no, what));
-        if (!line.empty()) p.label.emplace_back(piece);
-        if (bar == std::string_view::npos) break;
-        start = bar + 1;
+        p.label.emplace_back(piece);
     }
     if (p.label.empty()) return fail(error, at_line(line_no, "the label is empty"));
     return true;
