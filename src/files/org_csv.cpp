@@ -218,6 +218,21 @@ bool join(const std::vector<person_row>& rows, bool by_id, org& out, std::string
 
 }  // namespace
 
+bool csv_header_names_org(std::string_view line, char separator) {
+    bool found[PARTS] = {};
+    for (size_t start = 0; start <= line.size();) {
+        size_t end = line.find(separator, start);
+        if (end == std::string_view::npos) end = line.size();
+        std::string_view name = without_blanks(line.substr(start, end - start));
+        if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+        for (int p = 0; p < PARTS; ++p)
+            for (std::string_view usual : usual_names[p])
+                if (same_name(name, usual)) found[p] = true;
+        start = end + 1;
+    }
+    return found[NAME] && found[MANAGER];
+}
+
 bool read_csv_columns(std::string_view spec, csv_columns& out, std::string& error) {
     out = csv_columns();
     std::array<std::string*, PARTS> parts = {&out.id, &out.name, &out.title, &out.manager};

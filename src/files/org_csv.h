@@ -22,6 +22,11 @@ struct csv_columns {
 // column name.
 bool read_csv_columns(std::string_view spec, csv_columns& out, std::string& error);
 
+// Whether a first line, cut at the separator, names the columns of org
+// data by their usual names: one of names (name or label) and one of
+// managers (manager or parent), without regard to case or quotes.
+bool csv_header_names_org(std::string_view line, char separator);
+
 // The people of a CSV (separator ',') or TSV ('\t') text, read as
 // csv_scan.h cuts it. The first row that is not blank is the header; the
 // name and manager columns must be there, the id and title columns may. The
