@@ -195,7 +195,10 @@ private:
         for (int k = 1; k <= 4; ++k) {
             if (at_ + k >= s_.size()) return fault("\\u needs four hex digits");
             const char h = s_[at_ + static_cast<size_t>(k)];
-            const int d = h >= '0' && h <= '9' ? h - '0' : h >= 'a' && h <= 'f' ? h - 'a' + 10 : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
+            const int d = h >= '0' && h <= '9'   ? h - '0'
+                          : h >= 'a' && h <= 'f' ? h - 'a' + 10
+                          : h >= 'A' && h <= 'F' ? h - 'A' + 10
+                                                 : -1;
             if (d < 0) return fault("\\u needs four hex digits");
             unit = unit * 16 + static_cast<uint32_t>(d);
         }
@@ -213,7 +216,8 @@ private:
                 ++at_;
                 return true;
             }
-        if (e != 'u') return fault(std::string("an unknown escape \\") + (e >= 0x20 && e < 0x7F ? std::string(1, e) : "?"));
+        if (e != 'u')
+            return fault(std::string("an unknown escape \\") + (e >= 0x20 && e < 0x7F ? std::string(1, e) : "?"));
         uint32_t unit = 0;
         if (!hex4(unit)) return false;
         if (unit >= 0xDC00 && unit <= 0xDFFF) return fault("a low surrogate \\u without the high one before it");

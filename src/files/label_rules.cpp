@@ -68,7 +68,8 @@ std::vector<std::string_view> label_pieces(std::string_view text) {
     std::vector<std::string_view> pieces;
     for (size_t start = 0;;) {
         const size_t bar = text.find('|', start);
-        const std::string_view piece = without_blanks(text.substr(start, bar == std::string_view::npos ? bar : bar - start));
+        const std::string_view piece =
+            without_blanks(text.substr(start, bar == std::string_view::npos ? bar : bar - start));
         if (!piece.empty()) pieces.push_back(piece);
         if (bar == std::string_view::npos) return pieces;
         start = bar + 1;

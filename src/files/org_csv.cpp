@@ -96,8 +96,9 @@ public:
         if (column_[NAME] < 0)
             return fail(error, at_row(row, "no column of names (one named name or label, or --columns name=COLUMN)"));
         if (column_[MANAGER] < 0)
-            return fail(error, at_row(row, "no column of managers (one named manager or parent, or --columns "
-                                           "manager=COLUMN)"));
+            return fail(error, at_row(row,
+                                      "no column of managers (one named manager or parent, or --columns "
+                                      "manager=COLUMN)"));
         return true;
     }
     bool blank() const { return !any_; }
@@ -156,7 +157,8 @@ std::string circle_message(const std::vector<person_row>& rows, const std::vecto
     for (size_t i = 1; i < circle.size(); ++i)
         if (circle[i] < circle[first]) first = i;
     auto name = [&](size_t i) {
-        return quoted(without_blanks(rows[static_cast<size_t>(circle[i % circle.size()])].field[static_cast<size_t>(key)]));
+        return quoted(
+            without_blanks(rows[static_cast<size_t>(circle[i % circle.size()])].field[static_cast<size_t>(key)]));
     };
     const int row = rows[static_cast<size_t>(circle[first])].row;
     if (circle.size() == 1) return at_row(row, name(first) + " is their own manager");
@@ -177,10 +179,10 @@ bool join(const std::vector<person_row>& rows, bool by_id, org& out, std::string
         if (k.empty()) return fail(error, at_row(rows[i].row, "no " + key_word));
         auto [at, fresh] = index.emplace(std::string(k), static_cast<int>(i));
         if (!fresh)
-            return fail(error, at_row(rows[i].row, "the " + key_word + " " + quoted(k) + " is row " +
-                                                       std::to_string(rows[static_cast<size_t>(at->second)].row) +
-                                                       "'s already" +
-                                                       (by_id ? "" : " (without an id column the names are the keys)")));
+            return fail(error, at_row(rows[i].row,
+                                      "the " + key_word + " " + quoted(k) + " is row " +
+                                          std::to_string(rows[static_cast<size_t>(at->second)].row) + "'s already" +
+                                          (by_id ? "" : " (without an id column the names are the keys)")));
     }
     std::vector<int> boss(rows.size(), -1);
     out = org();
@@ -197,8 +199,8 @@ bool join(const std::vector<person_row>& rows, bool by_id, org& out, std::string
         }
         const auto found = index.find(manager);
         if (found == index.end())
-            return fail(error, at_row(rows[i].row, "the manager " + quoted(manager) + " is the " + key_word +
-                                                       " of no row"));
+            return fail(error,
+                        at_row(rows[i].row, "the manager " + quoted(manager) + " is the " + key_word + " of no row"));
         boss[i] = found->second;
         out.people[static_cast<size_t>(found->second)].reports.push_back(static_cast<int>(i));
     }

@@ -77,11 +77,11 @@ bool org_input::finish(std::string& error) {
         decide(true);
         if (s.fault.empty()) {
             switch (s.kind) {
-            case org_kind::outline: s.lines.finish(s.fault); break;
-            case org_kind::csv: csv_to_org(s.held, ',', s.columns, s.people, s.fault); break;
-            case org_kind::tsv: csv_to_org(s.held, '\t', s.columns, s.people, s.fault); break;
-            case org_kind::json: json_to_org(s.held, s.people, s.fault); break;
-            case org_kind::markdown: markdown_to_org(s.held, s.people, s.fault); break;
+                case org_kind::outline: s.lines.finish(s.fault); break;
+                case org_kind::csv: csv_to_org(s.held, ',', s.columns, s.people, s.fault); break;
+                case org_kind::tsv: csv_to_org(s.held, '\t', s.columns, s.people, s.fault); break;
+                case org_kind::json: json_to_org(s.held, s.people, s.fault); break;
+                case org_kind::markdown: markdown_to_org(s.held, s.people, s.fault); break;
             }
         }
     }

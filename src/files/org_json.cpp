@@ -22,13 +22,13 @@ public:
         if (open_.empty()) return push(TREES, -1);
         frame& f = open_.back();
         switch (f.kind) {
-        case SKIP: return push(SKIP, -1);
-        case BOX:
-            if (f.key == TEXT_KEY) return push(TEXT, f.who);
-            if (f.key == CHILDREN_KEY) return push(CHILDREN, f.who);
-            return push(SKIP, -1);
-        case TEXT: return fail(what, "a line of text was expected here: a string");
-        default: return fail(what, BOX_WANTED);
+            case SKIP: return push(SKIP, -1);
+            case BOX:
+                if (f.key == TEXT_KEY) return push(TEXT, f.who);
+                if (f.key == CHILDREN_KEY) return push(CHILDREN, f.who);
+                return push(SKIP, -1);
+            case TEXT: return fail(what, "a line of text was expected here: a string");
+            default: return fail(what, BOX_WANTED);
         }
     }
 
@@ -36,12 +36,12 @@ public:
         if (open_.empty()) return fail(what, "the trees were expected: an array, [...]");
         frame& f = open_.back();
         switch (f.kind) {
-        case SKIP: return push(SKIP, -1);
-        case BOX:
-            if (f.key != OTHER_KEY) return fail(what, wrong_value(f.key));
-            return push(SKIP, -1);
-        case TEXT: return fail(what, "a line of text was expected here: a string");
-        default: break;
+            case SKIP: return push(SKIP, -1);
+            case BOX:
+                if (f.key != OTHER_KEY) return fail(what, wrong_value(f.key));
+                return push(SKIP, -1);
+            case TEXT: return fail(what, "a line of text was expected here: a string");
+            default: break;
         }
         if (static_cast<int>(out_.people.size()) >= grid_boxes_max())
             return fail(what, too_many_boxes(grid_boxes_max()));
@@ -71,15 +71,15 @@ public:
         if (open_.empty()) return fail(what, "the trees were expected: an array, [...]");
         frame& f = open_.back();
         switch (f.kind) {
-        case SKIP: return true;
-        case BOX:
-            if (f.key != OTHER_KEY) return fail(what, wrong_value(f.key));
-            return true;
-        case TEXT:
-            if (kind != json_scalar::string) return fail(what, "a line of text was expected here: a string");
-            out_.people[static_cast<size_t>(f.who)].label.emplace_back(text);
-            return true;
-        default: return fail(what, BOX_WANTED);
+            case SKIP: return true;
+            case BOX:
+                if (f.key != OTHER_KEY) return fail(what, wrong_value(f.key));
+                return true;
+            case TEXT:
+                if (kind != json_scalar::string) return fail(what, "a line of text was expected here: a string");
+                out_.people[static_cast<size_t>(f.who)].label.emplace_back(text);
+                return true;
+            default: return fail(what, BOX_WANTED);
         }
     }
 
@@ -108,7 +108,7 @@ private:
     enum key_t { OTHER_KEY, TEXT_KEY, CHILDREN_KEY };
     struct frame {
         kind_t kind;
-        int who;  // the box of a BOX, TEXT or CHILDREN
+        int who;                // the box of a BOX, TEXT or CHILDREN
         key_t key = OTHER_KEY;  // the key of the member being read, in a BOX
         bool has_text = false, has_children = false;
     };

@@ -11,11 +11,11 @@
 
 const char* org_kind_name(org_kind kind) {
     switch (kind) {
-    case org_kind::csv: return "CSV";
-    case org_kind::tsv: return "TSV";
-    case org_kind::json: return "JSON";
-    case org_kind::markdown: return "Markdown";
-    default: return "an outline";
+        case org_kind::csv: return "CSV";
+        case org_kind::tsv: return "TSV";
+        case org_kind::json: return "JSON";
+        case org_kind::markdown: return "Markdown";
+        default: return "an outline";
     }
 }
 
@@ -26,12 +26,20 @@ bool org_kind_by_name(std::string_view path, org_kind& kind) {
     if (dot == std::string_view::npos || dot == 0) return false;
     std::string ext;
     for (char ch : base.substr(dot + 1)) ext += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    if (ext == "csv") kind = org_kind::csv;
-    else if (ext == "tsv") kind = org_kind::tsv;
-    else if (ext == "json") kind = org_kind::json;
-    else if (ext == "md" || ext == "markdown") kind = org_kind::markdown;
-    else return false;
-    return true;
+    const struct {
+        const char* ext;
+        org_kind kind;
+    } known[] = {{"csv", org_kind::csv},
+                 {"tsv", org_kind::tsv},
+                 {"json", org_kind::json},
+                 {"md", org_kind::markdown},
+                 {"markdown", org_kind::markdown}};
+    for (const auto& k : known)
+        if (ext == k.ext) {
+            kind = k.kind;
+            return true;
+        }
+    return false;
 }
 
 bool org_kind_by_start(std::string_view start, bool whole, bool tabular, org_kind& kind) {

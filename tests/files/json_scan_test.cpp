@@ -66,12 +66,9 @@ TEST(JsonScan, StringsWithTheirEscapes) {
     const struct {
         std::string text, events;
     } cases[] = {
-        {R"(["a\"b\\c\/d"])", "[ s:a\"b\\c/d ]"},
-        {R"(["\b\f\n\r\t"])", "[ s:\b\f\n\r\t ]"},
-        {R"(["\u0041\u00e9\u20AC"])", "[ s:Aé€ ]"},
-        {R"(["\ud83d\ude00"])", "[ s:\xF0\x9F\x98\x80 ]"},
-        {R"(["\u0000"])", std::string("[ s:\0 ]", 7)},
-        {"[\"José Núñez ─ 😀\"]", "[ s:José Núñez ─ 😀 ]"},
+        {R"(["a\"b\\c\/d"])", "[ s:a\"b\\c/d ]"},      {R"(["\b\f\n\r\t"])", "[ s:\b\f\n\r\t ]"},
+        {R"(["\u0041\u00e9\u20AC"])", "[ s:Aé€ ]"},    {R"(["\ud83d\ude00"])", "[ s:\xF0\x9F\x98\x80 ]"},
+        {R"(["\u0000"])", std::string("[ s:\0 ]", 7)}, {"[\"José Núñez ─ 😀\"]", "[ s:José Núñez ─ 😀 ]"},
         {R"({"k\u0031":1})", "{ k:k1 n:1 }"},
     };
     for (const auto& c : cases) EXPECT_EQ(events_of(c.text), c.events) << c.text;
@@ -88,7 +85,8 @@ TEST(JsonScan, FaultsAreToldAtTheirPlaces) {
         std::string text, error;
     } cases[] = {
         {"", "line 1, column 1: a value was expected, and the text ends"},
-        {"[1,]", "line 1, column 4: a value was expected: an object, an array, a string, a number, true, false or null"},
+        {"[1,]",
+         "line 1, column 4: a value was expected: an object, an array, a string, a number, true, false or null"},
         {"[1 2]", "line 1, column 4: ',' or ']' was expected"},
         {"[1", "line 1, column 3: ',' or ']' was expected"},
         {"{\"a\" 1}", "line 1, column 6: ':' was expected after the key"},
@@ -96,12 +94,14 @@ TEST(JsonScan, FaultsAreToldAtTheirPlaces) {
         {"{a:1}", "line 1, column 2: a key in double quotes was expected"},
         {"{\"a\":1 \"b\":2}", "line 1, column 8: ',' or '}' was expected"},
         {"[1]\n[2]", "line 2, column 1: text after the end of the JSON value"},
-        {"[tru]", "line 1, column 2: a value was expected: an object, an array, a string, a number, true, false or null"},
+        {"[tru]",
+         "line 1, column 2: a value was expected: an object, an array, a string, a number, true, false or null"},
         {"[01]", "line 1, column 3: a number goes on after its end (a leading zero?)"},
         {"[1.]", "line 1, column 4: a digit was expected after the decimal point"},
         {"[-]", "line 1, column 3: a digit was expected in the number"},
         {"[1e+]", "line 1, column 5: a digit was expected in the exponent"},
-        {"[.5]", "line 1, column 2: a value was expected: an object, an array, a string, a number, true, false or null"},
+        {"[.5]",
+         "line 1, column 2: a value was expected: an object, an array, a string, a number, true, false or null"},
         {"[\"abc", "line 1, column 6: the string is not closed"},
         {"[\"a\nb\"]", "line 1, column 4: a control character in a string (\\n, \\t or \\u00XX writes one)"},
         {"[\"a\\x\"]", "line 1, column 5: an unknown escape \\x"},
@@ -116,13 +116,16 @@ TEST(JsonScan, FaultsAreToldAtTheirPlaces) {
         {"[\"\xED\xA0\x80\"]", "line 1, column 3: the text is not UTF-8"},
         {"[\"\xF4\x90\x80\x80\"]", "line 1, column 3: the text is not UTF-8"},
         {"[\"\xE2\x82\"]", "line 1, column 3: the text is not UTF-8"},
-        {"\n\n  [\n   }", "line 4, column 4: a value was expected: an object, an array, a string, a number, true, false or null"},
+        {"\n\n  [\n   }",
+         "line 4, column 4: a value was expected: an object, an array, a string, a number, true, false or null"},
     };
     for (const auto& c : cases) EXPECT_EQ(events_of(c.text), "refused: " + c.error) << c.text;
 }
 
 TEST(JsonScan, NestingIsBoundedWhateverTheText) {
-    auto nested = [](int depth) { return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']'); };
+    auto nested = [](int depth) {
+        return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']');
+    };
     EXPECT_EQ(events_of(nested(JSON_DEPTH_MAX)).substr(0, 3), "[ [");
     EXPECT_EQ(events_of(nested(JSON_DEPTH_MAX + 1)),
               "refused: line 1, column 101: nested deeper than 100 arrays and objects");

@@ -155,8 +155,8 @@ TEST_F(OrgCommand, ThirtyPeopleFromCsvAreDrawnCellForCellAsTheirOutline) {
 }
 
 TEST_F(OrgCommand, MarkdownListsAndOutlinesWithBars) {
-    const cli_result md = run_cli({"outline", text_file("team.md", "# Team\n\n- Ann | Chief\n    - Bob\n"), "-o",
-                                   file_path("MD.CHT")});
+    const cli_result md =
+        run_cli({"outline", text_file("team.md", "# Team\n\n- Ann | Chief\n    - Bob\n"), "-o", file_path("MD.CHT")});
     ASSERT_EQ(md.code, 0) << md.err;
     EXPECT_EQ(run_cli({"tree", file_path("MD.CHT")}).out, "Ann | Chief\n  Bob\n");
     const cli_result bars =
@@ -167,8 +167,8 @@ TEST_F(OrgCommand, MarkdownListsAndOutlinesWithBars) {
 
 TEST_F(OrgCommand, ColumnsOfOtherNames) {
     const std::string in = text_file("staff.csv", "Emp No,Full Name,Role,Reports To\n1,Ann,Chief,\n2,Bob,,1\n");
-    const cli_result r = run_cli(
-        {"outline", in, "--columns", "id=Emp No,name=Full Name,title=Role,manager=Reports To", "-o", file_path("S.CHT")});
+    const cli_result r = run_cli({"outline", in, "--columns", "id=Emp No,name=Full Name,title=Role,manager=Reports To",
+                                  "-o", file_path("S.CHT")});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(run_cli({"tree", file_path("S.CHT")}).out, "Ann | Chief\n  Bob\n");
     // Under a name without an extension, the columns named make it CSV.
@@ -186,19 +186,41 @@ TEST_F(OrgCommand, BadDataIsExitCode1WithItsPlaceAndWrongColumnsExitCode2) {
         std::string message;  // after "marvelux outline: "
     } cases[] = {
         {"team.csv", "name,manager\nAnn,\nBob,Zed\n", {}, 1, "@: row 3: the manager \"Zed\" is the name of no row"},
-        {"team.csv", "name,manager\nAnn,Bob\nBob,Ann\n", {}, 1,
+        {"team.csv",
+         "name,manager\nAnn,Bob\nBob,Ann\n",
+         {},
+         1,
          "@: row 2: a circle of 2 managers: \"Ann\" under \"Bob\" under \"Ann\""},
-        {"team.csv", "name,title\nAnn,Chief\n", {}, 1,
+        {"team.csv",
+         "name,title\nAnn,Chief\n",
+         {},
+         1,
          "@: row 1: no column of managers (one named manager or parent, or --columns manager=COLUMN)"},
         {"team.csv", "", {}, 1, "@: is empty"},
-        {"team.json", "[{\"text\":[\"Ann\"]},]", {}, 1,
+        {"team.json",
+         "[{\"text\":[\"Ann\"]},]",
+         {},
+         1,
          "@: line 1, column 19: a value was expected: an object, an array, a string, a number, true, false or null"},
-        {"team", "[{\"text\":\"Ann\"}]", {}, 1, "@: line 1, column 10: \"text\" is an array of strings, the box's lines"},
-        {"team.md", "- Ann\n\n  text\n", {}, 1,
+        {"team",
+         "[{\"text\":\"Ann\"}]",
+         {},
+         1,
+         "@: line 1, column 10: \"text\" is an array of strings, the box's lines"},
+        {"team.md",
+         "- Ann\n\n  text\n",
+         {},
+         1,
          "@: line 3: neither a list item (- , * , + , 1. or 1) and the text) nor a heading"},
-        {"team.json", "[]", {"--columns", "name=Who"}, 1,
+        {"team.json",
+         "[]",
+         {"--columns", "name=Who"},
+         1,
          "@: --columns names the columns of CSV or TSV, and this is JSON (by its name)"},
-        {"team.csv", "name,manager\n", {"--columns", "boss=Who"}, 2,
+        {"team.csv",
+         "name,manager\n",
+         {"--columns", "boss=Who"},
+         2,
          "--columns: \"boss\" is no part (parts id, name, title, manager)\n"
          "(marvelux outline --help tells how to use it)\n"},
     };

@@ -64,8 +64,7 @@ TEST(OrgCsv, TablesGiveTheirTrees) {
 TEST(OrgCsv, TabsSeparateTheFieldsOfTsv) {
     EXPECT_EQ(tree_of("id\tname\tparent\n1\tAnn\t\n2\tBob\t1\n3\t\"Cy\tthe third\"\t1\n", '\t'),
               "Ann\n  Bob\n  Cy\tthe third\n");
-    EXPECT_EQ(tree_of("name\ttitle\tmanager\nAnn, Lee\tBoss\t\n Bob \t\tAnn, Lee\n", '\t'),
-              "Ann, Lee | Boss\n  Bob\n");
+    EXPECT_EQ(tree_of("name\ttitle\tmanager\nAnn, Lee\tBoss\t\n Bob \t\tAnn, Lee\n", '\t'), "Ann, Lee | Boss\n  Bob\n");
     // Commas are text in TSV, tabs are text in CSV.
     EXPECT_EQ(tree_of("name,manager\nAnn\tLee,\n"), "Ann\tLee\n");
 }
@@ -101,42 +100,67 @@ TEST(OrgCsv, BadTablesAreRefusedWithTheirRows) {
         csv_columns columns;
         const char* error;
     } cases[] = {
-        {"no names", "title,manager\nAnn,\n", {},
+        {"no names",
+         "title,manager\nAnn,\n",
+         {},
          "row 1: no column of names (one named name or label, or --columns name=COLUMN)"},
-        {"no managers", "name,title\nAnn,CEO\n", {},
+        {"no managers",
+         "name,title\nAnn,CEO\n",
+         {},
          "row 1: no column of managers (one named manager or parent, or --columns manager=COLUMN)"},
-        {"no managers, header after blank lines", "\n\nid,name\n", {},
+        {"no managers, header after blank lines",
+         "\n\nid,name\n",
+         {},
          "row 3: no column of managers (one named manager or parent, or --columns manager=COLUMN)"},
         {"a column named on the command line missing", "name,manager\nAnn,\n", columns_of("manager=Boss"),
          "row 1: no column is named \"Boss\" (--columns manager=Boss)"},
         {"two columns of one name", "name,Name,manager\n", {}, "row 1: two columns are named \"Name\""},
         {"a header alone", "name,manager\n\n", {}, "row 1: a header and no rows of people under it"},
         {"an unknown manager", "name,manager\nAnn,\nBob,Zed\n", {}, "row 3: the manager \"Zed\" is the name of no row"},
-        {"a manager by name where ids are the keys", "id,name,manager\n1,Ann,\n2,Bob,Ann\n", {},
+        {"a manager by name where ids are the keys",
+         "id,name,manager\n1,Ann,\n2,Bob,Ann\n",
+         {},
          "row 3: the manager \"Ann\" is the id of no row"},
         {"an id twice", "id,name,manager\n1,Ann,\n\n1,Bob,\n", {}, "row 4: the id \"1\" is row 2's already"},
-        {"a name twice", "name,manager\nAnn,\nBob,Ann\nAnn,Bob\n", {},
+        {"a name twice",
+         "name,manager\nAnn,\nBob,Ann\nAnn,Bob\n",
+         {},
          "row 4: the name \"Ann\" is row 2's already (without an id column the names are the keys)"},
         {"no id", "id,name,manager\n1,Ann,\n ,Bob,1\n", {}, "row 3: no id"},
         {"no name", "name,title,manager\nAnn,,\n,Boss,Ann\n", {}, "row 3: no name"},
         {"one's own manager", "name,manager\nBoss,\nAnn,Ann\n", {}, "row 3: \"Ann\" is their own manager"},
-        {"a circle", "name,manager\nBoss,\nAnn,Cy\nBob,Ann\nCy,Bob\n", {},
+        {"a circle",
+         "name,manager\nBoss,\nAnn,Cy\nBob,Ann\nCy,Bob\n",
+         {},
          "row 3: a circle of 3 managers: \"Ann\" under \"Cy\" under \"Bob\" under \"Ann\""},
-        {"someone under a circle", "name,manager\nDee,Ann\nAnn,Bob\nBob,Ann\n", {},
+        {"someone under a circle",
+         "name,manager\nDee,Ann\nAnn,Bob\nBob,Ann\n",
+         {},
          "row 3: a circle of 2 managers: \"Ann\" under \"Bob\" under \"Ann\""},
-        {"a circle of ten", ring, {},
+        {"a circle of ten",
+         ring,
+         {},
          "row 2: a circle of 10 managers: \"P0\" under \"P1\" under \"P2\" under \"P3\" under \"P4\" under \"P5\" "
          "under ... under \"P0\""},
-        {"a quote not closed", "name,manager\nAnn,\n\"Bob,Ann\nCy,Ann\n", {},
+        {"a quote not closed",
+         "name,manager\nAnn,\n\"Bob,Ann\nCy,Ann\n",
+         {},
          "row 3: a quoted field has no closing quote"},
-        {"text after a closing quote", "name,manager\nAnn,\n\"Bob\"by,Ann\n", {},
+        {"text after a closing quote",
+         "name,manager\nAnn,\n\"Bob\"by,Ann\n",
+         {},
          "row 3: text after the closing quote of a field"},
-        {"more fields than the header", "name,manager\nAnn,\n\"Lee, Bob\",Ann\nLee, Cy,Ann\n", {},
+        {"more fields than the header",
+         "name,manager\nAnn,\n\"Lee, Bob\",Ann\nLee, Cy,Ann\n",
+         {},
          "row 4: more fields than the 2 columns of the header (a separator in a field without quotes?)"},
-        {"more people than the grid holds", many, {},
+        {"more people than the grid holds",
+         many,
+         {},
          "row 5352: the chart does not fit the grid: it has room for 5350 boxes at most"},
     };
-    for (const auto& c : cases) EXPECT_EQ(tree_of(c.text, ',', c.columns), std::string("refused: ") + c.error) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(tree_of(c.text, ',', c.columns), std::string("refused: ") + c.error) << c.name;
 }
 
 TEST(OrgCsv, TheColumnsOptionIsReadOrRefused) {

@@ -64,7 +64,7 @@ TEST(OrgDrawing, OrgsComeBackAsTheirTrees) {
 
 TEST(OrgDrawing, AnOrgIsDrawnCellForCellAsItsOutline) {
     const std::vector<entry> entries = {{{"Ann", "President"}, -1}, {{"Carl", "Sales"}, 0}, {{"Ida"}, 1},
-                                        {{"Eve", "Production"}, 0},  {{"Gus"}, 0},           {{"Zed"}, -1}};
+                                        {{"Eve", "Production"}, 0}, {{"Gus"}, 0},           {{"Zed"}, -1}};
     chart from_org = chart::blank(), from_outline = chart::blank();
     std::string error;
     ASSERT_TRUE(draw_org(org_of(entries), from_org, error)) << error;
@@ -98,12 +98,14 @@ TEST(OrgDrawing, FaultsAreToldAtThePersonsPlaceAndDrawNothing) {
         {"a euro sign", {{{"Ann"}, -1}, {{"5 €"}, 0}}, "row 3: character U+20AC cannot be written in a box"},
         {"a line character", {{{"Ann─Bob"}, -1}}, "row 2: character U+2500 cannot be written in a box"},
         {"not UTF-8", {{{"Ann", "B\xFF"}, -1}}, "row 2: the text is not UTF-8"},
-        {"a line too wide", {{{"Ann", wide}, -1}},
+        {"a line too wide",
+         {{{"Ann", wide}, -1}},
          "row 2: a label line of 81 characters is wider than a box can hold (80 at most)"},
         {"an empty label", {{{"Ann"}, -1}, {{" ", ""}, 0}}, "row 3: the label is empty"},
         {"too deep", chain, "row 27: the chart does not fit the grid: it has room for 25 levels"},
         {"too many", crowd, "row 5352: the chart does not fit the grid: it has room for 5350 boxes at most"},
-        {"the first fault in reading order", {{{"Bob", wide}, 1}, {{"A€"}, -1}},
+        {"the first fault in reading order",
+         {{{"Bob", wide}, 1}, {{"A€"}, -1}},
          "row 2: a label line of 81 characters is wider than a box can hold (80 at most)"},
     };
     for (const auto& c : cases) {

@@ -15,11 +15,11 @@ namespace {
 
 const char* kind_word(org_kind k) {
     switch (k) {
-    case org_kind::csv: return "csv";
-    case org_kind::tsv: return "tsv";
-    case org_kind::json: return "json";
-    case org_kind::markdown: return "markdown";
-    default: return "outline";
+        case org_kind::csv: return "csv";
+        case org_kind::tsv: return "tsv";
+        case org_kind::json: return "json";
+        case org_kind::markdown: return "markdown";
+        default: return "outline";
     }
 }
 
@@ -28,10 +28,20 @@ TEST(OrgInput, TheNameTellsTheKindByItsExtension) {
         const char* path;
         const char* kind;  // "" for none
     } cases[] = {
-        {"team.csv", "csv"},       {"TEAM.CSV", "csv"},       {"dir.x/team.tsv", "tsv"}, {"org.json", "json"},
-        {"org.Json", "json"},      {"list.md", "markdown"},   {"list.markdown", "markdown"},
-        {"team.txt", ""},          {"team", ""},              {"-", ""},                 {".csv", ""},
-        {"dir.csv/team", ""},      {"team.csv.txt", ""},      {"team.", ""},
+        {"team.csv", "csv"},
+        {"TEAM.CSV", "csv"},
+        {"dir.x/team.tsv", "tsv"},
+        {"org.json", "json"},
+        {"org.Json", "json"},
+        {"list.md", "markdown"},
+        {"list.markdown", "markdown"},
+        {"team.txt", ""},
+        {"team", ""},
+        {"-", ""},
+        {".csv", ""},
+        {"dir.csv/team", ""},
+        {"team.csv.txt", ""},
+        {"team.", ""},
     };
     for (const auto& c : cases) {
         org_kind k = org_kind::outline;
@@ -94,22 +104,26 @@ const team_text team_texts[] = {
     {"team.csv",
      "name,title,manager\nAnn Becker,President,\nCarl Dawson,VP Sales,Ann Becker\nIda Jensen,,Carl Dawson\n"
      "Eve Fischer,VP Production,Ann Becker\nGus Hansen,,Ann Becker\nZoe,,\n"},
-    {"-", "id,parent,label,title\n5,2,Ida Jensen,\n1,,Ann Becker,President\n2,1,Carl Dawson,VP Sales\n3,1,Eve Fischer,VP Production\n"
-          "4,1,Gus Hansen,\n6,,Zoe,\n"},
+    {"-",
+     "id,parent,label,title\n5,2,Ida Jensen,\n1,,Ann Becker,President\n2,1,Carl Dawson,VP Sales\n3,1,Eve Fischer,VP "
+     "Production\n"
+     "4,1,Gus Hansen,\n6,,Zoe,\n"},
     {"team.tsv",
      "Name\tTitle\tParent\nAnn Becker\tPresident\t\nCarl Dawson\tVP Sales\tAnn Becker\nIda Jensen\t\tCarl Dawson\n"
      "Eve Fischer\tVP Production\tAnn Becker\nGus Hansen\t\tAnn Becker\nZoe\t\t\n"},
     {"team.md",
      "# The team\n\n- Ann Becker | President\n    - Carl Dawson | VP Sales\n        - Ida Jensen\n"
      "    - Eve Fischer | VP Production\n    - Gus Hansen\n- Zoe\n"},
-    {"-", "1. Ann Becker | President\n   1. Carl Dawson | VP Sales\n      1. Ida Jensen\n   2. Eve Fischer | VP Production\n"
-          "   3. Gus Hansen\n2. Zoe\n"},
+    {"-",
+     "1. Ann Becker | President\n   1. Carl Dawson | VP Sales\n      1. Ida Jensen\n   2. Eve Fischer | VP Production\n"
+     "   3. Gus Hansen\n2. Zoe\n"},
     {"team.json",
      R"([{"text":["Ann Becker","President"],"children":[{"text":["Carl Dawson","VP Sales"],"children":[)"
      R"({"text":["Ida Jensen"]}]},{"text":["Eve Fischer","VP Production"]},{"text":["Gus Hansen"]}]},{"text":["Zoe"]}])"},
-    {"-", "\n  [{\"text\":[\"Ann Becker\",\"President\"],\"children\":[{\"text\":[\"Carl Dawson\",\"VP Sales\"],"
-          "\"children\":[{\"text\":[\"Ida Jensen\"]}]},{\"text\":[\"Eve Fischer\",\"VP Production\"]},"
-          "{\"text\":[\"Gus Hansen\"]}]},{\"text\":[\"Zoe\"]}]\n"},
+    {"-",
+     "\n  [{\"text\":[\"Ann Becker\",\"President\"],\"children\":[{\"text\":[\"Carl Dawson\",\"VP Sales\"],"
+     "\"children\":[{\"text\":[\"Ida Jensen\"]}]},{\"text\":[\"Eve Fischer\",\"VP Production\"]},"
+     "{\"text\":[\"Gus Hansen\"]}]},{\"text\":[\"Zoe\"]}]\n"},
 };
 
 // The input fed in pieces of the size given (0: whole) and drawn.
@@ -178,8 +192,9 @@ TEST(OrgInput, FaultsOfEachKindComeWithTheirPlaces) {
         {"-", "[{\"text\":[\"Ann\"]}", "line 1, column 18: ',' or ']' was expected"},
         {"team.md", "- Ann\n   - Bob\n  - Cy\n",
          "line 2: an indent of 3 spaces is not a multiple of 2 spaces, the smallest indent of the list"},
-        {"team.json", "Ann\n", "line 1, column 1: a value was expected: an object, an array, a string, a number, "
-                               "true, false or null"},
+        {"team.json", "Ann\n",
+         "line 1, column 1: a value was expected: an object, an array, a string, a number, "
+         "true, false or null"},
         {"team.csv", "Ann\n  Bob\n", "row 1: no column of names (one named name or label, or --columns name=COLUMN)"},
     };
     for (const auto& c : cases) {

@@ -29,8 +29,8 @@ TEST(OrgJson, DocumentsGiveTheirTrees) {
         std::string text;
         const char* tree;
     } cases[] = {
-        {"a box and a child without children",
-         R"([{"text":["Ann","CEO"],"children":[{"text":["Bob"]}]}])", "Ann | CEO\n  Bob\n"},
+        {"a box and a child without children", R"([{"text":["Ann","CEO"],"children":[{"text":["Bob"]}]}])",
+         "Ann | CEO\n  Bob\n"},
         {"as tree writes it",
          R"([{"text":["Ann"],"top":2,"left":2,"bottom":4,"right":8,"children":[{"text":["Bob"],"top":8,"left":2,)"
          R"("bottom":10,"right":8,"children":[]}]}])",
@@ -51,8 +51,8 @@ TEST(OrgJson, DocumentsGiveTheirTrees) {
 TEST(OrgJson, BoxesAreReadAtTheirOpeningBraces) {
     org o;
     std::string error;
-    ASSERT_TRUE(json_to_org("[\n {\"text\":[\"A\"], \"children\":[\n  {\"text\":[\"B\"]}, {\"text\":[\"C\"]}]}]", o,
-                            error))
+    ASSERT_TRUE(
+        json_to_org("[\n {\"text\":[\"A\"], \"children\":[\n  {\"text\":[\"B\"]}, {\"text\":[\"C\"]}]}]", o, error))
         << error;
     EXPECT_EQ(org_places(o), "line 2, column 2, line 3, column 3, line 3, column 19");
 }
@@ -69,7 +69,8 @@ TEST(OrgJson, BadDocumentsAreRefusedWithTheirPlaces) {
         {"an object at the top", "{}", "line 1, column 1: the trees were expected: an array, [...]"},
         {"a string at the top", "\"Ann\"", "line 1, column 1: the trees were expected: an array, [...]"},
         {"no trees", "\n [ ]", "line 2, column 2: the array of trees is empty"},
-        {"a number for a box", "[1]", "line 1, column 2: a box was expected here: an object with \"text\" and \"children\""},
+        {"a number for a box", "[1]",
+         "line 1, column 2: a box was expected here: an object with \"text\" and \"children\""},
         {"an array for a box", "[{\"text\":[]},[]]",
          "line 1, column 14: a box was expected here: an object with \"text\" and \"children\""},
         {"a string for a child", R"([{"text":[],"children":["Bob"]}])",
@@ -78,8 +79,10 @@ TEST(OrgJson, BadDocumentsAreRefusedWithTheirPlaces) {
          "line 1, column 30: a box without \"text\" (an array of its lines, [] for none)"},
         {"text a string", R"([{"text":"Ann"}])", "line 1, column 10: \"text\" is an array of strings, the box's lines"},
         {"text an object", R"([{"text":{}}])", "line 1, column 10: \"text\" is an array of strings, the box's lines"},
-        {"a number for a line", R"([{"text":["Ann",2]}])", "line 1, column 17: a line of text was expected here: a string"},
-        {"an array for a line", R"([{"text":[["Ann"]]}])", "line 1, column 11: a line of text was expected here: a string"},
+        {"a number for a line", R"([{"text":["Ann",2]}])",
+         "line 1, column 17: a line of text was expected here: a string"},
+        {"an array for a line", R"([{"text":[["Ann"]]}])",
+         "line 1, column 11: a line of text was expected here: a string"},
         {"children an object", R"([{"text":[],"children":{}}])",
          "line 1, column 24: \"children\" is an array of boxes, those under the box"},
         {"children null", R"([{"text":[],"children":null}])",

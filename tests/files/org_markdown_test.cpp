@@ -29,7 +29,8 @@ TEST(OrgMarkdown, ListsGiveTheirTrees) {
         {"numbers, three spaces a level", "1. Ann\n   1. Bob\n   2. Cy\n2. Dee\n", "Ann\n  Bob\n  Cy\nDee\n"},
         {"tabs a level", "+ Ann\n\t+ Bob\n\t\t+ Cy\n", "Ann\n  Bob\n    Cy\n"},
         {"markers mixed", "- Ann\n  * Bob\n  + Cy\n    1) Dee\n    10. Eve\n", "Ann\n  Bob\n  Cy\n    Dee\n    Eve\n"},
-        {"names and titles", "- Ann Becker | President\n  - Carl | VP | Sales\n", "Ann Becker | President\n  Carl | VP | Sales\n"},
+        {"names and titles", "- Ann Becker | President\n  - Carl | VP | Sales\n",
+         "Ann Becker | President\n  Carl | VP | Sales\n"},
         {"blanks after the marker", "-   Ann  \n  -\tBob\n", "Ann\n  Bob\n"},
         {"headings, rules and blank lines skipped", "# Team\n\n- Ann\n\n## Sales\n  - Bob\n---\n* * *\n  - Cy\n",
          "Ann\n  Bob\n  Cy\n"},
@@ -55,8 +56,8 @@ TEST(OrgMarkdown, ListMarkers) {
         const char* line;
         size_t length;
     } cases[] = {
-        {"- Ann", 2}, {"* Ann", 2},     {"+\tAnn", 2}, {"-", 1},        {"1. Ann", 3},  {"12) Ann", 4},
-        {"3.", 2},    {"-Ann", 0},      {"1.5 FTE", 0}, {"1 Ann", 0},   {"Ann", 0},     {"", 0},
+        {"- Ann", 2},  {"* Ann", 2},         {"+\tAnn", 2},        {"-", 1},      {"1. Ann", 3}, {"12) Ann", 4},
+        {"3.", 2},     {"-Ann", 0},          {"1.5 FTE", 0},       {"1 Ann", 0},  {"Ann", 0},    {"", 0},
         {"a. Ann", 0}, {"123456789. A", 11}, {"1234567890. A", 0}, {"#1 Ann", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(list_marker_length(c.line), c.length) << c.line;
@@ -70,8 +71,10 @@ TEST(OrgMarkdown, BadListsAreRefusedWithTheirLines) {
         std::string text;
         const char* error;
     } cases[] = {
-        {"a paragraph", "- Ann\nSome words\n", "line 2: neither a list item (- , * , + , 1. or 1) and the text) nor a heading"},
-        {"a marker without a blank", "- Ann\n  -Bob\n", "line 2: neither a list item (- , * , + , 1. or 1) and the text) nor a heading"},
+        {"a paragraph", "- Ann\nSome words\n",
+         "line 2: neither a list item (- , * , + , 1. or 1) and the text) nor a heading"},
+        {"a marker without a blank", "- Ann\n  -Bob\n",
+         "line 2: neither a list item (- , * , + , 1. or 1) and the text) nor a heading"},
         {"a quote", "> - Ann\n", "line 1: neither a list item (- , * , + , 1. or 1) and the text) nor a heading"},
         {"an indent off the unit", "- Ann\n  - Bob\n   - Cy\n",
          "line 3: an indent of 3 spaces is not a multiple of 2 spaces, the smallest indent of the list"},
