@@ -35,8 +35,9 @@ bool csv_header_names_org(std::string_view line, char separator);
 // for someone at the top). Each person's label is the name, then the title
 // when there is one; a line break in a quoted field starts a further line.
 // Blank rows (every field empty) are skipped; the people under a manager,
-// and the roots, keep the order of their rows. false with "row N: ..." (the
-// header is row 1, a record with line breaks in quotes one row) for a
+// and the roots, keep the order of their rows. false with "row N: ..." (rows
+// as a spreadsheet numbers them: every record one row, blank or holding line
+// breaks in quotes, so the header is row 1 unless blank lines come first) for a
 // missing column, a row with more fields than the header, a person without
 // a key, a key used twice, a manager who is no one's key, a circle of
 // managers, no one under the header. A blank text gives no one.
