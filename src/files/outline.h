@@ -10,16 +10,17 @@
 #include "chart/chart.h"
 
 // The longest line and the longest outline the reader takes. The widest
-// line of an outline that fits the grid is 531 bytes: the deepest indent the
-// grid has room for (24 levels, 48 spaces) and two label lines of the widest
-// box (80 characters each, at most 3 bytes each in UTF-8) with " | " between;
-// the most boxes the grid holds (5,350) on such lines come to under 3 MB.
-// The limits leave room beyond both for blanks around the words and for
-// blank lines.
+// line of an outline of names and titles that fits the grid is 531 bytes:
+// the deepest indent the grid has room for (24 levels, 48 spaces) and two
+// label lines of the widest box (80 characters each, at most 3 bytes each in
+// UTF-8) with " | " between; the most boxes the grid holds (5,350) on such
+// lines come to under 3 MB. The limits leave room beyond both for blanks
+// around the words and for blank lines.
 enum : size_t { OUTLINE_LINE_MAX = 4096, OUTLINE_BYTES_MAX = 4u << 20 };
 
 // An indented outline into an org chart drawn in c (made chart::blank() first): two spaces or a tab a level; a line
-// "Name | Title" makes a two-line label (Name above Title), otherwise a one-line label; blank lines are ignored; each
+// "Name | Title" makes a two-line label (Name above Title), "A | B | C" three lines and so on (an empty piece between
+// bars is left out), otherwise a one-line label; blank lines are ignored; each
 // item is a box under its parent, joined by lines the way an org chart is drawn; several top-level items are several
 // trees side by side (in rows of trees when the chart is too narrow for them all). The tree layout
 // (layout/tree_layout.h) draws it as Make Pretty leaves a finished chart. false with a message naming the

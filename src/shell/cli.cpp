@@ -84,7 +84,10 @@ const subcommand subcommands[] = {
      "ignored (an outline of nothing else is refused). The chart is drawn\n"
      "tidy (subtrees packed the box gap apart, families of leaves on a side\n"
      "line where that fits better) and written in any format export writes\n"
-     "(UTF-8 text on standard output by default).\n"
+     "(UTF-8 text on standard output by default). TEXT may be CSV or TSV with a\n"
+     "header (name,title,manager or id,parent,label), the JSON of tree -f json,\n"
+     "or a Markdown list: by its extension (.csv .tsv .json .md), else its start.\n"
+     "  --columns LIST  CSV columns of other names: name=N,title=T,manager=M,id=I\n"
      "\n"
      "example: printf 'Ann | Director\\n  Bob\\n  Cy\\n' | marvelux outline - -o team.cht\n",
      outline_options_known, run_outline},

@@ -1,6 +1,7 @@
 // marvelux export, import, outline and tree: charts and pictures in and out.
 #include <string>
 
+#include "files/org_input.h"
 #include "files/outline.h"
 #include "shell/cli_common.h"
 #include "shell/cli_io.h"
@@ -27,17 +28,21 @@ int run_import(const context& io, const parsed_args& args) {
     return write_chart(io, "import", c, output_kind::cht, args, args.value("-o", "-"));
 }
 
-const option_spec outline_options_known[4] = {{"-o", true}, {"-f", true}, {"--titles", false}, {"--scale", true}};
+const option_spec outline_options_known[5] = {{"-o", true},       {"-f", true},        {"--titles", false},
+                                              {"--scale", true}, {"--columns", true}};
 
 int run_outline(const context& io, const parsed_args& args) {
     std::string input, error, fault;
     output_kind kind;
     if (!one_input(args, input, error) || !pick_output(args, output_kind::utf8, kind, error))
         return usage_error(io, "outline", error);
+    csv_columns columns;
+    if (args.has("--columns") && !read_csv_columns(args.value("--columns"), columns, error))
+        return usage_error(io, "outline", error);
     // Line by line as it comes: a fault is told as soon as its line is read,
-    // however much follows.
+    // however much follows (other kinds of org data are read whole).
     chart c = chart::blank();
-    outline_reader reader(c);
+    org_input reader(c, input, columns);
     if (!read_input_in_pieces(input, [&](std::string_view piece) { return reader.feed(piece, fault); }, error))
         return input_error(io, "outline", error);
     // Nothing to draw is a fault too: an empty file, or blank lines alone.

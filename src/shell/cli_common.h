@@ -38,4 +38,4 @@ int run_tree(const context& io, const parsed_args& args);
 int run_print(const context& io, const parsed_args& args);
 // The options each knows.
 extern const option_spec export_options_known[4], import_options_known[1], tidy_options_known[16],
-    outline_options_known[4], tree_options_known[2], print_options_known[8];
+    outline_options_known[5], tree_options_known[2], print_options_known[8];

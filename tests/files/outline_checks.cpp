@@ -12,7 +12,7 @@ namespace {
 
 struct outline_line {
     size_t level;
-    std::string label;  // words joined by one space, halves by " | "; empty when not plain ASCII
+    std::string label;  // words joined by one space, label lines by " | "; empty when not plain ASCII
 };
 
 std::string words(std::string_view s) {
@@ -60,10 +60,14 @@ std::vector<outline_line> items_of(std::string_view text) {
         outline_line item{tabs ? indent : indent / 2, ""};
         std::string_view label = line.substr(indent);
         if (plain_ascii(label)) {
-            size_t bar = label.find('|');
-            for (std::string half :
-                 {words(label.substr(0, bar)), bar == label.npos ? "" : words(label.substr(bar + 1))})
-                if (!half.empty()) item.label += (item.label.empty() ? "" : " | ") + half;
+            // A label line for each piece between bars, the empty ones left out.
+            for (size_t start = 0; start <= label.size();) {
+                size_t bar = label.find('|', start);
+                if (bar == label.npos) bar = label.size();
+                const std::string piece = words(label.substr(start, bar - start));
+                if (!piece.empty()) item.label += (item.label.empty() ? "" : " | ") + piece;
+                start = bar + 1;
+            }
         }
         items.push_back(item);
     }

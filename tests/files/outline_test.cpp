@@ -97,6 +97,10 @@ const round_trip_case round_trips[] = {
     {"an only child under each of a line", "Ann\n  Bob\n    Cy\n      Dee\n", "Ann\n  Bob\n    Cy\n      Dee\n"},
     {"one-line and two-line boxes mixed", "Ann | Chief\n  Bob\n  Cy | Audit\n    Dee\n",
      "Ann | Chief\n  Bob\n  Cy | Audit\n    Dee\n"},
+    {"a line for each piece between bars", "Ann | Chief | Board\n  Bob|Sales|East|Night\n",
+     "Ann | Chief | Board\n  Bob | Sales | East | Night\n"},
+    {"empty pieces between bars left out", "| Ann || Chief |\n  Bob | | \n",
+     "Ann | Chief\n  Bob\n"},
 };
 
 TEST_F(OutlineTest, OutlinesComeBackThroughMakePretty) {
@@ -202,6 +206,10 @@ TEST_F(OutlineTest, BadOutlinesAreRefusedWithTheirLineNumbers) {
         {"title too wide", "Ann | " + wide + "\n",
          "line 1: a label line of 81 characters is wider than a box can hold (80 at most)"},
         {"empty label", "Ann\n  |\n", "line 2: the label is empty"},
+        {"bars alone", "Ann\n  | |  ||\n", "line 2: the label is empty"},
+        {"third line too wide", "Ann | Chief | " + wide + "\n",
+         "line 1: a label line of 81 characters is wider than a box can hold (80 at most)"},
+        {"not UTF-8 in a third line", "Ann | Chief | \xC3\n", "line 1: the text is not UTF-8"},
         {"not UTF-8", "Ann\n  B\xFF\n", "line 2: the text is not UTF-8"},
         {"no code page 437 code", "Ann\n  5 €\n", "line 2: character U+20AC cannot be written in a box"},
         {"a line character", "Ann─Bob\n", "line 1: character U+2500 cannot be written in a box"},

@@ -1,0 +1,32 @@
+// An org as the readers of org data give it (outlines, CSV and TSV, the
+// JSON that `tree -f json` writes, Markdown lists): people with the lines
+// of their labels and the people under them, and the one drawing of it
+// into a chart that every kind of input shares.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "chart/chart.h"
+
+struct org_person {
+    std::vector<std::string> label;  // its lines, top first, UTF-8; blanks around a line and empty lines are left out
+    std::vector<int> reports;        // the people under it, indexes into org::people, left to right
+    std::string where;               // where it was read ("line 4", "row 7"), to start its messages
+    bool blank = false;              // a box without words on purpose (JSON "text": []), drawn empty
+};
+
+struct org {
+    std::vector<org_person> people;  // in the order they were read
+    std::vector<int> roots;          // the trees, left to right
+};
+
+// The org drawn into c (blank, made chart::blank() first) as an outline is:
+// each person a box under the one above, joined by lines the way an org
+// chart is drawn, several roots side by side (in rows of trees when the
+// chart is too narrow), from row 2, column 2, by the tree layout
+// (layout/tree_layout.h). The people are checked in the order they were
+// read, and the first fault is told after its where: a label with a
+// character that has no code page 437 form, a line wider than the widest
+// box, an empty label; a level, or a box, more than the chart has room for;
+// then a chart that does not fit. false, with nothing drawn, on a fault.
+bool draw_org(const org& o, chart& c, std::string& error);
