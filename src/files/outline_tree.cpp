@@ -3,56 +3,15 @@
 #include <cstdio>
 #include <vector>
 
-#include "chart/grid.h"
+#include "files/chart_tree_text.h"
 #include "files/outline.h"
-#include "layout/chart_trees.h"
-#include "platform/cp437.h"
 
 namespace {
 
-struct tree_box {
-    shape_box place;
-    std::vector<std::string> text;  // UTF-8, one entry per interior row that holds words
-    std::vector<int> kids;
-};
+using tree_box = text_tree_box;
+using chart_tree = text_tree;
 
-struct chart_tree {
-    std::vector<tree_box> boxes;
-    std::vector<int> roots;
-};
-
-// A box's interior rows as words joined by one space; rows without words are left out.
-std::vector<std::string> box_text(const chart& c, const shape_box& b) {
-    std::vector<std::string> rows;
-    for (int r = b.top + 1; r < b.bottom; ++r) {
-        std::string line;
-        bool gap = false;
-        for (int col = b.left + 1; col < b.right; ++col) {
-            uint8_t code = *c.cell(r, col);
-            if (is_blank_code(code)) {
-                gap = !line.empty();
-                continue;
-            }
-            if (gap) line += ' ';
-            gap = false;
-            char glyph[8];
-            line.append(glyph, static_cast<size_t>(cp437_to_utf8(code, glyph)));
-        }
-        if (!line.empty()) rows.push_back(line);
-    }
-    return rows;
-}
-
-chart_tree read_tree(const chart& c) {
-    const chart_trees trees = read_chart_trees(c);
-    chart_tree t;
-    for (size_t i = 0; i < trees.nodes.size(); ++i) {
-        const shape_box& b = trees.links.boxes[i];
-        t.boxes.push_back({b, box_text(c, b), trees.nodes[i].kids});
-    }
-    t.roots = trees.roots;
-    return t;
-}
+chart_tree read_tree(const chart& c) { return read_text_tree(c); }
 
 void write_outline(const chart_tree& t, int id, int level, std::string& out) {
     const tree_box& b = t.boxes[static_cast<size_t>(id)];

@@ -91,14 +91,16 @@ const subcommand subcommands[] = {
      "\n"
      "example: printf 'Ann | Director\\n  Bob\\n  Cy\\n' | marvelux outline - -o team.cht\n",
      outline_options_known, run_outline},
-    {"tree", "a chart's boxes as an indented outline or JSON",
-     "usage: marvelux tree CHART [-f outline|json] [-o FILE]\n"
+    {"tree", "a chart's boxes as an outline, JSON, CSV, DOT, Mermaid or PlantUML",
+     "usage: marvelux tree CHART [-f outline|json|csv|dot|mermaid|plantuml] [-o FILE]\n"
      "\n"
      "The boxes of the chart with their text, each under the box it hangs\n"
-     "from: as an outline (the default; outline reads it back) or as JSON with\n"
-     "each box's rectangle and children.\n"
+     "from: as an outline (the default; outline reads it back), as JSON with\n"
+     "each box's rectangle and children, as CSV in the columns\n"
+     "id,name,title,manager (outline reads it back), or for other tools: a\n"
+     "Graphviz digraph (dot), a Mermaid flowchart, a PlantUML work breakdown.\n"
      "\n"
-     "example: marvelux tree ORGCHART.CHT -f json\n",
+     "example: marvelux tree ORGCHART.CHT -f mermaid\n",
      tree_options_known, run_tree},
     {"print", "the bytes F9 sends to the printer, or the print file it writes",
      "usage: marvelux print CHART [--printer NAME] [-o FILE] [settings]\n"

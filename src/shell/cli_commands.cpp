@@ -3,6 +3,7 @@
 
 #include "files/org_input.h"
 #include "files/outline.h"
+#include "files/tree_formats.h"
 #include "shell/cli_common.h"
 #include "shell/cli_io.h"
 
@@ -59,10 +60,11 @@ int run_tree(const context& io, const parsed_args& args) {
     std::string input, error;
     if (!one_input(args, input, error)) return usage_error(io, "tree", error);
     const std::string format = args.value("-f", "outline");
-    if (format != "outline" && format != "json") return usage_error(io, "tree", "-f is outline or json");
+    const tree_format* writer = tree_format_named(format);
+    if (!writer) return usage_error(io, "tree", "-f is one of " + tree_format_names());
     chart c;
     if (!load_chart(input, c, error)) return input_error(io, "tree", error);
-    const std::string text = format == "json" ? chart_to_json(c) : chart_to_outline(c);
+    const std::string text = writer->write(c);
     if (!write_output(args.value("-o", "-"), text, io.out, error)) return input_error(io, "tree", error);
     return DONE;
 }

@@ -164,7 +164,7 @@ TEST_F(CommandLine, WrongUsageIsExitCode2WithWhatIsWrong) {
         {{"tidy", chart, "-i", "-o", file_path("b.cht")}, "-i writes the input back"},
         {{"tidy", chart, "--line-cells", "99"}, "--line-cells is a number from 1 to 10"},
         {{"tidy", chart, "--centre-boxes", "maybe"}, "--centre-boxes is yes or no"},
-        {{"tree", chart, "-f", "xml"}, "-f is outline or json"},
+        {{"tree", chart, "-f", "xml"}, "-f is one of outline, json, csv, dot, mermaid, plantuml"},
         {{"print", chart, "--printer", "Teletype"}, "no printer named \"Teletype\""},
         {{"export", chart, "-o", file_path("x.jpg")}, "-o " + file_path("x.jpg") + ": no format has the extension .jpg"},
         {{"tidy", chart, "-o", file_path("x.Jpeg")}, "no format has the extension .Jpeg (utf8 .txt, ascii, svg .svg"},
