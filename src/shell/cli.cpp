@@ -16,6 +16,7 @@
 #include "chart/settings.h"
 #include "shell/cli_args.h"
 #include "shell/cli_common.h"
+#include "shell/cli_usage.h"
 
 namespace {
 
@@ -33,10 +34,9 @@ const subcommand subcommands[] = {
      "\n"
      "CHART is a .CHT file or a text picture (UTF-8 box characters, code page\n"
      "437 bytes, or ASCII + - |); - reads standard input.\n"
-     "  -f FORMAT   utf8 (the default), ascii, svg, pdf, png or cht; without -f\n"
-     "              the extension of -o decides (.txt .svg .pdf .png .cht; any\n"
-     "              other is refused, a name without one is utf8)\n"
-     "  -o FILE     the output; - or none is standard output (not for pdf, png)\n"
+     "  -f FORMAT   {formats}; without -f the extension of -o decides ({extensions}; any other is "
+     "refused, a name without one is {default})\n"
+     "  -o FILE     the output; - or none is standard output (not for {file_formats})\n"
      "  --titles    the chart's title lines above it\n"
      "  --scale N   PNG pixels per point, 0.25 to 16 (default 1)\n"
      "\n"
@@ -57,7 +57,7 @@ const subcommand subcommands[] = {
      "INPUT is anything export reads; the output any format export writes\n"
      "(on standard output unless -o says otherwise): a text picture in its own\n"
      "kind, ASCII or UTF-8, and a chart file as UTF-8 text, unless -f or an -o\n"
-     "of .svg .pdf .png .cht names another format.\n"
+     "of {other_extensions} names another format.\n"
      "  -i          replace the .CHT file INPUT, read whole, with the tidied chart\n"
      "  -v          say what was done (boxes, cycles) on stderr\n"
      "  --afresh    draw the chart's trees again with the tree layout (as\n"
@@ -221,7 +221,7 @@ int run_command_line(int argc, char** argv, FILE* out, FILE* err) {
         return WRONG_USAGE;
     }
     if (wants_help(argc, argv)) {
-        std::fputs(command->help, out);
+        std::fputs(usage_text(command->help).c_str(), out);
         return DONE;
     }
     parsed_args args;

@@ -9,12 +9,12 @@ const option_spec export_options_known[4] = {{"-o", true}, {"-f", true}, {"--tit
 
 int run_export(const context& io, const parsed_args& args) {
     std::string input, error;
-    output_kind kind;
-    if (!one_input(args, input, error) || !pick_output(args, output_kind::utf8, kind, error))
+    const export_format* format;
+    if (!one_input(args, input, error) || !pick_output(args, default_format, format, error))
         return usage_error(io, "export", error);
     chart c;
     if (!load_chart(input, c, error)) return input_error(io, "export", error);
-    return write_chart(io, "export", c, kind, args, args.value("-o", "-"));
+    return write_chart(io, "export", c, *format, args, args.value("-o", "-"));
 }
 
 const option_spec import_options_known[1] = {{"-o", true}};
@@ -24,15 +24,15 @@ int run_import(const context& io, const parsed_args& args) {
     if (!one_input(args, input, error)) return usage_error(io, "import", error);
     chart c;
     if (!load_chart(input, c, error)) return input_error(io, "import", error);
-    return write_chart(io, "import", c, output_kind::cht, args, args.value("-o", "-"));
+    return write_chart(io, "import", c, export_format_called("cht"), args, args.value("-o", "-"));
 }
 
 const option_spec outline_options_known[4] = {{"-o", true}, {"-f", true}, {"--titles", false}, {"--scale", true}};
 
 int run_outline(const context& io, const parsed_args& args) {
     std::string input, error, fault;
-    output_kind kind;
-    if (!one_input(args, input, error) || !pick_output(args, output_kind::utf8, kind, error))
+    const export_format* format;
+    if (!one_input(args, input, error) || !pick_output(args, default_format, format, error))
         return usage_error(io, "outline", error);
     // Line by line as it comes: a fault is told as soon as its line is read,
     // however much follows.
@@ -45,7 +45,7 @@ int run_outline(const context& io, const parsed_args& args) {
         fault = reader.bytes() == 0 ? "is empty" : "has no boxes, only blank lines";
     if (!fault.empty())
         return input_error(io, "outline", (input == "-" ? std::string("standard input") : input) + ": " + fault);
-    return write_chart(io, "outline", c, kind, args, args.value("-o", "-"));
+    return write_chart(io, "outline", c, *format, args, args.value("-o", "-"));
 }
 
 const option_spec tree_options_known[2] = {{"-o", true}, {"-f", true}};

@@ -8,6 +8,7 @@
 #include "chart/chart.h"
 #include "shell/cli_args.h"
 #include "shell/cli_charts.h"
+#include "shell/cli_formats.h"
 
 enum { DONE = 0, BAD_INPUT = 1, WRONG_USAGE = 2 };
 
@@ -20,12 +21,10 @@ struct context {
 int usage_error(const context& io, const char* command, const std::string& message);
 // The message of bad input on stderr; 1.
 int input_error(const context& io, const char* command, const std::string& message);
-// The output's format: -f, else the extension of -o, else the default.
-bool pick_output(const parsed_args& args, output_kind otherwise, output_kind& kind, std::string& error);
 // The chart in the format to path (standard output for a text format when
 // path is "-"), with --titles and --scale of args.
-int write_chart(const context& io, const char* command, chart& c, output_kind kind, const parsed_args& args,
-                const std::string& path);
+int write_chart(const context& io, const char* command, const chart& c, const export_format& format,
+                const parsed_args& args, const std::string& path);
 // The one positional argument, the input.
 bool one_input(const parsed_args& args, std::string& input, std::string& error);
 

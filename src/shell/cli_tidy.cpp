@@ -63,19 +63,19 @@ int run_tidy(const context& io, const parsed_args& args) {
     std::string input, error;
     if (!one_input(args, input, error)) return usage_error(io, "tidy", error);
     const bool in_place = args.has("-i");
-    output_kind kind;
+    const export_format* format = &export_format_called("cht");
     if (in_place && (args.has("-o") || args.has("-f")))
         return usage_error(io, "tidy", "-i writes the input back; it takes no -o or -f");
-    if (in_place && (input == "-" || !output_kind_of_path(input, kind) || kind != output_kind::cht))
+    if (in_place && (input == "-" || export_format_of_path(input) != format))
         return usage_error(io, "tidy", "-i replaces a .CHT file, and " + input + " is none");
-    if (!in_place && !pick_output(args, output_kind::utf8, kind, error)) return usage_error(io, "tidy", error);
+    if (!in_place && !pick_output(args, default_format, format, error)) return usage_error(io, "tidy", error);
     chart c;
     chart_input read_as;
     if (!load_chart(input, c, error, &read_as)) return input_error(io, "tidy", error);
     // A text picture comes back as the kind it was drawn in: an ASCII one
     // stays ASCII, a .txt output too, unless -f names a format.
-    if (!in_place && !args.has("-f") && kind == output_kind::utf8 && read_as == chart_input::ascii)
-        kind = output_kind::ascii;
+    if (!in_place && !args.has("-f") && format == &export_format_called("utf8") && read_as == chart_input::ascii)
+        format = &export_format_called("ascii");
     if (!apply_setting_options(setting_options, args, c, error)) return usage_error(io, "tidy", error);
     if (args.has("--afresh")) {
         const afresh_result drawn = lay_out_afresh(c);
@@ -84,11 +84,11 @@ int run_tidy(const context& io, const parsed_args& args) {
             std::fprintf(io.err, "marvelux tidy: %s: %d trees of %d boxes laid out afresh, %d kept as drawn, %d pieces moved clear\n",
                          input == "-" ? "standard input" : input.c_str(), drawn.trees, drawn.boxes, drawn.kept_trees,
                          drawn.moved);
-        return write_chart(io, "tidy", c, kind, args, in_place ? input : args.value("-o", "-"));
+        return write_chart(io, "tidy", c, *format, args, in_place ? input : args.value("-o", "-"));
     }
     const layout_run run = make_pretty_chart(c);
     if (args.has("-v"))
         std::fprintf(io.err, "marvelux tidy: %s: %d boxes, %d cycles, ended as %s\n",
                      input == "-" ? "standard input" : input.c_str(), boxes_in_table(), run.cycles, end_text(run.end));
-    return write_chart(io, "tidy", c, kind, args, in_place ? input : args.value("-o", "-"));
+    return write_chart(io, "tidy", c, *format, args, in_place ? input : args.value("-o", "-"));
 }

@@ -13,8 +13,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "files/chart_value.h"
 #include "print/print_settings.h"
 #include "platform/key_codes.h"
+#include "print/export.h"
 #include "print/printer_defs.h"
 #include "support/cli_runner.h"
 #include "support/harness.h"
@@ -177,6 +180,34 @@ TEST_F(CommandLine, WrongUsageIsExitCode2WithWhatIsWrong) {
         EXPECT_EQ(r.out, "");
     }
     for (const char* refused : {"x.jpg", "x.Jpeg", "x.gif"}) EXPECT_FALSE(std::filesystem::exists(file_path(refused)));
+}
+
+// The help and the messages about formats list each of the export table's,
+// with its extensions; those that need a file are named when one is missing.
+TEST_F(CommandLine, HelpAndMessagesListEveryFormatOfTheTable) {
+    const std::string chart = chart_file("SMALL.CHT", small_box);
+    const std::string help = run_cli({"export", "--help"}).out;
+    const std::string unknown = run_cli({"export", chart, "-f", "bmp"}).err;
+    const std::string no_extension = run_cli({"export", chart, "-o", file_path("x.jpg")}).err;
+    for (const export_format& f : export_formats) {
+        SCOPED_TRACE(f.name);
+        EXPECT_NE(help.find(std::string(" ") + f.name), std::string::npos) << help;
+        EXPECT_NE(unknown.find(f.name), std::string::npos) << unknown;
+        const std::string listed = std::string(f.name) + (*f.extensions ? " " : "") + f.extensions;
+        EXPECT_NE(no_extension.find(listed), std::string::npos) << no_extension;
+        std::istringstream ends(f.extensions);
+        for (std::string end; ends >> end;) EXPECT_NE(help.find(end), std::string::npos) << end;
+        const result out = run_cli({"export", chart, "-f", f.name});
+        EXPECT_EQ(out.code, f.text ? 0 : 2) << out.err;
+        if (!f.text) {
+            std::string upper = f.name;
+            for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            EXPECT_NE(out.err.find(upper), std::string::npos) << out.err;
+        }
+    }
+    // The lists are folded to fit the help's width.
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 76u) << line;
 }
 
 // -f names the format of any name; a name with no extension takes the default.
