@@ -5,7 +5,18 @@
 #include "shell/cli_common.h"
 #include "shell/cli_io.h"
 
-const option_spec export_options_known[4] = {{"-o", true}, {"-f", true}, {"--titles", false}, {"--scale", true}};
+namespace {
+
+constexpr option_value FILE_NAME = option_value::file, TEXT = option_value::text;
+
+constexpr option_spec export_table[] = {
+    {"-f", TEXT, "FORMAT", format_words.words,
+     "{formats}; without -f the extension of -o decides ({extensions}; any other is refused, a name without "
+     "one is {default})"},
+    {"-o", FILE_NAME, "FILE", nullptr, "the output; - or none is standard output (not for {file_formats})"},
+    titles_option,
+    scale_option,
+};
 
 int run_export(const context& io, const parsed_args& args) {
     std::string input, error;
@@ -17,7 +28,9 @@ int run_export(const context& io, const parsed_args& args) {
     return write_chart(io, "export", c, *format, args, args.value("-o", "-"));
 }
 
-const option_spec import_options_known[1] = {{"-o", true}};
+constexpr option_spec import_table[] = {
+    {"-o", FILE_NAME, "CHART", nullptr, "the chart file to write; - or none is standard output"},
+};
 
 int run_import(const context& io, const parsed_args& args) {
     std::string input, error;
@@ -27,7 +40,12 @@ int run_import(const context& io, const parsed_args& args) {
     return write_chart(io, "import", c, export_format_called("cht"), args, args.value("-o", "-"));
 }
 
-const option_spec outline_options_known[4] = {{"-o", true}, {"-f", true}, {"--titles", false}, {"--scale", true}};
+constexpr option_spec outline_table[] = {
+    {"-o", FILE_NAME, "OUTPUT"},
+    {"-f", TEXT, "FORMAT", format_words.words},
+    titles_option,
+    scale_option,
+};
 
 int run_outline(const context& io, const parsed_args& args) {
     std::string input, error, fault;
@@ -48,7 +66,12 @@ int run_outline(const context& io, const parsed_args& args) {
     return write_chart(io, "outline", c, *format, args, args.value("-o", "-"));
 }
 
-const option_spec tree_options_known[2] = {{"-o", true}, {"-f", true}};
+const char* const tree_words[] = {"outline", "json", nullptr};
+
+constexpr option_spec tree_table[] = {
+    {"-f", TEXT, nullptr, tree_words},
+    {"-o", FILE_NAME, "FILE"},
+};
 
 int run_tree(const context& io, const parsed_args& args) {
     std::string input, error;
@@ -61,3 +84,39 @@ int run_tree(const context& io, const parsed_args& args) {
     if (!write_output(args.value("-o", "-"), text, io.out, error)) return input_error(io, "tree", error);
     return DONE;
 }
+
+}  // namespace
+
+const subcommand export_command = {
+    "export", "a chart as UTF-8 or ASCII text, SVG, PDF or PNG", "CHART",
+    "CHART is a .CHT file or a text picture (UTF-8 box characters, code page\n"
+    "437 bytes, or ASCII + - |); - reads standard input.\n",
+    export_table, nullptr, "marvelux export ORGCHART.CHT -o orgchart.svg", run_export,
+};
+
+const subcommand import_command = {
+    "import", "a text picture as a chart file", "PICTURE",
+    "PICTURE is text in UTF-8 box characters, in code page 437 bytes, or in\n"
+    "ASCII (+ at corners and junctions, - and | lines); - reads standard input.\n",
+    import_table, nullptr, "marvelux import sketch.txt -o SKETCH.CHT", run_import,
+};
+
+const subcommand outline_command = {
+    "outline", "an org chart built from an indented outline", "TEXT",
+    "TEXT has one box a line, indented two spaces or a tab a level under its\n"
+    "parent; \"Name | Title\" makes a label of two lines; blank lines are\n"
+    "ignored (an outline of nothing else is refused). The chart is drawn\n"
+    "tidy (subtrees packed the box gap apart, families of leaves on a side\n"
+    "line where that fits better) and written in any format export writes\n"
+    "(UTF-8 text on standard output by default).\n",
+    outline_table, nullptr, "printf 'Ann | Director\\n  Bob\\n  Cy\\n' | marvelux outline - -o team.cht",
+    run_outline,
+};
+
+const subcommand tree_command = {
+    "tree", "a chart's boxes as an indented outline or JSON", "CHART",
+    "The boxes of the chart with their text, each under the box it hangs\n"
+    "from: as an outline (the default; outline reads it back) or as JSON with\n"
+    "each box's rectangle and children.\n",
+    tree_table, nullptr, "marvelux tree ORGCHART.CHT -f json", run_tree,
+};

@@ -9,6 +9,7 @@
 #include "shell/cli_args.h"
 #include "shell/cli_charts.h"
 #include "shell/cli_formats.h"
+#include "shell/cli_subcommand.h"
 
 enum { DONE = 0, BAD_INPUT = 1, WRONG_USAGE = 2 };
 
@@ -28,13 +29,8 @@ int write_chart(const context& io, const char* command, const chart& c, const ex
 // The one positional argument, the input.
 bool one_input(const parsed_args& args, std::string& input, std::string& error);
 
-// The subcommands.
-int run_export(const context& io, const parsed_args& args);
-int run_import(const context& io, const parsed_args& args);
-int run_tidy(const context& io, const parsed_args& args);
-int run_outline(const context& io, const parsed_args& args);
-int run_tree(const context& io, const parsed_args& args);
-int run_print(const context& io, const parsed_args& args);
-// The options each knows.
-extern const option_spec export_options_known[4], import_options_known[1], tidy_options_known[16],
-    outline_options_known[4], tree_options_known[2], print_options_known[8];
+// The options export, outline and tidy share.
+inline constexpr option_spec titles_option = {"--titles", option_value::none, nullptr, nullptr,
+                                              "the chart's title lines above it"};
+inline constexpr option_spec scale_option = {"--scale", option_value::text, "N", nullptr,
+                                             "PNG pixels per point, 0.25 to 16 (default 1)"};

@@ -2,10 +2,20 @@
 // when nothing names another, -f and the -o extension rule, and the lists
 // its help and messages give, all taken from the table of print/export.h.
 #pragma once
+#include <iterator>
 #include <string>
 
 #include "print/export.h"
 #include "shell/cli_args.h"
+
+// The formats' names, as -f takes them, null-terminated (an option's words).
+inline constexpr auto format_words = [] {
+    struct {
+        const char* words[std::size(export_formats) + 1] = {};
+    } list;
+    for (size_t i = 0; i < std::size(export_formats); ++i) list.words[i] = export_formats[i].name;
+    return list;
+}();
 
 // What export, outline and tidy write when neither -f nor -o names a format.
 inline constexpr const export_format& default_format = export_format_called("utf8");

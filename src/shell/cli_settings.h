@@ -9,18 +9,15 @@
 #include "chart/chart.h"
 #include "shell/cli_args.h"
 
-struct setting_option {
-    const char* name;          // "--line-cells"
-    int entry;                 // the settings entry
-    const char* const* words;  // the words of a choice in the order of its values, or null for a number
-};
-
-// The words of the common choices.
+// The words of the common choices; yes_no_words as the help writes them.
 extern const char* const yes_no_words[];
+inline constexpr const char* YES_OR_NO = "yes|no";
 extern const char* const side_words[];  // left, centre (center too), right
 
-// Each option of the table given in args into c's settings. false with a
-// message naming the option and the values it takes, for a value that is
-// none of them (c's settings are then partly set).
-bool apply_setting_options(std::span<const setting_option> table, const parsed_args& args, chart& c,
+// Each option of the table that sets a setting (its row's entry; its words
+// those of a choice in the order of its values, none for a number), when
+// args give it, into c's settings. false with a message naming the option
+// and the values it takes, for a value that is none of them (c's settings
+// are then partly set).
+bool apply_setting_options(std::span<const option_spec> table, const parsed_args& args, chart& c,
                            std::string& error);

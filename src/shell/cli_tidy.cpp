@@ -8,38 +8,33 @@
 #include "shell/cli_common.h"
 #include "shell/cli_settings.h"
 
-const option_spec tidy_options_known[16] = {
-    {"-o", true},
-    {"-f", true},
-    {"-i", false},
-    {"-v", false},
-    {"--afresh", false},
-    {"--titles", false},
-    {"--scale", true},
-    {"--even-spacing", true},
-    {"--columns-between-boxes", true},
-    {"--leave-gaps-wider-than", true},
-    {"--line-cells", true},
-    {"--justify-text", true},
-    {"--justification", true},
-    {"--centre-lines", true},
-    {"--centre-boxes", true},
-    {"--branch-line", true},
-};
-
 namespace {
 
-// The Make Pretty settings as options, named as on the settings page.
-const setting_option setting_options[] = {
-    {"--even-spacing", SET_MP_SPACING, yes_no_words},
-    {"--columns-between-boxes", SET_MP_BOX_GAP, nullptr},
-    {"--leave-gaps-wider-than", SET_MP_GAP_REACH, nullptr},
-    {"--line-cells", SET_MP_LINE_LENGTH, nullptr},
-    {"--justify-text", SET_MP_JUSTIFY_TEXT, yes_no_words},
-    {"--justification", SET_MP_JUSTIFICATION, side_words},
-    {"--centre-lines", SET_MP_CENTER_LINES, yes_no_words},
-    {"--centre-boxes", SET_MP_CENTER_CHILDREN, yes_no_words},
-    {"--branch-line", SET_MP_BRANCH_POSITION, side_words},
+constexpr option_value FILE_NAME = option_value::file, TEXT = option_value::text;
+
+// tidy's options; those under the heading set the Make Pretty settings,
+// named as on the settings page.
+constexpr option_spec options[] = {
+    {"-o", FILE_NAME, "OUTPUT"},
+    {"-f", TEXT, "FORMAT", format_words.words},
+    {"-i", option_value::none, nullptr, nullptr, "replace the .CHT file INPUT, read whole, with the tidied chart"},
+    {"-v", option_value::none, nullptr, nullptr, "say what was done (boxes, cycles) on stderr"},
+    {"--afresh", option_value::none, nullptr, nullptr,
+     "draw the chart's trees again with the tree layout (as\n"
+     "outline draws) where they stood, instead of Make Pretty;\n"
+     "text and lines of no tree are kept, moved clear if need be"},
+    titles_option,
+    scale_option,
+    {nullptr, option_value::none, "settings", nullptr, "Make Pretty settings (the chart's own unless given):"},
+    {"--even-spacing", TEXT, YES_OR_NO, yes_no_words, "Even out the spacing", SET_MP_SPACING},
+    {"--columns-between-boxes", TEXT, "N", nullptr, "Blank columns between boxes", SET_MP_BOX_GAP},
+    {"--leave-gaps-wider-than", TEXT, "N", nullptr, "Leave alone gaps wider than", SET_MP_GAP_REACH},
+    {"--line-cells", TEXT, "N", nullptr, "Line cells above and below boxes", SET_MP_LINE_LENGTH},
+    {"--justify-text", TEXT, YES_OR_NO, yes_no_words, "Justify the text of every box", SET_MP_JUSTIFY_TEXT},
+    {"--justification", TEXT, nullptr, side_words, "Justification used for that", SET_MP_JUSTIFICATION},
+    {"--centre-lines", TEXT, YES_OR_NO, yes_no_words, "Centre the connecting lines", SET_MP_CENTER_LINES},
+    {"--centre-boxes", TEXT, YES_OR_NO, yes_no_words, "Centre boxes under their parent", SET_MP_CENTER_CHILDREN},
+    {"--branch-line", TEXT, nullptr, side_words, "Line below a box with branches", SET_MP_BRANCH_POSITION},
 };
 
 const char* end_text(layout_end end) {
@@ -56,8 +51,6 @@ int boxes_in_table() {
     for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) boxes += the_layout.boxes[i].top >= 1;
     return boxes;
 }
-
-}  // namespace
 
 int run_tidy(const context& io, const parsed_args& args) {
     std::string input, error;
@@ -76,7 +69,7 @@ int run_tidy(const context& io, const parsed_args& args) {
     // stays ASCII, a .txt output too, unless -f names a format.
     if (!in_place && !args.has("-f") && format == &export_format_called("utf8") && read_as == chart_input::ascii)
         format = &export_format_called("ascii");
-    if (!apply_setting_options(setting_options, args, c, error)) return usage_error(io, "tidy", error);
+    if (!apply_setting_options(options, args, c, error)) return usage_error(io, "tidy", error);
     if (args.has("--afresh")) {
         const afresh_result drawn = lay_out_afresh(c);
         if (!drawn.ok) return input_error(io, "tidy", (input == "-" ? "standard input" : input) + ": " + drawn.error);
@@ -92,3 +85,14 @@ int run_tidy(const context& io, const parsed_args& args) {
                      input == "-" ? "standard input" : input.c_str(), boxes_in_table(), run.cycles, end_text(run.end));
     return write_chart(io, "tidy", c, *format, args, in_place ? input : args.value("-o", "-"));
 }
+
+}  // namespace
+
+const subcommand tidy_command = {
+    "tidy", "Make Pretty without a terminal", "INPUT",
+    "INPUT is anything export reads; the output any format export writes\n"
+    "(on standard output unless -o says otherwise): a text picture in its own\n"
+    "kind, ASCII or UTF-8, and a chart file as UTF-8 text, unless -f or an -o\n"
+    "of {other_extensions} names another format.\n",
+    options, nullptr, "marvelux tidy sketch.txt -o sketch.txt", run_tidy,
+};

@@ -14,7 +14,7 @@
 
 namespace {
 
-const option_spec known[] = {{"-o", true}, {"-v", false}, {"--scale", true}};
+const option_spec known[] = {{"-o", option_value::file}, {"-v"}, {"--scale", option_value::text}};
 
 struct args_case {
     std::vector<const char*> args;

@@ -28,6 +28,7 @@
 #include "platform/key_codes.h"
 #include "print/export.h"
 #include "print/printer_defs.h"
+#include "shell/cli_subcommand.h"
 #include "support/cli_runner.h"
 #include "support/harness.h"
 #include "support/picture.h"
@@ -148,6 +149,41 @@ TEST_F(CommandLine, HelpVersionAndEachCommandsHelp) {
         EXPECT_EQ(own.out.find(std::string("usage: marvelux ") + command), 0u) << own.out;
     }
     EXPECT_EQ(run_cli({"--version"}).out, "marvelux 3.10\n");
+}
+
+// Each command's help is made from its table: every option in the usage
+// line (those under a heading as the heading's label), and every option
+// with a help line listed with it, under its heading.
+TEST_F(CommandLine, EachCommandsHelpIsMadeFromItsTableOfOptions) {
+    for (const subcommand* c : subcommand_list()) {
+        SCOPED_TRACE(c->name);
+        const std::string help = run_cli({c->name, "--help"}).out;
+        const std::string usage = help.substr(0, help.find("\n\n"));
+        const std::string example = std::string("\nexample: ") + c->example + "\n";
+        EXPECT_EQ(help.substr(help.size() - std::min(help.size(), example.size())), example);
+        size_t listed = 0;
+        bool under_heading = false;
+        for (const option_spec& o : c->options) {
+            if (!o.name) {
+                under_heading = true;
+                EXPECT_NE(usage.find(std::string("[") + o.label + "]"), std::string::npos) << o.label;
+                listed = help.find(std::string("\n") + o.help + "\n", listed);
+                EXPECT_NE(listed, std::string::npos) << o.help;
+                continue;
+            }
+            if (!under_heading) {
+                EXPECT_NE(usage.find(std::string("[") + o.name), std::string::npos) << o.name;
+            }
+            if (!o.help) continue;
+            const std::string first_line = std::string(o.help).substr(0, std::string(o.help).find('\n'));
+            const size_t at = help.find(std::string("\n  ") + o.name + " ", listed);
+            ASSERT_NE(at, std::string::npos) << o.name;
+            if (first_line.find('{') == std::string::npos) {
+                EXPECT_NE(help.find(first_line, at), std::string::npos) << first_line;
+            }
+            listed = at;
+        }
+    }
 }
 
 TEST_F(CommandLine, WrongUsageIsExitCode2WithWhatIsWrong) {
