@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/cli_subcommand.h"
+#include "cli/cli_subcommand.h"
 
 namespace {
 

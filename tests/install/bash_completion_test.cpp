@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "print/export.h"
-#include "shell/cli_subcommand.h"
+#include "cli/cli_subcommand.h"
 #include "support/run_program.h"
 
 namespace {

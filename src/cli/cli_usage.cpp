@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "shell/cli_formats.h"
+#include "cli/cli_formats.h"
 
 namespace {
 

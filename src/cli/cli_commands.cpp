@@ -2,8 +2,8 @@
 #include <string>
 
 #include "files/outline.h"
-#include "shell/cli_common.h"
-#include "shell/cli_io.h"
+#include "cli/cli_common.h"
+#include "cli/cli_io.h"
 
 namespace {
 

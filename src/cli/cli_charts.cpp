@@ -12,7 +12,7 @@
 #include "files/chart_value.h"
 #include "files/file_names.h"
 #include "files/picture_import.h"
-#include "shell/cli_io.h"
+#include "cli/cli_io.h"
 
 namespace {
 

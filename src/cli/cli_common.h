@@ -6,10 +6,10 @@
 #include <string>
 
 #include "chart/chart.h"
-#include "shell/cli_args.h"
-#include "shell/cli_charts.h"
-#include "shell/cli_formats.h"
-#include "shell/cli_subcommand.h"
+#include "cli/cli_args.h"
+#include "cli/cli_charts.h"
+#include "cli/cli_formats.h"
+#include "cli/cli_subcommand.h"
 
 enum { DONE = 0, BAD_INPUT = 1, WRONG_USAGE = 2 };
 

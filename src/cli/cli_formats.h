@@ -6,7 +6,7 @@
 #include <string>
 
 #include "print/export.h"
-#include "shell/cli_args.h"
+#include "cli/cli_args.h"
 
 // The formats' names, as -f takes them, null-terminated (an option's words).
 inline constexpr auto format_words = [] {

@@ -11,7 +11,7 @@
 #pragma once
 #include <string>
 
-#include "shell/cli_subcommand.h"
+#include "cli/cli_subcommand.h"
 
 enum { USAGE_WIDTH = 76 };
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "chart/chart.h"
-#include "shell/cli_args.h"
+#include "cli/cli_args.h"
 
 // The words of the common choices; yes_no_words as the help writes them.
 extern const char* const yes_no_words[];

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "chart/settings.h"
-#include "shell/cli_args.h"
-#include "shell/cli_common.h"
-#include "shell/cli_usage.h"
+#include "cli/cli_args.h"
+#include "cli/cli_common.h"
+#include "cli/cli_usage.h"
 
 namespace {
 

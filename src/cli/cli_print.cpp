@@ -16,9 +16,9 @@
 #include "print/print_job.h"
 #include "print/print_settings.h"
 #include "print/printer_defs.h"
-#include "shell/cli_common.h"
-#include "shell/cli_io.h"
-#include "shell/cli_settings.h"
+#include "cli/cli_common.h"
+#include "cli/cli_io.h"
+#include "cli/cli_settings.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/cli_args.h"
-#include "shell/cli_io.h"
+#include "cli/cli_args.h"
+#include "cli/cli_io.h"
 
 namespace {
 

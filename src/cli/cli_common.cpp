@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "shell/cli_io.h"
+#include "cli/cli_io.h"
 
 int usage_error(const context& io, const char* command, const std::string& message) {
     std::fprintf(io.err, "marvelux %s: %s\n(marvelux %s --help tells how to use it)\n", command, message.c_str(),

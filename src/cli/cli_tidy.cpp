@@ -5,8 +5,8 @@
 #include "layout/afresh.h"
 #include "layout/layout_state.h"
 #include "layout/make_pretty.h"
-#include "shell/cli_common.h"
-#include "shell/cli_settings.h"
+#include "cli/cli_common.h"
+#include "cli/cli_settings.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // exit code, and each subcommand on small charts and pictures: export in
 // every format, import, tidy with its settings and in place, outline then
 // tree, and print giving the bytes F9 sends.
-#include "shell/cli.h"
+#include "cli/cli.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@
 #include "platform/key_codes.h"
 #include "print/export.h"
 #include "print/printer_defs.h"
-#include "shell/cli_subcommand.h"
+#include "cli/cli_subcommand.h"
 #include "support/cli_runner.h"
 #include "support/harness.h"
 #include "support/picture.h"

@@ -4,7 +4,7 @@
 #pragma once
 #include <span>
 
-#include "shell/cli_args.h"
+#include "cli/cli_args.h"
 
 struct context;
 
