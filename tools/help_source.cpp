@@ -3,6 +3,8 @@
 #include "help_source.h"
 
 #include <cstdio>
+#include <map>
+#include <set>
 
 #include "platform/cp437.h"
 
@@ -157,12 +159,61 @@ struct topic_build {
     std::string pending;    // blank lines not yet known to be inside the topic
     int params;
     int has_text;
+    int named;
 };
+
+// A topic's name: A-Z, 0-9 and _, starting with a letter.
+bool is_topic_name(const std::string& word) {
+    if (word.empty() || word[0] < 'A' || word[0] > 'Z') return false;
+    for (char c : word)
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    return true;
+}
+
+// The names of the topics, each with its number, as the @topic and @name
+// lines of the source give them (the faults of those lines are told as
+// they are met), so that a parameter may name a topic further down.
+std::map<std::string, int> topic_names(const std::string& source) {
+    std::map<std::string, int> names;
+    int topic = 0;
+    size_t pos = 0;
+    while (pos < source.size()) {
+        size_t end = source.find('\n', pos);
+        if (end == std::string::npos) end = source.size();
+        std::string line = source.substr(pos, end - pos);
+        pos = end + 1;
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        size_t k = 0;
+        if (line.rfind("@topic ", 0) == 0) {
+            const long n = read_number(line.substr(6), &k);
+            topic = n > 0 ? static_cast<int>(n) : topic;
+        } else if (line.rfind("@name ", 0) == 0 && topic > 0) {
+            names.emplace(trim(line.substr(5)), topic);
+        }
+    }
+    return names;
+}
+
+// A parameter's value at s[*i]: a number, or the name of a topic for its
+// number. -1 for none, -2 for a name no topic has (its word in *name).
+long read_value(const std::string& s, size_t* i, const std::map<std::string, int>& names, std::string* name) {
+    while (*i < s.size() && s[*i] == ' ') ++*i;
+    const size_t start = *i;
+    if (start < s.size() && s[start] >= 'A' && s[start] <= 'Z') {
+        while (*i < s.size() && s[*i] != ' ') ++*i;
+        *name = s.substr(start, *i - start);
+        const auto it = names.find(*name);
+        return it == names.end() ? -2 : it->second;
+    }
+    return read_number(s, i);
+}
 
 }  // namespace
 
 int convert_help_source(const std::string& source, int highest_topic, std::string* bytes, std::string* error) {
     source_reader r{source, 0, 0, error};
+    const std::map<std::string, int> names = topic_names(source);
+    std::set<std::string> names_met;
     std::string out;
     topic_build topic{};
     int topic_number = 0;
@@ -200,9 +251,11 @@ int convert_help_source(const std::string& source, int highest_topic, std::strin
             } else if (word == "@param") {
                 if (topic_number == 0) return r.fail("@param before the first @topic");
                 long index = read_number(rest, &k);
-                long value = read_number(rest, &k);
+                std::string name;
+                long value = read_value(rest, &k, names, &name);
                 if (index != topic.params) return r.fail("expected @param " + std::to_string(topic.params));
                 if (index >= HELP_FILE_PARAMS) return r.fail("a topic has at most 6 parameters");
+                if (value == -2) return r.fail("no topic is named " + name);
                 if (value < 0) return r.fail("@param needs a number and a value");
                 std::string note = trim(rest.substr(k));
                 if (!note.empty()) {
@@ -212,6 +265,14 @@ int convert_help_source(const std::string& source, int highest_topic, std::strin
                 }
                 topic.bytes += static_cast<char>(PARAM) + std::to_string(value) + static_cast<char>(PARAM) + "\r\n";
                 ++topic.params;
+            } else if (word == "@name") {
+                // The topic's name, for the program's code (ui/help_topics.h); not in the file.
+                const std::string name = trim(rest);
+                if (topic_number == 0) return r.fail("@name before the first @topic");
+                if (!is_topic_name(name)) return r.fail("a topic's name is A-Z, 0-9 and _, from a letter on");
+                if (topic.named) return r.fail("a topic has one @name");
+                if (!names_met.insert(name).second) return r.fail("two topics are named " + name);
+                topic.named = 1;
             } else if (word == "@note") {
                 if (topic_number == 0) return r.fail("@note before the first @topic");
                 topic.bytes.push_back(static_cast<char>(COMMENT));

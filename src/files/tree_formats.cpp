@@ -2,7 +2,6 @@
 #include "files/tree_formats.h"
 
 #include "files/chart_tree_text.h"
-#include "files/outline.h"
 
 namespace {
 
@@ -73,16 +72,6 @@ std::string mermaid_text(const std::string& s) {
 std::string plantuml_line(const std::string& s) { return !s.empty() && s.back() == ';' ? s + ' ' : s; }
 
 }  // namespace
-
-const tree_format tree_formats[] = {
-    {"outline", "an indented outline, two spaces a level", chart_to_outline},
-    {"json", "an array of trees, each box with its rectangle", chart_to_json},
-    {"csv", "columns id,name,title,manager", chart_to_csv},
-    {"dot", "a Graphviz digraph", chart_to_dot},
-    {"mermaid", "a Mermaid flowchart", chart_to_mermaid},
-    {"plantuml", "a PlantUML work breakdown structure", chart_to_plantuml},
-};
-const int tree_format_count = static_cast<int>(sizeof tree_formats / sizeof tree_formats[0]);
 
 const tree_format* tree_format_named(std::string_view name) {
     for (const tree_format& f : tree_formats)

@@ -1,71 +1,90 @@
-// Chart export and the names of its formats: see export.h.
+// Chart export, its writers and the names of its formats: see export.h.
 #include "print/export.h"
 
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 
+#include "files/chart_value.h"
 #include "print/export_drawing.h"
 #include "print/export_sheet.h"
 #include "print/export_text.h"
 
 namespace {
 
-bool same_letters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+bool ends_with_ignoring_case(std::string_view text, std::string_view end) {
+    if (text.size() < end.size()) return false;
+    for (size_t i = 0; i < end.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[text.size() - end.size() + i])) !=
+            std::tolower(static_cast<unsigned char>(end[i])))
             return false;
     return true;
 }
 
-struct named_format {
-    const char* name;
-    export_format format;
-};
-
-constexpr named_format kNames[] = {
-    {"utf8", export_format::utf8}, {"ascii", export_format::ascii}, {"svg", export_format::svg},
-    {"pdf", export_format::pdf},   {"png", export_format::png},
-};
-
-constexpr named_format kExtensions[] = {
-    {"txt", export_format::utf8},
-    {"svg", export_format::svg},
-    {"pdf", export_format::pdf},
-    {"png", export_format::png},
-};
-
-template <size_t N>
-bool find_name(const named_format (&table)[N], std::string_view name, export_format& format) {
-    for (const named_format& entry : table)
-        if (same_letters(name, entry.name)) {
-            format = entry.format;
-            return true;
-        }
-    return false;
-}
-
 }  // namespace
 
-bool export_chart(const chart& c, export_format format, const export_options& options, std::string& bytes,
-                  std::string& error) {
-    const export_sheet sheet = make_export_sheet(c, options.titles);
-    switch (format) {
-        case export_format::utf8: bytes = sheet_as_utf8(sheet); return true;
-        case export_format::ascii: bytes = sheet_as_ascii(sheet); return true;
-        case export_format::svg: bytes = drawing_as_svg(make_drawing(sheet)); return true;
-        case export_format::pdf: return drawing_as_pdf(make_drawing(sheet), bytes, error);
-        case export_format::png: return drawing_as_png(make_drawing(sheet), options.png_scale, bytes, error);
-    }
-    error = "unknown export format";
-    return false;
+bool write_utf8_text(const chart& c, const export_options& options, std::string& bytes, std::string&) {
+    bytes = sheet_as_utf8(make_export_sheet(c, options.titles));
+    return true;
 }
 
-bool export_format_named(std::string_view name, export_format& format) { return find_name(kNames, name, format); }
+bool write_ascii_text(const chart& c, const export_options& options, std::string& bytes, std::string&) {
+    bytes = sheet_as_ascii(make_export_sheet(c, options.titles));
+    return true;
+}
 
-bool export_format_of_path(std::string_view path, export_format& format) {
-    const size_t slash = path.find_last_of("/\\");
-    const std::string_view file = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    const size_t dot = file.rfind('.');
-    if (dot == std::string_view::npos) return false;
-    return find_name(kExtensions, file.substr(dot + 1), format);
+bool write_svg(const chart& c, const export_options& options, std::string& bytes, std::string&) {
+    bytes = drawing_as_svg(make_drawing(make_export_sheet(c, options.titles)));
+    return true;
+}
+
+bool write_pdf(const chart& c, const export_options& options, std::string& bytes, std::string& error) {
+    return drawing_as_pdf(make_drawing(make_export_sheet(c, options.titles)), bytes, error);
+}
+
+bool write_png(const chart& c, const export_options& options, std::string& bytes, std::string& error) {
+    return drawing_as_png(make_drawing(make_export_sheet(c, options.titles)), options.png_scale, bytes, error);
+}
+
+// The chart file as Save chart writes it. Writing measures the chart's rows
+// into its span table, so a copy is written and the chart given stays as it is.
+bool write_chart_file(const chart& c, const export_options&, std::string& bytes, std::string& error) {
+    chart measured = c;
+    char* data = nullptr;
+    size_t size = 0;
+    FILE* out = open_memstream(&data, &size);
+    if (!out) {
+        error = "no memory for the chart file";
+        return false;
+    }
+    const int failed = write_chart_value(out, measured);
+    std::fclose(out);
+    if (!failed) bytes.assign(data, size);
+    std::free(data);
+    if (failed) error = "the chart file could not be made";
+    return !failed;
+}
+
+const export_format* export_format_named(std::string_view name) {
+    for (const export_format& f : export_formats)
+        if (name == f.name) return &f;
+    return nullptr;
+}
+
+const export_format* export_format_of_path(std::string_view path) {
+    for (const export_format& f : export_formats) {
+        std::string_view ends = f.extensions;
+        while (!ends.empty()) {
+            const size_t space = ends.find(' ');
+            const std::string_view end = ends.substr(0, space);
+            if (!end.empty() && ends_with_ignoring_case(path, end)) return &f;
+            ends = space == std::string_view::npos ? std::string_view() : ends.substr(space + 1);
+        }
+    }
+    return nullptr;
+}
+
+bool export_chart(const chart& c, const export_format& format, const export_options& options, std::string& bytes,
+                  std::string& error) {
+    return format.write(c, options, bytes, error);
 }

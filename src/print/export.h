@@ -1,7 +1,10 @@
-// Export of a chart as the pictures people use today: UTF-8 or 7-bit text,
-// SVG, PDF and PNG, each a pure function of the chart value.
+// Export of a chart in the formats people use today: UTF-8 or 7-bit text,
+// SVG, PDF and PNG, each a pure function of the chart value, and the chart
+// file itself. One table lists them; the command line takes its format
+// names, its file extensions, the formats that may go to standard output
+// and the writer of each from it, so that a new format is a row and a writer.
 //
-// Every format shows the same cells: the rows from the first to the last
+// Every picture shows the same cells: the rows from the first to the last
 // non-blank one, the columns from the leftmost non-blank one of any row to
 // the rightmost one; with titles asked for, the non-empty title lines
 // (1-4 and the date line) above them, then a blank row.
@@ -15,17 +18,54 @@
 
 #include "chart/chart.h"
 
-enum class export_format { utf8, ascii, svg, pdf, png };
-
 struct export_options {
     bool titles = false;     // the title lines (1-4 and the date line 5, the non-empty ones) above the chart
     double png_scale = 1.0;  // PNG pixels per point: 1.0 gives 7.2 x 14.4 px cells (72 dpi), 2.0 gives 144 dpi
 };
 
-// The chart's picture in a format, into bytes. false with a message in error (e.g. cairo failed).
-bool export_chart(const chart& c, export_format format, const export_options& options, std::string& bytes,
+// A writer: the chart in its format, into bytes. false with a message in
+// error (e.g. cairo failed).
+using export_writer = bool (*)(const chart& c, const export_options& options, std::string& bytes,
+                               std::string& error);
+
+struct export_format {
+    const char* name;        // as -f names it: "svg"
+    const char* extensions;  // the file name endings that say it, apart by spaces (".txt"); "" for none
+    bool text;               // may go to standard output (PDF and PNG need a file)
+    export_writer write;
+};
+
+// The writers (export.cpp).
+bool write_utf8_text(const chart& c, const export_options& options, std::string& bytes, std::string& error);
+bool write_ascii_text(const chart& c, const export_options& options, std::string& bytes, std::string& error);
+bool write_svg(const chart& c, const export_options& options, std::string& bytes, std::string& error);
+bool write_pdf(const chart& c, const export_options& options, std::string& bytes, std::string& error);
+bool write_png(const chart& c, const export_options& options, std::string& bytes, std::string& error);
+bool write_chart_file(const chart& c, const export_options& options, std::string& bytes, std::string& error);
+
+// Every format, in the order the command line's help and messages list them.
+inline constexpr export_format export_formats[] = {
+    {"utf8", ".txt", true, write_utf8_text},
+    {"ascii", "", true, write_ascii_text},
+    {"svg", ".svg", true, write_svg},
+    {"pdf", ".pdf", false, write_pdf},
+    {"png", ".png", false, write_png},
+    {"cht", ".cht", true, write_chart_file},
+};
+
+// The format of that name, for code that names one: a name no row has does
+// not compile.
+consteval const export_format& export_format_called(std::string_view name) {
+    for (const export_format& f : export_formats)
+        if (name == f.name) return f;
+    throw "no export format of that name";
+}
+
+// The format a user names (exactly, as the help writes it), or the one a
+// file name's ending says (in any case); null when none.
+const export_format* export_format_named(std::string_view name);
+const export_format* export_format_of_path(std::string_view path);
+
+// The chart's picture in a format, into bytes: the format's writer.
+bool export_chart(const chart& c, const export_format& format, const export_options& options, std::string& bytes,
                   std::string& error);
-// The format named (utf8, ascii, svg, pdf, png) or given by a file extension (.txt utf8, .svg, .pdf, .png),
-// in any case; false when unknown.
-bool export_format_named(std::string_view name, export_format& format);
-bool export_format_of_path(std::string_view path, export_format& format);

@@ -140,6 +140,8 @@ bool print_file_bytes(char type, int text_width, std::string& bytes, std::string
 }
 
 bool picture_print(char type, std::string& bytes, std::string& error) {
-    const export_format format = type == 'S' ? export_format::svg : type == 'P' ? export_format::pdf : export_format::utf8;
+    const export_format& format = type == 'S'   ? export_format_called("svg")
+                                  : type == 'P' ? export_format_called("pdf")
+                                                : export_format_called("utf8");
     return export_chart(*the_chart, format, export_options{}, bytes, error);
 }

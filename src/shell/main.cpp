@@ -7,7 +7,7 @@
 #include "platform/shipped_files.h"
 #include "platform/terminal.h"
 #include "platform/text_screen.h"
-#include "shell/cli.h"
+#include "cli/cli.h"
 #include "shell/program.h"
 #include "ui/editor.h"
 

@@ -10,6 +10,7 @@
 #include "ui/cursor.h"
 #include "ui/editor.h"
 #include "ui/help_text.h"
+#include "ui/help_topics.h"
 #include "ui/help_viewer.h"
 #include "ui/keys.h"
 #include "ui/system.h"
@@ -17,24 +18,72 @@
 
 struct topic_entry {
     uint8_t index;
-    uint8_t topic;
+    help_topic_number topic;
 };
 
 // The program's messages; the keys' topics are in the command table.
 static constexpr topic_entry listed_topics[] = {
-    {0x89, 93}, {0x8A, 94}, {0x8B, 69}, {0x8C, 40}, {0x8D, 70}, {0x8E, 71}, {0x8F, 72}, {0x90, 73}, {0x91, 74},
-    {0x92, 75}, {0x93, 76}, {0x94, 39}, {0x95, 56}, {0x96, 60}, {0x97, 61}, {0x98, 77}, {0x99, 62}, {0x9A, 63},
-    {0x9B, 64}, {0x9C, 58}, {0x9D, 59}, {0x9E, 90}, {0xA0, 51}, {0xA1, 31}, {0xA2, 32}, {0xA3, 33}, {0xA4, 34},
-    {0xA5, 35}, {0xA6, 57}, {0xA7, 78}, {0xA8, 79}, {0xA9, 50}, {0xAA, 49}, {0xAB, 41}, {0xAC, 42}, {0xAD, 43},
-    {0xAE, 44}, {0xAF, 45}, {0xB0, 46}, {0xB1, 47}, {0xB2, 48}, {0xB3, 82}, {0xB4, 6}, {0xB5, 80}, {0xB6, 83},
-    {0xB7, 87}, {0xB8, 85}, {0xB9, 86}, {0xBB, 88}, {0xBC, 89}, {0xBD, 98}, {0xBE, 99},
-    {0xBF, 68}, {0xC0, 91}, {0xC1, 100},
+    {0x89, TOPIC_MOVE_CHART_BEFORE},
+    {0x8A, TOPIC_MOVE_CHART_MARK},
+    {0x8B, TOPIC_PRINT_TO_DISK_PAGE},
+    {0x8C, TOPIC_QUIT_QUESTION},
+    {0x8D, TOPIC_SAVE_PARTIAL_BEFORE},
+    {0x8E, TOPIC_SAVE_PARTIAL_NO_GROUP},
+    {0x8F, TOPIC_NOTHING_TO_MOVE},
+    {0x90, TOPIC_SHOOT_OUTSIDE_LINE_MODE},
+    {0x91, TOPIC_JUSTIFY_NO_BOX},
+    {0x92, TOPIC_JOIN_FAILED},
+    {0x93, TOPIC_ERASE_BOX_FAILED},
+    {0x94, TOPIC_CLEAR_QUESTION},
+    {0x95, TOPIC_PRINT_SETTINGS_PAGE},
+    {0x96, TOPIC_VALUE_OUT_OF_RANGE},
+    {0x97, TOPIC_SETTINGS_PAGE},
+    {0x98, TOPIC_ERASE_GROUP_FAILED},
+    {0x99, TOPIC_MAKE_PRETTY_SETTINGS_PAGE},
+    {0x9A, TOPIC_MAKE_PRETTY_BEFORE},
+    {0x9B, TOPIC_MAKE_PRETTY_AFTER},
+    {0x9C, TOPIC_FILE_DIALOG_HEADER},
+    {0x9D, TOPIC_FILE_DIALOG_PAGE},
+    {0x9E, TOPIC_IMPORT_BEFORE},
+    {0xA0, TOPIC_HELP_HEADER},
+    {0xA1, TOPIC_GET_PARTIAL_BEFORE},
+    {0xA2, TOPIC_GET_PARTIAL_SOURCE},
+    {0xA3, TOPIC_GET_PARTIAL_NO_GROUP},
+    {0xA4, TOPIC_GET_PARTIAL_PLACING},
+    {0xA5, TOPIC_DOES_NOT_FIT},
+    {0xA6, TOPIC_TITLES_PAGE},
+    {0xA7, TOPIC_PRINT_BEFORE},
+    {0xA8, TOPIC_PRINT_SETTINGS_NEXT},
+    {0xA9, TOPIC_TITLES_HEADER},
+    {0xAA, TOPIC_PRINT_PREVIEW},
+    {0xAB, TOPIC_DISK_NO_NAME},
+    {0xAC, TOPIC_DISK_CANNOT_OPEN},
+    {0xAD, TOPIC_DISK_FULL},
+    {0xAE, TOPIC_DISK_WRITE_FAILED},
+    {0xAF, TOPIC_DISK_CANNOT_READ_OR_WRITE},
+    {0xB0, TOPIC_DISK_DOES_NOT_FIT},
+    {0xB1, TOPIC_DISK_CANNOT_USE},
+    {0xB2, TOPIC_DISK_NOT_A_CHART},
+    {0xB3, TOPIC_DRAW_BOX_FAILED},
+    {0xB4, TOPIC_PRINT_LAST_SCREEN},
+    {0xB5, TOPIC_WELCOME},
+    {0xB6, TOPIC_CANNOT_MOVE},
+    {0xB7, TOPIC_PRINTING_STOPPED},
+    {0xB8, TOPIC_PRINTER_NOT_READY},
+    {0xB9, TOPIC_CANNOT_DRAW},
+    {0xBB, TOPIC_CANNOT_ERASE},
+    {0xBC, TOPIC_PAGE_PAUSE},
+    {0xBD, TOPIC_NOTHING_TO_UNDO},
+    {0xBE, TOPIC_NOTHING_TO_REDO},
+    {0xBF, TOPIC_AFRESH_BEFORE},
+    {0xC0, TOPIC_AFRESH_AFTER},
+    {0xC1, TOPIC_AFRESH_NO_TREE},
 };
 
 struct built_topic_table {
     uint8_t topics[TOPIC_TABLE_SIZE];
     constexpr built_topic_table() : topics() {
-        for (int i = 0; i < TOPIC_TABLE_SIZE; ++i) topics[i] = 1;
+        for (int i = 0; i < TOPIC_TABLE_SIZE; ++i) topics[i] = TOPIC_HELP_FIRST_PAGE;
         for (const topic_entry& e : listed_topics) topics[e.index] = e.topic;
     }
 };
@@ -42,11 +91,11 @@ static constexpr built_topic_table built_topics;
 
 int key_topic(int code) {
     const command_info* command = find_command(code);
-    return command && command->help_topic != NO_HELP_TOPIC ? command->help_topic : 1;
+    return command && command->help_topic != NO_HELP_TOPIC ? command->help_topic : TOPIC_HELP_FIRST_PAGE;
 }
 
 int topic_of(int index) {
-    if (index < 0 || index >= TOPIC_TABLE_SIZE) return 1;
+    if (index < 0 || index >= TOPIC_TABLE_SIZE) return TOPIC_HELP_FIRST_PAGE;
     return index < FIRST_MESSAGE ? key_topic(index) : built_topics.topics[index];
 }
 

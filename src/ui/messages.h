@@ -1,7 +1,7 @@
 // Message boxes, hint tones with their explanations, and the welcome page.
-// Every message is a numbered topic of the help text; topic_of maps key
-// codes (0-0x84, through the command table) and message numbers (0x85-0xC9)
-// to topics.
+// Every message is a topic of the help text (called by its name, from
+// ui/help_topics.h); topic_of maps key codes (0-0x84, through the command
+// table) and message numbers (0x85-0xC9) to topics.
 #pragma once
 #include <cstdint>
 
@@ -30,9 +30,11 @@ enum message_number {
     MSG_NOTHING_TO_REDO = 0xBE,
 };
 
-// The on-screen help's topic of a key code: its command's topic, else 1.
+// The on-screen help's topic of a key code: its command's topic, else the
+// help's first page.
 int key_topic(int code);
-// The topic of a key code or a message number, 1 outside both.
+// The topic of a key code or a message number, the help's first page
+// outside both.
 int topic_of(int index);
 // Shows a help topic in a window; returns its parameter 0.
 int show_help_topic(int topic, text_window* window);

@@ -1,9 +1,11 @@
 // The folders of src/ are layers: platform/ at the bottom, then chart/ and
 // layout/ (a chart value and Make Pretty, with no screen, files or keys),
-// files/ and print/ (chart files, pictures and pages), ui/ (screen, windows,
-// dialogs, menus, help) and shell/ (commands, dispatch, main loop) on top.
-// A file may include its own folder and the folders below it, never one
-// above; chart/ and layout/ include nothing of platform/ either.
+// files/ and print/ (chart files, pictures and pages), beside each other
+// ui/ (screen, windows, dialogs, menus, help) and cli/ (the command line,
+// without a terminal or the editor), and shell/ (commands, dispatch, main
+// loop) on top. A file may include its own folder and the folders below
+// it, never one above nor its neighbour on the same layer; chart/ and
+// layout/ include nothing of platform/ either.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,13 +20,13 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::map<std::string, int> layer_of = {
-    {"platform", 0}, {"chart", 1}, {"layout", 2}, {"files", 3}, {"print", 4}, {"ui", 5}, {"shell", 6},
+    {"platform", 0}, {"chart", 1}, {"layout", 2}, {"files", 3}, {"print", 4}, {"ui", 5}, {"cli", 5}, {"shell", 6},
 };
 
 bool may_include(const std::string& from, const std::string& to) {
     if (from == to) return true;
     if ((from == "chart" || from == "layout") && to == "platform") return false;
-    return layer_of.at(to) <= layer_of.at(from);
+    return layer_of.at(to) < layer_of.at(from);  // ui/ and cli/ share a layer: neither includes the other
 }
 
 // Every include of a project header that breaks the rule, as
@@ -68,6 +70,11 @@ TEST(FolderLayers, TheRuleItself) {
     EXPECT_FALSE(may_include("ui", "shell"));
     EXPECT_FALSE(may_include("layout", "platform"));
     EXPECT_FALSE(may_include("chart", "platform"));
+    EXPECT_TRUE(may_include("cli", "print"));
+    EXPECT_TRUE(may_include("shell", "cli"));
+    EXPECT_FALSE(may_include("cli", "ui"));
+    EXPECT_FALSE(may_include("ui", "cli"));
+    EXPECT_FALSE(may_include("cli", "shell"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -19,6 +20,7 @@
 #include "ui/editor.h"
 #include "ui/file_dialog.h"
 #include "ui/help_text.h"
+#include "ui/help_topics.h"
 #include "ui/messages.h"
 #include "ui/windows.h"
 
@@ -82,6 +84,9 @@ TEST(HelpSourceNotation, ConvertsEachForm) {
         {"@topic 1\nx   \n", "x\r\n\x1A", "trailing spaces are dropped"},
         {"@topic 1\n\nx\n\n\n@topic 2\ny\n", "\r\nx\r\n\x0By\r\n\x1A", "leading blank lines stay, trailing ones go"},
         {"@topic 1\r\nx\r\n", "x\r\n\x1A", "a source with CR LF line ends"},
+        {"@topic 1\n@name FIRST\nx\n", "x\r\n\x1A", "a topic's name is not in the file"},
+        {"@topic 1\n@name A\n@param 0 B\n@topic 2\n@name B\n@param 0 A\n",
+         "\x13" "2\x13\r\n\x0B\x13" "1\x13\r\n\x1A", "a parameter naming a topic is its number"},
     };
     for (const notation_case& c : cases) {
         std::string error;
@@ -112,6 +117,11 @@ TEST(HelpSourceNotation, RefusesWhatTheReaderCannotShow) {
         {"@topic 1\n@param 1 5\n", "expected @param 0"},
         {"@topic 1\n@param 0\n", "@param needs a number and a value"},
         {"@topic 1\n@bogus\n", "unknown directive @bogus"},
+        {"@name A\n@topic 1\n", "line 1: @name before the first @topic"},
+        {"@topic 1\n@name A\n@name B\n", "line 3: a topic has one @name"},
+        {"@topic 1\n@name A\n@topic 2\n@name A\n", "line 4: two topics are named A"},
+        {"@topic 1\n@name first\n", "a topic's name is A-Z, 0-9 and _"},
+        {"@topic 1\n@name A\n@param 0 NONE\n", "line 3: no topic is named NONE"},
         {"", "no @topic"},
     };
     for (const refusal_case& c : cases) {
@@ -172,6 +182,27 @@ TEST(ShippedTextFiles, AreWhatTheGeneratorMakesOfTheSources) {
         EXPECT_TRUE(bytes == read_whole(shipped_path(f.shipped)))
             << "data/" << f.shipped << " differs from data-src/" << f.source << ": run make_help_text";
     }
+}
+
+// The program calls the help topics by the names the source gives them
+// (ui/help_topics.h, made from the source by the build): each name is its
+// topic's number, every topic has one.
+TEST(ShippedTextFiles, HelpTopicsAreNamedAsTheSourceNamesThem) {
+    std::istringstream source(read_whole(source_path("help.txt")));
+    std::vector<std::string> names(1);
+    for (std::string line; std::getline(source, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("@topic ", 0) == 0) names.emplace_back();
+        if (line.rfind("@name ", 0) == 0) names.back() = line.substr(6);
+    }
+    ASSERT_EQ(names.size(), std::size(help_topic_names));
+    EXPECT_EQ(static_cast<int>(names.size()) - 1, HELP_TOPICS) << "every number of the index is used";
+    for (size_t k = 1; k < names.size(); ++k) {
+        EXPECT_FALSE(names[k].empty()) << "topic " << k;
+        EXPECT_EQ(names[k], help_topic_names[k]) << "topic " << k;
+    }
+    EXPECT_EQ(TOPIC_HELP_FIRST_PAGE, 1);
+    EXPECT_STREQ(help_topic_names[TOPIC_MAKE_PRETTY], "MAKE_PRETTY");
 }
 
 TEST(ShippedTextFiles, HaveTheFileFormat) {

@@ -15,7 +15,7 @@
 
 namespace {
 
-std::string text_of(const chart& c, export_format format) {
+std::string text_of(const chart& c, const export_format& format) {
     std::string bytes, error;
     EXPECT_TRUE(export_chart(c, format, export_options{}, bytes, error)) << error;
     return bytes;
@@ -34,10 +34,10 @@ TEST(FormatRoundTrips, Utf8TextImportedAgainIsTheSameChart) {
     for (const char* name : samples) {
         SCOPED_TRACE(name);
         const chart original = shipped_chart(name);
-        const std::string text = text_of(original, export_format::utf8);
+        const std::string text = text_of(original, export_format_called("utf8"));
         ASSERT_EQ(picture_kind_of(text), picture_kind::utf8);
         // Placed at the top left, so the text of the copy is the text itself.
-        EXPECT_EQ(text_of(imported(text, picture_kind::utf8), export_format::utf8), text);
+        EXPECT_EQ(text_of(imported(text, picture_kind::utf8), export_format_called("utf8")), text);
     }
 }
 
@@ -45,11 +45,11 @@ TEST(FormatRoundTrips, AsciiTextImportedAgainHasTheSameStructure) {
     for (const char* name : samples) {
         SCOPED_TRACE(name);
         const chart original = shipped_chart(name);
-        const std::string text = text_of(original, export_format::ascii);
+        const std::string text = text_of(original, export_format_called("ascii"));
         ASSERT_EQ(picture_kind_of(text), picture_kind::ascii);
         const chart again = imported(text, picture_kind::ascii);
         EXPECT_EQ(chart_to_outline(again), chart_to_outline(original));
-        EXPECT_EQ(text_of(again, export_format::ascii), text);
+        EXPECT_EQ(text_of(again, export_format_called("ascii")), text);
     }
 }
 

@@ -1,6 +1,7 @@
-// The bash completion that `make install` puts in place: the commands, each
-// command's options (the same as the command line knows) and the values
-// those options take, and file names elsewhere.
+// The bash completion that `make install` puts in place, as the build made
+// it from the command line's tables: the commands, each command's options
+// (the same as the command line knows) and the values those options take,
+// and file names elsewhere.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/cli_common.h"
+#include "print/export.h"
+#include "cli/cli_subcommand.h"
 #include "support/run_program.h"
 
 namespace {
@@ -32,7 +34,7 @@ protected:
     // The words bash offers for the command line typed so far (the last
     // word is the one being completed), sorted.
     std::vector<std::string> offered(const std::string& line) const {
-        const std::string script = "source '" MARVELUX_SOURCE_DIR "/packaging/bash-completion/marvelux'\n"
+        const std::string script = "source '" MARVELUX_BINARY_DIR "/bash-completion/marvelux'\n"
                                    "COMP_LINE='" + line + "'\n"
                                    "read -r -a COMP_WORDS <<< \"$COMP_LINE\"\n"
                                    "[[ $COMP_LINE == *' ' ]] && COMP_WORDS+=('')\n"
@@ -66,7 +68,7 @@ TEST_F(BashCompletion, OffersTheCommandsTheirOptionsAndTheValuesTheyTake) {
         {"marvelux tidy --ce", {"--centre-boxes", "--centre-lines"}},
         {"marvelux import -", {"--help", "-o"}},
         {"marvelux export -f p", {"pdf", "png"}},
-        {"marvelux tree -f ", {"json", "outline"}},
+        {"marvelux tree -f ", {"csv", "dot", "json", "mermaid", "outline", "plantuml"}},
         {"marvelux tidy --justification c", {"centre"}},
         {"marvelux tidy --even-spacing ", {"no", "yes"}},
         {"marvelux print --paper-size 14", {"14x11", "14x8.5"}},
@@ -79,19 +81,33 @@ TEST_F(BashCompletion, OffersTheCommandsTheirOptionsAndTheValuesTheyTake) {
 
 // Every option a command takes is offered, and no other.
 TEST_F(BashCompletion, OffersEachCommandsOwnOptions) {
-    const struct {
-        const char* command;
-        std::span<const option_spec> options;
-    } commands[] = {
-        {"export", export_options_known}, {"import", import_options_known}, {"tidy", tidy_options_known},
-        {"outline", outline_options_known}, {"tree", tree_options_known},   {"print", print_options_known},
-    };
-    for (const auto& c : commands) {
+    for (const subcommand* c : subcommand_list()) {
         words known = {"--help"};
-        for (const option_spec& o : c.options) known.push_back(o.name);
+        for (const option_spec& o : c->options)
+            if (o.name) known.push_back(o.name);
         std::sort(known.begin(), known.end());
-        EXPECT_EQ(offered(std::string("marvelux ") + c.command + " -"), known) << c.command;
+        EXPECT_EQ(offered(std::string("marvelux ") + c->name + " -"), known) << c->name;
     }
+}
+
+// After each option that takes a value: the words its row lists (export's
+// formats among them), file names for a file, nothing for a number or name.
+TEST_F(BashCompletion, OffersWhatEachOptionTakes) {
+    std::ofstream(folder_ / "ORG.CHT") << "";
+    for (const subcommand* c : subcommand_list())
+        for (const option_spec& o : c->options) {
+            if (!o.name || o.takes == option_value::none) continue;
+            words expected;
+            for (int i = 0; o.words && o.words[i]; ++i) expected.push_back(o.words[i]);
+            if (!o.words && o.takes == option_value::file) expected = {"ORG.CHT"};
+            std::sort(expected.begin(), expected.end());
+            const std::string line = std::string("marvelux ") + c->name + " " + o.name + " ";
+            EXPECT_EQ(offered(line), expected) << line;
+        }
+    words formats;
+    for (const export_format& f : export_formats) formats.push_back(f.name);
+    std::sort(formats.begin(), formats.end());
+    EXPECT_EQ(offered("marvelux export -f "), formats);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ const int kOff = 15;
 
 int tenths(const std::string& number) { return static_cast<int>(std::lround(std::stod(number) * 10)); }
 
-std::string exported(const chart& c, export_format format, export_options options = {}) {
+std::string exported(const chart& c, const export_format& format, export_options options = {}) {
     std::string bytes, error;
     EXPECT_TRUE(export_chart(c, format, options, bytes, error)) << error;
     return bytes;
@@ -44,7 +44,7 @@ std::string exported(const chart& c, export_format format, export_options option
 svg_document svg_of(const chart& c, bool titles = false) {
     export_options options;
     options.titles = titles;
-    const std::string text = exported(c, export_format::svg, options);
+    const std::string text = exported(c, export_format_called("svg"), options);
     svg_document doc = read_svg(text);
     EXPECT_EQ(doc.error, "") << text;
     return doc;
@@ -185,7 +185,7 @@ std::vector<drawn_text> texts_of(const svg_document& doc) {
 
 TEST_F(ExportDrawing, SvgTextRunsAreEscapedAndPlacedAtTheirCells) {
     put_picture(5, 10, "AB CD│é\n<&>\"x");
-    const std::string text = exported(value, export_format::svg);
+    const std::string text = exported(value, export_format_called("svg"));
     EXPECT_NE(text.find(">&lt;&amp;&gt;\"x</text>"), std::string::npos) << text;
     const int baseline = 108;
     const std::vector<drawn_text> want = {
@@ -286,7 +286,7 @@ png_image decoded(const std::string& bytes) {
 png_image png_of(const chart& c, double scale) {
     export_options options;
     options.png_scale = scale;
-    return decoded(exported(c, export_format::png, options));
+    return decoded(exported(c, export_format_called("png"), options));
 }
 
 const uint32_t kWhite = 0xFFFFFF;
@@ -344,14 +344,14 @@ TEST_F(ExportDrawing, PngScaleThatGivesNoImageIsRefused) {
         export_options options;
         options.png_scale = scale;
         std::string bytes, error;
-        EXPECT_FALSE(export_chart(value, export_format::png, options, bytes, error)) << scale;
+        EXPECT_FALSE(export_chart(value, export_format_called("png"), options, bytes, error)) << scale;
         EXPECT_NE(error, "") << scale;
     }
 }
 
 TEST_F(ExportDrawing, PdfIsAPageTheSizeOfTheDrawingWithTheFontEmbedded) {
     put_picture(5, 10, "┌───┐\n│ A │\n└───┘");
-    const std::string pdf = exported(value, export_format::pdf);
+    const std::string pdf = exported(value, export_format_called("pdf"));
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
     EXPECT_NE(pdf.find("/MediaBox [ 0 0 50.4 57.6 ]"), std::string::npos);
     EXPECT_NE(pdf.find("DejaVuSansMono"), std::string::npos);
@@ -359,7 +359,7 @@ TEST_F(ExportDrawing, PdfIsAPageTheSizeOfTheDrawingWithTheFontEmbedded) {
 }
 
 TEST_F(ExportDrawing, PdfAndPngOfAnEmptyChart) {
-    const std::string pdf = exported(value, export_format::pdf);
+    const std::string pdf = exported(value, export_format_called("pdf"));
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
     EXPECT_NE(pdf.find("/MediaBox [ 0 0 14.4 14.4 ]"), std::string::npos);
     const png_image image = png_of(value, 1.0);

@@ -14,6 +14,7 @@
 #include "support/picture.h"
 #include "ui/command_list.h"
 #include "ui/editor.h"
+#include "ui/help_topics.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
 #include "ui/windows.h"
@@ -44,23 +45,56 @@ struct key_topic_case {
     int topic;
 };
 
-// Every key the on-screen help explains; any other key shows topic 1.
+// Every key the on-screen help explains; any other key shows the first page.
 const key_topic_case key_topics[] = {
-    {KEY_BACKSPACE_PC, 2}, {KEY_TAB, 3},        {KEY_SPACE, 5},    {SC_F1, 7},        {SC_F2, 10},
-    {SC_F3, 11},           {SC_F4, 12},         {SC_F5, 13},       {SC_F6, 14},       {SC_F7, 37},
-    {SC_F8, 15},           {SC_F9, 26},         {SC_F10, 8},       {SC_HOME, 16},     {SC_UP, 67},
-    {SC_PGUP, 67},         {SC_LEFT, 67},       {SC_RIGHT, 67},    {SC_DOWN, 67},     {SC_PGDN, 67},
-    {SC_CTRL_LEFT, 67},    {SC_CTRL_RIGHT, 67}, {SC_INS, 19},      {SC_DEL, 20},      {SC_SHIFT_F2, 22},
-    {SC_SHIFT_F3, 92},     {SC_SHIFT_F4, 17},   {SC_SHIFT_F5, 95}, {SC_SHIFT_F7, 66}, {SC_SHIFT_F8, 27},
-    {SC_SHIFT_F9, 65},
-    {SC_SHIFT_F10, 29},    {SC_CTRL_F1, 25},    {SC_CTRL_F2, 23},  {SC_CTRL_F3, 92},  {SC_CTRL_F8, 9},
-    {SC_UNDO, 96},         {SC_REDO, 97},
-    {SC_CTRL_F10, 52},     {SC_ALT_F1, 81},     {SC_ALT_F2, 24},   {SC_ALT_F8, 36},   {SC_CTRL_HOME, 84},
+    {KEY_BACKSPACE_PC, TOPIC_BACKSPACE},
+    {KEY_TAB, TOPIC_TAB},
+    {KEY_SPACE, TOPIC_TYPING},
+    {SC_F1, TOPIC_MAIN_MENU},
+    {SC_F2, TOPIC_DRAW_BOX},
+    {SC_F3, TOPIC_JUSTIFY},
+    {SC_F4, TOPIC_JOIN_LINES},
+    {SC_F5, TOPIC_MOVE_BOX_OR_GROUP},
+    {SC_F6, TOPIC_SHOOT},
+    {SC_F7, TOPIC_MAKE_PRETTY},
+    {SC_F8, TOPIC_LINE_TYPE},
+    {SC_F9, TOPIC_PRINT},
+    {SC_F10, TOPIC_SAVE_CHART},
+    {SC_HOME, TOPIC_CURSOR_HOME},
+    {SC_UP, TOPIC_CURSOR_KEYS},
+    {SC_PGUP, TOPIC_CURSOR_KEYS},
+    {SC_LEFT, TOPIC_CURSOR_KEYS},
+    {SC_RIGHT, TOPIC_CURSOR_KEYS},
+    {SC_DOWN, TOPIC_CURSOR_KEYS},
+    {SC_PGDN, TOPIC_CURSOR_KEYS},
+    {SC_CTRL_LEFT, TOPIC_CURSOR_KEYS},
+    {SC_CTRL_RIGHT, TOPIC_CURSOR_KEYS},
+    {SC_INS, TOPIC_DRAW_LINE},
+    {SC_DEL, TOPIC_ERASE_LINE},
+    {SC_SHIFT_F2, TOPIC_ERASE_BOX},
+    {SC_SHIFT_F3, TOPIC_SYMBOLS},
+    {SC_SHIFT_F4, TOPIC_UNJOIN},
+    {SC_SHIFT_F5, TOPIC_MOVE_CHART},
+    {SC_SHIFT_F7, TOPIC_LAY_OUT_AFRESH},
+    {SC_SHIFT_F8, TOPIC_BOX_LINE_TYPE},
+    {SC_SHIFT_F9, TOPIC_PRINTER_INFO},
+    {SC_SHIFT_F10, TOPIC_GET_CHART},
+    {SC_CTRL_F1, TOPIC_TUTORIAL},
+    {SC_CTRL_F2, TOPIC_ERASE_BOX_AND_TEXT},
+    {SC_CTRL_F3, TOPIC_SYMBOLS},
+    {SC_CTRL_F8, TOPIC_BOX_SIZE_TOGGLE},
+    {SC_UNDO, TOPIC_UNDO},
+    {SC_REDO, TOPIC_REDO},
+    {SC_CTRL_F10, TOPIC_DISK_MENU},
+    {SC_ALT_F1, TOPIC_NOVICE_TOGGLE},
+    {SC_ALT_F2, TOPIC_ERASE_GROUP},
+    {SC_ALT_F8, TOPIC_CHANGE_SETTINGS},
+    {SC_CTRL_HOME, TOPIC_CLEAR},
 };
 
 TEST(CommandTable, EveryKeyHasItsHelpTopic) {
     for (int code = 0; code < 0x200; ++code) {
-        int expected = 1;
+        int expected = TOPIC_HELP_FIRST_PAGE;
         for (const key_topic_case& c : key_topics)
             if (c.code == code) expected = c.topic;
         EXPECT_EQ(key_topic(code), expected) << std::hex << code;

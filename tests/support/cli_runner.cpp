@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "shell/cli.h"
+#include "cli/cli.h"
 
 namespace {
 

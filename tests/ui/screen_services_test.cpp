@@ -8,6 +8,7 @@
 #include "support/harness.h"
 #include "ui/cursor.h"
 #include "ui/editor.h"
+#include "ui/help_topics.h"
 #include "ui/keys.h"
 #include "ui/messages.h"
 #include "ui/status.h"
@@ -137,11 +138,33 @@ struct topic_case {
 
 TEST(TopicTable, KeysAndMessagesMapToTheirTopics) {
     const topic_case cases[] = {
-        {0x00, 1},  {KEY_BACKSPACE_PC, 2}, {SC_F1, 7},  {SC_F10, 8},  {SC_CTRL_LEFT, 67}, {SC_CTRL_HOME, 84},
-        {SC_CTRL_PGUP, 1}, {0x85, 1},      {0x89, 93},  {0x8C, 40},   {0x94, 39},        {0x9F, 1},
-        {0xA0, 51}, {0xAA, 49},            {0xB2, 48},  {0xB5, 80},   {0xBA, 1},         {0xBC, 89},
-        {0xBD, 98}, {0xBE, 99},            {0xBF, 68},  {0xC0, 91},   {0xC1, 100},       {0xC2, 1},
-        {0xC9, 1},  {300, 1}};
+        {0x00, TOPIC_HELP_FIRST_PAGE},
+        {KEY_BACKSPACE_PC, TOPIC_BACKSPACE},
+        {SC_F1, TOPIC_MAIN_MENU},
+        {SC_F10, TOPIC_SAVE_CHART},
+        {SC_CTRL_LEFT, TOPIC_CURSOR_KEYS},
+        {SC_CTRL_HOME, TOPIC_CLEAR},
+        {SC_CTRL_PGUP, TOPIC_HELP_FIRST_PAGE},
+        {0x85, TOPIC_HELP_FIRST_PAGE},
+        {0x89, TOPIC_MOVE_CHART_BEFORE},
+        {0x8C, TOPIC_QUIT_QUESTION},
+        {0x94, TOPIC_CLEAR_QUESTION},
+        {0x9F, TOPIC_HELP_FIRST_PAGE},
+        {0xA0, TOPIC_HELP_HEADER},
+        {0xAA, TOPIC_PRINT_PREVIEW},
+        {0xB2, TOPIC_DISK_NOT_A_CHART},
+        {0xB5, TOPIC_WELCOME},
+        {0xBA, TOPIC_HELP_FIRST_PAGE},
+        {0xBC, TOPIC_PAGE_PAUSE},
+        {0xBD, TOPIC_NOTHING_TO_UNDO},
+        {0xBE, TOPIC_NOTHING_TO_REDO},
+        {0xBF, TOPIC_AFRESH_BEFORE},
+        {0xC0, TOPIC_AFRESH_AFTER},
+        {0xC1, TOPIC_AFRESH_NO_TREE},
+        {0xC2, TOPIC_HELP_FIRST_PAGE},
+        {0xC9, TOPIC_HELP_FIRST_PAGE},
+        {300, TOPIC_HELP_FIRST_PAGE},
+    };
     for (const topic_case& c : cases) EXPECT_EQ(topic_of(c.index), c.topic) << std::hex << c.index;
 }
 

@@ -2,7 +2,7 @@
 // exit code, and each subcommand on small charts and pictures: export in
 // every format, import, tidy with its settings and in place, outline then
 // tree, and print giving the bytes F9 sends.
-#include "shell/cli.h"
+#include "cli/cli.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -13,8 +13,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,7 +26,9 @@
 #include "files/chart_value.h"
 #include "print/print_settings.h"
 #include "platform/key_codes.h"
+#include "print/export.h"
 #include "print/printer_defs.h"
+#include "cli/cli_subcommand.h"
 #include "support/cli_runner.h"
 #include "support/harness.h"
 #include "support/picture.h"
@@ -147,6 +151,41 @@ TEST_F(CommandLine, HelpVersionAndEachCommandsHelp) {
     EXPECT_EQ(run_cli({"--version"}).out, "marvelux 3.10\n");
 }
 
+// Each command's help is made from its table: every option in the usage
+// line (those under a heading as the heading's label), and every option
+// with a help line listed with it, under its heading.
+TEST_F(CommandLine, EachCommandsHelpIsMadeFromItsTableOfOptions) {
+    for (const subcommand* c : subcommand_list()) {
+        SCOPED_TRACE(c->name);
+        const std::string help = run_cli({c->name, "--help"}).out;
+        const std::string usage = help.substr(0, help.find("\n\n"));
+        const std::string example = std::string("\nexample: ") + c->example + "\n";
+        EXPECT_EQ(help.substr(help.size() - std::min(help.size(), example.size())), example);
+        size_t listed = 0;
+        bool under_heading = false;
+        for (const option_spec& o : c->options) {
+            if (!o.name) {
+                under_heading = true;
+                EXPECT_NE(usage.find(std::string("[") + o.label + "]"), std::string::npos) << o.label;
+                listed = help.find(std::string("\n") + o.help + "\n", listed);
+                EXPECT_NE(listed, std::string::npos) << o.help;
+                continue;
+            }
+            if (!under_heading) {
+                EXPECT_NE(usage.find(std::string("[") + o.name), std::string::npos) << o.name;
+            }
+            if (!o.help) continue;
+            const std::string first_line = std::string(o.help).substr(0, std::string(o.help).find('\n'));
+            const size_t at = help.find(std::string("\n  ") + o.name + " ", listed);
+            ASSERT_NE(at, std::string::npos) << o.name;
+            if (first_line.find('{') == std::string::npos) {
+                EXPECT_NE(help.find(first_line, at), std::string::npos) << first_line;
+            }
+            listed = at;
+        }
+    }
+}
+
 TEST_F(CommandLine, WrongUsageIsExitCode2WithWhatIsWrong) {
     const std::string chart = chart_file("SMALL.CHT", small_box);
     const struct {
@@ -177,6 +216,34 @@ TEST_F(CommandLine, WrongUsageIsExitCode2WithWhatIsWrong) {
         EXPECT_EQ(r.out, "");
     }
     for (const char* refused : {"x.jpg", "x.Jpeg", "x.gif"}) EXPECT_FALSE(std::filesystem::exists(file_path(refused)));
+}
+
+// The help and the messages about formats list each of the export table's,
+// with its extensions; those that need a file are named when one is missing.
+TEST_F(CommandLine, HelpAndMessagesListEveryFormatOfTheTable) {
+    const std::string chart = chart_file("SMALL.CHT", small_box);
+    const std::string help = run_cli({"export", "--help"}).out;
+    const std::string unknown = run_cli({"export", chart, "-f", "bmp"}).err;
+    const std::string no_extension = run_cli({"export", chart, "-o", file_path("x.jpg")}).err;
+    for (const export_format& f : export_formats) {
+        SCOPED_TRACE(f.name);
+        EXPECT_NE(help.find(std::string(" ") + f.name), std::string::npos) << help;
+        EXPECT_NE(unknown.find(f.name), std::string::npos) << unknown;
+        const std::string listed = std::string(f.name) + (*f.extensions ? " " : "") + f.extensions;
+        EXPECT_NE(no_extension.find(listed), std::string::npos) << no_extension;
+        std::istringstream ends(f.extensions);
+        for (std::string end; ends >> end;) EXPECT_NE(help.find(end), std::string::npos) << end;
+        const result out = run_cli({"export", chart, "-f", f.name});
+        EXPECT_EQ(out.code, f.text ? 0 : 2) << out.err;
+        if (!f.text) {
+            std::string upper = f.name;
+            for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            EXPECT_NE(out.err.find(upper), std::string::npos) << out.err;
+        }
+    }
+    // The lists are folded to fit the help's width.
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 76u) << line;
 }
 
 // -f names the format of any name; a name with no extension takes the default.

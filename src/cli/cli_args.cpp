@@ -7,7 +7,7 @@ namespace {
 
 const option_spec* find_option(std::span<const option_spec> known, const std::string& name) {
     for (const option_spec& o : known)
-        if (name == o.name) return &o;
+        if (o.name && name == o.name) return &o;
     return nullptr;
 }
 
@@ -43,13 +43,14 @@ bool parse_args(std::span<char* const> args, std::span<const option_spec> known,
             error = "option " + name + " given twice";
             return false;
         }
-        if (spec->takes_value && !has_value) {
+        const bool takes_value = spec->takes != option_value::none;
+        if (takes_value && !has_value) {
             if (i + 1 >= args.size()) {
                 error = "option " + name + " needs a value";
                 return false;
             }
             value = args[++i];
-        } else if (!spec->takes_value && has_value) {
+        } else if (!takes_value && has_value) {
             error = "option " + name + " takes no value";
             return false;
         }

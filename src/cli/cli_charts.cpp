@@ -1,4 +1,4 @@
-// Charts in and out of the command line: see cli_charts.h.
+// Charts into the command line: see cli_charts.h.
 #include "cli_charts.h"
 
 #include <algorithm>
@@ -6,24 +6,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "files/chart_file.h"
 #include "files/chart_value.h"
 #include "files/file_names.h"
 #include "files/picture_import.h"
-#include "shell/cli_io.h"
+#include "cli/cli_io.h"
 
 namespace {
-
-struct named_kind {
-    const char* name;
-    const char* extension;
-    output_kind kind;
-};
-const named_kind kinds[] = {
-    {"utf8", ".txt", output_kind::utf8}, {"ascii", nullptr, output_kind::ascii}, {"svg", ".svg", output_kind::svg},
-    {"pdf", ".pdf", output_kind::pdf},   {"png", ".png", output_kind::png},      {"cht", ".cht", output_kind::cht},
-};
 
 bool ends_with_ignoring_case(std::string_view text, std::string_view end) {
     if (text.size() < end.size()) return false;
@@ -129,36 +120,6 @@ bool too_large_chart_file(const std::string& path, const std::string& bytes, std
 
 }  // namespace
 
-bool output_kind_named(std::string_view name, output_kind& kind) {
-    for (const named_kind& k : kinds)
-        if (name == k.name) {
-            kind = k.kind;
-            return true;
-        }
-    return false;
-}
-
-bool output_kind_of_path(std::string_view path, output_kind& kind) {
-    for (const named_kind& k : kinds)
-        if (k.extension && ends_with_ignoring_case(path, k.extension)) {
-            kind = k.kind;
-            return true;
-        }
-    return false;
-}
-
-std::string_view extension_of(std::string_view path) {
-    const size_t slash = path.rfind('/');
-    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    const size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return {};
-    return name.substr(dot);
-}
-
-const char output_kinds_listed[] = "utf8 .txt, ascii, svg .svg, pdf .pdf, png .png, cht .cht";
-
-bool is_text_kind(output_kind kind) { return kind != output_kind::pdf && kind != output_kind::png; }
-
 bool load_chart(const std::string& path, chart& c, std::string& error, chart_input* read_as) {
     chart_input ignored;
     if (!read_as) read_as = &ignored;
@@ -197,25 +158,4 @@ bool load_chart(const std::string& path, chart& c, std::string& error, chart_inp
     if (import_picture(bytes, kind, c, why)) return true;
     error = display_name(path) + ": " + why;
     return false;
-}
-
-bool chart_output(chart& c, output_kind kind, const export_options& options, std::string& bytes, std::string& error) {
-    if (kind != output_kind::cht) {
-        static const export_format formats[] = {export_format::utf8, export_format::ascii, export_format::svg,
-                                                export_format::pdf, export_format::png};
-        return export_chart(c, formats[static_cast<int>(kind)], options, bytes, error);
-    }
-    char* data = nullptr;
-    size_t size = 0;
-    FILE* out = open_memstream(&data, &size);
-    if (!out) {
-        error = "no memory for the chart file";
-        return false;
-    }
-    const int failed = write_chart_value(out, c);
-    std::fclose(out);
-    if (!failed) bytes.assign(data, size);
-    std::free(data);
-    if (failed) error = "the chart file could not be made";
-    return !failed;
 }

@@ -16,14 +16,9 @@
 #include "print/print_job.h"
 #include "print/print_settings.h"
 #include "print/printer_defs.h"
-#include "shell/cli_common.h"
-#include "shell/cli_io.h"
-#include "shell/cli_settings.h"
-
-const option_spec print_options_known[8] = {
-    {"-o", true},           {"--printer", true},     {"--paper-size", true},   {"--several-pages", true},
-    {"--left-margin", true}, {"--right-margin", true}, {"--top-margin", true}, {"--bottom-margin", true},
-};
+#include "cli/cli_common.h"
+#include "cli/cli_io.h"
+#include "cli/cli_settings.h"
 
 namespace {
 
@@ -31,11 +26,21 @@ namespace {
 const char* const paper_words[] = {"8.5x11", "11x8.5", "8.5x14", "14x8.5", "14x11", "11x14", nullptr};
 static_assert(sizeof paper_words / sizeof paper_words[0] == PAGE_SIZES + 1, "a word for every paper size");
 
+constexpr option_value TEXT = option_value::text;
+
 // The print settings a script needs, named as on the print settings page.
-const setting_option setting_options[] = {
-    {"--paper-size", SET_PAGE_SIZE, paper_words},       {"--several-pages", SET_MULTI_PAGE, yes_no_words},
-    {"--left-margin", SET_MARGIN_LEFT, nullptr},        {"--right-margin", SET_MARGIN_RIGHT, nullptr},
-    {"--top-margin", SET_MARGIN_TOP, nullptr},          {"--bottom-margin", SET_MARGIN_BOTTOM, nullptr},
+constexpr option_spec options[] = {
+    {"--printer", TEXT, "NAME"},
+    {"-o", option_value::file, "FILE", nullptr,
+     "the bytes into FILE (- is standard output); without -o\n"
+     "they go to PRN of this folder, as the editor sends them"},
+    {nullptr, option_value::none, "settings", nullptr, "Print settings (the chart's own unless given):"},
+    {"--paper-size", TEXT, nullptr, paper_words, "Paper size", SET_PAGE_SIZE},
+    {"--left-margin", TEXT, "N", nullptr, "Left margin, columns", SET_MARGIN_LEFT},
+    {"--right-margin", TEXT, "N", nullptr, "Right margin, columns", SET_MARGIN_RIGHT},
+    {"--top-margin", TEXT, "N", nullptr, "Top margin, lines", SET_MARGIN_TOP},
+    {"--bottom-margin", TEXT, "N", nullptr, "Bottom margin, lines", SET_MARGIN_BOTTOM},
+    {"--several-pages", TEXT, YES_OR_NO, yes_no_words, "Print on several pages", SET_MULTI_PAGE},
 };
 
 std::string trimmed(const char* text) {
@@ -142,8 +147,6 @@ void warn_of_cut(const context& io, const std::string& input, const page_cut& cu
                                : "--several-pages yes prints it all");
 }
 
-}  // namespace
-
 int run_print(const context& io, const parsed_args& args) {
     std::string input, error;
     if (!one_input(args, input, error)) return usage_error(io, "print", error);
@@ -158,7 +161,7 @@ int run_print(const context& io, const parsed_args& args) {
     active_chart_scope use(c);
     if (args.has("--printer") && !pick_printer(args.value("--printer"), c, error))
         return usage_error(io, "print", error);
-    if (!apply_setting_options(setting_options, args, c, error)) return usage_error(io, "print", error);
+    if (!apply_setting_options(options, args, c, error)) return usage_error(io, "print", error);
     std::string bytes;
     page_plan plan;
     if (!print_bytes(c, bytes, plan, error)) return input_error(io, "print", error);
@@ -177,3 +180,19 @@ int run_print(const context& io, const parsed_args& args) {
     printer_close();
     return DONE;
 }
+
+}  // namespace
+
+const subcommand print_command = {
+    "print", "the bytes F9 sends to the printer, or the print file it writes", "CHART",
+    "The chart's pages with its print settings and title lines, and the\n"
+    "printer's set-up, as F9 sends them; for the print-file printers (text,\n"
+    "word processor, UTF-8, SVG, PDF), the file F9 writes. The printers are\n"
+    "those of MARVELUX.PTR in this folder, else the shipped one (the\n"
+    "built-in \"Any 10-pitch\" without either); --printer picks one by name,\n"
+    "else the chart's own.\n",
+    options,
+    "A chart that does not fit its page is cut at the margins, and a warning\n"
+    "on stderr says how much.\n",
+    "marvelux print ORGCHART.CHT --printer \"HP LaserJet PC-8\" -o org.pcl", run_print,
+};

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "shell/cli_args.h"
-#include "shell/cli_io.h"
+#include "cli/cli_args.h"
+#include "cli/cli_io.h"
 
 namespace {
 
-const option_spec known[] = {{"-o", true}, {"-v", false}, {"--scale", true}};
+const option_spec known[] = {{"-o", option_value::file}, {"-v"}, {"--scale", option_value::text}};
 
 struct args_case {
     std::vector<const char*> args;

@@ -18,7 +18,7 @@ std::string word_list(const char* const* words) {
 
 // A setting's value from its option: a choice's word ("center" too) or a
 // number inside the entry's range.
-bool setting_value(const setting_option& s, const std::string& text, const setting_entry& entry, int& value,
+bool setting_value(const option_spec& s, const std::string& text, const setting_entry& entry, int& value,
                    std::string& error) {
     if (s.words) {
         for (int i = 0; s.words[i]; ++i)
@@ -42,11 +42,11 @@ bool setting_value(const setting_option& s, const std::string& text, const setti
 
 }  // namespace
 
-bool apply_setting_options(std::span<const setting_option> table, const parsed_args& args, chart& c,
+bool apply_setting_options(std::span<const option_spec> table, const parsed_args& args, chart& c,
                            std::string& error) {
-    for (const setting_option& s : table) {
-        if (!args.has(s.name)) continue;
-        setting_entry& entry = c.settings[s.entry];
+    for (const option_spec& s : table) {
+        if (s.setting < 0 || !args.has(s.name)) continue;
+        setting_entry& entry = c.settings[s.setting];
         int value;
         if (!setting_value(s, args.value(s.name), entry, value, error)) return false;
         entry.value = static_cast<int16_t>(value);
