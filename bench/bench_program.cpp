@@ -39,7 +39,7 @@ void bench_start_program(uint8_t (*cell)(int row, int col), int rows, int cols) 
         std::exit(1);
     }
     for (int r = 1; r <= the_chart->rows; ++r)
-        for (int c = 1; c <= the_chart->cols; ++c) *grid_cell(r, c) = cell(r, c);
+        for (int c = 1; c <= the_chart->cols; ++c) *grid_cell(*the_chart, r, c) = cell(r, c);
     // The chart window shows the grid.
     refresh_view();
 }

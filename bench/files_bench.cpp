@@ -31,7 +31,7 @@ void BM_SaveFullChart(benchmark::State& state) {
     start_full_chart();
     file_ref ref = full_ref();
     for (auto _ : state) {
-        measure_chart();
+        measure_chart(*the_chart);
         if (write_chart_file(the_chart->spans, &ref, EXT_CHART) != 0) state.SkipWithError("save failed");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * the_chart->rows * the_chart->cols);
@@ -42,13 +42,13 @@ BENCHMARK(BM_SaveFullChart)->Unit(benchmark::kMillisecond);
 void BM_LoadFullChart(benchmark::State& state) {
     start_full_chart();
     file_ref ref = full_ref();
-    measure_chart();
+    measure_chart(*the_chart);
     if (write_chart_file(the_chart->spans, &ref, EXT_CHART) != 0) state.SkipWithError("save failed");
     for (auto _ : state) {
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
         if (read_chart_file(1, 1, the_chart->spans, &ref, EXT_CHART, 0, 1, 0) != 0) state.SkipWithError("load failed");
     }
-    if (*grid_cell(the_chart->rows, the_chart->cols) != 0xB3 + (the_chart->rows * 7 + the_chart->cols) % 40)
+    if (*grid_cell(*the_chart, the_chart->rows, the_chart->cols) != 0xB3 + (the_chart->rows * 7 + the_chart->cols) % 40)
         state.SkipWithError("the chart did not come back");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * the_chart->rows * the_chart->cols);
     program_reset();

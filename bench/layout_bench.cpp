@@ -29,7 +29,7 @@ const unsigned CHART_SEED = 35;
 
 // The untidy chart into the grid; returns its number of boxes.
 int draw_untidy_chart() {
-    clear_rect(1, 1, the_chart->rows, the_chart->cols);
+    clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
     chart_maker maker(CHART_SEED);
     maker.forest(the_chart->rows - 2, 330, 3);
     refresh_view();
@@ -52,7 +52,7 @@ chart_counts count_chart() {
 
 void BM_MakePrettyLayout(benchmark::State& state) {
     bench_start_program(blank_cell);
-    novice_mode() = 0;
+    novice_mode(*the_chart) = 0;
     int cycles = 0;
     chart_counts before, after;
     for (auto _ : state) {
@@ -79,7 +79,7 @@ BENCHMARK(BM_MakePrettyLayout)->Unit(benchmark::kMillisecond);
 
 void BM_MakePrettyCommand(benchmark::State& state) {
     bench_start_program(blank_cell);
-    novice_mode() = 0;
+    novice_mode(*the_chart) = 0;
     int boxes = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -88,7 +88,7 @@ void BM_MakePrettyCommand(benchmark::State& state) {
         headless_push_key(-SC_END);
         headless_push_key(KEY_ENTER);
         state.ResumeTiming();
-        make_pretty();
+        make_pretty(*the_chart);
     }
     int b = 1, r = 1;
     scan_boxes(the_chart->rows, the_chart->cols, &b, &r, 1);

@@ -277,7 +277,7 @@ int write_chart_stream(FILE* out, row_span* spans) {
         int first, last;
         stored_columns(spans[r], &first, &last);
         size_t count = static_cast<size_t>(last - first + 1);
-        if (std::fprintf(out, "%d\r\n%d\r\n", first, last) < 0 || std::fwrite(grid_cell(r, first), 1, count, out) != count)
+        if (std::fprintf(out, "%d\r\n%d\r\n", first, last) < 0 || std::fwrite(grid_cell(*the_chart, r, first), 1, count, out) != count)
             failed = 1;
     }
     if (!failed && std::fputc(END_MARK, out) == EOF) failed = 1;
@@ -388,7 +388,7 @@ int place_chart_image(const chart_image* image, int top, int left, row_span* spa
         if (area_right > the_chart->cols) area_right = the_chart->cols;
     }
     if (area_top < 1 || area_left < 1 || area_bottom > the_chart->rows || area_right > the_chart->cols ||
-        !rect_is_blank(static_cast<int>(area_top), static_cast<int>(area_left), static_cast<int>(area_bottom),
+        !rect_is_blank(*the_chart, static_cast<int>(area_top), static_cast<int>(area_left), static_cast<int>(area_bottom),
                        static_cast<int>(area_right)))
         return FILE_AREA_TAKEN;
 
@@ -404,7 +404,7 @@ int place_chart_image(const chart_image* image, int top, int left, row_span* spa
         long to = hi < first + stored.cells_read - 1 ? hi : first + stored.cells_read - 1;
         // The image holds the cells from the area's left column on.
         if (lo <= to)
-            std::memcpy(grid_cell(row, static_cast<int>(lo)), image->cells[i] + (lo - area_left),
+            std::memcpy(grid_cell(*the_chart, row, static_cast<int>(lo)), image->cells[i] + (lo - area_left),
                         static_cast<size_t>(to - lo + 1));
         if (lo > hi) lo = hi = (first < area_left) ? area_left : (first > area_right ? area_right : first);
         spans[row] = {static_cast<int16_t>(lo), static_cast<int16_t>(hi)};

@@ -14,7 +14,7 @@ int read_chart_value(FILE* file, chart& c) {
         static_cast<int16_t>((printer_name_count > 0 ? printer_name_count : PRINTER_NAMES_MAX) - 1);
     active_chart_scope use(c);
     // As Get chart leaves it: the grid emptied to spaces before the file is placed.
-    clear_rect(1, 1, c.rows, c.cols);
+    clear_rect(*the_chart, 1, 1, c.rows, c.cols);
     int code = read_chart_image_stream(file, &chart_buffer);
     if (code != FILE_DONE && code != FILE_DAMAGED) return code;
     int placed = place_chart_image(&chart_buffer, 1, 1, c.spans, 1, 1, 0);
@@ -24,6 +24,6 @@ int read_chart_value(FILE* file, chart& c) {
 
 int write_chart_value(FILE* out, chart& c) {
     active_chart_scope use(c);
-    measure_chart();
+    measure_chart(*the_chart);
     return write_chart_stream(out, c.spans);
 }

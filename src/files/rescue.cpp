@@ -59,7 +59,7 @@ int write_chart(FILE* out) {
     int16_t area_before[static_cast<int>(SETTINGS_COUNT) - static_cast<int>(SET_AREA_TOP)];
     for (int i = SET_AREA_TOP; i < SETTINGS_COUNT; ++i) area_before[i - SET_AREA_TOP] = the_chart->settings[i].value;
 
-    measure_chart();
+    measure_chart(*the_chart);
     int failed = write_chart_stream(out, the_chart->spans);
 
     std::memcpy(the_chart->spans, spans_before, sizeof spans_before);

@@ -42,7 +42,7 @@ border_lines lines_on_column(int col, int top, int bottom, int arm) {
     return found;
 }
 
-void join_grid_cell(int row, int col) { join_cell(row, col, 0); }
+void join_grid_cell(int row, int col) { join_cell(*the_chart, row, col, 0); }
 
 void center_top_line(const box_slot& box) {
     border_lines up = lines_on_row(box.top, box.left, box.right, ARM_UP);
@@ -142,7 +142,7 @@ void align_hanging_group(int top, int left, int bottom, int right) {
     int direction = target < c ? DIR_LEFT : DIR_RIGHT;
     int amount = target < c ? c - target : target - c;
     if (amount == 0) return;
-    if (move_group(bottom + 1, c, amount, direction) > 0) the_layout.changed = 1;
+    if (move_group(*the_chart, bottom + 1, c, amount, direction) > 0) the_layout.changed = 1;
     // The border loses the old line's arm and gains the moved one's.
     join_grid_cell(bottom, c);
     int step = direction == DIR_LEFT ? -1 : 1;

@@ -94,12 +94,12 @@ int shortfall_left(int n) {
 int widen_left(int n) {
     for (int r = 1; r <= the_chart->rows; ++r) {
         the_chart->spans[r] = {1, 0};
-        *grid_cell(r, 0) = 0;
+        *grid_cell(*the_chart, r, 0) = 0;
     }
     return shift_right(n);
 }
 
-void join_grid_cell(int row, int col) { join_cell(row, col, 0); }
+void join_grid_cell(int row, int col) { join_cell(*the_chart, row, col, 0); }
 
 // A centring that would have broken the chart, by the box and what it asked.
 struct taken_back {
@@ -134,7 +134,7 @@ void trim_loose_line_end(int row, int col) {
         int answered = answered_arms(row, col);
         int step = !answered ? 0 : answered == (own & ARM_RIGHT) ? 1 : answered == (own & ARM_LEFT) ? -1 : 0;
         if (!step) return;
-        *grid_cell(row, col) = 0x20;
+        *grid_cell(*the_chart, row, col) = 0x20;
         col += step;
         if (layout_class(row, col) & VERTICAL_ARMS) {
             join_grid_cell(row, col);
@@ -162,9 +162,9 @@ centred centre_group(const centring& want, int* extra, int* bottom_limit, int* r
     int direction = p < mid ? DIR_LEFT : DIR_RIGHT;
     int n = p < mid ? mid - p : p - mid;
     if (direction == DIR_RIGHT) *extra = n;
-    uint8_t stub = *grid_cell(stub_row, p);
+    uint8_t stub = *grid_cell(*the_chart, stub_row, p);
     int widened = 0;
-    if (direction == DIR_LEFT && trace_group_from(stub_row, p, 0)) {
+    if (direction == DIR_LEFT && trace_group_from(*the_chart, stub_row, p, 0)) {
         // Room at the left edge first: the whole chart moves right.
         int shortfall = shortfall_left(n);
         if (shortfall && widen_left(shortfall)) {
@@ -174,7 +174,7 @@ centred centre_group(const centring& want, int* extra, int* bottom_limit, int* r
         if (shortfall > *extra) *extra = shortfall;
         if (!scan_boxes(*bottom_limit, *right_limit + *extra, bottom_limit, right_limit, 1)) return centred::stopped;
     }
-    if (move_group(stub_row, p, n, direction) <= 0) {
+    if (move_group(*the_chart, stub_row, p, n, direction) <= 0) {
         // A chart widened for a move that did not happen goes back.
         if (widened) guard_discard_step();
         return centred::not_moved;
@@ -182,14 +182,14 @@ centred centre_group(const centring& want, int* extra, int* bottom_limit, int* r
     // Where the stub went: at most n cells along, or n + 1 steps when not seen.
     int step = direction == DIR_LEFT ? -1 : 1;
     int went = p;
-    for (int i = 0; i < n && *grid_cell(stub_row, went) != stub; ++i) {
+    for (int i = 0; i < n && *grid_cell(*the_chart, stub_row, went) != stub; ++i) {
         if (went + step < 1 || went + step > the_chart->cols) break;  // the chart edge
         went += step;
     }
     if (went != p) the_layout.changed = 1;
     // The parent's line keeps its cell; the line it meets gets its arm back there.
-    *grid_cell(stub_row, went) = 0x20;
-    *grid_cell(stub_row, p) = stub;
+    *grid_cell(*the_chart, stub_row, went) = 0x20;
+    *grid_cell(*the_chart, stub_row, p) = stub;
     join_grid_cell(want.anchor, went);
     join_grid_cell(want.anchor, p);
     trim_loose_line_end(want.anchor, went);

@@ -338,7 +338,7 @@ struct hashed_cells {
             return hash_from(1);
         }
         for (int r = 1; r <= rows; ++r)
-            if (!std::equal(grid_cell(r, 1), grid_cell(r, 1) + cols, row_of(r))) return hash_from(r);
+            if (!std::equal(grid_cell(*the_chart, r, 1), grid_cell(*the_chart, r, 1) + cols, row_of(r))) return hash_from(r);
         return start.back();
     }
 
@@ -346,7 +346,7 @@ private:
     uint8_t* row_of(int r) { return cells.data() + static_cast<size_t>(r - 1) * static_cast<size_t>(cols); }
     uint64_t hash_from(int first) {
         for (int r = first; r <= rows; ++r) {
-            std::copy(grid_cell(r, 1), grid_cell(r, 1) + cols, row_of(r));
+            std::copy(grid_cell(*the_chart, r, 1), grid_cell(*the_chart, r, 1) + cols, row_of(r));
             start[static_cast<size_t>(r)] = hash_row(start[static_cast<size_t>(r - 1)], row_of(r), cols);
         }
         return start.back();
@@ -377,7 +377,7 @@ struct keyed_rows {
             for (int r = 1; r <= rows; ++r) rehash(r);
         } else {
             for (int r = 1; r <= rows; ++r)
-                if (!std::equal(grid_cell(r, 1), grid_cell(r, 1) + cols, row_of(r))) rehash(r);
+                if (!std::equal(grid_cell(*the_chart, r, 1), grid_cell(*the_chart, r, 1) + cols, row_of(r))) rehash(r);
         }
         uint64_t key = FNV_START;
         for (uint64_t h : row_hash) key = (key ^ h) * 1099511628211ull;
@@ -387,7 +387,7 @@ struct keyed_rows {
 private:
     uint8_t* row_of(int r) { return cells.data() + static_cast<size_t>(r - 1) * static_cast<size_t>(cols); }
     void rehash(int r) {
-        std::copy(grid_cell(r, 1), grid_cell(r, 1) + cols, row_of(r));
+        std::copy(grid_cell(*the_chart, r, 1), grid_cell(*the_chart, r, 1) + cols, row_of(r));
         row_hash[static_cast<size_t>(r - 1)] = hash_row(FNV_START, row_of(r), cols);
     }
 };

@@ -18,5 +18,5 @@ int layout_setting(int entry) {
 
 int put_straight_piece(int row, int col, int arms) {
     if (row < 1 || row > the_chart->rows || col < 1 || col > the_chart->cols || !(arms & ARMS_MASK)) return 0;
-    return put_arms_at(row, col, arms, 1, 1);
+    return put_arms_at(*the_chart, row, col, arms, 1, 1);
 }

@@ -43,7 +43,7 @@ constexpr int TEXT_OR_HORIZONTAL = CC_TEXT | HORIZONTAL_ARMS;  // 0x8AAA
 // outside the chart's rows and columns.
 inline int layout_class(int row, int col) {
     if (row < 1 || row > the_chart->rows || col < 1 || col > the_chart->cols) return 0;
-    return char_class[*grid_cell(row, col)];
+    return char_class[*grid_cell(*the_chart, row, col)];
 }
 
 // The straight line piece through a cell that carries these arms (a

@@ -17,17 +17,17 @@ namespace {
 
 // The cell gets the character with both arms; a pair no character has
 // leaves it blank.
-void put_both_arms(int row, int col, int arms) { put_arms_at(row, col, arms, 2, 0); }
+void put_both_arms(int row, int col, int arms) { put_arms_at(*the_chart, row, col, arms, 2, 0); }
 
 int in_chart(int row, int col) { return row >= 1 && row <= the_chart->rows && col >= 1 && col <= the_chart->cols; }
 
 }  // namespace
 
 void join_segment_ends(segment_record seg) {
-    join_cell(seg.f1, seg.f2, 1);
-    join_cell(seg.f1, seg.f4, 1);
-    join_cell(seg.f3, seg.f4, 1);
-    join_cell(seg.f3, seg.f2, 1);
+    join_cell(*the_chart, seg.f1, seg.f2, 1);
+    join_cell(*the_chart, seg.f1, seg.f4, 1);
+    join_cell(*the_chart, seg.f3, seg.f4, 1);
+    join_cell(*the_chart, seg.f3, seg.f2, 1);
 }
 
 int move_vertical_line(segment_record seg) {
@@ -62,17 +62,17 @@ int move_vertical_line(segment_record seg) {
     int back_arm = step > 0 ? ARM_RIGHT : ARM_LEFT;   // what the cell behind points with
     int front_arm = step > 0 ? ARM_LEFT : ARM_RIGHT;  // what the cell in front points with
     for (int r = top; r <= bottom; ++r) {
-        uint8_t code = *grid_cell(r, from);
+        uint8_t code = *grid_cell(*the_chart, r, from);
         int a = layout_class(r, from - step) & back_arm;
         int b = layout_class(r, from + step) & front_arm;
-        *grid_cell(r, from) = 0x20;
-        *grid_cell(r, to) = code;
+        *grid_cell(*the_chart, r, from) = 0x20;
+        *grid_cell(*the_chart, r, to) = code;
         if (a && b) {
             put_both_arms(r, from, a | b);
             // The line runs on ahead of the move; where it ends before the
             // new place it is drawn out to it, and its end piece joined.
             for (int c = from + step; c != to; c += step) {
-                if (is_blank_code(*grid_cell(r, c)))
+                if (is_blank_code(*grid_cell(*the_chart, r, c)))
                     put_straight_piece(r, c, b);
                 else if ((layout_class(r, c) & ARMS_MASK) && !(layout_class(r, c) & back_arm))
                     crossings.emplace_back(r, c);
@@ -97,7 +97,7 @@ int move_vertical_line(segment_record seg) {
                     crossings.emplace_back(r, c);
                     break;
                 }
-                *grid_cell(r, c) = 0x20;
+                *grid_cell(*the_chart, r, c) = 0x20;
             }
         }
     }
@@ -106,13 +106,13 @@ int move_vertical_line(segment_record seg) {
     // there ends where it was cut. Junctions on the way are joined first,
     // so that one next to the new place offers it its arm, and again at the
     // end, as the new place may now offer one back.
-    for (const auto& [row, col] : crossings) join_cell(row, col, 0);
-    join_cell(top, from, 0);
-    join_cell(top, to, 1);
-    join_cell(bottom, to, 1);
-    join_cell(bottom, from, 0);
-    for (int r = top; r <= bottom; ++r) join_cell(r, from, 0);
-    for (const auto& [row, col] : crossings) join_cell(row, col, 0);
+    for (const auto& [row, col] : crossings) join_cell(*the_chart, row, col, 0);
+    join_cell(*the_chart, top, from, 0);
+    join_cell(*the_chart, top, to, 1);
+    join_cell(*the_chart, bottom, to, 1);
+    join_cell(*the_chart, bottom, from, 0);
+    for (int r = top; r <= bottom; ++r) join_cell(*the_chart, r, from, 0);
+    for (const auto& [row, col] : crossings) join_cell(*the_chart, row, col, 0);
     the_layout.changed = 1;
     return 1;
 }
@@ -142,11 +142,11 @@ int move_horizontal_line(segment_record seg) {
     int front_arm = step > 0 ? ARM_UP : ARM_DOWN;
     int upper = row < target ? row : target, lower = row < target ? target : row;
     for (int c = low; c <= high; ++c) {
-        uint8_t code = *grid_cell(row, c);
+        uint8_t code = *grid_cell(*the_chart, row, c);
         int a = layout_class(row - step, c) & back_arm;
         int b = layout_class(row + step, c) & front_arm;
-        *grid_cell(row, c) = 0x20;
-        *grid_cell(target, c) = code;
+        *grid_cell(*the_chart, row, c) = 0x20;
+        *grid_cell(*the_chart, target, c) = code;
         // The line from behind is drawn out from the old row to the new one;
         // the line in front is cut back to it. The new cell keeps what it got.
         if (a && b) {
@@ -155,7 +155,7 @@ int move_horizontal_line(segment_record seg) {
             put_straight_piece(row, c, a);
             for (int r = upper + 1; r < lower; ++r) put_straight_piece(r, c, a);
         } else if (b) {
-            for (int r = upper + 1; r < lower; ++r) *grid_cell(r, c) = 0x20;
+            for (int r = upper + 1; r < lower; ++r) *grid_cell(*the_chart, r, c) = 0x20;
         }
     }
     join_segment_ends(seg);

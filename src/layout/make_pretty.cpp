@@ -71,13 +71,13 @@ void justify_box_rows(const box_spec& area) {
     const int width = area.right - area.left + 1;
     std::vector<std::string> rows;
     for (int r = area.top; r <= area.bottom; ++r)
-        rows.emplace_back(reinterpret_cast<const char*>(grid_cell(r, area.left)), static_cast<size_t>(width));
-    justify_text(&area);
+        rows.emplace_back(reinterpret_cast<const char*>(grid_cell(*the_chart, r, area.left)), static_cast<size_t>(width));
+    justify_text(*the_chart, &area);
     for (int r = area.top; r <= area.bottom; ++r) {
         const std::string& was = rows[static_cast<size_t>(r - area.top)];
-        if (words_of(grid_cell(r, area.left), width) == words_of(reinterpret_cast<const uint8_t*>(was.data()), width))
+        if (words_of(grid_cell(*the_chart, r, area.left), width) == words_of(reinterpret_cast<const uint8_t*>(was.data()), width))
             continue;
-        std::copy(was.begin(), was.end(), grid_cell(r, area.left));
+        std::copy(was.begin(), was.end(), grid_cell(*the_chart, r, area.left));
         count_step_undone(step_kind::justify);
     }
 }

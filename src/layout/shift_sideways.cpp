@@ -16,14 +16,14 @@ inline int slot_in_use(int slot) { return slot >= 1 && slot <= BOX_TABLE_SLOTS &
 // there is none.
 int first_non_blank(int row, int col) {
     for (int c = col < 1 ? 1 : col; c <= the_chart->cols; ++c)
-        if (!is_blank_code(*grid_cell(row, c))) return c;
+        if (!is_blank_code(*grid_cell(*the_chart, row, c))) return c;
     return the_chart->cols;
 }
 
 // The last non-blank column of the row, 0 for a blank row.
 int last_non_blank(int row) {
     for (int c = the_chart->cols; c >= 1; --c)
-        if (!is_blank_code(*grid_cell(row, c))) return c;
+        if (!is_blank_code(*grid_cell(*the_chart, row, c))) return c;
     return 0;
 }
 
@@ -48,7 +48,7 @@ void mark_subtree(const box_slot& b) {
     if (row > the_chart->rows) return;
     for (int c = b.left + 1; c < the_chart->cols; ++c)
         if (layout_class(row, c) & ARM_UP) {
-            trace_group_from(row, c, 0);
+            trace_group_from(*the_chart, row, c, 0);
             return;
         }
 }
@@ -68,7 +68,7 @@ int box_across(int r, int col) {
 // that way, so a row without one starts what is not joined to the rows above.
 bool hangs_on_row_above(int r, int col) {
     for (int c = col < 1 ? 1 : col; c <= the_chart->cols; ++c)
-        if (!is_blank_code(*grid_cell(r, c)) && !is_blank_code(*grid_cell(r - 1, c))) return true;
+        if (!is_blank_code(*grid_cell(*the_chart, r, c)) && !is_blank_code(*grid_cell(*the_chart, r - 1, c))) return true;
     return false;
 }
 
@@ -78,17 +78,17 @@ void mark_fill(int r, int c) {
     if (c <= 1 || c > the_chart->cols || !(layout_class(r, c) & ARM_LEFT)) return;
     int right_arms = layout_class(r, c - 1) & ARM_RIGHT;
     int code = char_for_arms(right_arms | (right_arms << 2));
-    *grid_cell(r, 0) = static_cast<uint8_t>(code < 0 ? 0 : code);
+    *grid_cell(*the_chart, r, 0) = static_cast<uint8_t>(code < 0 ? 0 : code);
 }
 
 }  // namespace
 
 void mark_box_boundary(int slot) {
     for (int r = 0; r <= the_chart->rows; ++r) {
-        *grid_cell(r, 0) = 0;
+        *grid_cell(*the_chart, r, 0) = 0;
         the_chart->spans[r] = {0, 0};
     }
-    for (int c = 0; c <= the_chart->cols; ++c) *grid_cell(0, c) = 0;
+    for (int c = 0; c <= the_chart->cols; ++c) *grid_cell(*the_chart, 0, c) = 0;
     if (!slot_in_use(slot)) return;
     const box_slot box = the_layout.boxes[slot];
     if (box.bottom > the_chart->rows || box.left < 1 || box.left > the_chart->cols) return;
@@ -159,9 +159,9 @@ int shift_right(int n) {
         the_chart->spans[r].last = lasts[r];
         int first = the_chart->spans[r].first, last = lasts[r];
         if (first <= 0 || last <= 0) continue;
-        if (first <= last) std::memmove(grid_cell(r, first + n), grid_cell(r, first), static_cast<size_t>(last - first + 1));
-        uint8_t fill = *grid_cell(r, 0);
-        for (int c = first; c < first + n && c <= the_chart->cols; ++c) *grid_cell(r, c) = fill;
+        if (first <= last) std::memmove(grid_cell(*the_chart, r, first + n), grid_cell(*the_chart, r, first), static_cast<size_t>(last - first + 1));
+        uint8_t fill = *grid_cell(*the_chart, r, 0);
+        for (int c = first; c < first + n && c <= the_chart->cols; ++c) *grid_cell(*the_chart, r, c) = fill;
     }
     return 1;
 }
@@ -179,8 +179,8 @@ int shift_left(int n) {
     for (int r = 1; r < end; ++r) {
         int first = the_chart->spans[r].first;
         the_chart->spans[r].last = static_cast<int16_t>(the_chart->cols);
-        std::memmove(grid_cell(r, first - n), grid_cell(r, first), static_cast<size_t>(the_chart->cols - first + 1));
-        std::memset(grid_cell(r, the_chart->cols - n + 1), 0x20, static_cast<size_t>(n));
+        std::memmove(grid_cell(*the_chart, r, first - n), grid_cell(*the_chart, r, first), static_cast<size_t>(the_chart->cols - first + 1));
+        std::memset(grid_cell(*the_chart, r, the_chart->cols - n + 1), 0x20, static_cast<size_t>(n));
     }
     return 1;
 }

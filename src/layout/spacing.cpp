@@ -102,14 +102,14 @@ int shorten(int n, int pivot_row, int col) {
     int arms = 0;
     for (int r = pivot_row + 1; r <= end; ++r) {
         arms = layout_class(r, col) & ARM_DOWN;
-        *grid_cell(r, col) = 0x20;
+        *grid_cell(*the_chart, r, col) = 0x20;
     }
     put_straight_piece(end, col, arms);
-    move_group(end, col, n, DIR_UP);
+    move_group(*the_chart, end, col, n, DIR_UP);
     // A move that fell short is closed up again.
     int last = end + 1 > the_chart->rows ? the_chart->rows : end + 1;
     for (int r = pivot_row + 1; r <= last; ++r) {
-        if (!is_blank_code(*grid_cell(r, col))) break;
+        if (!is_blank_code(*grid_cell(*the_chart, r, col))) break;
         put_straight_piece(r, col, arms);
     }
     return 0;
@@ -124,21 +124,21 @@ void rejoin_cut_lines(int pivot_row, int pivot_col) {
         if (c == pivot_col) continue;
         int arms = layout_class(pivot_row - 1, c) & ARM_DOWN;
         if (!arms) continue;
-        for (int r = pivot_row; r <= the_chart->rows && is_blank_code(*grid_cell(r, c)); ++r)
+        for (int r = pivot_row; r <= the_chart->rows && is_blank_code(*grid_cell(*the_chart, r, c)); ++r)
             put_straight_piece(r, c, arms);
     }
 }
 
 int lengthen(int n, int pivot_row, int col) {
-    uint8_t pivot = *grid_cell(pivot_row, col);
+    uint8_t pivot = *grid_cell(*the_chart, pivot_row, col);
     int arms = layout_class(pivot_row, col) & ARM_DOWN;
     int below = layout_class(pivot_row + 1, col);
     if (pivot_row + 1 <= the_chart->rows && !(below & HORIZONTAL_ARMS)) arms = below & ARM_DOWN;
     // The pivot becomes a plain piece, so the group below is cut off from
     // the line through the pivot and moves alone.
     put_straight_piece(pivot_row, col, arms);
-    int moved = move_group(pivot_row, col, n, DIR_DOWN);
-    *grid_cell(pivot_row, col) = pivot;
+    int moved = move_group(*the_chart, pivot_row, col, n, DIR_DOWN);
+    *grid_cell(*the_chart, pivot_row, col) = pivot;
     if (moved < 1) return 0;
     rejoin_cut_lines(pivot_row, col);
     int r = pivot_row + 1;
@@ -178,7 +178,7 @@ int even_line_lengths(int first_row, int last_row, int column_extent) {
                 redraw_chart();
                 rescan = 0;
             }
-            int n = *grid_cell(row, 0);
+            int n = *grid_cell(*the_chart, row, 0);
             for (int slot = 1; slot <= BOX_TABLE_SLOTS && n > 0; ++slot) {
                 box_slot& box = the_layout.boxes[slot];
                 if (box.top != row || box.done) continue;

@@ -96,7 +96,7 @@ public:
         search& s = found_[static_cast<size_t>(at)];
         if (!s.valid) {
             s.read = {row, col, row, col};
-            s.found = static_cast<int16_t>(find_box_reading(row, col, &s.box, &s.read));
+            s.found = static_cast<int16_t>(find_box_reading(*the_chart, row, col, &s.box, &s.read));
             s.valid = 1;
             searched_.push_back(at);
         }
@@ -282,7 +282,7 @@ int find_boxes(int rows, int columns, int clear_done) {
             result = 0;
             break;
         }
-        const uint8_t* cells = grid_cell(r, 0);
+        const uint8_t* cells = grid_cell(*the_chart, r, 0);
         for (int c = 1; c <= columns; ++c) {
             if (!(char_class[cells[c]] & VERTICAL_ARMS)) continue;
             int slot = enter_box(r, c);
@@ -300,7 +300,7 @@ int enter_box(int row, int col) {
     int slot = box_containing(row, col);
     if (slot) return slot;
     box_spec box = {};
-    if (!find_box(row, col, &box)) return 0;
+    if (!find_box(*the_chart, row, col, &box)) return 0;
     for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) {
         box_slot& free_slot = the_layout.boxes[i];
         if (slot_used(free_slot)) continue;
@@ -322,14 +322,14 @@ int box_containing(int row, int col) {
 }
 
 int count_box_tops() {
-    for (int r = 0; r <= the_chart->rows; ++r) *grid_cell(r, 0) = 0;
-    for (int c = 0; c <= the_chart->cols; ++c) *grid_cell(0, c) = 0;
+    for (int r = 0; r <= the_chart->rows; ++r) *grid_cell(*the_chart, r, 0) = 0;
+    for (int c = 0; c <= the_chart->cols; ++c) *grid_cell(*the_chart, 0, c) = 0;
     int used = 0;
     for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) {
         const box_slot& slot = the_layout.boxes[i];
         if (!slot_used(slot)) continue;
         ++used;
-        if (slot.top <= the_chart->rows) ++*grid_cell(slot.top, 0);  // wraps past 255 like the byte it is
+        if (slot.top <= the_chart->rows) ++*grid_cell(*the_chart, slot.top, 0);  // wraps past 255 like the byte it is
     }
     return used;
 }
@@ -338,7 +338,7 @@ int count_box_tops() {
 // blank or has a vertical arm; 1 when that cell is text or blank.
 static int walk_is_loose(int row, int col, int step) {
     for (int c = col + step; c >= 1 && c <= the_chart->cols; c += step) {
-        int cls = char_class[*grid_cell(row, c)];
+        int cls = char_class[*grid_cell(*the_chart, row, c)];
         if (cls & TEXT_OR_BLANK) return 1;
         if (cls & VERTICAL_ARMS) return 0;
     }
@@ -347,7 +347,7 @@ static int walk_is_loose(int row, int col, int step) {
 
 int line_has_loose_end(int row, int col) {
     if (!in_chart(row, col)) return 0;
-    int cls = char_class[*grid_cell(row, col)];
+    int cls = char_class[*grid_cell(*the_chart, row, col)];
     if ((cls & ARM_RIGHT) && walk_is_loose(row, col, +1)) return 1;
     if ((cls & ARM_LEFT) && walk_is_loose(row, col, -1)) return 1;
     return 0;

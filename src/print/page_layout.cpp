@@ -31,7 +31,7 @@ int span_extent(chart_extent* e) {
 
 void put_image_cell(int row, int col, int code) {
     if (row >= 1 && row <= the_chart->rows && col >= 1 && col <= the_chart->cols)
-        *grid_cell(row, col) = static_cast<uint8_t>(code);
+        *grid_cell(*the_chart, row, col) = static_cast<uint8_t>(code);
 }
 
 static int title_position(int k) { return print_setting_value(SET_TITLE_POS + k); }
@@ -164,7 +164,7 @@ static void marks_down(const page_plan& p, int col) {
 }
 
 static int cell_or_blank(int row, int col) {
-    return (row >= 1 && row <= the_chart->rows && col >= 1 && col <= the_chart->cols) ? *grid_cell(row, col) : 0x20;
+    return (row >= 1 && row <= the_chart->rows && col >= 1 && col <= the_chart->cols) ? *grid_cell(*the_chart, row, col) : 0x20;
 }
 
 chart page_image_for(const chart& c) {
@@ -181,7 +181,7 @@ void keep_page_changes(chart* c, const chart& page) {
 }
 
 int compose_page(page_plan* p, const chart_copy& copy) {
-    clear_rect(1, 1, the_chart->rows, the_chart->cols);
+    clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
     p->exceeds = 0;
 
     const int top_row = place_titles(0, p->frame_top + 1, p->frame_left, p->inner_w);
@@ -201,7 +201,7 @@ int compose_page(page_plan* p, const chart_copy& copy) {
     // What lies beyond the frame is not printed; the preview does not show it either.
     for (int r = 1; r <= the_chart->rows; ++r)
         for (int c = 1; c <= the_chart->cols; ++c)
-            if (r > p->frame_bottom || c > p->frame_right) *grid_cell(r, c) = 0x20;
+            if (r > p->frame_bottom || c > p->frame_right) *grid_cell(*the_chart, r, c) = 0x20;
 
     place_titles(1, p->frame_bottom - 1, p->frame_left, p->inner_w);
 

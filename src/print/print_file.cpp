@@ -56,7 +56,7 @@ int ended(FILE* file) { return std::ferror(file) ? FILE_WRITE_FAILED : FILE_DONE
 // chart, the chart placed from its copy right after the left margin.
 // Returns the status of placing the chart, with the text width.
 int compose_print_image(const chart_copy& copy, int* text_width) {
-    clear_rect(1, 1, the_chart->rows, the_chart->cols);
+    clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
     chart_extent e;
     span_extent(&e);
     const int gap = print_setting_value(SET_TITLE_GAP);
@@ -65,7 +65,7 @@ int compose_print_image(const chart_copy& copy, int* text_width) {
     const int top = place_titles(0, 1, 0, *text_width);
     int code = copy.place(top + gap, print_setting_value(SET_MARGIN_LEFT) + 1, the_chart->spans, 0, 0, 1);
     place_titles(1, base_row, 0, *text_width);
-    measure_chart();
+    measure_chart(*the_chart);
     return code;
 }
 
@@ -75,7 +75,7 @@ int write_plain_print(FILE* file) {
     for (int r = first; r <= last; ++r) {
         const int n = cell_count(r, the_chart->cols);
         for (int c = 1; c <= n; ++c) {
-            const int code = *grid_cell(r, c);
+            const int code = *grid_cell(*the_chart, r, c);
             std::fputc(is_blank_code(code) ? 0x20 : code, file);
         }
         std::fputs("\r\n", file);
@@ -92,7 +92,7 @@ int write_wp_print(FILE* file, int right_margin) {
     for (int r = first; r <= last; ++r) {
         const int n = cell_count(r, right_margin);
         for (int c = 1; c <= n; ++c) {
-            const int code = *grid_cell(r, c);
+            const int code = *grid_cell(*the_chart, r, c);
             const uint16_t cls = char_class[code];
             if (is_blank_code(code)) {
                 std::fputc(0x20, file);

@@ -45,7 +45,7 @@ int print_page(int top, int left, int bottom, int right, int first) {
             cancelled = 1;
             break;
         }
-        failed = !print_line(grid_cell(row, left), right - left + 1);
+        failed = !print_line(grid_cell(*the_chart, row, left), right - left + 1);
     }
     // The form feed is sent out at once: the sheet is to be out of the
     // printer before the user is asked for the next one.

@@ -95,7 +95,7 @@ page_cut cut_of(chart& c, const page_plan& plan) {
 // the printer's set-up, or for a print-file printer the print file. false
 // with a message when the chart cannot be composed; plan tells the page.
 bool print_bytes(chart& c, std::string& bytes, page_plan& plan, std::string& error) {
-    measure_chart();
+    measure_chart(*the_chart);
     chart_copy copy;
     if (copy.take(c.spans) != FILE_DONE) {
         error = "the chart could not be copied for its pages";

@@ -30,7 +30,7 @@ void commands_draw_reset() {
 }
 
 static void enter_line_mode(int mode, int status_text) {
-    if (novice_mode()) tone(2000, 1);
+    if (novice_mode(*the_chart)) tone(2000, 1);
     ed.came_from = -1;
     ed.edit_mode = (ed.edit_mode & ~(MODE_DRAW | MODE_ERASE | MODE_SHOT | MODE_SHOOT)) | mode;
     ed.status_slots[2] = status_text;
@@ -75,7 +75,7 @@ void command_draw_box() {
 }
 
 void command_justify() {
-    if (!find_box(ed.cursor_row, ed.cursor_col, &box_record)) {
+    if (!find_box(*the_chart, ed.cursor_row, ed.cursor_col, &box_record)) {
         hint_beep(MSG_JUSTIFY_NO_BOX);
         return;
     }
@@ -86,7 +86,7 @@ void command_justify() {
     box_record.right = static_cast<int16_t>(box_record.right - inset);
     box_record.flags = static_cast<int16_t>((box_record.flags & ~BOX_JUSTIFY_MASK) | (justify_cycle << BOX_JUSTIFY_SHIFT));
     justify_cycle = (justify_cycle + 1) % 3;
-    justify_text(&box_record);
+    justify_text(*the_chart, &box_record);
     refresh_view();
 }
 
@@ -101,7 +101,7 @@ void command_unjoin(dispatch_request* req) {
 }
 
 void command_erase_box(int with_text) {
-    if (!erase_box(ed.cursor_row, ed.cursor_col, with_text)) {
+    if (!erase_box(*the_chart, ed.cursor_row, ed.cursor_col, with_text)) {
         hint_beep(MSG_ERASE_BOX_FAILED);
         return;
     }

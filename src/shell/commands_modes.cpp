@@ -14,8 +14,8 @@ static void toggle_banner(const char* line) {
 }
 
 void command_novice_toggle() {
-    novice_mode() = static_cast<int16_t>((novice_mode() + 1) % 2);
-    toggle_banner(novice_mode() ? "Novice" : "Expert");
+    novice_mode(*the_chart) = static_cast<int16_t>((novice_mode(*the_chart) + 1) % 2);
+    toggle_banner(novice_mode(*the_chart) ? "Novice" : "Expert");
 }
 
 void command_box_size_toggle() {

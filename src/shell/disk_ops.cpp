@@ -104,14 +104,14 @@ int delete_file(const file_ref* ref, const char* extension) {
 
 // The grid emptied and the window drawn from it.
 static void clear_chart() {
-    clear_rect(1, 1, the_chart->rows, the_chart->cols);
+    clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
     refresh_view();
 }
 
 int save_temp_copy(file_ref* ref, const char* name) {
     remember_view(&ed.saved_view);
     set_file_ref(ref, disk.chart_ref.drive >= 'A' ? disk.chart_ref.drive : disk.default_drive_letter, name);
-    measure_chart();
+    measure_chart(*the_chart);
     ed.temp_copy.release();
     int code = write_chart_file(the_chart->spans, ref, EXT_TEMP);
     if (code != FILE_DONE) return code;
@@ -164,7 +164,7 @@ int restore_temp_copy(file_ref* ref) {
 int save_chart() {
     if (file_dialog(&disk.chart_ref, EXT_CHART, MSG_DISK_LAYOUT, OP_SAVE) == KEY_ESC) return 0;
     please_wait(1);
-    measure_chart();
+    measure_chart(*the_chart);
     int code = write_chart_file(the_chart->spans, &disk.chart_ref, EXT_CHART);
     please_wait(0);
     file_error(code);

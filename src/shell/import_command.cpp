@@ -54,7 +54,7 @@ void take_cells(const chart& picture) {
         for (int c = 1; c <= the_chart->cols; ++c) {
             uint8_t code = *picture.cell(r, c);
             // The editor's empty cells are spaces.
-            *grid_cell(r, c) = code == 0x00 ? 0x20 : code;
+            *grid_cell(*the_chart, r, c) = code == 0x00 ? 0x20 : code;
         }
 }
 
@@ -90,7 +90,7 @@ void picture_too_large(const char* name, const std::string& error) {
 }  // namespace
 
 int import_ascii() {
-    if (novice_mode() > 0 && message_box(topic_of(MSG_IMPORT), 0) == KEY_ESC) return 0;
+    if (novice_mode(*the_chart) > 0 && message_box(topic_of(MSG_IMPORT), 0) == KEY_ESC) return 0;
     if (file_dialog(&disk.chart_ref, EXT_PRINT, MSG_DISK_LAYOUT, OP_IMPORT) == KEY_ESC) return 0;
     please_wait(1);
     int code = FILE_DONE, result = 0;
@@ -105,7 +105,7 @@ int import_ascii() {
         picture_kind kind = kind_of_file(file);
         // Code page 437 text is read as Import ASCII chart has always read it.
         if (kind == picture_kind::cp437) {
-            clear_rect(1, 1, the_chart->rows, the_chart->cols);
+            clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
             import_text(file);
             result = 1;
         } else {

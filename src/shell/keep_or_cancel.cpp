@@ -19,7 +19,7 @@ namespace {
 // The copy back where it was, with the view and the cursor. The reader's
 // status code; on a failure the copy stays, on disk too.
 int restore_backup(chart& c, int top, int left) {
-    clear_rect(1, 1, c.rows, c.cols);
+    clear_rect(*the_chart, 1, 1, c.rows, c.cols);
     refresh_view();
     int code = ed.temp_copy.place(top, left, c.spans, 0, 0, 0);
     if (code) return code;
@@ -45,7 +45,7 @@ int user_keeps(int after_topic) {
     beeps(3);
     refresh_view();
     int answer = 0;
-    if (novice_mode()) answer = message_box(after_topic, 0);
+    if (novice_mode(*the_chart)) answer = message_box(after_topic, 0);
     if (answer != KEY_ESC) {
         show_banner(1, 1, "Press Enter to KEEP", "Press Esc to CANCEL");
         answer = await_enter();

@@ -29,7 +29,7 @@ void make_pretty(chart& c) {
     show_status(3);
     work_backup backup;
     for (;;) {  // one pass; break goes to the ending
-        if (novice_mode() && message_box(topic_of(MSG_MAKE_PRETTY_BEFORE), 0) == KEY_ESC) break;
+        if (novice_mode(*the_chart) && message_box(topic_of(MSG_MAKE_PRETTY_BEFORE), 0) == KEY_ESC) break;
         if (settings_dialog(topic_of(MSG_MAKE_PRETTY_SETTINGS)) == KEY_ESC) break;
         backup.state = KEEP;
         show_status(2, 0, STATUS_PRESS_ANY_KEY, 0, 0, STATUS_TO_STOP, 0);

@@ -18,14 +18,14 @@ enum { MSG_MOVE_CHART = 0x89, MSG_MARK_TOP_LEFT = 0x8A, MSG_DOES_NOT_FIT = 0xA5 
 
 // The grid emptied and the window drawn from it.
 static void clear_chart() {
-    clear_rect(1, 1, the_chart->rows, the_chart->cols);
+    clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
     refresh_view();
 }
 
 int move_chart() {
     view_state start;
     remember_view(&start);
-    if (novice_mode() && message_box(topic_of(MSG_MOVE_CHART), 0) == KEY_ESC) return 0;
+    if (novice_mode(*the_chart) && message_box(topic_of(MSG_MOVE_CHART), 0) == KEY_ESC) return 0;
 
     please_wait(1);
     int code = save_temp_copy(&disk.scratch_ref, TEMP_COPY_1);
@@ -38,7 +38,7 @@ int move_chart() {
         show_status(3);
         home_view(1);
         int key = 0;
-        if (novice_mode()) key = message_box(topic_of(MSG_MARK_TOP_LEFT), 0);
+        if (novice_mode(*the_chart)) key = message_box(topic_of(MSG_MARK_TOP_LEFT), 0);
         while (key != KEY_ESC) {
             show_status(3);
             show_banner(1, 1, "Mark top left with", "cursor, press Enter.");
@@ -51,7 +51,7 @@ int move_chart() {
                 return 1;
             }
             error_tone(ERROR_TONE);
-            key = novice_mode() ? message_box(topic_of(MSG_DOES_NOT_FIT), 0) : 0;
+            key = novice_mode(*the_chart) ? message_box(topic_of(MSG_DOES_NOT_FIT), 0) : 0;
         }
     }
 
@@ -61,7 +61,7 @@ int move_chart() {
     please_wait(1);
     int delete_copy = cleared;
     if (cleared) {
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
         int back = ed.temp_copy.place(old_top, old_left, the_chart->spans, 0, 0, 0);
         if (back != FILE_DONE) {
             // The copy is the only chart left: keep it, on disk too, and say why.

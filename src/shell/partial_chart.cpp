@@ -42,7 +42,7 @@ enum {
 };
 
 int save_partial_chart() {
-    if (!select_group(ed.cursor_row, ed.cursor_col)) {
+    if (!select_group(*the_chart, ed.cursor_row, ed.cursor_col)) {
         hint_beep(MSG_NO_GROUP_TO_SAVE);
         return 0;
     }
@@ -57,7 +57,7 @@ int save_partial_chart() {
 
 // The grid emptied and the window drawn from it.
 static void clear_chart() {
-    clear_rect(1, 1, the_chart->rows, the_chart->cols);
+    clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
     refresh_view();
 }
 
@@ -77,19 +77,19 @@ static int point_at(const char* line1, const char* line2, int last_key) {
 // Error tone, and in novice mode the explanation; returns the key that closed it.
 static int refuse(int message) {
     error_tone(ERROR_TONE);
-    return novice_mode() ? message_box(topic_of(message), 0) : 0;
+    return novice_mode(*the_chart) ? message_box(topic_of(message), 0) : 0;
 }
 
 // The steps up to the group read in at the cursor; on any way out *step and
 // *code tell the ending what to undo and what to report. 1 placed.
 static int copy_group(int* step, int* code, chart_copy* group) {
-    if (novice_mode() && message_box(topic_of(MSG_GET_PARTIAL), 0) == KEY_ESC) return 0;
+    if (novice_mode(*the_chart) && message_box(topic_of(MSG_GET_PARTIAL), 0) == KEY_ESC) return 0;
     please_wait(1);
     *code = save_temp_copy(&disk.scratch_ref, TEMP_COPY_1);
     if (*code) return 0;
     *step = STEP_COPY_MADE;
     show_status(3);
-    if (novice_mode() && message_box(topic_of(MSG_CHOOSE_SOURCE), 0) == KEY_ESC) return 0;
+    if (novice_mode(*the_chart) && message_box(topic_of(MSG_CHOOSE_SOURCE), 0) == KEY_ESC) return 0;
     please_wait(1);
     clear_chart();
 
@@ -113,7 +113,7 @@ static int copy_group(int* step, int* code, chart_copy* group) {
     int key = 0;
     for (;;) {
         if (point_at("Put cursor on stem to", "copy. Press Enter.", key) == KEY_ESC) return 0;
-        if (select_group(ed.cursor_row, ed.cursor_col)) break;
+        if (select_group(*the_chart, ed.cursor_row, ed.cursor_col)) break;
         key = refuse(MSG_NO_GROUP_THERE);
     }
     please_wait(1);

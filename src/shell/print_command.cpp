@@ -53,7 +53,7 @@ int preview_and_print(const page_plan& p) {
     please_wait(0);
     refresh_view();
     int key = 'A';
-    if (novice_mode()) key = message_box(topic_of(MSG_PRINT_PREVIEW), 0);
+    if (novice_mode(*the_chart)) key = message_box(topic_of(MSG_PRINT_PREVIEW), 0);
     if (p.exceeds) show_exceeds_note();
     if (key == KEY_ESC) return KEY_ESC;
     show_banner(1, 1, "Press Enter to PRINT", "Press Esc to CHANGE");
@@ -147,9 +147,9 @@ int print_to_printer() {
 void print_command() {
     int key = 'A';
     while (key != KEY_ESC && key != -SC_F9) {
-        if (novice_mode() && message_box(topic_of(MSG_PRINT_START), 0) == KEY_ESC) break;
+        if (novice_mode(*the_chart) && message_box(topic_of(MSG_PRINT_START), 0) == KEY_ESC) break;
         if (titles_dialog() == KEY_ESC) break;
-        if (novice_mode() && message_box(topic_of(MSG_PRINT_SETTINGS_NEXT), 0) == KEY_ESC) break;
+        if (novice_mode(*the_chart) && message_box(topic_of(MSG_PRINT_SETTINGS_NEXT), 0) == KEY_ESC) break;
         const int ended = settings_dialog(topic_of(MSG_PRINT_SETTINGS));
         today_text(the_chart->titles[4], the_chart->settings[SET_DATE_FORMAT].value);
         if (ended == KEY_ESC) break;

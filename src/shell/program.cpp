@@ -58,8 +58,8 @@ static void* zeroed_block(size_t bytes) { return std::calloc(1, bytes); }
 void program_reset() {
     editor_reset();  // its chart has no cells until start-up gives it its size
     status_reset();
-    settings_reset();
-    titles_reset();
+    settings_reset(*the_chart);
+    titles_reset(*the_chart);
     file_refs_reset();
     cursor_state_reset();
     dispatch_reset();
@@ -158,7 +158,7 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
 
     exit_code = 1;
     exit_message = memory_message;
-    if (!grid_alloc(allocate)) return start_up_failed(memory_message);
+    if (!grid_alloc(*the_chart, allocate)) return start_up_failed(memory_message);
     void* reserve = allocate(2000);
     if (!reserve) return start_up_failed(memory_message);
     std::free(reserve);

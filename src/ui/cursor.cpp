@@ -81,7 +81,7 @@ int move_cursor(int show, int count, int direction, text_window* window) {
 
 void refresh_view() {
     fill_top_lines();
-    draw_view(grid_cell(ed.view_row, ed.view_col), &ed.chart_window);
+    draw_view(grid_cell(*the_chart, ed.view_row, ed.view_col), &ed.chart_window);
     place_cursor(1, ed.chart_window.row, ed.chart_window.col, &ed.chart_window);
 }
 

@@ -11,11 +11,11 @@
 
 int draw_box(box_spec* box, int justify) {
     box_spec block = {};
-    int has_text = find_text_block(ed.cursor_row, ed.cursor_col, &block);
+    int has_text = find_text_block(*the_chart, ed.cursor_row, ed.cursor_col, &block);
     if (!has_text) {
         // The usual case: Enter after typing left the cursor below the text.
         if (move_cursor(1, 1, DIR_UP, &ed.chart_window)) return 0;
-        has_text = find_text_block(ed.cursor_row, ed.cursor_col, &block);
+        has_text = find_text_block(*the_chart, ed.cursor_row, ed.cursor_col, &block);
         if (!has_text) move_cursor(1, 1, DIR_DOWN, &ed.chart_window);
     }
     int margin = the_chart->settings[SET_BOX_MARGIN].value;
@@ -34,7 +34,7 @@ int draw_box(box_spec* box, int justify) {
     box->left = static_cast<int16_t>(box->left - 1 - margin);
     box->bottom = static_cast<int16_t>(box->bottom + 1);
     box->right = static_cast<int16_t>(box->right + 1 + margin);
-    if (!draw_box_outline(box, 0)) return 0;
+    if (!draw_box_outline(*the_chart, box, 0)) return 0;
     int up = 0, right = 0;
     if (has_text) {
         up = ed.cursor_row - box->top - 1;
@@ -44,8 +44,8 @@ int draw_box(box_spec* box, int justify) {
     box->left = static_cast<int16_t>(box->left + 1 + margin);
     box->bottom = static_cast<int16_t>(box->bottom - 1);
     box->right = static_cast<int16_t>(box->right - 1 - margin);
-    if (justify) justify_text(box);
-    draw_view(grid_cell(ed.view_row, ed.view_col), &ed.chart_window);
+    if (justify) justify_text(*the_chart, box);
+    draw_view(grid_cell(*the_chart, ed.view_row, ed.view_col), &ed.chart_window);
     move_cursor(0, up, DIR_UP, &ed.chart_window);
     move_cursor(1, right, DIR_RIGHT, &ed.chart_window);
     return 1;

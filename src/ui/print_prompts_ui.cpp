@@ -15,11 +15,11 @@ namespace {
 // Shown as the ready check shows it, whatever the mode, since the job is
 // lost without it.
 int printer_error_box() {
-    const int16_t novice = novice_mode();
-    novice_mode() = 1;
+    const int16_t novice = novice_mode(*the_chart);
+    novice_mode(*the_chart) = 1;
     error_tone(ERROR_TONE);
     const int key = message_box(topic_of(MSG_PRINTER_ERROR), 0);
-    novice_mode() = novice;
+    novice_mode(*the_chart) = novice;
     return key;
 }
 

@@ -156,7 +156,7 @@ void screen_resized() {
         // Only around what is open over the chart now (in the PC's screen);
         // the rest when it has closed.
         if (video_supported())
-            draw_rows(grid_cell(ed.view_row, ed.view_col), &ed.chart_window, SCREEN_ROWS, SCREEN_COLS);
+            draw_rows(grid_cell(*the_chart, ed.view_row, ed.view_col), &ed.chart_window, SCREEN_ROWS, SCREEN_COLS);
         ed.redraw_pending = 1;
         return;
     }

@@ -73,7 +73,7 @@ TEST_F(LinesTest, DrawingAndErasingWithTheCursor) {
     };
     for (const line_case& c : cases) {
         SCOPED_TRACE(c.name);
-        clear_rect(1, 1, 30, 100);
+        clear_rect(*the_chart, 1, 1, 30, 100);
         ed.line_type = LINE_SINGLE;
         ed.move_dir = DIR_RIGHT;
         put_picture(3, 5, c.before);
@@ -166,7 +166,7 @@ TEST_F(LinesTest, ShootStopsAtTheWindowEdgeWhereTheChartGoesOn) {
     at(5, 20);
     press({INS, F8, F6, DN});
     EXPECT_EQ(chart(22, 20, 24, 20), "║\n║");
-    EXPECT_EQ(*grid_cell(24, 20), 0);
+    EXPECT_EQ(*grid_cell(*the_chart, 24, 20), 0);
     EXPECT_EQ(ed.cursor_row, 5);
 }
 

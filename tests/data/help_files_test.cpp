@@ -332,7 +332,7 @@ struct settings_page {
 };
 
 TEST(ShippedHelpFile, SettingsPagesCarryTheirEntriesRowsAndHeaders) {
-    settings_reset();
+    settings_reset(*the_chart);
     std::vector<help_topic> topics = help_topics();
     const settings_page pages[] = {
         {0x97, 0, 7, "Alt-F8: the box settings and novice mode"},

@@ -239,7 +239,7 @@ protected:
         int top = 0, left = 0;
         for (int r = 1; r <= the_chart->rows; ++r)
             for (int c = 1; c <= the_chart->cols; ++c)
-                if (!is_blank_code(*grid_cell(r, c))) {
+                if (!is_blank_code(*grid_cell(*the_chart, r, c))) {
                     if (!top) top = r;
                     if (!left || c < left) left = c;
                 }
@@ -832,12 +832,12 @@ void TutorialWalk::page_17_menus_and_help() {
         EXPECT_TRUE(has(text_of(screen_at(menu)), "MAIN MENU")) << text_of(screen_at(menu));
         EXPECT_TRUE(has(text_of(screen_at(help)), "F2  DRAW A BOX")) << text_of(screen_at(help));
         EXPECT_EQ(screen_row(0, 1, 21, screen_at(chart_again)), "      F1 for Menu    ");
-        EXPECT_EQ(novice_mode(), 0) << "expert";
+        EXPECT_EQ(novice_mode(*the_chart), 0) << "expert";
     }
     keys({ALT_F1});
     act();
     if (checking(17)) {
-        EXPECT_EQ(novice_mode(), 1) << "novice again";
+        EXPECT_EQ(novice_mode(*the_chart), 1) << "novice again";
         EXPECT_EQ(chart(3, 3, 12, 40), tidied_chart);
         EXPECT_EQ(error_tones(), 0);
     }

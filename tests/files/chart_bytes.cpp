@@ -33,16 +33,16 @@ std::string with_end_mark(const std::string& bytes) { return bytes + '\x1A'; }
 void fence_grid(int top, int left, int bottom, int right) {
     for (int r = 0; r <= the_chart->rows; ++r)
         for (int c = 0; c <= the_chart->cols; ++c)
-            *grid_cell(r, c) = (r >= top && r <= bottom && c >= left && c <= right) ? ' ' : '#';
+            *grid_cell(*the_chart, r, c) = (r >= top && r <= bottom && c >= left && c <= right) ? ' ' : '#';
 }
 
 std::string fence_damage(int top, int left, int bottom, int right) {
     char text[120];
     for (int r = 0; r <= the_chart->rows; ++r)
         for (int c = 0; c <= the_chart->cols; ++c)
-            if (!(r >= top && r <= bottom && c >= left && c <= right) && *grid_cell(r, c) != '#') {
+            if (!(r >= top && r <= bottom && c >= left && c <= right) && *grid_cell(*the_chart, r, c) != '#') {
                 std::snprintf(text, sizeof text, "cell %d,%d outside the area changed to 0x%02X", r, c,
-                              *grid_cell(r, c));
+                              *grid_cell(*the_chart, r, c));
                 return text;
             }
     for (int r = 1; r <= the_chart->rows; ++r) {

@@ -42,7 +42,7 @@ protected:
     static chart work_area(const std::string& picture) {
         chart c = chart::blank(the_chart->rows, the_chart->cols);
         active_chart_scope scope(c);
-        clear_rect(1, 1, c.rows, c.cols);
+        clear_rect(*the_chart, 1, 1, c.rows, c.cols);
         put_picture(0, 0, picture);
         return c;
     }
@@ -55,7 +55,7 @@ std::string raw_picture(int top, int left, int bottom, int right) {
     std::string out;
     for (int r = top; r <= bottom; ++r) {
         for (int c = left; c <= right; ++c) {
-            const uint8_t code = *grid_cell(r, c);
+            const uint8_t code = *grid_cell(*the_chart, r, c);
             if (code == 0x00) {
                 out += "·";
             } else {
@@ -156,7 +156,7 @@ TEST_F(ChartCopyTest, ACopyPlacedBackIsTheFileReadBack) {
         chart_copy copy;
         {
             active_chart_scope scope(source);
-            measure_chart();
+            measure_chart(*the_chart);
             ASSERT_EQ(copy.take(source.spans), FILE_DONE) << c.name;
             ASSERT_EQ(write_chart_file(source.spans, &ref, EXT_CHART), FILE_DONE) << c.name;
         }
@@ -189,12 +189,12 @@ TEST_F(ChartCopyTest, TakingSetsTheAreaSettingsAsTheFileWriterDoes) {
     chart_copy copy;
     {
         active_chart_scope scope(by_copy);
-        measure_chart();
+        measure_chart(*the_chart);
         ASSERT_EQ(copy.take(by_copy.spans), FILE_DONE);
     }
     {
         active_chart_scope scope(by_file);
-        measure_chart();
+        measure_chart(*the_chart);
         ASSERT_EQ(write_chart_file(by_file.spans, &ref, EXT_CHART), FILE_DONE);
     }
     EXPECT_EQ(area_of(by_copy), "4,7 to 6,10");
@@ -213,7 +213,7 @@ TEST_F(ChartCopyTest, ADamagedCopyIsReportedAsTheDamagedFileWouldBe) {
     chart_copy whole;
     {
         active_chart_scope scope(source);
-        measure_chart();
+        measure_chart(*the_chart);
         ASSERT_EQ(whole.take(source.spans), FILE_DONE);
     }
     // Three row records of "3\r\n5\r\n" and three cells, and the end mark.
@@ -264,7 +264,7 @@ TEST_F(ChartCopyTest, ACopyThatHoldsNothingIsAFileThatIsNotThere) {
     {
         active_chart_scope scope(work);
         EXPECT_EQ(copy.place(3, 3, work.spans, 0, 0, 0), FILE_NOT_OPENED);
-        measure_chart();
+        measure_chart(*the_chart);
         ASSERT_EQ(copy.take(work.spans), FILE_DONE);
         EXPECT_TRUE(copy.held());
         copy.release();

@@ -32,13 +32,13 @@ protected:
         ProgramTest::TearDown();
     }
     int save() {
-        measure_chart();
+        measure_chart(*the_chart);
         return write_chart_file(the_chart->spans, &ref, EXT_CHART);
     }
     int load(int top = 1, int left = 1, int at_least_3 = 1, int take_settings = 1, int clip = 0) {
         return read_chart_file(top, left, the_chart->spans, &ref, EXT_CHART, at_least_3, take_settings, clip);
     }
-    void clear_chart() { clear_rect(1, 1, the_chart->rows, the_chart->cols); }
+    void clear_chart() { clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols); }
     file_ref ref{};
 };
 
@@ -78,8 +78,8 @@ TEST_F(ChartFileTest, ASavedChartComesBackAtRow3Column3) {
     ASSERT_EQ(save(), 0);
     clear_chart();
     ASSERT_EQ(load(), 0);
-    EXPECT_EQ(*grid_cell(3, 3), 'A');
-    EXPECT_EQ(*grid_cell(23, 103), 'Z');
+    EXPECT_EQ(*grid_cell(*the_chart, 3, 3), 'A');
+    EXPECT_EQ(*grid_cell(*the_chart, 23, 103), 'Z');
     EXPECT_EQ(grid_picture(13, 53, 13, 55), "mid");
     std::string expected = "\n\n  A" + std::string(10, '\n') + std::string(52, ' ') + "mid" + std::string(10, '\n') +
                            std::string(102, ' ') + "Z\n";
@@ -95,13 +95,13 @@ TEST_F(ChartFileTest, ASavedChartComesBackAtRow3Column3) {
 
 TEST_F(ChartFileTest, EveryByteValueRoundTrips) {
     // 0x1A is the end mark; the program never puts it into a chart.
-    for (int c = 1; c < 256; ++c) *grid_cell(10, c) = static_cast<uint8_t>(c == 0x1A ? 'x' : c);
-    *grid_cell(10, 256) = 'E';  // 0xFF is blank: the row's last cell must not be
+    for (int c = 1; c < 256; ++c) *grid_cell(*the_chart, 10, c) = static_cast<uint8_t>(c == 0x1A ? 'x' : c);
+    *grid_cell(*the_chart, 10, 256) = 'E';  // 0xFF is blank: the row's last cell must not be
     refresh_view();
     ASSERT_EQ(save(), 0);
     clear_chart();
     ASSERT_EQ(load(10, 1, 0), 0);
-    for (int c = 1; c < 256; ++c) EXPECT_EQ(*grid_cell(10, c), c == 0x1A ? 'x' : c) << c;
+    for (int c = 1; c < 256; ++c) EXPECT_EQ(*grid_cell(*the_chart, 10, c), c == 0x1A ? 'x' : c) << c;
     EXPECT_EQ(marked_rows(), "10:1-256 ");
 }
 
@@ -110,10 +110,10 @@ TEST_F(ChartFileTest, AChartTooTallForRow3IsReadAtRow1) {
     put_picture(150, 5, "bottom");
     ASSERT_EQ(save(), 0);
     clear_chart();
-    *grid_cell(1, 1) = 'k';
+    *grid_cell(*the_chart, 1, 1) = 'k';
     EXPECT_EQ(load(1, 1, 1), FILE_AREA_TAKEN);
     EXPECT_EQ(grid_picture(1, 1, 3, 10), "k\n\n");
-    *grid_cell(1, 1) = ' ';
+    *grid_cell(*the_chart, 1, 1) = ' ';
     ASSERT_EQ(load(1, 1, 0), 0);
     // The stored area (rows 2-150, columns 5-10) moves to row 1, column 1.
     EXPECT_EQ(grid_picture(1, 1, 1, 10), "top");
@@ -226,7 +226,7 @@ protected:
         ASSERT_EQ(save(), 0);
         old_bytes = read_file("ORG.CHT");
         for (int r = 10; r <= 60; ++r)
-            for (int c = 1; c <= 400; ++c) *grid_cell(r, c) = 'n';
+            for (int c = 1; c <= 400; ++c) *grid_cell(*the_chart, r, c) = 'n';
         refresh_view();
     }
     void expect_old_file_only() {

@@ -64,7 +64,7 @@ protected:
         for (int k = 1; k <= 100; ++k) help += (k > 1 ? "\x0B" : "") + std::string("Topic ") + std::to_string(k);
         write_file("M!HELP.TXT", help + "\x1A");
         ASSERT_TRUE(start());
-        novice_mode() = 0;
+        novice_mode(*the_chart) = 0;
         set_file_ref(&ref, 'C', "CUT");
     }
     // CUT.CHT: the nine rows at rows 10-18, column 5, with the title "Cut"
@@ -74,9 +74,9 @@ protected:
         for (int k = 1; k <= ROWS; ++k) put_picture(9 + k, 5, row_text(k));
         std::snprintf(the_chart->titles[0], sizeof the_chart->titles[0], "%s", "Cut");
         the_chart->settings[SET_BOX_WIDTH].value = 22;
-        measure_chart();
+        measure_chart(*the_chart);
         EXPECT_EQ(write_chart_file(the_chart->spans, &ref, EXT_CHART), 0);
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
         refresh_view();
         the_chart->settings[SET_BOX_WIDTH].value = 15;
         the_chart->titles[0][0] = 0;
@@ -128,14 +128,14 @@ TEST_F(DamagedChartTest, AFileThatEndsBeforeTheRowsItsHeaderGivesIsDamaged) {
                                  h + row_record(1, 6, "abcdef") + "1\r\n"};
     for (const std::string& bytes : cases) {
         write_file("CUT.CHT", bytes);
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
         EXPECT_EQ(load(), FILE_DAMAGED) << bytes.size();
     }
     // Whole files are not: with or without the end mark that follows the rows.
     const std::string whole = two_rows + row_record(1, 6, "mnopqr");
     for (const std::string& bytes : {whole, with_end_mark(whole)}) {
         write_file("CUT.CHT", bytes);
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
         EXPECT_EQ(load(), FILE_DONE);
         EXPECT_EQ(grid_picture(3, 3, 5, 8), "abcdef\nghijkl\nmnopqr");
     }
@@ -153,7 +153,7 @@ TEST_F(DamagedChartTest, ARowLineThatIsNotANumberEndsTheLoadAtThatRow) {
     };
     for (const std::string& bytes : cases) {
         write_file("CUT.CHT", bytes);
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
         EXPECT_EQ(load(), FILE_DAMAGED) << bytes.substr(bytes.size() - 30);
         EXPECT_EQ(grid_picture(3, 1, 6, 10), "  abcdef\n\n\n") << bytes.substr(bytes.size() - 30);
         EXPECT_EQ(marked_rows(), "3:3-8 ");
@@ -200,7 +200,7 @@ TEST_F(DamagedChartTest, TheShippedAndTheTestChartsAreNotDamaged) {
     for (const auto& path : charts) {
         FILE* file = std::fopen(path.c_str(), "rb");
         ASSERT_NE(file, nullptr) << path;
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
         EXPECT_EQ(read_chart_stream(file, 1, 1, the_chart->spans, 0, 0, 0), FILE_DONE) << path;
         std::fclose(file);
     }
@@ -312,7 +312,7 @@ TEST_F(DamagedChartTest, ADamagedTemporaryCopyStaysOnDiskAndItsMessageNamesIt) {
     ASSERT_EQ(ed.temp_copy.bytes, on_disk);  // the copy held is the file's bytes
     // The chart comes back from the copy held, not from the file: that copy is damaged.
     ed.temp_copy.bytes.resize(ed.temp_copy.bytes.size() - RECORD - 1);  // the last row and the end mark gone
-    clear_rect(1, 1, the_chart->rows, the_chart->cols);
+    clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
     EXPECT_EQ(restore_temp_copy(&disk.scratch_ref), FILE_DAMAGED);
     EXPECT_EQ(read_file("M!TEMP1.$$$"), on_disk);  // the file stays, whole
     EXPECT_TRUE(ed.temp_copy.held());

@@ -45,16 +45,16 @@ protected:
     // SRC.CHT holds the family; the chart then holds only the current box.
     void make_source_and_current() {
         put_picture(3, 1, family_chart);
-        measure_chart();
+        measure_chart(*the_chart);
         file_ref ref = {};
         set_file_ref(&ref, 'C', "SRC");
         ASSERT_EQ(write_chart_file(the_chart->spans, &ref, EXT_CHART), 0);
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
         put_picture(5, 5, current);
     }
     // Reads a chart file into the emptied grid with its top-left at row 1, column 1.
     static int read_back(const char* name) {
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
         file_ref ref = {};
         set_file_ref(&ref, 'C', name);
         int code = read_chart_file(1, 1, the_chart->spans, &ref, EXT_CHART, 0, 0, 0);
@@ -165,7 +165,7 @@ TEST_F(PartialChartTest, EscPutsTheChartBackAtRow3Column3) {
     for (const auto& c : cases) {
         restart();
         ASSERT_TRUE(start());
-        novice_mode() = 0;
+        novice_mode(*the_chart) = 0;
         make_source_and_current();
         at(12, 40);
         keys({CTRL_F10, 'G'});
@@ -206,7 +206,7 @@ TEST_F(PartialChartTest, AMissingSourceIsReportedAndAskedForAgain) {
 }
 
 TEST_F(PartialChartTest, InNoviceModeEscAtTheFirstExplanationChangesNothing) {
-    novice_mode() = 1;
+    novice_mode(*the_chart) = 1;
     make_source_and_current();
     keys({CTRL_F10, 'G', KEY_ESC});
     loop();

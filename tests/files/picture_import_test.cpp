@@ -132,7 +132,7 @@ TEST(PictureImport, AsciiDrawingsBecomeLines) {
 chart import_text_of(const std::string& bytes) {
     chart c = chart::blank();
     active_chart_scope use(c);
-    clear_rect(1, 1, c.rows, c.cols);
+    clear_rect(*the_chart, 1, 1, c.rows, c.cols);
     FILE* file = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
     if (file) {
         import_text(file);
@@ -354,7 +354,7 @@ protected:
         ASSERT_TRUE(start());
         put_picture(20, 20, "old");
         std::snprintf(the_chart->titles[0], sizeof the_chart->titles[0], "%s", "kept");
-        novice_mode() = 0;
+        novice_mode(*the_chart) = 0;
         keys({function_key(10, 2), 'I'});
         text("pic\r");
         clear_tones();
@@ -367,8 +367,8 @@ TEST_F(ImportPictureCommandTest, AUtf8PictureReplacesTheChart) {
     EXPECT_EQ(grid_picture(1, 1, 3, 10), "┌──┐\n│hi│\n└──┘");
     EXPECT_EQ(grid_picture(20, 20, 20, 22), "");
     // Empty cells are spaces, as after any import.
-    EXPECT_EQ(*grid_cell(20, 20), 0x20);
-    EXPECT_EQ(*grid_cell(1, 5), 0x20);
+    EXPECT_EQ(*grid_cell(*the_chart, 20, 20), 0x20);
+    EXPECT_EQ(*grid_cell(*the_chart, 1, 5), 0x20);
     EXPECT_STREQ(the_chart->titles[0], "kept");
     EXPECT_EQ(screen_picture(2, 0, 4, 10, screen_at_end()), "┌──┐\n│hi│\n└──┘");
 }
@@ -395,8 +395,8 @@ TEST_F(ImportPictureCommandTest, APictureTooLargeSaysSoAndLeavesTheChart) {
 
 TEST_F(ImportPictureCommandTest, Cp437TextTooLargeIsCutAsBefore) {
     import_file(std::string(500, 'x') + "\n\xDA\xC4\xBF");
-    EXPECT_EQ(*grid_cell(1, 429), 'x');
-    EXPECT_EQ(*grid_cell(1, 430), ' ');
+    EXPECT_EQ(*grid_cell(*the_chart, 1, 429), 'x');
+    EXPECT_EQ(*grid_cell(*the_chart, 1, 430), ' ');
     EXPECT_EQ(grid_picture(2, 1, 2, 5), "┌─┐");
     EXPECT_EQ(grid_picture(20, 20, 20, 22), "");
 }

@@ -19,9 +19,9 @@ void fuzz_setup() {
     static int done = 0;
     if (done && the_chart->has_cells()) return;
     headless_install();
-    if (!the_chart->has_cells()) grid_alloc(zeroed);
-    settings_reset();
-    titles_reset();
+    if (!the_chart->has_cells()) grid_alloc(*the_chart, zeroed);
+    settings_reset(*the_chart);
+    titles_reset(*the_chart);
     done = 1;
 }
 
@@ -42,22 +42,22 @@ static const uint8_t FENCE = '#';
 static void fence(int top, int left, int bottom, int right) {
     size_t width = static_cast<size_t>(the_chart->cols + 1);
     for (int r = 0; r <= the_chart->rows; ++r) {
-        std::memset(grid_cell(r, 0), FENCE, width);
-        if (r >= top && r <= bottom) std::memset(grid_cell(r, left), ' ', static_cast<size_t>(right - left + 1));
+        std::memset(grid_cell(*the_chart, r, 0), FENCE, width);
+        if (r >= top && r <= bottom) std::memset(grid_cell(*the_chart, r, left), ' ', static_cast<size_t>(right - left + 1));
     }
 }
 
 // Where the cells of a row from `from` to `to` differ from the fence, or -1.
 static int unfenced(int row, int from, int to) {
     for (int c = from; c <= to; ++c)
-        if (*grid_cell(row, c) != FENCE) return c;
+        if (*grid_cell(*the_chart, row, c) != FENCE) return c;
     return -1;
 }
 
 static int fenced_row(int row, int from, int to) {
     static uint8_t fences[GRID_MAX_COLS + 1];
     if (fences[0] != FENCE) std::memset(fences, FENCE, sizeof fences);
-    return from > to || std::memcmp(grid_cell(row, from), fences, static_cast<size_t>(to - from + 1)) == 0;
+    return from > to || std::memcmp(grid_cell(*the_chart, row, from), fences, static_cast<size_t>(to - from + 1)) == 0;
 }
 
 static std::string fence_broken(int top, int left, int bottom, int right, const char* how) {
@@ -110,7 +110,7 @@ static const reader_call reader_calls[] = {
 std::string check_chart_reader(const uint8_t* data, size_t size) {
     fuzz_setup();
     for (const reader_call& call : reader_calls) {
-        settings_reset();
+        settings_reset(*the_chart);
         for (row_span& s : the_chart->spans) s = {0, 0};
         fence(call.blank_top, call.blank_left, call.blank_bottom, call.blank_right);
         FILE* file = open_bytes(data, size);
@@ -145,20 +145,20 @@ std::string check_importer(const uint8_t* data, size_t size) {
     char text[120];
     for (int r = 0; r <= the_chart->rows; ++r) {
         int chart_row = r >= 1 && r <= the_chart->rows;
-        if (*grid_cell(r, 0) != FENCE || (!chart_row && !fenced_row(r, 0, the_chart->cols))) {
+        if (*grid_cell(*the_chart, r, 0) != FENCE || (!chart_row && !fenced_row(r, 0, the_chart->cols))) {
             std::snprintf(text, sizeof text, "row %d: row 0 or column 0 was written", r);
             return text;
         }
         if (!chart_row) continue;
         int stored_to = r <= 149 ? (the_chart->cols < 429 ? the_chart->cols : 429) : 0;
         if (stored_to < the_chart->cols &&
-            std::memcmp(grid_cell(r, stored_to + 1), spaces, static_cast<size_t>(the_chart->cols - stored_to)) != 0) {
+            std::memcmp(grid_cell(*the_chart, r, stored_to + 1), spaces, static_cast<size_t>(the_chart->cols - stored_to)) != 0) {
             std::snprintf(text, sizeof text, "row %d holds text past column %d", r, stored_to);
             return text;
         }
-        if (stored_to == 0 || std::memcmp(grid_cell(r, 1), spaces, static_cast<size_t>(stored_to)) == 0) continue;
+        if (stored_to == 0 || std::memcmp(grid_cell(*the_chart, r, 1), spaces, static_cast<size_t>(stored_to)) == 0) continue;
         for (int c = 1; c <= stored_to; ++c) {
-            uint8_t v = *grid_cell(r, c);
+            uint8_t v = *grid_cell(*the_chart, r, c);
             if (v != ' ' && (v < 0x20 || !seen[v])) {
                 std::snprintf(text, sizeof text, "cell %d,%d holds 0x%02X, not a printable byte of the file", r, c, v);
                 return text;

@@ -113,7 +113,7 @@ std::string picture_read(const std::string& bytes) {
 std::string import_ascii_read(const std::string& bytes) {
     chart c = chart::blank();
     active_chart_scope use(c);
-    clear_rect(1, 1, c.rows, c.cols);
+    clear_rect(*the_chart, 1, 1, c.rows, c.cols);
     FILE* file = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
     if (!file) return "no stream";
     import_text(file);

@@ -40,8 +40,8 @@ TEST_F(CentreLines, ATopLineMovesToTheCentreAndItsLineFollows) {
               " ┌─┴─┐   ┌────┴─────┐\n"
               " │ A │   │    X     │\n"
               " └───┘   └──────────┘");
-    EXPECT_EQ(*grid_cell(7, 12), 0xC4);  // ─
-    EXPECT_EQ(*grid_cell(7, 15), 0xC1);  // ┴
+    EXPECT_EQ(*grid_cell(*the_chart, 7, 12), 0xC4);  // ─
+    EXPECT_EQ(*grid_cell(*the_chart, 7, 15), 0xC1);  // ┴
     EXPECT_EQ(the_layout.changed, 1);
 
     // Centred now: a second run changes nothing and asks for no new cycle.
@@ -56,7 +56,7 @@ TEST_F(CentreLines, ATopLineMovesToTheCentreAndItsLineFollows) {
 TEST_F(CentreLines, TheCentreOfAnEvenAndAnOddWidthIsTheFifthColumn) {
     for (int width : {10, 9}) {
         SCOPED_TRACE(width);
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
         std::string top = "┌┴" + [&] {
             std::string s;
             for (int i = 1; i < width; ++i) s += "─";
@@ -72,9 +72,9 @@ TEST_F(CentreLines, TheCentreOfAnEvenAndAnOddWidthIsTheFifthColumn) {
         scan();
         ASSERT_EQ(center_top_lines(), 1);
         // Interior columns 2 to width + 1: the fifth is column 6.
-        EXPECT_EQ(*grid_cell(2, 6), 0xC1);
-        EXPECT_EQ(*grid_cell(1, 6), 0xB3);
-        EXPECT_TRUE(is_blank_code(*grid_cell(1, 2)));
+        EXPECT_EQ(*grid_cell(*the_chart, 2, 6), 0xC1);
+        EXPECT_EQ(*grid_cell(*the_chart, 1, 6), 0xB3);
+        EXPECT_TRUE(is_blank_code(*grid_cell(*the_chart, 1, 2)));
     }
 }
 
@@ -90,7 +90,7 @@ TEST_F(CentreLines, LinesThatStay) {
     };
     for (const stay& t : cases) {
         SCOPED_TRACE(t.what);
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
         put_picture(1, 1, off_centre_top);
         put_picture(t.row, t.col, t.extra);
         if (std::string(t.extra) == "┴") put_picture(1, 18, "│\n│\n│\n│\n│\n│");

@@ -100,7 +100,7 @@ TEST_F(CentreParent, WithNoRoomToWidenTheLineMovesAsFarAsItCan) {
               " ┌─┴─┐                                ┌─┴─┐\n"
               " │ A │                                │ B │\n"
               " └───┘                                └───┘");
-    EXPECT_EQ(*grid_cell(12, the_chart->cols - 1), 'z');
+    EXPECT_EQ(*grid_cell(*the_chart, 12, the_chart->cols - 1), 'z');
     EXPECT_EQ(the_layout.changed, 1);
 }
 

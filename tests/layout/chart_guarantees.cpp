@@ -53,7 +53,7 @@ std::string missing(const std::vector<std::string>& a, const std::vector<std::st
 cp437_picture grid_as_picture() {
     cp437_picture picture;
     for (int r = 1; r <= the_chart->rows; ++r)
-        picture.rows.emplace_back(reinterpret_cast<const char*>(grid_cell(r, 1)), static_cast<size_t>(the_chart->cols));
+        picture.rows.emplace_back(reinterpret_cast<const char*>(grid_cell(*the_chart, r, 1)), static_cast<size_t>(the_chart->cols));
     return picture;
 }
 

@@ -17,7 +17,7 @@ struct chart_maker {
     int pick(int low, int high) { return low + static_cast<int>(rng() % static_cast<unsigned>(high - low + 1)); }
 
     void put(int row, int col, uint8_t code) {
-        if (row >= 1 && row <= the_chart->rows && col >= 1 && col <= the_chart->cols) *grid_cell(row, col) = code;
+        if (row >= 1 && row <= the_chart->rows && col >= 1 && col <= the_chart->cols) *grid_cell(*the_chart, row, col) = code;
     }
 
     // A box of outer width w at (top, left), three rows high, with its text.
@@ -94,7 +94,7 @@ struct chart_maker {
             // Try a tree; a tree too wide for the columns is drawn again smaller.
             int width = tree(top, 3, depth, &line);
             if (width > cols) {
-                clear_rect(top, 1, the_chart->rows, the_chart->cols);
+                clear_rect(*the_chart, top, 1, the_chart->rows, the_chart->cols);
                 boxes = before;
                 --depth;
                 if (depth < 1) return;
@@ -103,7 +103,7 @@ struct chart_maker {
             int bottom = top;
             for (int r = top; r <= the_chart->rows; ++r)
                 for (int c = 1; c <= cols + 10 && c <= the_chart->cols; ++c)
-                    if (!is_blank_code(*grid_cell(r, c))) bottom = r;
+                    if (!is_blank_code(*grid_cell(*the_chart, r, c))) bottom = r;
             top = bottom + 3;
         }
     }

@@ -43,7 +43,7 @@ TEST_F(LayoutCycles, GeneratedChartsKeepEveryBoxAndSettle) {
     platform.clock = &clock;
     for (unsigned seed = 1; seed <= 30; ++seed) {
         SCOPED_TRACE(seed);
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
         chart_maker maker(seed);
         maker.forest(60, 200, 2);
         scan();
@@ -103,7 +103,7 @@ TEST_F(LayoutCycles, EveryStageStopsAtAKeyBeforeItChangesAnything) {
     layout_observer_scope watch(editor_observer());  // the editor's: a key waiting stops
     for (const stage& s : stages) {
         SCOPED_TRACE(s.what);
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
         chart_maker maker(3);
         maker.forest(60, 200, 2);
         scan();

@@ -46,9 +46,9 @@ class MakePrettyProperty : public LayoutTest, public ::testing::WithParamInterfa
 protected:
     // The generated chart into the grid, at its own rows and columns.
     static void draw(const generated_chart& chart) {
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
         for (int r = 1; r <= chart.rows && r <= the_chart->rows; ++r)
-            for (int c = 1; c <= chart.cols && c <= the_chart->cols; ++c) *grid_cell(r, c) = chart_cell(chart, r, c);
+            for (int c = 1; c <= chart.cols && c <= the_chart->cols; ++c) *grid_cell(*the_chart, r, c) = chart_cell(chart, r, c);
     }
 
     // "" when the seed's chart keeps every guarantee, else what broke.

@@ -107,7 +107,7 @@ protected:
         ProgramTest::SetUp();
         use_shipped("M!HELP.TXT");
         ASSERT_TRUE(start());
-        novice_mode() = 0;
+        novice_mode(*the_chart) = 0;
         clear_tones();
     }
     void TearDown() override {
@@ -197,7 +197,7 @@ TEST_F(MakePretty, AChartWithoutBoxesRunsOneCycleAndAsks) {
 
     restart();
     ASSERT_TRUE(start());
-    novice_mode() = 0;
+    novice_mode(*the_chart) = 0;
     put_picture(4, 4, "just a note");
     const std::string note = whole();
     keys({F7, END, KEY_ENTER});
@@ -218,7 +218,7 @@ TEST_F(MakePretty, WithEveryStageOffOnlyTheTextsAreJustified) {
 }
 
 TEST_F(MakePretty, NoviceModeExplainsBeforeAndAfterAndEscAfterCancelsAtOnce) {
-    novice_mode() = 1;
+    novice_mode(*the_chart) = 1;
     put_picture(1, 1, messy);
     const std::string before = whole();
     at(3, 3);
@@ -228,8 +228,8 @@ TEST_F(MakePretty, NoviceModeExplainsBeforeAndAfterAndEscAfterCancelsAtOnce) {
     keys({F7, ' ', END, KEY_ESC, 'x'});
     loop();
     EXPECT_EQ(error_tones(), 0);
-    EXPECT_EQ(*grid_cell(3, 3), 'x');
-    *grid_cell(3, 3) = ' ';
+    EXPECT_EQ(*grid_cell(*the_chart, 3, 3), 'x');
+    *grid_cell(*the_chart, 3, 3) = ' ';
     refresh_view();
     EXPECT_EQ(whole(), before);
     EXPECT_FALSE(backup_left());
@@ -251,7 +251,7 @@ TEST_F(MakePretty, EscBeforeTheWorkChangesNothing) {
         SCOPED_TRACE(t.what);
         restart();
         ASSERT_TRUE(start());
-        novice_mode() = static_cast<int16_t>(t.novice);
+        novice_mode(*the_chart) = static_cast<int16_t>(t.novice);
         put_picture(1, 1, messy);
         the_chart->settings[SET_AREA_TOP].value = 77;  // a backup would rewrite it
         const std::string before = whole();
@@ -293,8 +293,8 @@ TEST_F(MakePretty, AKeyDuringTheBackupEndsTheCommandWithoutAQuestion) {
     platform.keyboard = &kb;
     keys({F7, END, 'x'});
     loop();
-    EXPECT_EQ(*grid_cell(2, 2), 'x');
-    *grid_cell(2, 2) = ' ';
+    EXPECT_EQ(*grid_cell(*the_chart, 2, 2), 'x');
+    *grid_cell(*the_chart, 2, 2) = ' ';
     refresh_view();
     EXPECT_EQ(whole(), before);
     EXPECT_EQ(tones_at(2000), 0);
@@ -311,7 +311,7 @@ TEST_F(MakePretty, NoNewCycleStartsOnceTheTimeLimitHasPassed) {
         SCOPED_TRACE(t.step);
         restart();
         ASSERT_TRUE(start());
-        novice_mode() = 0;
+        novice_mode(*the_chart) = 0;
         jumping_clock clock;
         clock.step = t.step;
         platform.clock = &clock;

@@ -123,7 +123,7 @@ TEST_F(ShiftSideways, PullingAChildLeftShortensTheBusAndEmptiesTheRowEnds) {
     EXPECT_EQ(the_layout.changed, 1);
     // Every moved row ends in spaces.
     for (int r = 1; r <= 9; ++r)
-        for (int c = the_chart->cols - 2; c <= the_chart->cols; ++c) EXPECT_EQ(*grid_cell(r, c), 0x20) << r << "," << c;
+        for (int c = the_chart->cols - 2; c <= the_chart->cols; ++c) EXPECT_EQ(*grid_cell(*the_chart, r, c), 0x20) << r << "," << c;
 }
 
 TEST_F(ShiftSideways, RefusedShiftsChangeNothing) {
@@ -140,7 +140,7 @@ TEST_F(ShiftSideways, RefusedShiftsChangeNothing) {
     };
     for (const refusal& t : cases) {
         SCOPED_TRACE(t.what);
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
         put_picture(1, 1, family);
         int slot_row = 7, slot_col = 30;
         std::string what = t.what;
@@ -172,7 +172,7 @@ TEST_F(ShiftSideways, TheBusIsStretchedWithItsOwnLineType) {
     };
     for (const stretch& t : cases) {
         SCOPED_TRACE(t.what);
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
         put_picture(1, 1, t.bus);
         put_picture(2, 1,
                     "   │\n"
@@ -184,7 +184,7 @@ TEST_F(ShiftSideways, TheBusIsStretchedWithItsOwnLineType) {
         scan();
         ASSERT_EQ(push_box_right(2, slot_at(4, 3)), 1);
         EXPECT_EQ(chart(1, 1), t.stretched);
-        EXPECT_EQ(*grid_cell(2, 6), std::string(t.what) == "double" ? 0xBA : 0xB3);
+        EXPECT_EQ(*grid_cell(*the_chart, 2, 6), std::string(t.what) == "double" ? 0xBA : 0xB3);
     }
 }
 
@@ -197,9 +197,9 @@ TEST_F(ShiftSideways, TheBoundaryOfAChild) {
     EXPECT_EQ(the_chart->spans[1].first, the_chart->cols);
     EXPECT_EQ(the_chart->spans[4].first, the_chart->cols);
     EXPECT_EQ(the_chart->spans[5].first, 22);
-    EXPECT_EQ(*grid_cell(5, 0), 0xC4);
+    EXPECT_EQ(*grid_cell(*the_chart, 5, 0), 0xC4);
     EXPECT_EQ(the_chart->spans[6].first, 22);
-    EXPECT_EQ(*grid_cell(6, 0), 0);
+    EXPECT_EQ(*grid_cell(*the_chart, 6, 0), 0);
     for (int r = 7; r <= 9; ++r) EXPECT_EQ(the_chart->spans[r].first, 19) << r;
     // No subtree below B, and nothing below it that stands on its rows: the
     // rows below are not marked and move nothing.

@@ -117,7 +117,7 @@ TEST_F(Spacing, OfTwoLinesIntoATopTheLowerJunctionCounts) {
               "       └────┘");
 
     // With the row 5 line alone, its three cells are cut to one.
-    clear_rect(1, 1, the_chart->rows, the_chart->cols);
+    clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
     put_picture(1, 1,
                 "┌───┐\n"
                 "│ P │\n"

@@ -49,7 +49,7 @@ TEST_F(StructureTest, AnEmptyChartHasNoBoxesAndZeroCounts) {
     EXPECT_EQ(the_layout.boxes[5].done, 0);
     EXPECT_EQ(bottom, 1);
     EXPECT_EQ(right, 1);
-    for (int r = 0; r <= the_chart->rows; ++r) ASSERT_EQ(*grid_cell(r, 0), 0) << "row " << r;
+    for (int r = 0; r <= the_chart->rows; ++r) ASSERT_EQ(*grid_cell(*the_chart, r, 0), 0) << "row " << r;
     EXPECT_EQ(count_box_tops(), 0);
 }
 
@@ -66,9 +66,9 @@ TEST_F(StructureTest, ScanFindsBoxesSideBySideAndPastTheScannedWidth) {
     // The third box reaches past the 20 columns scanned.
     EXPECT_EQ(bottom, 7);
     EXPECT_EQ(right, 23);
-    EXPECT_EQ(*grid_cell(1, 0), 3);
-    EXPECT_EQ(*grid_cell(5, 0), 1);
-    EXPECT_EQ(*grid_cell(2, 0), 0);
+    EXPECT_EQ(*grid_cell(*the_chart, 1, 0), 3);
+    EXPECT_EQ(*grid_cell(*the_chart, 5, 0), 1);
+    EXPECT_EQ(*grid_cell(*the_chart, 2, 0), 0);
     // The scan leaves the cursor where it was.
     EXPECT_EQ(ed.cursor_row, 9);
     EXPECT_EQ(ed.cursor_col, 39);
@@ -108,17 +108,17 @@ TEST_F(StructureTest, TheSevenHundredAndFirstBoxIsLeftOut) {
     for (int band = 0; band < 8; ++band)
         for (int i = 0; i < 100; ++i) {
             int r = 1 + 3 * band, c = 1 + 3 * i;
-            *grid_cell(r, c) = 0xDA;
-            *grid_cell(r, c + 1) = 0xBF;
-            *grid_cell(r + 1, c) = 0xC0;
-            *grid_cell(r + 1, c + 1) = 0xD9;
+            *grid_cell(*the_chart, r, c) = 0xDA;
+            *grid_cell(*the_chart, r, c + 1) = 0xBF;
+            *grid_cell(*the_chart, r + 1, c) = 0xC0;
+            *grid_cell(*the_chart, r + 1, c + 1) = 0xD9;
         }
     int bottom = 1, right = 1;
     ASSERT_EQ(scan_boxes(the_chart->rows, the_chart->cols, &bottom, &right, 1), 1);
     EXPECT_EQ(count_box_tops(), 700);
     EXPECT_EQ(slot_text(700), "19,298,20,299");  // the last box of the seventh band
-    EXPECT_EQ(*grid_cell(19, 0), 100);
-    EXPECT_EQ(*grid_cell(22, 0), 0);
+    EXPECT_EQ(*grid_cell(*the_chart, 19, 0), 100);
+    EXPECT_EQ(*grid_cell(*the_chart, 22, 0), 0);
     EXPECT_EQ(bottom, 20);
     EXPECT_EQ(enter_box(22, 1), 0);  // the table is full
 }
@@ -146,9 +146,9 @@ TEST_F(StructureTest, LooseEndsOfHorizontalLines) {
                 "┌─┴──┐\n"
                 "│    X");
     // A line reaching the last chart column without a stop is not loose.
-    for (int c = the_chart->cols - 4; c <= the_chart->cols; ++c) *grid_cell(12, c) = 0xC4;
-    *grid_cell(12, the_chart->cols - 4) = 0xC3;  // ├: no arm to the left
-    *grid_cell(13, the_chart->cols - 4) = 0xB3;
+    for (int c = the_chart->cols - 4; c <= the_chart->cols; ++c) *grid_cell(*the_chart, 12, c) = 0xC4;
+    *grid_cell(*the_chart, 12, the_chart->cols - 4) = 0xC3;  // ├: no arm to the left
+    *grid_cell(*the_chart, 13, the_chart->cols - 4) = 0xB3;
     const struct {
         int row, col, loose;
         const char* what;

@@ -15,7 +15,7 @@ namespace {
 
 class TraceGroupTest : public ChartValueFixture {
 protected:
-    static int trace_at(int row, int col) { return trace_group_from(row, col, 0); }
+    static int trace_at(int row, int col) { return trace_group_from(*the_chart, row, col, 0); }
     // The marked rows as "row:first-last" words.
     static std::string spans() {
         std::string s;

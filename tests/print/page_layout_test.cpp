@@ -269,7 +269,7 @@ TEST_F(PageLayoutTest, PageGeometryOfEachPaperSize) {
     };
     // A chart filling the whole grid, spread over pages in both ways.
     put_picture(1, 1, "x");
-    *grid_cell(the_chart->rows, the_chart->cols) = 'x';
+    *grid_cell(*the_chart, the_chart->rows, the_chart->cols) = 'x';
     ASSERT_EQ(save_temp_copy(&disk.scratch_ref, TEMP_COPY_1), FILE_DONE);
     set(SET_MULTI_PAGE, 1);
     for (const geometry_case& c : cases) {

@@ -42,7 +42,7 @@ protected:
     // Start-up in expert mode with the box at row 10, column 20.
     void start_with_box() {
         ASSERT_TRUE(start());
-        novice_mode() = 0;
+        novice_mode(*the_chart) = 0;
         put_picture(10, 20, box);
     }
     int file_exists(const std::string& name) const {
@@ -225,7 +225,7 @@ TEST_F(PrintCommandTest, NoviceModeExplainsEachStepAndEscThereEnds) {
 
 TEST_F(PrintCommandTest, AChartWiderThanThePageGivesTheNoteWithTwoBeeps) {
     ASSERT_TRUE(start());
-    novice_mode() = 0;
+    novice_mode(*the_chart) = 0;
     put_picture(10, 5, std::string(100, 'x'));
     clear_tones();
     keys({F9, END, END});
@@ -242,7 +242,7 @@ TEST_F(PrintCommandTest, AChartWiderThanThePageGivesTheNoteWithTwoBeeps) {
 TEST_F(PrintCommandTest, ASpreadChartPrintsStripByStripSharingTheEdges) {
     write_file("MARVELUX.PTR", definition_file({make_def("Tiny page", 'A', 2, 1)}));
     ASSERT_TRUE(start());
-    novice_mode() = 0;
+    novice_mode(*the_chart) = 0;
     const int values[][2] = {{SET_MARGIN_LEFT, 2}, {SET_MARGIN_RIGHT, 2}, {SET_MARGIN_TOP, 1},
                              {SET_MARGIN_BOTTOM, 1}, {SET_TITLE_GAP, 0},  {SET_MULTI_PAGE, 1}};
     for (const auto& v : values) the_chart->settings[v[0]].value = static_cast<int16_t>(v[1]);
@@ -268,7 +268,7 @@ TEST_F(PrintCommandTest, ASpreadChartPrintsStripByStripSharingTheEdges) {
 TEST_F(PrintCommandTest, ThePauseBetweenPagesWaitsAndEscThereStops) {
     write_file("MARVELUX.PTR", definition_file({make_def("Tiny page", 'A', 2, 1)}));
     ASSERT_TRUE(start());
-    novice_mode() = 0;
+    novice_mode(*the_chart) = 0;
     the_chart->settings[SET_MULTI_PAGE].value = 1;
     the_chart->settings[SET_PAGE_PAUSE].value = 1;
     put_picture(5, 10, std::string(30, 'x'));

@@ -35,7 +35,7 @@ protected:
     // processor, 2 UTF-8 text, 3 SVG, 4 PDF).
     void start_with(int printer, int row, int col, const std::string& chart) {
         ASSERT_TRUE(start());
-        novice_mode() = 0;
+        novice_mode(*the_chart) = 0;
         the_chart->settings[SET_PRINTER].value = static_cast<int16_t>(printer);
         put_picture(row, col, chart);
     }
@@ -149,7 +149,7 @@ TEST_F(PrintToDiskTest, TheRightMarginIsTheTextWidthUpTo250) {
 
 TEST_F(PrintToDiskTest, TitlesGoAboveAndBelowTheChartWithinTheTextWidth) {
     ASSERT_TRUE(start());
-    novice_mode() = 0;
+    novice_mode(*the_chart) = 0;
     the_chart->settings[SET_PRINTER].value = 0;
     the_chart->settings[SET_MARGIN_LEFT].value = 2;
     the_chart->settings[SET_MARGIN_RIGHT].value = 2;

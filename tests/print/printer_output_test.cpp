@@ -45,7 +45,7 @@ protected:
     // One image row given as a picture, printed with the selected printer.
     void print_row(const std::string& picture, int cells) {
         put_picture(1, 1, picture);
-        print_line(grid_cell(1, 1), cells);
+        print_line(grid_cell(*the_chart, 1, 1), cells);
     }
 
 private:
@@ -73,9 +73,9 @@ TEST_F(PrinterOutputTest, RawTypesSendTheCharactersAsTheyAreButTheFrameAndEmptyC
     for (char type : {'E', 'F'}) {
         use(make_def("Raw", type, 10, 6));
         put_picture(1, 1, "░╔═╗ x░");
-        *grid_cell(1, 5) = 0x00;
-        *grid_cell(1, 6) = 0xFF;
-        print_line(grid_cell(1, 1), 7);
+        *grid_cell(*the_chart, 1, 5) = 0x00;
+        *grid_cell(*the_chart, 1, 6) = 0xFF;
+        print_line(grid_cell(*the_chart, 1, 1), 7);
         EXPECT_EQ(shown_bytes(received()), shown_bytes("\x20\xC9\xCD\xBB\x20\xFF\x20\r\n")) << type;
     }
 }
@@ -84,8 +84,8 @@ TEST_F(PrinterOutputTest, TypeGDropsTheMarginFrameFromTheRow) {
     use(make_def("Laser ASCII", 'G', 10, 6));
     print_row("  ░░░░  ", 8);  // the top frame line: only its blanks are left
     print_row("  ░┌┐ ░ ", 8);
-    *grid_cell(1, 7) = 0x00;
-    print_line(grid_cell(1, 1), 8);
+    *grid_cell(*the_chart, 1, 7) = 0x00;
+    print_line(grid_cell(*the_chart, 1, 1), 8);
     EXPECT_EQ(shown_bytes(received()), shown_bytes("    \r\n  ++  \r\n  ++   \r\n"));
 }
 

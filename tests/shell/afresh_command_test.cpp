@@ -106,7 +106,7 @@ protected:
     void start_with(int novice, const std::string& picture, int row, int col) {
         restart();
         ASSERT_TRUE(start());
-        novice_mode() = static_cast<int16_t>(novice);
+        novice_mode(*the_chart) = static_cast<int16_t>(novice);
         put_picture(row, col, picture);
         ed.view_row = 5;
         ed.view_col = 40;

@@ -397,7 +397,7 @@ TEST_F(CommandLine, InputsAreReadUpToWhatAChartOrPictureCanHold) {
         chart full = chart::blank();
         active_chart_scope use(full);
         for (int r = 1; r <= full.rows; ++r)
-            for (int col = 1; col <= full.cols; ++col) *grid_cell(r, col) = 'x';
+            for (int col = 1; col <= full.cols; ++col) *grid_cell(*the_chart, r, col) = 'x';
         FILE* out = std::fopen(file_path("FULL.CHT").c_str(), "wb");
         ASSERT_EQ(write_chart_value(out, full), 0);
         std::fclose(out);

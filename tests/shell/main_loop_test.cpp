@@ -144,7 +144,7 @@ TEST_F(MainLoopTest, BackspaceBlanksTheCellBehind) {
     keys({KEY_BACKSPACE_PC, KEY_BACKSPACE_PC});
     ASSERT_TRUE(run());
     EXPECT_EQ(grid_picture(9, 39, 9, 41), "A");
-    EXPECT_EQ(*grid_cell(9, 40), 0x20);
+    EXPECT_EQ(*grid_cell(*the_chart, 9, 40), 0x20);
     EXPECT_EQ(ed.cursor_col, 40);
     EXPECT_EQ(text_screen.cells[2 + 8][39].attr, 0x71);
 }
@@ -167,7 +167,7 @@ TEST_F(MainLoopTest, BackspaceOntoALineBeepsAndLeavesTheCursor) {
     clear_tones();
     loop();
     EXPECT_EQ(ed.cursor_col, 39);
-    EXPECT_EQ(*grid_cell(9, 38), 0xBA);
+    EXPECT_EQ(*grid_cell(*the_chart, 9, 38), 0xBA);
     EXPECT_EQ(error_tones(), 1);
 }
 
@@ -183,7 +183,7 @@ TEST_F(MainLoopTest, TypingAtTheRightChartEdgeBeeps) {
     clear_tones();
     text("Z");
     loop();
-    EXPECT_EQ(*grid_cell(9, 430), 'Z');
+    EXPECT_EQ(*grid_cell(*the_chart, 9, 430), 'Z');
     EXPECT_EQ(error_tones(), 1);
 }
 
@@ -254,11 +254,11 @@ TEST_F(MainLoopTest, AltF1TogglesNoviceModeWithItsBanner) {
     ASSERT_TRUE(start());
     uint32_t before = headless_time.tick_count;
     loop();
-    EXPECT_EQ(novice_mode(), 0);
+    EXPECT_EQ(novice_mode(*the_chart), 0);
     EXPECT_GE(headless_time.tick_count - before, 30u);
     keys({function_key(1, 3)});
     loop();
-    EXPECT_EQ(novice_mode(), 1);
+    EXPECT_EQ(novice_mode(*the_chart), 1);
 }
 
 TEST_F(MainLoopTest, CtrlHomeClearsOnlyWhenConfirmed) {
@@ -301,7 +301,7 @@ TEST_F(MainLoopTest, ProgramResetPutsStateBack) {
     keys({function_key(1, 3), function_key(8, 1)});
     ASSERT_TRUE(run());
     program_reset();
-    EXPECT_EQ(novice_mode(), 1);
+    EXPECT_EQ(novice_mode(*the_chart), 1);
     EXPECT_EQ(the_chart->settings[SET_BOX_LINE_TYPE].value, 0);
     EXPECT_EQ(ed.typing_run, 0);
     EXPECT_EQ(ed.cursor_row, 9);

@@ -73,7 +73,7 @@ TEST_F(MoveKeysTest, AltF2InAChildErasesItWithItsSubtree) {
                 "┌─┴─┐\n"
                 "│ c │\n"
                 "└───┘");
-    *grid_cell(10, 7) = 0xC2;  // a's bottom edge joined to the line below
+    *grid_cell(*the_chart, 10, 7) = 0xC2;  // a's bottom edge joined to the line below
     refresh_view();
     at(9, 7);
     keys({ALT_F2});
@@ -160,7 +160,7 @@ TEST_F(MoveKeysTest, ShiftF5EscAfterAFailedPlaceRestoresTheChart) {
 }
 
 TEST_F(MoveKeysTest, ShiftF5InNoviceModeExplainsAndEscCancels) {
-    novice_mode() = 1;
+    novice_mode(*the_chart) = 1;
     put_picture(3, 5, two_children);
     const std::string before = chart(1, 1, 40, 80);
     keys({SHIFT_F5, KEY_ESC});

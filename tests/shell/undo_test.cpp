@@ -94,7 +94,7 @@ protected:
     // (at_row, at_col); the history starts from there.
     void start_with(const char* picture, int row, int col, int at_row, int at_col) {
         ASSERT_TRUE(start());
-        novice_mode() = 0;
+        novice_mode(*the_chart) = 0;
         if (picture) put_picture(row, col, picture);
         place_cursor(1, at_row - ed.view_row, at_col - ed.view_col, &ed.chart_window);
         ed.cursor_row = at_row;
@@ -217,7 +217,7 @@ TEST_F(UndoTest, CommandsThatChangeNothingMakeNoStepAndNothingToUndoSoundsTheTon
 
 TEST_F(UndoTest, InNoviceModeNothingToUndoExplainsItself) {
     start_with(nullptr, 0, 0, 9, 39);
-    novice_mode() = 1;
+    novice_mode(*the_chart) = 1;
     start_history();
     keys({UNDO});
     loop();

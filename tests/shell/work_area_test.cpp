@@ -59,9 +59,9 @@ protected:
         active_chart_scope scope(twin);
         file_ref ref{};
         set_file_ref(&ref, 'C', "TWIN");
-        measure_chart();
+        measure_chart(*the_chart);
         EXPECT_EQ(write_chart_file(twin.spans, &ref, EXT_CHART), FILE_DONE);
-        clear_rect(1, 1, twin.rows, twin.cols);
+        clear_rect(*the_chart, 1, 1, twin.rows, twin.cols);
         const int row = back == AT_ROW_3 ? 1 : back == AT_HOME ? 2 : 10;
         const int col = back == AT_ROW_3 ? 1 : back == AT_HOME ? 2 : 20;
         EXPECT_EQ(read_chart_file(row, col, twin.spans, &ref, EXT_CHART, back == AT_ROW_3, 0, 0), FILE_DONE);
@@ -112,7 +112,7 @@ TEST_F(WorkAreaTest, EveryWayOutLeavesTheChartAsItsFileReadBack) {
     for (const work_area_case& c : cases) {
         restart();
         ASSERT_TRUE(start());
-        novice_mode() = 0;
+        novice_mode(*the_chart) = 0;
         the_chart->settings[SET_PRINTER].value = static_cast<int16_t>(c.printer);
         put_picture(10, 20, box_and_mark);
         const chart expected = read_back(c.back);
@@ -133,7 +133,7 @@ TEST_F(WorkAreaTest, EveryWayOutLeavesTheChartAsItsFileReadBack) {
 
 TEST_F(WorkAreaTest, ATitleLineCutToThePageStaysCutInTheChart) {
     ASSERT_TRUE(start());
-    novice_mode() = 0;
+    novice_mode(*the_chart) = 0;
     // Margins of 30 leave 25 columns between the frame lines of a page 85 wide.
     the_chart->settings[SET_MARGIN_LEFT].value = 30;
     the_chart->settings[SET_MARGIN_RIGHT].value = 30;

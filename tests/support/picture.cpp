@@ -38,7 +38,7 @@ void put_picture(int row, int col, const std::string& picture) {
         if (cp != '.') {
             int code = unicode_to_cp437(cp);
             if (r >= 0 && r <= the_chart->rows && c >= 0 && c <= the_chart->cols)
-                *grid_cell(r, c) = static_cast<uint8_t>(code < 0 ? '?' : code);
+                *grid_cell(*the_chart, r, c) = static_cast<uint8_t>(code < 0 ? '?' : code);
         }
         ++c;
     }
@@ -63,7 +63,7 @@ static void trim_line_end(std::string* out) {
 std::string grid_picture(int top, int left, int bottom, int right) {
     std::string out;
     for (int r = top; r <= bottom; ++r) {
-        for (int c = left; c <= right; ++c) append_code(&out, *grid_cell(r, c));
+        for (int c = left; c <= right; ++c) append_code(&out, *grid_cell(*the_chart, r, c));
         trim_line_end(&out);
         if (r < bottom) out.push_back('\n');
     }

@@ -81,7 +81,7 @@ TEST_F(SystemTest, DateTextFormats) {
 }
 
 TEST_F(SystemTest, SettingsStartValues) {
-    settings_reset();
+    settings_reset(*the_chart);
     EXPECT_EQ(the_chart->settings[2].value, 15);
     EXPECT_EQ(the_chart->settings[2].maximum, 80);
     EXPECT_EQ(the_chart->settings[13].minimum, 1);
