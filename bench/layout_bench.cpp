@@ -20,6 +20,7 @@
 #include "shell/make_pretty_command.h"
 #include "shell/program.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 
 namespace {
 
@@ -60,8 +61,9 @@ void BM_MakePrettyLayout(benchmark::State& state) {
         draw_untidy_chart();
         before = count_chart();
         state.ResumeTiming();
-        if (!layout_chart()) state.SkipWithError("the layout was stopped");
-        cycles = the_layout.cycles;
+        layout_work run(ed.doc);
+        if (!layout_chart(run)) state.SkipWithError("the layout was stopped");
+        cycles = run.cycles;
     }
     after = count_chart();
     state.counters["boxes"] = before.boxes;
@@ -88,11 +90,12 @@ void BM_MakePrettyCommand(benchmark::State& state) {
         headless_push_key(-SC_END);
         headless_push_key(KEY_ENTER);
         state.ResumeTiming();
-        make_pretty(*the_chart);
+        make_pretty(ed.doc);
     }
     int b = 1, r = 1;
-    scan_boxes(the_chart->rows, the_chart->cols, &b, &r, 1);
-    if (count_box_tops() != boxes) state.SkipWithError("boxes were lost");
+    layout_work scan(ed.doc);
+    scan_boxes(scan, ed.doc.rows, ed.doc.cols, &b, &r, 1);
+    if (count_box_tops(scan) != boxes) state.SkipWithError("boxes were lost");
     state.counters["boxes"] = boxes;
     program_reset();
 }

@@ -84,7 +84,7 @@ page_cut cut_of(chart& c, const page_plan& plan) {
     cut.rows = e.bottom - e.top + 1;
     cut.cols_shown = std::clamp(plan.frame_right - plan.chart_col, 0, cut.cols);
     cut.rows_shown = std::clamp(plan.frame_bottom - plan.chart_row, 0, cut.rows);
-    for (const shape_box& b : read_chart_links().boxes) {
+    for (const shape_box& b : read_chart_links(c).boxes) {
         ++cut.boxes;
         cut.boxes_whole += b.right - e.left < cut.cols_shown && b.bottom - e.top < cut.rows_shown;
     }

@@ -15,6 +15,7 @@
 #include "platform/key_codes.h"
 #include "platform/text_screen.h"
 #include "shell/disk_ops.h"
+#include "shell/make_pretty_command.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
 #include "ui/editor.h"
@@ -182,7 +183,7 @@ TEST_F(MakePretty, AChartThatIsAlreadyPrettyStaysAsItIs) {
     keys({F7, END, KEY_ENTER});
     loop();
     EXPECT_EQ(whole(), before);
-    EXPECT_EQ(the_layout.cycles, 1);
+    EXPECT_EQ(last_make_pretty_run().cycles, 1);
 }
 
 TEST_F(MakePretty, AChartWithoutBoxesRunsOneCycleAndAsks) {
@@ -191,7 +192,7 @@ TEST_F(MakePretty, AChartWithoutBoxesRunsOneCycleAndAsks) {
     keys({F7, END});
     loop();
     EXPECT_TRUE(on_screen("Press Enter to KEEP"));
-    EXPECT_EQ(the_layout.cycles, 1);
+    EXPECT_EQ(last_make_pretty_run().cycles, 1);
     EXPECT_EQ(tones_at(2000), 3);
     EXPECT_EQ(whole(), before);
 
@@ -214,7 +215,7 @@ TEST_F(MakePretty, WithEveryStageOffOnlyTheTextsAreJustified) {
     keys({F7, END, KEY_ENTER});
     loop();
     EXPECT_EQ(chart(1, 1, 20, 60), messy);  // C's text is centred again, nothing else moved
-    EXPECT_EQ(the_layout.cycles, 1);
+    EXPECT_EQ(last_make_pretty_run().cycles, 1);
 }
 
 TEST_F(MakePretty, NoviceModeExplainsBeforeAndAfterAndEscAfterCancelsAtOnce) {
@@ -319,7 +320,7 @@ TEST_F(MakePretty, NoNewCycleStartsOnceTheTimeLimitHasPassed) {
         keys({F7, END, KEY_ENTER});
         loop();
         platform.clock = &headless_time;
-        EXPECT_EQ(the_layout.cycles, t.cycles);
+        EXPECT_EQ(last_make_pretty_run().cycles, t.cycles);
         // A single cycle is never cut short: it did the whole work here.
         EXPECT_EQ(chart(1, 1, 20, 60), tidy);
     }
