@@ -32,7 +32,7 @@ void BM_SaveFullChart(benchmark::State& state) {
     file_ref ref = full_ref();
     for (auto _ : state) {
         measure_chart(*the_chart);
-        if (write_chart_file(the_chart->spans, &ref, EXT_CHART) != 0) state.SkipWithError("save failed");
+        if (write_chart_file(*the_chart, &ref, EXT_CHART) != 0) state.SkipWithError("save failed");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * the_chart->rows * the_chart->cols);
     program_reset();
@@ -43,10 +43,10 @@ void BM_LoadFullChart(benchmark::State& state) {
     start_full_chart();
     file_ref ref = full_ref();
     measure_chart(*the_chart);
-    if (write_chart_file(the_chart->spans, &ref, EXT_CHART) != 0) state.SkipWithError("save failed");
+    if (write_chart_file(*the_chart, &ref, EXT_CHART) != 0) state.SkipWithError("save failed");
     for (auto _ : state) {
         clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
-        if (read_chart_file(1, 1, the_chart->spans, &ref, EXT_CHART, 0, 1, 0) != 0) state.SkipWithError("load failed");
+        if (read_chart_file(*the_chart, 1, 1, &ref, EXT_CHART, 0, 1, 0) != 0) state.SkipWithError("load failed");
     }
     if (*grid_cell(*the_chart, the_chart->rows, the_chart->cols) != 0xB3 + (the_chart->rows * 7 + the_chart->cols) % 40)
         state.SkipWithError("the chart did not come back");

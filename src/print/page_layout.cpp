@@ -180,7 +180,7 @@ void keep_page_changes(chart* c, const chart& page) {
     std::memcpy(c->titles, page.titles, sizeof c->titles);
 }
 
-int compose_page(page_plan* p, const chart_copy& copy) {
+int compose_page(page_plan* p, const chart_copy& copy, chart_read_report* report) {
     clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
     p->exceeds = 0;
 
@@ -193,7 +193,7 @@ int compose_page(page_plan* p, const chart_copy& copy) {
     const int col = p->frame_left + (p->inner_w - chart_w) / 2 + 1;
     p->chart_row = row;
     p->chart_col = col;
-    const int code = copy.place(row, col, the_chart->spans, 0, 0, 1);
+    const int code = copy.place(*the_chart, row, col, 0, 0, 1, report);
     if (code != FILE_DONE) return code;
     // Any chart cell on or past the right or bottom frame line is cut away.
     if (row + e.bottom - e.top >= p->frame_bottom || col + e.right - e.left >= p->frame_right) p->exceeds = 1;

@@ -65,7 +65,7 @@ void keep_page_changes(chart* c, const chart& page);
 // Clears the active chart and composes the image in it, with the chart
 // placed from its copy. The status code of that read (0 done); on a failure
 // the image has its titles but not the chart.
-int compose_page(page_plan* plan, const chart_copy& copy);
+int compose_page(page_plan* plan, const chart_copy& copy, chart_read_report* report = nullptr);
 
 // Title lines in the top positions (bottom clear, lines 1 to 5 going down
 // from first_row) or the bottom ones (lines 5 to 1 going up from first_row),

@@ -31,7 +31,7 @@ void marked_rows(int* first, int* last) {
 long long print_file_estimate(int bytes_per_cell) {
     int first, last;
     marked_rows(&first, &last);
-    long long estimate = chart_header_io(HEADER_SIZE, nullptr, 0);
+    long long estimate = chart_header_io(*the_chart, HEADER_SIZE, nullptr, 0);
     int widest = 0;
     for (int r = first; r <= last; ++r) {
         if (the_chart->spans[r].last > widest) widest = the_chart->spans[r].last;
@@ -55,7 +55,7 @@ int ended(FILE* file) { return std::ferror(file) ? FILE_WRITE_FAILED : FILE_DONE
 // The print file's image, in the active chart: titles above and below the
 // chart, the chart placed from its copy right after the left margin.
 // Returns the status of placing the chart, with the text width.
-int compose_print_image(const chart_copy& copy, int* text_width) {
+int compose_print_image(const chart_copy& copy, int* text_width, chart_read_report* report) {
     clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
     chart_extent e;
     span_extent(&e);
@@ -63,7 +63,7 @@ int compose_print_image(const chart_copy& copy, int* text_width) {
     const int base_row = (e.bottom - e.top + 1) + gap + 7;
     *text_width = (e.right - e.left + 1) + print_setting_value(SET_MARGIN_LEFT) + print_setting_value(SET_MARGIN_RIGHT);
     const int top = place_titles(0, 1, 0, *text_width);
-    int code = copy.place(top + gap, print_setting_value(SET_MARGIN_LEFT) + 1, the_chart->spans, 0, 0, 1);
+    int code = copy.place(*the_chart, top + gap, print_setting_value(SET_MARGIN_LEFT) + 1, 0, 0, 1, report);
     place_titles(1, base_row, 0, *text_width);
     measure_chart(*the_chart);
     return code;

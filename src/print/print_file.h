@@ -21,7 +21,7 @@ const char* print_file_extension(char type);
 // The print file's image in the active chart: titles above and below the
 // chart, the chart placed from its copy right after the left margin. The
 // status of placing the chart, with the text width.
-int compose_print_image(const chart_copy& copy, int* text_width);
+int compose_print_image(const chart_copy& copy, int* text_width, chart_read_report* report = nullptr);
 // The size check of the print file: the bytes it may need at the type's
 // bytes per cell.
 long long print_file_estimate(int bytes_per_cell);

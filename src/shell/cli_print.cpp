@@ -97,7 +97,7 @@ page_cut cut_of(chart& c, const page_plan& plan) {
 bool print_bytes(chart& c, std::string& bytes, page_plan& plan, std::string& error) {
     measure_chart(*the_chart);
     chart_copy copy;
-    if (copy.take(c.spans) != FILE_DONE) {
+    if (copy.take(c) != FILE_DONE) {
         error = "the chart could not be copied for its pages";
         return false;
     }

@@ -106,7 +106,7 @@ int import_ascii() {
         // Code page 437 text is read as Import ASCII chart has always read it.
         if (kind == picture_kind::cp437) {
             clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
-            import_text(file);
+            import_text(file, *the_chart);
             result = 1;
         } else {
             result = import_picture_file(file, kind, too_large);

@@ -21,7 +21,7 @@ namespace {
 int restore_backup(chart& c, int top, int left) {
     clear_rect(*the_chart, 1, 1, c.rows, c.cols);
     refresh_view();
-    int code = ed.temp_copy.place(top, left, c.spans, 0, 0, 0);
+    int code = ed.temp_copy.place(c, top, left, 0, 0, 0, &latest_chart_read());
     if (code) return code;
     drop_temp_copy(&disk.scratch_ref);
     restore_view(ed.saved_view);

@@ -44,7 +44,7 @@ int move_chart() {
             show_banner(1, 1, "Mark top left with", "cursor, press Enter.");
             if (await_enter() == KEY_ESC) break;
             please_wait(1);
-            if (ed.temp_copy.place(ed.cursor_row, ed.cursor_col, the_chart->spans, 0, 0, 0) == FILE_DONE) {
+            if (ed.temp_copy.place(*the_chart, ed.cursor_row, ed.cursor_col, 0, 0, 0, &latest_chart_read()) == FILE_DONE) {
                 refresh_view();
                 drop_temp_copy(&disk.scratch_ref);
                 show_status(0);
@@ -62,7 +62,7 @@ int move_chart() {
     int delete_copy = cleared;
     if (cleared) {
         clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
-        int back = ed.temp_copy.place(old_top, old_left, the_chart->spans, 0, 0, 0);
+        int back = ed.temp_copy.place(*the_chart, old_top, old_left, 0, 0, 0, &latest_chart_read());
         if (back != FILE_DONE) {
             // The copy is the only chart left: keep it, on disk too, and say why.
             file_error(back);

@@ -49,7 +49,7 @@ int save_partial_chart() {
     set_file_ref(&disk.scratch_ref, disk.chart_ref.drive, "");
     if (file_dialog(&disk.scratch_ref, EXT_CHART, MSG_DISK_LAYOUT, OP_SAVE) == KEY_ESC) return 0;
     please_wait(1);
-    int code = write_chart_file(the_chart->spans, &disk.scratch_ref, EXT_CHART);
+    int code = write_chart_file(*the_chart, &disk.scratch_ref, EXT_CHART);
     please_wait(0);
     file_error(code);
     return code == FILE_DONE;
@@ -117,10 +117,10 @@ static int copy_group(int* step, int* code, chart_copy* group) {
         key = refuse(MSG_NO_GROUP_THERE);
     }
     please_wait(1);
-    *code = write_chart_file(the_chart->spans, &disk.source_ref, EXT_TEMP);
+    *code = write_chart_file(*the_chart, &disk.source_ref, EXT_TEMP);
     if (*code) return 0;
     build_file_name(group->name, &disk.source_ref, EXT_TEMP);
-    *code = group->take(the_chart->spans);
+    *code = group->take(*the_chart);
     if (*code) return 0;
 
     *code = load_temp_copy();
@@ -134,7 +134,7 @@ static int copy_group(int* step, int* code, chart_copy* group) {
     for (;;) {
         if (point_at("Put cursor in blank", "area. Press Enter.", key) == KEY_ESC) return 0;
         please_wait(1);
-        int placed = group->place(ed.cursor_row, ed.cursor_col, the_chart->spans, 0, 0, 0);
+        int placed = group->place(*the_chart, ed.cursor_row, ed.cursor_col, 0, 0, 0, &latest_chart_read());
         show_status(0);
         if (placed == FILE_DONE) return 1;
         if (placed != FILE_AREA_TAKEN) {

@@ -132,7 +132,7 @@ int print_to_printer() {
     chart page = page_image_for(*the_chart);
     {
         active_chart_scope on_page(page);
-        const int composed = compose_page(&plan, ed.temp_copy);
+        const int composed = compose_page(&plan, ed.temp_copy, &latest_chart_read());
         if (composed == FILE_DONE) result = preview_and_print(plan);
         job_ended(composed);
     }

@@ -36,7 +36,7 @@ int print_to_file() {
         {
             active_chart_scope on_image(image);
             int text_width = 1;
-            code = compose_print_image(ed.temp_copy, &text_width);
+            code = compose_print_image(ed.temp_copy, &text_width, &latest_chart_read());
             refresh_view();
             const int right_margin = text_width < WP_MARGIN_MAX ? text_width : WP_MARGIN_MAX;
             // A picture is drawn whole first: its size is the room it needs.

@@ -216,7 +216,7 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     ed.status_dirty = 1;
     ed.typing_run = 0;
     // What a hang-up would rescue is judged from here: the empty chart.
-    rescue_mark_saved();
+    rescue_mark_saved(*the_chart);
     start_history();
 
     running = 1;
@@ -311,13 +311,13 @@ static int type_paste(const std::vector<uint8_t>& codes) {
 // the chart differs from the one before (the dialog was not cancelled).
 static void run_command_key(int code) {
     if (code == SC_SHIFT_F10) {
-        const unsigned long long before = rescue_chart_print();
+        const unsigned long long before = rescue_chart_print(*the_chart);
         dispatch_key(code);
-        if (rescue_chart_print() != before) rescue_mark_saved();
+        if (rescue_chart_print(*the_chart) != before) rescue_mark_saved(*the_chart);
         return;
     }
     dispatch_key(code);
-    if (code == SC_F10 && rescue_chart_in_file(&disk.chart_ref, EXT_CHART)) rescue_mark_saved();
+    if (code == SC_F10 && rescue_chart_in_file(*the_chart, &disk.chart_ref, EXT_CHART)) rescue_mark_saved(*the_chart);
 }
 
 // Input ended without a quit: a chart with changes no file holds goes to a
@@ -325,18 +325,18 @@ static void run_command_key(int code) {
 // nothing worth keeping.
 static void stopped_without_quit() {
     exit_code = 1;
-    if (!rescue_chart_changed()) {
+    if (!rescue_chart_changed(*the_chart)) {
         exit_message = stopped_saved_message;
         return;
     }
-    if (rescue_chart_blank()) {
+    if (rescue_chart_blank(*the_chart)) {
         exit_message = stopped_blank_message;
         return;
     }
     char name[DOS_NAME_MAX];
-    if (rescue_write(name, sizeof name) == FILE_DONE) {
+    if (rescue_write(*the_chart, name, sizeof name) == FILE_DONE) {
         // Kept now: a later stop without further changes has nothing to add.
-        rescue_mark_saved();
+        rescue_mark_saved(*the_chart);
         std::snprintf(rescued_message, sizeof rescued_message,
                       "\aMARVELUX was stopped before its chart was saved.\n"
                       "The chart is kept as %s; Get chart (Shift-F10) reads it.\n\n",

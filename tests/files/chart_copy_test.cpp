@@ -157,8 +157,8 @@ TEST_F(ChartCopyTest, ACopyPlacedBackIsTheFileReadBack) {
         {
             active_chart_scope scope(source);
             measure_chart(*the_chart);
-            ASSERT_EQ(copy.take(source.spans), FILE_DONE) << c.name;
-            ASSERT_EQ(write_chart_file(source.spans, &ref, EXT_CHART), FILE_DONE) << c.name;
+            ASSERT_EQ(copy.take(source), FILE_DONE) << c.name;
+            ASSERT_EQ(write_chart_file(source, &ref, EXT_CHART), FILE_DONE) << c.name;
         }
         EXPECT_EQ(copy.bytes, read_file("COPY.CHT")) << c.name;
 
@@ -166,12 +166,12 @@ TEST_F(ChartCopyTest, ACopyPlacedBackIsTheFileReadBack) {
         int copy_code, file_code;
         {
             active_chart_scope scope(by_copy);
-            copy_code = copy.place(c.top, c.left, by_copy.spans, c.at_least_3, 0, c.clip);
+            copy_code = copy.place(by_copy, c.top, c.left, c.at_least_3, 0, c.clip);
             EXPECT_EQ(raw_picture(c.shown_top, c.shown_left, c.shown_top + 4, c.shown_left + 7), c.placed) << c.name;
         }
         {
             active_chart_scope scope(by_file);
-            file_code = read_chart_file(c.top, c.left, by_file.spans, &ref, EXT_CHART, c.at_least_3, 0, c.clip);
+            file_code = read_chart_file(by_file, c.top, c.left, &ref, EXT_CHART, c.at_least_3, 0, c.clip);
         }
         EXPECT_EQ(copy_code, c.code) << c.name;
         EXPECT_EQ(file_code, c.code) << c.name;
@@ -190,12 +190,12 @@ TEST_F(ChartCopyTest, TakingSetsTheAreaSettingsAsTheFileWriterDoes) {
     {
         active_chart_scope scope(by_copy);
         measure_chart(*the_chart);
-        ASSERT_EQ(copy.take(by_copy.spans), FILE_DONE);
+        ASSERT_EQ(copy.take(by_copy), FILE_DONE);
     }
     {
         active_chart_scope scope(by_file);
         measure_chart(*the_chart);
-        ASSERT_EQ(write_chart_file(by_file.spans, &ref, EXT_CHART), FILE_DONE);
+        ASSERT_EQ(write_chart_file(by_file, &ref, EXT_CHART), FILE_DONE);
     }
     EXPECT_EQ(area_of(by_copy), "4,7 to 6,10");
     EXPECT_EQ(area_of(by_file), area_of(by_copy));
@@ -214,7 +214,7 @@ TEST_F(ChartCopyTest, ADamagedCopyIsReportedAsTheDamagedFileWouldBe) {
     {
         active_chart_scope scope(source);
         measure_chart(*the_chart);
-        ASSERT_EQ(whole.take(source.spans), FILE_DONE);
+        ASSERT_EQ(whole.take(source), FILE_DONE);
     }
     // Three row records of "3\r\n5\r\n" and three cells, and the end mark.
     const size_t header = whole.bytes.size() - 3 * 9 - 1;
@@ -235,13 +235,11 @@ TEST_F(ChartCopyTest, ADamagedCopyIsReportedAsTheDamagedFileWouldBe) {
         chart_read_report copy_report, file_report;
         {
             active_chart_scope scope(by_copy);
-            copy_code = copy.place(1, 1, by_copy.spans, 0, 0, 0);
-            copy_report = last_chart_read;
+            copy_code = copy.place(by_copy, 1, 1, 0, 0, 0, &copy_report);
         }
         {
             active_chart_scope scope(by_file);
-            file_code = read_chart_file(1, 1, by_file.spans, &ref, EXT_CHART, 0, 0, 0);
-            file_report = last_chart_read;
+            file_code = read_chart_file(by_file, 1, 1, &ref, EXT_CHART, 0, 0, 0, &file_report);
         }
         EXPECT_EQ(copy_code, file_code) << c.name;
         EXPECT_TRUE(by_copy.cells == by_file.cells) << c.name;
@@ -263,13 +261,13 @@ TEST_F(ChartCopyTest, ACopyThatHoldsNothingIsAFileThatIsNotThere) {
     EXPECT_FALSE(copy.held());
     {
         active_chart_scope scope(work);
-        EXPECT_EQ(copy.place(3, 3, work.spans, 0, 0, 0), FILE_NOT_OPENED);
+        EXPECT_EQ(copy.place(work, 3, 3, 0, 0, 0), FILE_NOT_OPENED);
         measure_chart(*the_chart);
-        ASSERT_EQ(copy.take(work.spans), FILE_DONE);
+        ASSERT_EQ(copy.take(work), FILE_DONE);
         EXPECT_TRUE(copy.held());
         copy.release();
         EXPECT_FALSE(copy.held());
-        EXPECT_EQ(copy.place(3, 3, work.spans, 0, 0, 0), FILE_NOT_OPENED);
+        EXPECT_EQ(copy.place(work, 3, 3, 0, 0, 0), FILE_NOT_OPENED);
     }
     EXPECT_TRUE(work.cells == before.cells);
 }

@@ -33,10 +33,10 @@ protected:
     }
     int save() {
         measure_chart(*the_chart);
-        return write_chart_file(the_chart->spans, &ref, EXT_CHART);
+        return write_chart_file(*the_chart, &ref, EXT_CHART);
     }
     int load(int top = 1, int left = 1, int at_least_3 = 1, int take_settings = 1, int clip = 0) {
-        return read_chart_file(top, left, the_chart->spans, &ref, EXT_CHART, at_least_3, take_settings, clip);
+        return read_chart_file(*the_chart, top, left, &ref, EXT_CHART, at_least_3, take_settings, clip);
     }
     void clear_chart() { clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols); }
     file_ref ref{};
@@ -46,7 +46,7 @@ TEST_F(ChartFileTest, AnEmptyChartIsTheHeaderAndOneCell) {
     ASSERT_EQ(save(), 0);
     std::string expected = chart_header(1, 1, 1, 1) + "1\r\n1\r\n" + std::string(1, '\0') + "\x1A";
     EXPECT_EQ(read_file("ORG.CHT"), expected);
-    EXPECT_EQ(chart_header_io(HEADER_SIZE, nullptr, 0), 552);
+    EXPECT_EQ(chart_header_io(*the_chart, HEADER_SIZE, nullptr, 0), 552);
 }
 
 TEST_F(ChartFileTest, BlankRowsInsideTheChartAreStoredAsOneCell) {
@@ -212,8 +212,8 @@ TEST_F(ChartFileTest, ValuesOutsideTheirRangesAreBroughtIntoThem) {
 TEST_F(ChartFileTest, NoNameAndNoFile) {
     file_ref empty{};
     empty.drive = 'C';
-    EXPECT_EQ(write_chart_file(the_chart->spans, &empty, EXT_CHART), FILE_NO_NAME);
-    EXPECT_EQ(read_chart_file(1, 1, the_chart->spans, &empty, EXT_CHART, 1, 1, 0), FILE_NO_NAME);
+    EXPECT_EQ(write_chart_file(*the_chart, &empty, EXT_CHART), FILE_NO_NAME);
+    EXPECT_EQ(read_chart_file(*the_chart, 1, 1, &empty, EXT_CHART, 1, 1, 0), FILE_NO_NAME);
     EXPECT_EQ(load(), FILE_NOT_OPENED);
 }
 

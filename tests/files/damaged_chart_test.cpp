@@ -75,7 +75,7 @@ protected:
         std::snprintf(the_chart->titles[0], sizeof the_chart->titles[0], "%s", "Cut");
         the_chart->settings[SET_BOX_WIDTH].value = 22;
         measure_chart(*the_chart);
-        EXPECT_EQ(write_chart_file(the_chart->spans, &ref, EXT_CHART), 0);
+        EXPECT_EQ(write_chart_file(*the_chart, &ref, EXT_CHART), 0);
         clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
         refresh_view();
         the_chart->settings[SET_BOX_WIDTH].value = 15;
@@ -90,7 +90,7 @@ protected:
         write_file("CUT.CHT", cut);
         return cut;
     }
-    int load() { return read_chart_file(1, 1, the_chart->spans, &ref, EXT_CHART, 1, 1, 0); }
+    int load() { return read_chart_file(*the_chart, 1, 1, &ref, EXT_CHART, 1, 1, 0); }
     // The chart the Get chart tests start with, under the name OLD.
     void make_current_chart() {
         put_picture(5, 5, "my chart");
@@ -201,7 +201,7 @@ TEST_F(DamagedChartTest, TheShippedAndTheTestChartsAreNotDamaged) {
         FILE* file = std::fopen(path.c_str(), "rb");
         ASSERT_NE(file, nullptr) << path;
         clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
-        EXPECT_EQ(read_chart_stream(file, 1, 1, the_chart->spans, 0, 0, 0), FILE_DONE) << path;
+        EXPECT_EQ(read_chart_stream(*the_chart, file, 1, 1, 0, 0, 0), FILE_DONE) << path;
         std::fclose(file);
     }
 }

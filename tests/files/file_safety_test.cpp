@@ -389,7 +389,7 @@ TEST_F(FileSafetyTest, ImportStopsReadingOnceNothingMoreCanReachTheGrid) {
     FILE* file = std::fopen(file_path("HUGE.PRN").c_str(), "rb");
     ASSERT_NE(file, nullptr);
     clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
-    import_text(file);
+    import_text(file, *the_chart);
     long stopped_at = std::ftell(file);
     std::fclose(file);
     EXPECT_EQ(*grid_cell(*the_chart, 1, 1), 'x');

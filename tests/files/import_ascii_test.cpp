@@ -33,7 +33,7 @@ protected:
         clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
         FILE* file = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
         ASSERT_NE(file, nullptr);
-        import_text(file);
+        import_text(file, *the_chart);
         std::fclose(file);
     }
 };

@@ -48,7 +48,7 @@ protected:
         measure_chart(*the_chart);
         file_ref ref = {};
         set_file_ref(&ref, 'C', "SRC");
-        ASSERT_EQ(write_chart_file(the_chart->spans, &ref, EXT_CHART), 0);
+        ASSERT_EQ(write_chart_file(*the_chart, &ref, EXT_CHART), 0);
         clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
         put_picture(5, 5, current);
     }
@@ -57,7 +57,7 @@ protected:
         clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
         file_ref ref = {};
         set_file_ref(&ref, 'C', name);
-        int code = read_chart_file(1, 1, the_chart->spans, &ref, EXT_CHART, 0, 0, 0);
+        int code = read_chart_file(*the_chart, 1, 1, &ref, EXT_CHART, 0, 0, 0);
         refresh_view();
         return code;
     }

@@ -135,7 +135,7 @@ chart import_text_of(const std::string& bytes) {
     clear_rect(*the_chart, 1, 1, c.rows, c.cols);
     FILE* file = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
     if (file) {
-        import_text(file);
+        import_text(file, *the_chart);
         std::fclose(file);
     }
     return c;

@@ -115,8 +115,7 @@ std::string check_chart_reader(const uint8_t* data, size_t size) {
         fence(call.blank_top, call.blank_left, call.blank_bottom, call.blank_right);
         FILE* file = open_bytes(data, size);
         if (!file) return "no stream";
-        int code = read_chart_stream(file, call.top, call.left, the_chart->spans, call.at_least_3, call.take_settings,
-                                     call.clip);
+        int code = read_chart_stream(*the_chart, file, call.top, call.left, call.at_least_3, call.take_settings, call.clip);
         std::fclose(file);
         if (code != FILE_DONE && code != FILE_DAMAGED && code != FILE_AREA_TAKEN && code != FILE_NOT_CHART)
             return std::string(call.how) + ": unexpected code " + std::to_string(code);
@@ -136,7 +135,7 @@ std::string check_importer(const uint8_t* data, size_t size) {
     fence(1, 1, the_chart->rows, the_chart->cols);
     FILE* file = open_bytes(data, size);
     if (!file) return "no stream";
-    import_text(file);
+    import_text(file, *the_chart);
     std::fclose(file);
     int seen[256] = {0};
     for (size_t i = 0; i < size; ++i) seen[data[i]] = 1;

@@ -116,7 +116,7 @@ std::string import_ascii_read(const std::string& bytes) {
     clear_rect(*the_chart, 1, 1, c.rows, c.cols);
     FILE* file = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
     if (!file) return "no stream";
-    import_text(file);
+    import_text(file, *the_chart);
     std::fclose(file);
     return grid_picture(1, 1, 8, 20);
 }

@@ -24,7 +24,7 @@ protected:
         std::string path = std::string(MARVELUX_SOURCE_DIR) + "/tests/layout/cases/" + name;
         FILE* file = std::fopen(path.c_str(), "rb");
         ASSERT_NE(file, nullptr) << path;
-        int code = read_chart_stream(file, 1, 1, value.spans, 0, 1, 0);
+        int code = read_chart_stream(value, file, 1, 1, 0, 1, 0);
         std::fclose(file);
         ASSERT_EQ(code, 0);
         work.settings = read_make_pretty_settings(value);

@@ -60,11 +60,11 @@ protected:
         file_ref ref{};
         set_file_ref(&ref, 'C', "TWIN");
         measure_chart(*the_chart);
-        EXPECT_EQ(write_chart_file(twin.spans, &ref, EXT_CHART), FILE_DONE);
+        EXPECT_EQ(write_chart_file(twin, &ref, EXT_CHART), FILE_DONE);
         clear_rect(*the_chart, 1, 1, twin.rows, twin.cols);
         const int row = back == AT_ROW_3 ? 1 : back == AT_HOME ? 2 : 10;
         const int col = back == AT_ROW_3 ? 1 : back == AT_HOME ? 2 : 20;
-        EXPECT_EQ(read_chart_file(row, col, twin.spans, &ref, EXT_CHART, back == AT_ROW_3, 0, 0), FILE_DONE);
+        EXPECT_EQ(read_chart_file(twin, row, col, &ref, EXT_CHART, back == AT_ROW_3, 0, 0), FILE_DONE);
         delete_file_named("TWIN.CHT");
         return twin;
     }
