@@ -90,7 +90,7 @@ inline std::string definition_broken(const printer_def& def, const uint8_t* reco
 // the grid and the pages cover what they are to hold.
 inline std::string plan_broken(const printer_def& def) {
     page_plan p;
-    plan_page(&p, def);
+    plan_page(*the_chart, &p, def);
     if (p.img_lines < 1 || p.img_lines > the_chart->rows || p.img_cols < 1 || p.img_cols > the_chart->cols)
         return "the page image is " + std::to_string(p.img_lines) + " x " + std::to_string(p.img_cols);
     if (p.pages_across < 1 || p.pages_down < 1) return "a plan of no pages";

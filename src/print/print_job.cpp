@@ -9,11 +9,11 @@
 
 // The pages of the image: one, or strips of pages left to right, each
 // from top to bottom, neighbours sharing their edge row and column.
-void print_pages(const page_plan& p) {
-    if (!printer_setup(1)) return;
+void print_pages(const chart& doc, const page_plan& p) {
+    if (!printer_setup(doc, 1)) return;
     const int frame_bottom = p.frame_bottom - 1, frame_right = p.frame_right - 1;
     if (!p.across && !p.down) {
-        print_page(2, 2, frame_bottom, frame_right, 1);
+        print_page(doc, 2, 2, frame_bottom, frame_right, 1);
     } else {
         int first = 1, going = 1;
         for (int h = 1; h <= p.pages_across && going; ++h) {
@@ -26,18 +26,18 @@ void print_pages(const page_plan& p) {
                 if (bottom > frame_bottom) bottom = frame_bottom;
                 // A page that would start past the image (cut at the grid) is left out.
                 if (top > bottom || left > right) continue;
-                going = print_page(top, left, bottom, right, first);
+                going = print_page(doc, top, left, bottom, right, first);
                 first = 0;
             }
         }
     }
-    printer_setup(0);
+    printer_setup(doc, 0);
 }
 
-int print_page(int top, int left, int bottom, int right, int first) {
-    if (top < 1 || left < 1 || bottom > the_chart->rows || right > the_chart->cols) return 0;
+int print_page(const chart& doc, int top, int left, int bottom, int right, int first) {
+    if (top < 1 || left < 1 || bottom > doc.rows || right > doc.cols) return 0;
     if (!printer_ready_wait()) return 0;
-    if (print_setting_value(SET_PAGE_PAUSE) && !first && ask_page_pause() == KEY_ESC) return 0;
+    if (print_setting_value(doc, SET_PAGE_PAUSE) && !first && ask_page_pause() == KEY_ESC) return 0;
     show_printing(1);
     int cancelled = 0, failed = 0;
     for (int row = top; row <= bottom && !failed; ++row) {
@@ -45,7 +45,7 @@ int print_page(int top, int left, int bottom, int right, int first) {
             cancelled = 1;
             break;
         }
-        failed = !print_line(grid_cell(*the_chart, row, left), right - left + 1);
+        failed = !print_line(doc, grid_cell(doc, row, left), right - left + 1);
     }
     // The form feed is sent out at once: the sheet is to be out of the
     // printer before the user is asked for the next one.

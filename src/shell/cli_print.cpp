@@ -78,7 +78,7 @@ struct page_cut {
 page_cut cut_of(chart& c, const page_plan& plan) {
     active_chart_scope on_chart(c);
     chart_extent e;
-    span_extent(&e);
+    span_extent(*the_chart, &e);
     page_cut cut;
     cut.cols = e.right - e.left + 1;
     cut.rows = e.bottom - e.top + 1;
@@ -101,23 +101,23 @@ bool print_bytes(chart& c, std::string& bytes, page_plan& plan, std::string& err
         error = "the chart could not be copied for its pages";
         return false;
     }
-    const printer_def& def = *current_printer();
+    const printer_def& def = *current_printer(*the_chart);
     const bool print_file = is_print_file_type(def.printer_type);
     plan = page_plan{};
-    if (!print_file) plan_page(&plan, def);  // from the spans the copy left, as F9 plans it
+    if (!print_file) plan_page(*the_chart, &plan, def);  // from the spans the copy left, as F9 plans it
     chart page = page_image_for(c);
     int code;
     {
         active_chart_scope on_page(page);
         if (print_file) {
             int text_width = 1;
-            code = compose_print_image(copy, &text_width);
-            if (code == FILE_DONE) return print_file_bytes(def.printer_type, text_width, bytes, error);
+            code = compose_print_image(*the_chart, copy, &text_width);
+            if (code == FILE_DONE) return print_file_bytes(*the_chart, def.printer_type, text_width, bytes, error);
         } else {
-            code = compose_page(&plan, copy);
+            code = compose_page(*the_chart, &plan, copy);
             if (code == FILE_DONE) {
                 printer_capture(&bytes);
-                print_pages(plan);
+                print_pages(*the_chart, plan);
                 printer_close();
                 printer_capture(nullptr);
             }
@@ -152,7 +152,7 @@ int run_print(const context& io, const parsed_args& args) {
         // The printers first: the chart's own printer choice is read as Get
         // chart reads it, within the printers there are.
         active_chart_scope use(c);
-        load_printer_defs();  // MARVELUX.PTR of this folder, else the shipped one, else the built-in printer
+        load_printer_defs(*the_chart);  // MARVELUX.PTR of this folder, else the shipped one, else the built-in printer
     }
     if (!load_chart(input, c, error)) return input_error(io, "print", error);
     active_chart_scope use(c);

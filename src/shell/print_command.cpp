@@ -62,7 +62,7 @@ int preview_and_print(const page_plan& p) {
     if (key == KEY_ESC) return KEY_ENTER;
     key = message_box(topic_of(MSG_PRINT_LAST_SCREEN), 0);
     if (key != -SC_F9) return key;
-    print_pages(p);
+    print_pages(*the_chart, p);
     return KEY_ESC;
 }
 
@@ -126,13 +126,13 @@ int print_to_printer() {
         return result;
     }
     page_plan plan;
-    plan_page(&plan, *current_printer());
+    plan_page(*the_chart, &plan, *current_printer(*the_chart));
     // The page is composed, previewed and printed in an image of its own;
     // the chart window shows it while it is the active chart.
     chart page = page_image_for(*the_chart);
     {
         active_chart_scope on_page(page);
-        const int composed = compose_page(&plan, ed.temp_copy, &latest_chart_read());
+        const int composed = compose_page(*the_chart, &plan, ed.temp_copy, &latest_chart_read());
         if (composed == FILE_DONE) result = preview_and_print(plan);
         job_ended(composed);
     }
@@ -153,7 +153,7 @@ void print_command() {
         const int ended = settings_dialog(topic_of(MSG_PRINT_SETTINGS));
         today_text(the_chart->titles[4], the_chart->settings[SET_DATE_FORMAT].value);
         if (ended == KEY_ESC) break;
-        const char type = current_printer()->printer_type;
+        const char type = current_printer(*the_chart)->printer_type;
         key = is_print_file_type(type) ? print_to_file() : print_to_printer();
     }
     show_status(0);

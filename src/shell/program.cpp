@@ -171,7 +171,7 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     // The built-in printer; a printer definition file replaces it.
     std::snprintf(printer_names[0], PRINTER_NAME_LEN, "%s", "Any 10-pitch");
     printer_name_count = 1;
-    load_printer_defs();
+    load_printer_defs(*the_chart);
 
     const char* help_folder = open_text_file("M!HELP.TXT", &ed.help_file);
     const char* tutorial_folder = open_text_file("M!TUTOR.TXT", &ed.tutorial_file);

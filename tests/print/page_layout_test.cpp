@@ -55,8 +55,8 @@ protected:
     page_plan compose(const printer_def& def) {
         EXPECT_EQ(save_temp_copy(&disk.scratch_ref, TEMP_COPY_1), FILE_DONE);
         page_plan plan;
-        plan_page(&plan, def);
-        EXPECT_EQ(compose_page(&plan, ed.temp_copy), FILE_DONE);
+        plan_page(*the_chart, &plan, def);
+        EXPECT_EQ(compose_page(*the_chart, &plan, ed.temp_copy), FILE_DONE);
         return plan;
     }
     std::string image(const page_plan& p) { return grid_picture(1, 1, p.img_lines, p.img_cols); }
@@ -105,11 +105,11 @@ TEST_F(PageLayoutTest, APageComposedInAnImageOfItsOwnLeavesTheChartAlone) {
     ASSERT_EQ(save_temp_copy(&disk.scratch_ref, TEMP_COPY_1), FILE_DONE);
     const chart before = *the_chart;
     page_plan p;
-    plan_page(&p, tiny);
+    plan_page(*the_chart, &p, tiny);
     chart page = page_image_for(*the_chart);
     {
         active_chart_scope on_page(page);
-        ASSERT_EQ(compose_page(&p, ed.temp_copy), FILE_DONE);
+        ASSERT_EQ(compose_page(*the_chart, &p, ed.temp_copy), FILE_DONE);
         EXPECT_EQ(image(p),
                   "▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄\n"
                   "▌ ░░░░░░░░░░░░░░░ ▐\n"
@@ -278,7 +278,7 @@ TEST_F(PageLayoutTest, PageGeometryOfEachPaperSize) {
         d.nonprint_short = c.nonprint_short;
         set(SET_PAGE_SIZE, c.page_size);
         page_plan p;
-        plan_page(&p, d);
+        plan_page(*the_chart, &p, d);
         EXPECT_EQ(p.page_cols, c.page_cols) << "size " << c.page_size;
         EXPECT_EQ(p.page_lines, c.page_lines) << "size " << c.page_size;
         EXPECT_EQ(p.tile_cols, c.tile_cols) << "size " << c.page_size;
@@ -295,7 +295,7 @@ TEST_F(PageLayoutTest, SpreadPagesAreSmallerForPasting) {
     for (int r = 0; r < 100; ++r) put_picture(2 + r, 2, std::string(1, 'x') + repeat(" ", 120) + "x");
     ASSERT_EQ(save_temp_copy(&disk.scratch_ref, TEMP_COPY_1), FILE_DONE);
     page_plan p;
-    plan_page(&p, make_def("Any", 'A', 10, 6));
+    plan_page(*the_chart, &p, make_def("Any", 'A', 10, 6));
     EXPECT_EQ(p.across, 1);
     EXPECT_EQ(p.down, 1);
     EXPECT_EQ(p.tile_cols, 79);   // (85 - 6) tenths at 10 pitch
@@ -319,12 +319,12 @@ TEST_F(PageLayoutTest, DefinitionsWithoutRoomOrWithHugePagesStayInsideTheGrid) {
             put_picture(5, 5, box5);
             ASSERT_EQ(save_temp_copy(&disk.scratch_ref, TEMP_COPY_1), FILE_DONE);
             page_plan p;
-            plan_page(&p, d);
+            plan_page(*the_chart, &p, d);
             EXPECT_LE(p.img_cols, the_chart->cols) << d.name;
             EXPECT_LE(p.img_lines, the_chart->rows) << d.name;
             EXPECT_GE(p.pages_across, 1);
             EXPECT_GE(p.pages_down, 1);
-            compose_page(&p, ed.temp_copy);  // whatever it can show; nothing written outside the grid
+            compose_page(*the_chart, &p, ed.temp_copy);  // whatever it can show; nothing written outside the grid
             if (p.inner_w < 1) {
                 EXPECT_STREQ(the_chart->titles[0], "A title that has no room") << d.name;
             }

@@ -313,14 +313,14 @@ TEST_F(PrintCommandTest, APrinterThatBecomesReadyPrintsAfterTheErrorScreen) {
 TEST_F(PrintCommandTest, AKeyWaitingWhileAPagePrintsCancelsItAfterItsFormFeed) {
     start_with_box();
     headless_push_ahead('x');
-    EXPECT_EQ(print_page(2, 2, 5, 20, 1), 0);
+    EXPECT_EQ(print_page(*the_chart, 2, 2, 5, 20, 1), 0);
     printer_close();
     EXPECT_EQ(read_file("PRN"), "\x0C");
-    EXPECT_EQ(print_page(2, 2, 5, 20, 1), 1);  // without a key the rows go out
+    EXPECT_EQ(print_page(*the_chart, 2, 2, 5, 20, 1), 1);  // without a key the rows go out
     printer_close();
     EXPECT_EQ(read_file("PRN").size(), 1u + 4 * 21 + 1);
-    EXPECT_EQ(print_page(0, 2, 5, 20, 1), 0);  // outside the grid: refused
-    EXPECT_EQ(print_page(2, 2, the_chart->rows + 1, 20, 1), 0);
+    EXPECT_EQ(print_page(*the_chart, 0, 2, 5, 20, 1), 0);  // outside the grid: refused
+    EXPECT_EQ(print_page(*the_chart, 2, 2, the_chart->rows + 1, 20, 1), 0);
 }
 
 TEST_F(PrintCommandTest, TheSettingsOfferTheLoadedPrintersAndTheChosenOnePrints) {
@@ -332,7 +332,7 @@ TEST_F(PrintCommandTest, TheSettingsOfferTheLoadedPrintersAndTheChosenOnePrints)
     keys({RIGHT, END, KEY_ENTER, F9});
     loop();
     EXPECT_EQ(the_chart->settings[SET_PRINTER].value, 1);
-    EXPECT_EQ(current_printer()->printer_type, 'F');
+    EXPECT_EQ(current_printer(*the_chart)->printer_type, 'F');
     const std::string printed = read_file("PRN");
     EXPECT_NE(printed.find("\xDA\xC4\xC4\xBF"), std::string::npos) << shown_bytes(printed);  // ┌──┐ as it is
     EXPECT_EQ(printed.find('\xB0'), std::string::npos);  // the frame as spaces

@@ -34,7 +34,7 @@ TEST_F(PrinterDefsTest, WithoutAFileTheBuiltInPrinterIsTheOnlyOne) {
     EXPECT_STREQ(printer_names[0], "Any 10-pitch");
     EXPECT_EQ(the_chart->settings[SET_PRINTER].maximum, 0);
     EXPECT_EQ(the_chart->settings[SET_PRINTER].value, 0);
-    const printer_def* def = current_printer();
+    const printer_def* def = current_printer(*the_chart);
     EXPECT_STREQ(def->name, "Any 10-pitch");
     EXPECT_EQ(def->printer_type, 'A');
     EXPECT_EQ(def->pitch, 10);
@@ -54,10 +54,10 @@ TEST_F(PrinterDefsTest, ThreeRecordsGiveThreePrintersAndTheFirstIsChosen) {
     EXPECT_STREQ(printer_names[2], "Printer 3");
     EXPECT_EQ(the_chart->settings[SET_PRINTER].maximum, 2);
     EXPECT_EQ(the_chart->settings[SET_PRINTER].value, 0);
-    EXPECT_STREQ(current_printer()->name, "Printer 1");
+    EXPECT_STREQ(current_printer(*the_chart)->name, "Printer 1");
     the_chart->settings[SET_PRINTER].value = 2;
-    EXPECT_EQ(current_printer()->printer_type, numbered_def(3).printer_type);
-    EXPECT_EQ(current_printer()->pitch, numbered_def(3).pitch);
+    EXPECT_EQ(current_printer(*the_chart)->printer_type, numbered_def(3).printer_type);
+    EXPECT_EQ(current_printer(*the_chart)->pitch, numbered_def(3).pitch);
 }
 
 TEST_F(PrinterDefsTest, AFileLongerThanTheTableStopsAfterTheSeventiethRecord) {
@@ -182,9 +182,9 @@ TEST_F(PrinterDefsTest, ASettingBeyondTheLoadedPrintersPrintsWithTheFirst) {
     write_file("MARVELUX.PTR", numbered_file(3));
     ASSERT_TRUE(start());
     the_chart->settings[SET_PRINTER].value = 5;  // a chart saved with a longer definition file
-    EXPECT_STREQ(current_printer()->name, "Printer 1");
+    EXPECT_STREQ(current_printer(*the_chart)->name, "Printer 1");
     the_chart->settings[SET_PRINTER].value = -1;
-    EXPECT_STREQ(current_printer()->name, "Printer 1");
+    EXPECT_STREQ(current_printer(*the_chart)->name, "Printer 1");
 }
 
 }  // namespace

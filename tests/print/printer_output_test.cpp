@@ -45,7 +45,7 @@ protected:
     // One image row given as a picture, printed with the selected printer.
     void print_row(const std::string& picture, int cells) {
         put_picture(1, 1, picture);
-        print_line(grid_cell(*the_chart, 1, 1), cells);
+        print_line(*the_chart, grid_cell(*the_chart, 1, 1), cells);
     }
 
 private:
@@ -75,7 +75,7 @@ TEST_F(PrinterOutputTest, RawTypesSendTheCharactersAsTheyAreButTheFrameAndEmptyC
         put_picture(1, 1, "░╔═╗ x░");
         *grid_cell(*the_chart, 1, 5) = 0x00;
         *grid_cell(*the_chart, 1, 6) = 0xFF;
-        print_line(grid_cell(*the_chart, 1, 1), 7);
+        print_line(*the_chart, grid_cell(*the_chart, 1, 1), 7);
         EXPECT_EQ(shown_bytes(received()), shown_bytes("\x20\xC9\xCD\xBB\x20\xFF\x20\r\n")) << type;
     }
 }
@@ -85,7 +85,7 @@ TEST_F(PrinterOutputTest, TypeGDropsTheMarginFrameFromTheRow) {
     print_row("  ░░░░  ", 8);  // the top frame line: only its blanks are left
     print_row("  ░┌┐ ░ ", 8);
     *grid_cell(*the_chart, 1, 7) = 0x00;
-    print_line(grid_cell(*the_chart, 1, 1), 8);
+    print_line(*the_chart, grid_cell(*the_chart, 1, 1), 8);
     EXPECT_EQ(shown_bytes(received()), shown_bytes("    \r\n  ++  \r\n  ++   \r\n"));
 }
 
@@ -172,9 +172,9 @@ TEST_F(PrinterOutputTest, TextAndGraphicsJobsStartWithResetInitAndPassAndEndWith
     std::strcpy(d.reset_seq, "\x1B@");
     std::strcpy(d.init_seq, "\x1BM");
     use(d);
-    EXPECT_EQ(printer_setup(1), 1);
+    EXPECT_EQ(printer_setup(*the_chart, 1), 1);
     EXPECT_EQ(shown_bytes(received()), shown_bytes(std::string(d.reset_seq) + d.init_seq + d.pass_seq));
-    EXPECT_EQ(printer_setup(0), 1);
+    EXPECT_EQ(printer_setup(*the_chart, 0), 1);
     EXPECT_EQ(shown_bytes(received()), shown_bytes(d.reset_seq));
 }
 
@@ -201,11 +201,11 @@ TEST_F(PrinterOutputTest, PagePrintersGetThePclJobSetUp) {
     for (int i = 0; i < 4; ++i) {
         the_chart->settings[SET_PAGE_SIZE].value = static_cast<int16_t>(cases[i].page_size);
         const uint32_t before = headless_time.tick_count;
-        EXPECT_EQ(printer_setup(1), 1);
+        EXPECT_EQ(printer_setup(*the_chart, 1), 1);
         EXPECT_GE(headless_time.tick_count - before, 3u);  // the reset is given time
         EXPECT_EQ(shown_bytes(received()), shown_bytes(std::string("\x1B" "E") + cases[i].setup + strings + lengths[i]))
             << "page size " << cases[i].page_size;
-        EXPECT_EQ(printer_setup(0), 1);
+        EXPECT_EQ(printer_setup(*the_chart, 0), 1);
         EXPECT_EQ(shown_bytes(received()), shown_bytes("\x1B" "E"));
     }
 }
@@ -221,14 +221,14 @@ TEST_F(PrinterOutputTest, TheSoftFontIsSentOncePerFileUnderItsOwnId) {
     const std::string portrait_font = "\x1B*c0D" + std::string("portrait\0font", 13) + "\x1B*c5F";
 
     the_chart->settings[SET_PAGE_SIZE].value = 0;
-    printer_setup(1);
+    printer_setup(*the_chart, 1);
     EXPECT_EQ(shown_bytes(received()), shown_bytes(portrait_font + setup_portrait));
-    printer_setup(0);
+    printer_setup(*the_chart, 0);
     received();
-    printer_setup(1);  // the same font again: not sent
+    printer_setup(*the_chart, 1);  // the same font again: not sent
     EXPECT_EQ(shown_bytes(received()), shown_bytes(setup_portrait));
     the_chart->settings[SET_PAGE_SIZE].value = 1;
-    printer_setup(1);  // the landscape file under the next ID
+    printer_setup(*the_chart, 1);  // the landscape file under the next ID
     EXPECT_EQ(shown_bytes(received()), shown_bytes("\x1B*c1Dlandscape font\x1B*c5F" + setup_landscape));
     EXPECT_STREQ(printers.downloaded_fonts[0], "LINEP.SFT");
     EXPECT_STREQ(printers.downloaded_fonts[1], "LINEL.SFT");
@@ -241,14 +241,14 @@ TEST_F(PrinterOutputTest, ANameWithoutTheMarkServesBothOrientationsAndAMissingFi
     std::strcpy(d.font_file, "ONE.SFT");
     use(d);
     the_chart->settings[SET_PAGE_SIZE].value = 0;
-    printer_setup(1);  // missing: nothing sent, nothing recorded
+    printer_setup(*the_chart, 1);  // missing: nothing sent, nothing recorded
     EXPECT_EQ(shown_bytes(received()), shown_bytes("\x1B&l2A\x1B&l0O\x1B" "9\x1B&l60f0L"));
     EXPECT_EQ(printers.downloaded_fonts[0][0], 0);
     write_file("ONE.SFT", "F");
-    printer_setup(1);
+    printer_setup(*the_chart, 1);
     EXPECT_EQ(received().substr(0, 11), "\x1B*c0DF\x1B*c5F");
     the_chart->settings[SET_PAGE_SIZE].value = 1;
-    printer_setup(1);
+    printer_setup(*the_chart, 1);
     EXPECT_EQ(received().substr(0, 5), "\x1B&l2A");  // no second download
     EXPECT_EQ(printers.downloaded_fonts[1][0], 0);
 }
