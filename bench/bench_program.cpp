@@ -13,6 +13,7 @@
 #include "platform/text_screen.h"
 #include "shell/program.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 
 void bench_start_program(uint8_t (*cell)(int row, int col), int rows, int cols) {
     // The drive folder, and a data folder of the shipped texts where
@@ -38,8 +39,8 @@ void bench_start_program(uint8_t (*cell)(int row, int col), int rows, int cols) 
         std::fprintf(stderr, "the program did not start: %s", exit_message);
         std::exit(1);
     }
-    for (int r = 1; r <= the_chart->rows; ++r)
-        for (int c = 1; c <= the_chart->cols; ++c) *grid_cell(*the_chart, r, c) = cell(r, c);
+    for (int r = 1; r <= ed.doc.rows; ++r)
+        for (int c = 1; c <= ed.doc.cols; ++c) *grid_cell(ed.doc, r, c) = cell(r, c);
     // The chart window shows the grid.
     refresh_view();
 }

@@ -30,9 +30,9 @@ const unsigned CHART_SEED = 35;
 
 // The untidy chart into the grid; returns its number of boxes.
 int draw_untidy_chart() {
-    clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
-    chart_maker maker(CHART_SEED);
-    maker.forest(the_chart->rows - 2, 330, 3);
+    clear_rect(ed.doc, 1, 1, ed.doc.rows, ed.doc.cols);
+    chart_maker maker(ed.doc, CHART_SEED);
+    maker.forest(ed.doc.rows - 2, 330, 3);
     refresh_view();
     return maker.boxes;
 }
@@ -43,7 +43,7 @@ struct chart_counts {
 };
 
 chart_counts count_chart() {
-    chart_structure s = read_grid_structure();
+    chart_structure s = read_grid_structure(ed.doc);
     chart_counts counts;
     counts.boxes = static_cast<int>(s.boxes.size());
     for (const std::vector<int>& parents : s.parents) counts.with_parent += !parents.empty();
@@ -53,7 +53,7 @@ chart_counts count_chart() {
 
 void BM_MakePrettyLayout(benchmark::State& state) {
     bench_start_program(blank_cell);
-    novice_mode(*the_chart) = 0;
+    novice_mode(ed.doc) = 0;
     int cycles = 0;
     chart_counts before, after;
     for (auto _ : state) {
@@ -81,7 +81,7 @@ BENCHMARK(BM_MakePrettyLayout)->Unit(benchmark::kMillisecond);
 
 void BM_MakePrettyCommand(benchmark::State& state) {
     bench_start_program(blank_cell);
-    novice_mode(*the_chart) = 0;
+    novice_mode(ed.doc) = 0;
     int boxes = 0;
     for (auto _ : state) {
         state.PauseTiming();

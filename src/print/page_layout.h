@@ -62,7 +62,7 @@ chart page_image_for(const chart& c);
 // What composing changed of the image's own title lines and settings goes
 // back to c: title lines cut to their room stay cut.
 void keep_page_changes(chart* c, const chart& page);
-// Clears the active chart and composes the image in it, with the chart
+// Clears doc and composes the image in it, with the chart
 // placed from its copy. The status code of that read (0 done); on a failure
 // the image has its titles but not the chart.
 int compose_page(chart& doc, page_plan* plan, const chart_copy& copy, chart_read_report* report = nullptr);

@@ -52,7 +52,7 @@ int ended(FILE* file) { return std::ferror(file) ? FILE_WRITE_FAILED : FILE_DONE
 
 }  // namespace
 
-// The print file's image, in the active chart: titles above and below the
+// The print file's image, in doc: titles above and below the
 // chart, the chart placed from its copy right after the left margin.
 // Returns the status of placing the chart, with the text width.
 int compose_print_image(chart& doc, const chart_copy& copy, int* text_width, chart_read_report* report) {

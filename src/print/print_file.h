@@ -1,4 +1,4 @@
-// Print files: the chart with its title lines composed in the active chart
+// Print files: the chart with its title lines composed in an image chart
 // from a copy, and written as plain text (printer type Z), as a
 // word-processor document (W), or as a picture of today: UTF-8 text (U), SVG
 // (S) or PDF (P).
@@ -18,7 +18,7 @@ inline int is_print_file_type(char type) {
 // The extension of a type's print files: ".PRN", ".TXT", ".SVG" or ".PDF".
 const char* print_file_extension(char type);
 
-// The print file's image in the active chart: titles above and below the
+// The print file's image in doc: titles above and below the
 // chart, the chart placed from its copy right after the left margin. The
 // status of placing the chart, with the text width.
 int compose_print_image(chart& doc, const chart_copy& copy, int* text_width, chart_read_report* report = nullptr);

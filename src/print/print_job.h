@@ -8,7 +8,7 @@
 
 enum { MSG_PAGE_PAUSE = 0xBC };
 
-// Every page of the image in the active chart.
+// Every page of the image in doc.
 void print_pages(const chart& doc, const page_plan& plan);
 // One page of the image: 1 printed, 0 refused, cancelled or failed (the
 // printer error is shown then, and the page is left without its form feed).

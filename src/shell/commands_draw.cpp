@@ -30,7 +30,7 @@ void commands_draw_reset() {
 }
 
 static void enter_line_mode(int mode, int status_text) {
-    if (novice_mode(*the_chart)) tone(2000, 1);
+    if (novice_mode(ed.doc)) tone(2000, 1);
     ed.came_from = -1;
     ed.edit_mode = (ed.edit_mode & ~(MODE_DRAW | MODE_ERASE | MODE_SHOT | MODE_SHOOT)) | mode;
     ed.status_slots[2] = status_text;
@@ -66,27 +66,27 @@ void command_line_mode_end(dispatch_request* req) {
 }
 
 void command_draw_box() {
-    int type = the_chart->settings[SET_BOX_LINE_TYPE].value;
-    int justify = the_chart->settings[SET_BOX_JUSTIFY].value;
-    int variable = the_chart->settings[SET_BOX_SIZE].value;
+    int type = ed.doc.settings[SET_BOX_LINE_TYPE].value;
+    int justify = ed.doc.settings[SET_BOX_JUSTIFY].value;
+    int variable = ed.doc.settings[SET_BOX_SIZE].value;
     box_record.flags = static_cast<int16_t>(BOX_FLAG_HIGH + (type << BOX_TYPE_SHIFT) + (justify << BOX_JUSTIFY_SHIFT) +
                                             (variable ? BOX_FLAG_VARIABLE : 0) + BOX_FLAG_DRAWN);
     if (!draw_box(&box_record, 1)) hint_beep(MSG_DRAW_BOX_FAILED);
 }
 
 void command_justify() {
-    if (!find_box(*the_chart, ed.cursor_row, ed.cursor_col, &box_record)) {
+    if (!find_box(ed.doc, ed.cursor_row, ed.cursor_col, &box_record)) {
         hint_beep(MSG_JUSTIFY_NO_BOX);
         return;
     }
-    int inset = the_chart->settings[SET_BOX_MARGIN].value + 1;
+    int inset = ed.doc.settings[SET_BOX_MARGIN].value + 1;
     box_record.top = static_cast<int16_t>(box_record.top + 1);
     box_record.bottom = static_cast<int16_t>(box_record.bottom - 1);
     box_record.left = static_cast<int16_t>(box_record.left + inset);
     box_record.right = static_cast<int16_t>(box_record.right - inset);
     box_record.flags = static_cast<int16_t>((box_record.flags & ~BOX_JUSTIFY_MASK) | (justify_cycle << BOX_JUSTIFY_SHIFT));
     justify_cycle = (justify_cycle + 1) % 3;
-    justify_text(*the_chart, &box_record);
+    justify_text(ed.doc, &box_record);
     refresh_view();
 }
 
@@ -101,7 +101,7 @@ void command_unjoin(dispatch_request* req) {
 }
 
 void command_erase_box(int with_text) {
-    if (!erase_box(*the_chart, ed.cursor_row, ed.cursor_col, with_text)) {
+    if (!erase_box(ed.doc, ed.cursor_row, ed.cursor_col, with_text)) {
         hint_beep(MSG_ERASE_BOX_FAILED);
         return;
     }

@@ -109,19 +109,19 @@ int delete_file(const file_ref* ref, const char* extension) {
 
 // The grid emptied and the window drawn from it.
 static void clear_chart() {
-    clear_rect(*the_chart, 1, 1, the_chart->rows, the_chart->cols);
+    clear_rect(ed.doc, 1, 1, ed.doc.rows, ed.doc.cols);
     refresh_view();
 }
 
 int save_temp_copy(file_ref* ref, const char* name) {
     remember_view(&ed.saved_view);
     set_file_ref(ref, disk.chart_ref.drive >= 'A' ? disk.chart_ref.drive : disk.default_drive_letter, name);
-    measure_chart(*the_chart);
+    measure_chart(ed.doc);
     ed.temp_copy.release();
-    int code = write_chart_file(*the_chart, ref, EXT_TEMP);
+    int code = write_chart_file(ed.doc, ref, EXT_TEMP);
     if (code != FILE_DONE) return code;
     build_file_name(ed.temp_copy.name, ref, EXT_TEMP);
-    code = ed.temp_copy.take(*the_chart);
+    code = ed.temp_copy.take(ed.doc);
     // A chart that could not be put back must not be taken away: no copy, no file.
     if (code != FILE_DONE) delete_file(ref, EXT_TEMP);
     return code;
@@ -135,8 +135,8 @@ void drop_temp_copy(const file_ref* ref) {
 // An image read with code 0 or FILE_DAMAGED into the emptied grid at row 3,
 // column 3, or at row 1, column 1 when it does not fit there.
 static int place_at_row_3(const chart_image& image, int take_settings) {
-    int code = place_chart_image(*the_chart, &image, 1, 1, 1, take_settings, 0);
-    if (code == FILE_AREA_TAKEN) code = place_chart_image(*the_chart, &image, 1, 1, 0, take_settings, 0);
+    int code = place_chart_image(ed.doc, &image, 1, 1, 1, take_settings, 0);
+    if (code == FILE_AREA_TAKEN) code = place_chart_image(ed.doc, &image, 1, 1, 0, take_settings, 0);
     return code;
 }
 
@@ -173,8 +173,8 @@ int restore_temp_copy(file_ref* ref) {
 int save_chart() {
     if (file_dialog(&disk.chart_ref, EXT_CHART, MSG_DISK_LAYOUT, OP_SAVE) == KEY_ESC) return 0;
     please_wait(1);
-    measure_chart(*the_chart);
-    int code = write_chart_file(*the_chart, &disk.chart_ref, EXT_CHART);
+    measure_chart(ed.doc);
+    int code = write_chart_file(ed.doc, &disk.chart_ref, EXT_CHART);
     please_wait(0);
     file_error(code);
     return code == FILE_DONE;
@@ -204,7 +204,7 @@ int get_chart() {
         disk.chart_ref = own_name;
         return 0;
     }
-    if (!chart_image_fits(*the_chart, image.get())) {
+    if (!chart_image_fits(ed.doc, image.get())) {
         disk.chart_ref = own_name;
         file_error(FILE_AREA_TAKEN);
         return 0;
@@ -217,8 +217,8 @@ int get_chart() {
     if (damaged) disk.chart_ref.name[0] = 0;
     if (code != FILE_DAMAGED) file_error(code);  // the user has heard of the damage already
     home_view(1);
-    the_chart->settings[SET_BOX_LINE_TYPE].value =
-        static_cast<int16_t>(cycle_line_type(the_chart->settings[SET_BOX_LINE_TYPE].value - 1, 6));
+    ed.doc.settings[SET_BOX_LINE_TYPE].value =
+        static_cast<int16_t>(cycle_line_type(ed.doc.settings[SET_BOX_LINE_TYPE].value - 1, 6));
     return code == FILE_DONE;
 }
 

@@ -58,8 +58,8 @@ static void* zeroed_block(size_t bytes) { return std::calloc(1, bytes); }
 void program_reset() {
     editor_reset();  // its chart has no cells until start-up gives it its size
     status_reset();
-    settings_reset(*the_chart);
-    titles_reset(*the_chart);
+    settings_reset(ed.doc);
+    titles_reset(ed.doc);
     file_refs_reset();
     cursor_state_reset();
     dispatch_reset();
@@ -152,13 +152,13 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     wk_init(attribute_table, ATTR_ENTRIES);
     define_windows();
     install_print_prompts();
-    the_chart->settings[SET_VERSION].value = PROGRAM_VERSION;
+    ed.doc.settings[SET_VERSION].value = PROGRAM_VERSION;
     title_screen(title_block_length(), title_block_seed());
     delay_ticks(35);
 
     exit_code = 1;
     exit_message = memory_message;
-    if (!grid_alloc(*the_chart, allocate)) return start_up_failed(memory_message);
+    if (!grid_alloc(ed.doc, allocate)) return start_up_failed(memory_message);
     void* reserve = allocate(2000);
     if (!reserve) return start_up_failed(memory_message);
     std::free(reserve);
@@ -171,7 +171,7 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     // The built-in printer; a printer definition file replaces it.
     std::snprintf(printer_names[0], PRINTER_NAME_LEN, "%s", "Any 10-pitch");
     printer_name_count = 1;
-    load_printer_defs(*the_chart);
+    load_printer_defs(ed.doc);
 
     const char* help_folder = open_text_file("M!HELP.TXT", &ed.help_file);
     const char* tutorial_folder = open_text_file("M!TUTOR.TXT", &ed.tutorial_file);
@@ -188,7 +188,7 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     if (!load_index_in(ed.help_index, HELP_TOPICS, ed.help_file, help_folder, "M!HELP.TXT", "M!HELP.NDX"))
         return start_up_failed(disk_message);
 
-    today_text(the_chart->titles[4], the_chart->settings[SET_DATE_FORMAT].value);
+    today_text(ed.doc.titles[4], ed.doc.settings[SET_DATE_FORMAT].value);
     clear_screen();
     if (!wk_open(&ed.chart_window) || !wk_open(&ed.status_window) || !wk_open(&ed.position_window))
         return start_up_failed(memory_message);
@@ -216,7 +216,7 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     ed.status_dirty = 1;
     ed.typing_run = 0;
     // What a hang-up would rescue is judged from here: the empty chart.
-    rescue_mark_saved(*the_chart);
+    rescue_mark_saved(ed.doc);
     start_history();
 
     running = 1;
@@ -311,13 +311,13 @@ static int type_paste(const std::vector<uint8_t>& codes) {
 // the chart differs from the one before (the dialog was not cancelled).
 static void run_command_key(int code) {
     if (code == SC_SHIFT_F10) {
-        const unsigned long long before = rescue_chart_print(*the_chart);
+        const unsigned long long before = rescue_chart_print(ed.doc);
         dispatch_key(code);
-        if (rescue_chart_print(*the_chart) != before) rescue_mark_saved(*the_chart);
+        if (rescue_chart_print(ed.doc) != before) rescue_mark_saved(ed.doc);
         return;
     }
     dispatch_key(code);
-    if (code == SC_F10 && rescue_chart_in_file(*the_chart, &disk.chart_ref, EXT_CHART)) rescue_mark_saved(*the_chart);
+    if (code == SC_F10 && rescue_chart_in_file(ed.doc, &disk.chart_ref, EXT_CHART)) rescue_mark_saved(ed.doc);
 }
 
 // Input ended without a quit: a chart with changes no file holds goes to a
@@ -325,18 +325,18 @@ static void run_command_key(int code) {
 // nothing worth keeping.
 static void stopped_without_quit() {
     exit_code = 1;
-    if (!rescue_chart_changed(*the_chart)) {
+    if (!rescue_chart_changed(ed.doc)) {
         exit_message = stopped_saved_message;
         return;
     }
-    if (rescue_chart_blank(*the_chart)) {
+    if (rescue_chart_blank(ed.doc)) {
         exit_message = stopped_blank_message;
         return;
     }
     char name[DOS_NAME_MAX];
-    if (rescue_write(*the_chart, name, sizeof name) == FILE_DONE) {
+    if (rescue_write(ed.doc, name, sizeof name) == FILE_DONE) {
         // Kept now: a later stop without further changes has nothing to add.
-        rescue_mark_saved(*the_chart);
+        rescue_mark_saved(ed.doc);
         std::snprintf(rescued_message, sizeof rescued_message,
                       "\aMARVELUX was stopped before its chart was saved.\n"
                       "The chart is kept as %s; Get chart (Shift-F10) reads it.\n\n",

@@ -44,7 +44,7 @@ TEST_F(LayoutCycles, GeneratedChartsKeepEveryBoxAndSettle) {
     for (unsigned seed = 1; seed <= 30; ++seed) {
         SCOPED_TRACE(seed);
         clear_rect(value, 1, 1, value.rows, value.cols);
-        chart_maker maker(seed);
+        chart_maker maker(value, seed);
         maker.forest(60, 200, 2);
         scan();
         const int boxes = count_box_tops(work);
@@ -104,7 +104,7 @@ TEST_F(LayoutCycles, EveryStageStopsAtAKeyBeforeItChangesAnything) {
     for (const stage& s : stages) {
         SCOPED_TRACE(s.what);
         clear_rect(value, 1, 1, value.rows, value.cols);
-        chart_maker maker(3);
+        chart_maker maker(value, 3);
         maker.forest(60, 200, 2);
         scan();
         const std::string untidy = grid_picture(1, 1, value.rows, value.cols);

@@ -37,11 +37,11 @@ protected:
         value.settings[entry].value = static_cast<int16_t>(v);
         work.settings = read_make_pretty_settings(value);
     }
-    static std::string chart(int top, int left, int bottom, int right) {
+    std::string chart(int top, int left, int bottom, int right) const {
         return chart_picture(top, left, bottom, right);
     }
     // The grid's rows top..bottom from column 1, trailing blank lines dropped.
-    static std::string chart(int top, int bottom, int right = 79) {
+    std::string chart(int top, int bottom, int right = 79) const {
         std::string picture = grid_picture(top, 1, bottom, right);
         while (!picture.empty() && picture.back() == '\n') picture.pop_back();
         return picture;

@@ -32,10 +32,10 @@ protected:
     // The whole layout twice: the first keeps the chart whole and ends by
     // itself, the second finds nothing left to do. The tidied chart.
     std::string tidy_twice(int bottom, int right) {
-        chart_structure before = read_grid_structure();
+        chart_structure before = read_grid_structure(doc());
         EXPECT_EQ(layout_chart(work), 1);
         EXPECT_NE(work.last_end, layout_end::time_limit);
-        EXPECT_EQ(broken_guarantees(before, read_grid_structure()), "");
+        EXPECT_EQ(broken_guarantees(before, read_grid_structure(doc())), "");
         const std::string once = chart(1, bottom, right);
         EXPECT_EQ(layout_chart(work), 1);
         EXPECT_EQ(chart(1, bottom, right), once) << "a second Make Pretty changed the chart";

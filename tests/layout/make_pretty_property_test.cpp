@@ -57,12 +57,12 @@ protected:
         options.max_boxes = max_boxes;
         generated_chart chart = generate_org_chart(seed, options);
         draw(chart);
-        chart_structure before = read_grid_structure();
+        chart_structure before = read_grid_structure(doc());
         if (before.boxes.size() != chart.boxes.size() || !before.loose_ends.empty())
             return "the generated chart does not read back as drawn";
         if (layout_chart(work) != 1) return "the layout stopped without a key";
         if (work.last_end == layout_end::time_limit) return "the layout ran to its time limit";
-        std::string broken = broken_guarantees(before, read_grid_structure());
+        std::string broken = broken_guarantees(before, read_grid_structure(doc()));
         if (!broken.empty()) return broken;
         const std::string once = chart_text();
         if (layout_chart(work) != 1) return "the second layout stopped without a key";

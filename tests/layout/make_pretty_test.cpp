@@ -80,7 +80,7 @@ struct stopping_keyboard : keyboard_device {
     int key_waiting() override {
         ++polls;
         if (!pressed && ((stop_at_poll && polls >= stop_at_poll) ||
-                         (stop_after_change && grid_picture(1, 1, 40, 100) != snapshot))) {
+                         (stop_after_change && grid_picture(ed.doc, 1, 1, 40, 100) != snapshot))) {
             pressed = waiting = 1;
             screen_when_pressed = screen_dump(text_screen);
             return 1;
@@ -108,7 +108,7 @@ protected:
         ProgramTest::SetUp();
         use_shipped("M!HELP.TXT");
         ASSERT_TRUE(start());
-        novice_mode(*the_chart) = 0;
+        novice_mode(doc()) = 0;
         clear_tones();
     }
     void TearDown() override {
@@ -126,7 +126,7 @@ protected:
         while (!picture.empty() && picture.back() == '\n') picture.pop_back();
         return picture;
     }
-    static std::string whole() { return chart(1, 1, the_chart->rows, the_chart->cols); }
+    static std::string whole() { return chart(1, 1, doc().rows, doc().cols); }
     int backup_left() const { return std::filesystem::exists(file_path("M!TEMP1.$$$")); }
     static int on_screen(const std::string& text) { return screen_dump(screen_at_end()).find(text) != std::string::npos; }
 };
@@ -198,7 +198,7 @@ TEST_F(MakePretty, AChartWithoutBoxesRunsOneCycleAndAsks) {
 
     restart();
     ASSERT_TRUE(start());
-    novice_mode(*the_chart) = 0;
+    novice_mode(doc()) = 0;
     put_picture(4, 4, "just a note");
     const std::string note = whole();
     keys({F7, END, KEY_ENTER});
@@ -211,7 +211,7 @@ TEST_F(MakePretty, WithEveryStageOffOnlyTheTextsAreJustified) {
     put_picture(1, 1, messy);
     put_picture(10, 29, " C   ");  // C's text moved to the left of its box
     for (int entry : {SET_MP_SPACING, SET_MP_CENTER_LINES, SET_MP_CENTER_CHILDREN})
-        the_chart->settings[entry].value = 0;
+        doc().settings[entry].value = 0;
     keys({F7, END, KEY_ENTER});
     loop();
     EXPECT_EQ(chart(1, 1, 20, 60), messy);  // C's text is centred again, nothing else moved
@@ -219,7 +219,7 @@ TEST_F(MakePretty, WithEveryStageOffOnlyTheTextsAreJustified) {
 }
 
 TEST_F(MakePretty, NoviceModeExplainsBeforeAndAfterAndEscAfterCancelsAtOnce) {
-    novice_mode(*the_chart) = 1;
+    novice_mode(doc()) = 1;
     put_picture(1, 1, messy);
     const std::string before = whole();
     at(3, 3);
@@ -229,8 +229,8 @@ TEST_F(MakePretty, NoviceModeExplainsBeforeAndAfterAndEscAfterCancelsAtOnce) {
     keys({F7, ' ', END, KEY_ESC, 'x'});
     loop();
     EXPECT_EQ(error_tones(), 0);
-    EXPECT_EQ(*grid_cell(*the_chart, 3, 3), 'x');
-    *grid_cell(*the_chart, 3, 3) = ' ';
+    EXPECT_EQ(*grid_cell(doc(), 3, 3), 'x');
+    *grid_cell(doc(), 3, 3) = ' ';
     refresh_view();
     EXPECT_EQ(whole(), before);
     EXPECT_FALSE(backup_left());
@@ -252,15 +252,15 @@ TEST_F(MakePretty, EscBeforeTheWorkChangesNothing) {
         SCOPED_TRACE(t.what);
         restart();
         ASSERT_TRUE(start());
-        novice_mode(*the_chart) = static_cast<int16_t>(t.novice);
+        novice_mode(doc()) = static_cast<int16_t>(t.novice);
         put_picture(1, 1, messy);
-        the_chart->settings[SET_AREA_TOP].value = 77;  // a backup would rewrite it
+        doc().settings[SET_AREA_TOP].value = 77;  // a backup would rewrite it
         const std::string before = whole();
         clear_tones();
         keys({F7, KEY_ESC});
         loop();
         EXPECT_EQ(whole(), before);
-        EXPECT_EQ(the_chart->settings[SET_AREA_TOP].value, 77);
+        EXPECT_EQ(doc().settings[SET_AREA_TOP].value, 77);
         EXPECT_EQ(tones_at(2000), 0);
         EXPECT_FALSE(backup_left());
     }
@@ -294,8 +294,8 @@ TEST_F(MakePretty, AKeyDuringTheBackupEndsTheCommandWithoutAQuestion) {
     platform.keyboard = &kb;
     keys({F7, END, 'x'});
     loop();
-    EXPECT_EQ(*grid_cell(*the_chart, 2, 2), 'x');
-    *grid_cell(*the_chart, 2, 2) = ' ';
+    EXPECT_EQ(*grid_cell(doc(), 2, 2), 'x');
+    *grid_cell(doc(), 2, 2) = ' ';
     refresh_view();
     EXPECT_EQ(whole(), before);
     EXPECT_EQ(tones_at(2000), 0);
@@ -312,7 +312,7 @@ TEST_F(MakePretty, NoNewCycleStartsOnceTheTimeLimitHasPassed) {
         SCOPED_TRACE(t.step);
         restart();
         ASSERT_TRUE(start());
-        novice_mode(*the_chart) = 0;
+        novice_mode(doc()) = 0;
         jumping_clock clock;
         clock.step = t.step;
         platform.clock = &clock;
