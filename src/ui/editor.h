@@ -16,7 +16,7 @@
 
 
 struct editor {
-    // The chart being edited; the active chart while the editor runs.
+    // The chart being edited.
     chart doc;
 
     // The chart cell the top-left corner of the chart window shows.
@@ -98,5 +98,5 @@ struct editor {
 // The one editor of the program.
 extern editor ed;
 
-// A new editor, its chart the active one.
+// A new editor.
 void editor_reset();
