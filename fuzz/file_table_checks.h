@@ -111,7 +111,8 @@ inline std::string plans_broken(const printer_def& def) {
         // No chart, then one filling the grid.
         std::memset(fuzz_chart().spans, 0, sizeof fuzz_chart().spans);
         if (chart == 1)
-            for (int r = 1; r <= fuzz_chart().rows; ++r) fuzz_chart().spans[r] = {1, static_cast<int16_t>(fuzz_chart().cols)};
+            for (int r = 1; r <= fuzz_chart().rows; ++r)
+                fuzz_chart().spans[r] = {1, static_cast<int16_t>(fuzz_chart().cols)};
         for (int size = 0; size < PAGE_SIZES && broken.empty(); ++size)
             for (int multi = 0; multi < 2 && broken.empty(); ++multi) {
                 fuzz_chart().settings[SET_PAGE_SIZE].value = static_cast<int16_t>(size);

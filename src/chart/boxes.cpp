@@ -78,7 +78,9 @@ int find_top_right(const chart& doc, int row, int col, int* row_out, int* col_ou
 
 }  // namespace
 
-int find_box(const chart& doc, int row, int col, box_spec* box) { return find_box_reading(doc, row, col, box, nullptr); }
+int find_box(const chart& doc, int row, int col, box_spec* box) {
+    return find_box_reading(doc, row, col, box, nullptr);
+}
 
 int find_box_reading(const chart& doc, int row, int col, box_spec* box, cell_extent* read) {
     box->top = box->left = box->bottom = box->right = 0;

@@ -275,7 +275,8 @@ int write_chart_stream(FILE* out, chart& doc) {
         int first, last;
         stored_columns(doc, doc.spans[r], &first, &last);
         size_t count = static_cast<size_t>(last - first + 1);
-        if (std::fprintf(out, "%d\r\n%d\r\n", first, last) < 0 || std::fwrite(doc.cell(r, first), 1, count, out) != count)
+        if (std::fprintf(out, "%d\r\n%d\r\n", first, last) < 0 ||
+            std::fwrite(doc.cell(r, first), 1, count, out) != count)
             failed = 1;
     }
     if (!failed && std::fputc(END_MARK, out) == EOF) failed = 1;

@@ -118,7 +118,8 @@ int answered_arms(layout_work& w, int row, int col) {
     static const int arm[4] = {ARM_UP, ARM_RIGHT, ARM_DOWN, ARM_LEFT};
     int answered = 0;
     for (int d = 0; d < 4; ++d)
-        if ((layout_class(w.doc, row, col) & arm[d]) && (layout_class(w.doc, row + dr[d], col + dc[d]) & arm[(d + 2) % 4]))
+        if ((layout_class(w.doc, row, col) & arm[d]) &&
+            (layout_class(w.doc, row + dr[d], col + dc[d]) & arm[(d + 2) % 4]))
             answered |= layout_class(w.doc, row, col) & arm[d];
     return answered;
 }

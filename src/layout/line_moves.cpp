@@ -33,7 +33,8 @@ void join_segment_ends(layout_work& w, segment_record seg) {
 int move_vertical_line(layout_work& w, segment_record seg) {
     int top = seg.f1, bottom = seg.f3;
     int from = seg.f2, to = seg.f4;
-    if (top > bottom || !in_chart(w.doc, top, from) || !in_chart(w.doc, bottom, from) || !in_chart(w.doc, bottom, to)) return 0;
+    if (top > bottom || !in_chart(w.doc, top, from) || !in_chart(w.doc, bottom, from) || !in_chart(w.doc, bottom, to))
+        return 0;
     // The lower end tells which column holds the line.
     int up_from = layout_class(w.doc, bottom, from) & ARM_UP, up_to = layout_class(w.doc, bottom, to) & ARM_UP;
     if ((up_from != 0) == (up_to != 0)) return 0;
@@ -120,7 +121,8 @@ int move_vertical_line(layout_work& w, segment_record seg) {
 int move_horizontal_line(layout_work& w, segment_record seg) {
     int row = seg.f1, target = seg.f3;
     int side = seg.f2, far_end = seg.f4;
-    if (!in_chart(w.doc, row, side) || !in_chart(w.doc, target, side) || !in_chart(w.doc, row, far_end) || !in_chart(w.doc, target, far_end))
+    if (!in_chart(w.doc, row, side) || !in_chart(w.doc, target, side) || !in_chart(w.doc, row, far_end) ||
+        !in_chart(w.doc, target, far_end))
         return 0;
     // The box side tells which row holds the line.
     int side_arm = side > far_end ? ARM_LEFT : ARM_RIGHT;

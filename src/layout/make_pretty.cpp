@@ -75,7 +75,8 @@ void justify_box_rows(layout_work& w, const box_spec& area) {
     justify_text(w.doc, &area);
     for (int r = area.top; r <= area.bottom; ++r) {
         const std::string& was = rows[static_cast<size_t>(r - area.top)];
-        if (words_of(grid_cell(w.doc, r, area.left), width) == words_of(reinterpret_cast<const uint8_t*>(was.data()), width))
+        if (words_of(grid_cell(w.doc, r, area.left), width) ==
+            words_of(reinterpret_cast<const uint8_t*>(was.data()), width))
             continue;
         std::copy(was.begin(), was.end(), grid_cell(w.doc, r, area.left));
         count_step_undone(w, step_kind::justify);

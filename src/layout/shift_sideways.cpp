@@ -161,7 +161,8 @@ int shift_right(layout_work& w, int n) {
         w.doc.spans[r].last = lasts[r];
         int first = w.doc.spans[r].first, last = lasts[r];
         if (first <= 0 || last <= 0) continue;
-        if (first <= last) std::memmove(grid_cell(w.doc, r, first + n), grid_cell(w.doc, r, first), static_cast<size_t>(last - first + 1));
+        if (first <= last)
+            std::memmove(grid_cell(w.doc, r, first + n), grid_cell(w.doc, r, first), static_cast<size_t>(last - first + 1));
         uint8_t fill = *grid_cell(w.doc, r, 0);
         for (int c = first; c < first + n && c <= w.doc.cols; ++c) *grid_cell(w.doc, r, c) = fill;
     }
@@ -181,7 +182,8 @@ int shift_left(layout_work& w, int n) {
     for (int r = 1; r < end; ++r) {
         int first = w.doc.spans[r].first;
         w.doc.spans[r].last = static_cast<int16_t>(w.doc.cols);
-        std::memmove(grid_cell(w.doc, r, first - n), grid_cell(w.doc, r, first), static_cast<size_t>(w.doc.cols - first + 1));
+        std::memmove(grid_cell(w.doc, r, first - n), grid_cell(w.doc, r, first),
+                     static_cast<size_t>(w.doc.cols - first + 1));
         std::memset(grid_cell(w.doc, r, w.doc.cols - n + 1), 0x20, static_cast<size_t>(n));
     }
     return 1;

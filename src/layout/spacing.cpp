@@ -68,8 +68,9 @@ int even_box_connectors(layout_work& w, box_slot box, int g) {
     junction above = upper_junction(w, box.top, box.left, box.right);
     if (above.row && box.top - above.row - 1 != g && !line_has_loose_end(w.doc, above.row, above.col)) {
         int tried = 0;
-        int kept = guarded_step(w, step_kind::upper_connector,
-                                [&] { tried = even_connector(w, box.top - above.row - 1, g, above.row, above.col); });
+        int kept = guarded_step(w, step_kind::upper_connector, [&] {
+            tried = even_connector(w, box.top - above.row - 1, g, above.row, above.col);
+        });
         if (tried && kept) {
             changed = 1;
             // The box now starts at the first horizontal arm below the junction.
@@ -85,8 +86,9 @@ int even_box_connectors(layout_work& w, box_slot box, int g) {
     junction below = lower_junction(w, box.bottom, box.left, box.right);
     if (below.row && below.row - box.bottom - 1 != g && !line_has_loose_end(w.doc, below.row, below.col)) {
         int tried = 0;
-        int kept = guarded_step(w, step_kind::lower_connector,
-                                [&] { tried = even_connector(w, below.row - box.bottom - 1, g, box.bottom, below.col); });
+        int kept = guarded_step(w, step_kind::lower_connector, [&] {
+            tried = even_connector(w, below.row - box.bottom - 1, g, box.bottom, below.col);
+        });
         if (tried && kept) changed = 1;
     }
     return changed;

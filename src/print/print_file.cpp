@@ -61,7 +61,8 @@ int compose_print_image(chart& doc, const chart_copy& copy, int* text_width, cha
     span_extent(doc, &e);
     const int gap = print_setting_value(doc, SET_TITLE_GAP);
     const int base_row = (e.bottom - e.top + 1) + gap + 7;
-    *text_width = (e.right - e.left + 1) + print_setting_value(doc, SET_MARGIN_LEFT) + print_setting_value(doc, SET_MARGIN_RIGHT);
+    *text_width = (e.right - e.left + 1) + print_setting_value(doc, SET_MARGIN_LEFT) +
+                  print_setting_value(doc, SET_MARGIN_RIGHT);
     const int top = place_titles(doc, 0, 1, 0, *text_width);
     int code = copy.place(doc, top + gap, print_setting_value(doc, SET_MARGIN_LEFT) + 1, 0, 0, 1, report);
     place_titles(doc, 1, base_row, 0, *text_width);

@@ -321,4 +321,6 @@ int print_line_for(const printer_def& def, const uint8_t* cells, int n) {
     return printer_send();
 }
 
-int print_line(const chart& doc, const uint8_t* cells, int n) { return print_line_for(*current_printer(doc), cells, n); }
+int print_line(const chart& doc, const uint8_t* cells, int n) {
+    return print_line_for(*current_printer(doc), cells, n);
+}

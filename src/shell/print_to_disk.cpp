@@ -55,7 +55,8 @@ int print_to_file() {
                     written = std::fwrite(drawn.data(), 1, drawn.size(), out.file) == drawn.size() ? FILE_DONE
                                                                                                   : FILE_WRITE_FAILED;
                 else
-                    written = type == 'W' ? write_wp_print(ed.doc, out.file, right_margin) : write_plain_print(ed.doc, out.file);
+                    written = type == 'W' ? write_wp_print(ed.doc, out.file, right_margin)
+                                          : write_plain_print(ed.doc, out.file);
                 code = replacement_commit(&out, written != FILE_DONE);
                 if (code == FILE_DONE) result = -SC_F9;
             }

@@ -26,8 +26,8 @@ protected:
         std::string s;
         for (int r = 0; r <= c.rows; ++r)
             if (c.spans[r].first)
-                s += std::to_string(r) + ":" + std::to_string(c.spans[r].first) + "-" + std::to_string(c.spans[r].last) +
-                     " ";
+                s += std::to_string(r) + ":" + std::to_string(c.spans[r].first) + "-" +
+                     std::to_string(c.spans[r].last) + " ";
         return s;
     }
     int row0_blank() {

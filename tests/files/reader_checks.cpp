@@ -48,7 +48,8 @@ static void fence(int top, int left, int bottom, int right) {
     size_t width = static_cast<size_t>(fuzz_chart().cols + 1);
     for (int r = 0; r <= fuzz_chart().rows; ++r) {
         std::memset(grid_cell(fuzz_chart(), r, 0), FENCE, width);
-        if (r >= top && r <= bottom) std::memset(grid_cell(fuzz_chart(), r, left), ' ', static_cast<size_t>(right - left + 1));
+        if (r >= top && r <= bottom)
+            std::memset(grid_cell(fuzz_chart(), r, left), ' ', static_cast<size_t>(right - left + 1));
     }
 }
 
@@ -62,7 +63,8 @@ static int unfenced(int row, int from, int to) {
 static int fenced_row(int row, int from, int to) {
     static uint8_t fences[GRID_MAX_COLS + 1];
     if (fences[0] != FENCE) std::memset(fences, FENCE, sizeof fences);
-    return from > to || std::memcmp(grid_cell(fuzz_chart(), row, from), fences, static_cast<size_t>(to - from + 1)) == 0;
+    return from > to ||
+           std::memcmp(grid_cell(fuzz_chart(), row, from), fences, static_cast<size_t>(to - from + 1)) == 0;
 }
 
 static std::string fence_broken(int top, int left, int bottom, int right, const char* how) {
@@ -120,7 +122,8 @@ std::string check_chart_reader(const uint8_t* data, size_t size) {
         fence(call.blank_top, call.blank_left, call.blank_bottom, call.blank_right);
         FILE* file = open_bytes(data, size);
         if (!file) return "no stream";
-        int code = read_chart_stream(fuzz_chart(), file, call.top, call.left, call.at_least_3, call.take_settings, call.clip);
+        int code =
+            read_chart_stream(fuzz_chart(), file, call.top, call.left, call.at_least_3, call.take_settings, call.clip);
         std::fclose(file);
         if (code != FILE_DONE && code != FILE_DAMAGED && code != FILE_AREA_TAKEN && code != FILE_NOT_CHART)
             return std::string(call.how) + ": unexpected code " + std::to_string(code);
@@ -156,11 +159,13 @@ std::string check_importer(const uint8_t* data, size_t size) {
         if (!chart_row) continue;
         int stored_to = r <= 149 ? (fuzz_chart().cols < 429 ? fuzz_chart().cols : 429) : 0;
         if (stored_to < fuzz_chart().cols &&
-            std::memcmp(grid_cell(fuzz_chart(), r, stored_to + 1), spaces, static_cast<size_t>(fuzz_chart().cols - stored_to)) != 0) {
+            std::memcmp(grid_cell(fuzz_chart(), r, stored_to + 1), spaces,
+                        static_cast<size_t>(fuzz_chart().cols - stored_to)) != 0) {
             std::snprintf(text, sizeof text, "row %d holds text past column %d", r, stored_to);
             return text;
         }
-        if (stored_to == 0 || std::memcmp(grid_cell(fuzz_chart(), r, 1), spaces, static_cast<size_t>(stored_to)) == 0) continue;
+        if (stored_to == 0 || std::memcmp(grid_cell(fuzz_chart(), r, 1), spaces, static_cast<size_t>(stored_to)) == 0)
+            continue;
         for (int c = 1; c <= stored_to; ++c) {
             uint8_t v = *grid_cell(fuzz_chart(), r, c);
             if (v != ' ' && (v < 0x20 || !seen[v])) {

@@ -91,7 +91,8 @@ TEST_F(LayoutCycles, EveryStageStopsAtAKeyBeforeItChangesAnything) {
         int (*run)(layout_work& w, int* bottom, int* right);
     };
     const stage stages[] = {
-        {"even_line_lengths", [](layout_work& w, int*, int*) { return even_line_lengths(w, 1, w.doc.rows, w.doc.cols); }},
+        {"even_line_lengths",
+         [](layout_work& w, int*, int*) { return even_line_lengths(w, 1, w.doc.rows, w.doc.cols); }},
         {"even_box_gaps", [](layout_work& w, int* b, int* r) { return even_box_gaps(w, b, r); }},
         {"center_top_lines", [](layout_work& w, int*, int*) { return center_top_lines(w); }},
         {"center_bottom_lines", [](layout_work& w, int*, int*) { return center_bottom_lines(w); }},
