@@ -39,8 +39,8 @@ void bench_start_program(uint8_t (*cell)(int row, int col), int rows, int cols) 
         std::fprintf(stderr, "the program did not start: %s", ed.exit_message);
         std::exit(1);
     }
-    for (int r = 1; r <= the_chart->rows; ++r)
-        for (int c = 1; c <= the_chart->cols; ++c) *grid_cell(r, c) = cell(r, c);
+    for (int r = 1; r <= ed.doc.rows; ++r)
+        for (int c = 1; c <= ed.doc.cols; ++c) *grid_cell(ed.doc, r, c) = cell(r, c);
     // The chart window shows the grid.
     refresh_view();
 }

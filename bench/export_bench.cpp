@@ -23,9 +23,8 @@ const int kTileRows = 6, kTileCols = 14;
 const chart& full_chart() {
     static const chart filled = [] {
         chart c = chart::blank();
-        active_chart_scope use(c);
         for (int r = 1; r <= c.rows; r += kTileRows)
-            for (int col = 1; col <= c.cols; col += kTileCols) put_picture(r, col, kTile);
+            for (int col = 1; col <= c.cols; col += kTileCols) put_picture(c, r, col, kTile);
         return c;
     }();
     return filled;

@@ -14,6 +14,7 @@
 #include "platform/text_screen.h"
 #include "shell/program.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 
 namespace {
 
@@ -31,10 +32,10 @@ void BM_SaveFullChart(benchmark::State& state) {
     start_full_chart();
     file_ref ref = full_ref();
     for (auto _ : state) {
-        measure_chart();
-        if (write_chart_file(the_chart->spans, &ref, EXT_CHART) != 0) state.SkipWithError("save failed");
+        measure_chart(ed.doc);
+        if (write_chart_file(ed.doc, &ref, EXT_CHART) != 0) state.SkipWithError("save failed");
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * the_chart->rows * the_chart->cols);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * ed.doc.rows * ed.doc.cols);
     program_reset();
 }
 BENCHMARK(BM_SaveFullChart)->Unit(benchmark::kMillisecond);
@@ -42,15 +43,15 @@ BENCHMARK(BM_SaveFullChart)->Unit(benchmark::kMillisecond);
 void BM_LoadFullChart(benchmark::State& state) {
     start_full_chart();
     file_ref ref = full_ref();
-    measure_chart();
-    if (write_chart_file(the_chart->spans, &ref, EXT_CHART) != 0) state.SkipWithError("save failed");
+    measure_chart(ed.doc);
+    if (write_chart_file(ed.doc, &ref, EXT_CHART) != 0) state.SkipWithError("save failed");
     for (auto _ : state) {
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
-        if (read_chart_file(1, 1, the_chart->spans, &ref, EXT_CHART, 0, 1, 0) != 0) state.SkipWithError("load failed");
+        clear_rect(ed.doc, 1, 1, ed.doc.rows, ed.doc.cols);
+        if (read_chart_file(ed.doc, 1, 1, &ref, EXT_CHART, 0, 1, 0) != 0) state.SkipWithError("load failed");
     }
-    if (*grid_cell(the_chart->rows, the_chart->cols) != 0xB3 + (the_chart->rows * 7 + the_chart->cols) % 40)
+    if (*grid_cell(ed.doc, ed.doc.rows, ed.doc.cols) != 0xB3 + (ed.doc.rows * 7 + ed.doc.cols) % 40)
         state.SkipWithError("the chart did not come back");
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * the_chart->rows * the_chart->cols);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * ed.doc.rows * ed.doc.cols);
     program_reset();
 }
 BENCHMARK(BM_LoadFullChart)->Unit(benchmark::kMillisecond);

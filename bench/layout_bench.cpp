@@ -20,6 +20,7 @@
 #include "shell/make_pretty_command.h"
 #include "shell/program.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ const unsigned CHART_SEED = 35;
 
 // The untidy chart into the grid; returns its number of boxes.
 int draw_untidy_chart() {
-    clear_rect(1, 1, the_chart->rows, the_chart->cols);
-    chart_maker maker(CHART_SEED);
-    maker.forest(the_chart->rows - 2, 330, 3);
+    clear_rect(ed.doc, 1, 1, ed.doc.rows, ed.doc.cols);
+    chart_maker maker(ed.doc, CHART_SEED);
+    maker.forest(ed.doc.rows - 2, 330, 3);
     refresh_view();
     return maker.boxes;
 }
@@ -42,7 +43,7 @@ struct chart_counts {
 };
 
 chart_counts count_chart() {
-    chart_structure s = read_grid_structure();
+    chart_structure s = read_grid_structure(ed.doc);
     chart_counts counts;
     counts.boxes = static_cast<int>(s.boxes.size());
     for (const std::vector<int>& parents : s.parents) counts.with_parent += !parents.empty();
@@ -52,7 +53,7 @@ chart_counts count_chart() {
 
 void BM_MakePrettyLayout(benchmark::State& state) {
     bench_start_program(blank_cell);
-    novice_mode() = 0;
+    novice_mode(ed.doc) = 0;
     int cycles = 0;
     chart_counts before, after;
     for (auto _ : state) {
@@ -60,8 +61,9 @@ void BM_MakePrettyLayout(benchmark::State& state) {
         draw_untidy_chart();
         before = count_chart();
         state.ResumeTiming();
-        if (!layout_chart()) state.SkipWithError("the layout was stopped");
-        cycles = the_layout.cycles;
+        layout_work run(ed.doc);
+        if (!layout_chart(run)) state.SkipWithError("the layout was stopped");
+        cycles = run.cycles;
     }
     after = count_chart();
     state.counters["boxes"] = before.boxes;
@@ -79,7 +81,7 @@ BENCHMARK(BM_MakePrettyLayout)->Unit(benchmark::kMillisecond);
 
 void BM_MakePrettyCommand(benchmark::State& state) {
     bench_start_program(blank_cell);
-    novice_mode() = 0;
+    novice_mode(ed.doc) = 0;
     int boxes = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -88,11 +90,12 @@ void BM_MakePrettyCommand(benchmark::State& state) {
         headless_push_key(-SC_END);
         headless_push_key(KEY_ENTER);
         state.ResumeTiming();
-        make_pretty();
+        make_pretty(ed.doc);
     }
     int b = 1, r = 1;
-    scan_boxes(the_chart->rows, the_chart->cols, &b, &r, 1);
-    if (count_box_tops() != boxes) state.SkipWithError("boxes were lost");
+    layout_work scan(ed.doc);
+    scan_boxes(scan, ed.doc.rows, ed.doc.cols, &b, &r, 1);
+    if (count_box_tops(scan) != boxes) state.SkipWithError("boxes were lost");
     state.counters["boxes"] = boxes;
     program_reset();
 }

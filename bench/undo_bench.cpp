@@ -18,11 +18,8 @@ struct chart_pair {
 const chart_pair& full_charts() {
     static const chart_pair pair = [] {
         chart_pair p{chart::blank(), chart()};
-        {
-            active_chart_scope use(p.untidy);
-            chart_maker maker(7);
-            maker.forest(p.untidy.rows - 2, 330, 3);
-        }
+        chart_maker maker(p.untidy, 7);
+        maker.forest(p.untidy.rows - 2, 330, 3);
         p.tidy = p.untidy;
         make_pretty_chart(p.tidy);
         return p;

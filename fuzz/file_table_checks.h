@@ -90,8 +90,8 @@ inline std::string definition_broken(const printer_def& def, const uint8_t* reco
 // the grid and the pages cover what they are to hold.
 inline std::string plan_broken(const printer_def& def) {
     page_plan p;
-    plan_page(&p, def);
-    if (p.img_lines < 1 || p.img_lines > the_chart->rows || p.img_cols < 1 || p.img_cols > the_chart->cols)
+    plan_page(fuzz_chart(), &p, def);
+    if (p.img_lines < 1 || p.img_lines > fuzz_chart().rows || p.img_cols < 1 || p.img_cols > fuzz_chart().cols)
         return "the page image is " + std::to_string(p.img_lines) + " x " + std::to_string(p.img_cols);
     if (p.pages_across < 1 || p.pages_down < 1) return "a plan of no pages";
     if (p.across && (p.tile_cols < 1 || static_cast<long>(p.pages_across) * p.tile_cols < p.need_w))
@@ -102,29 +102,30 @@ inline std::string plan_broken(const printer_def& def) {
 }
 
 inline std::string plans_broken(const printer_def& def) {
-    const int16_t size_setting = the_chart->settings[SET_PAGE_SIZE].value;
-    const int16_t multi_setting = the_chart->settings[SET_MULTI_PAGE].value;
+    const int16_t size_setting = fuzz_chart().settings[SET_PAGE_SIZE].value;
+    const int16_t multi_setting = fuzz_chart().settings[SET_MULTI_PAGE].value;
     row_span saved[GRID_MAX_ROWS + 1];
-    std::memcpy(saved, the_chart->spans, sizeof saved);
+    std::memcpy(saved, fuzz_chart().spans, sizeof saved);
     std::string broken;
     for (int chart = 0; chart < 2 && broken.empty(); ++chart) {
         // No chart, then one filling the grid.
-        std::memset(the_chart->spans, 0, sizeof the_chart->spans);
+        std::memset(fuzz_chart().spans, 0, sizeof fuzz_chart().spans);
         if (chart == 1)
-            for (int r = 1; r <= the_chart->rows; ++r) the_chart->spans[r] = {1, static_cast<int16_t>(the_chart->cols)};
+            for (int r = 1; r <= fuzz_chart().rows; ++r)
+                fuzz_chart().spans[r] = {1, static_cast<int16_t>(fuzz_chart().cols)};
         for (int size = 0; size < PAGE_SIZES && broken.empty(); ++size)
             for (int multi = 0; multi < 2 && broken.empty(); ++multi) {
-                the_chart->settings[SET_PAGE_SIZE].value = static_cast<int16_t>(size);
-                the_chart->settings[SET_MULTI_PAGE].value = static_cast<int16_t>(multi);
+                fuzz_chart().settings[SET_PAGE_SIZE].value = static_cast<int16_t>(size);
+                fuzz_chart().settings[SET_MULTI_PAGE].value = static_cast<int16_t>(multi);
                 broken = plan_broken(def);
                 if (!broken.empty())
                     broken += " (page size " + std::to_string(size) + (multi ? ", several pages" : "") +
                               (chart ? ", a full chart)" : ", no chart)");
             }
     }
-    std::memcpy(the_chart->spans, saved, sizeof saved);
-    the_chart->settings[SET_PAGE_SIZE].value = size_setting;
-    the_chart->settings[SET_MULTI_PAGE].value = multi_setting;
+    std::memcpy(fuzz_chart().spans, saved, sizeof saved);
+    fuzz_chart().settings[SET_PAGE_SIZE].value = size_setting;
+    fuzz_chart().settings[SET_MULTI_PAGE].value = multi_setting;
     return broken;
 }
 

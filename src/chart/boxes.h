@@ -33,19 +33,19 @@ extern const box_chars box_char_sets[3];
 enum { BOX_CORNER_CHOICES = 4 };
 extern const uint8_t box_corner_lists[4][BOX_CORNER_CHOICES];
 
-// Finds the box around the cell (row, col) in the grid and puts its outline
+// Finds the box around the cell (row, col) in the chart's grid and puts its outline
 // into the record (flags untouched). 1 found, 0 none.
-int find_box(int row, int col, box_spec* box);
+int find_box(const chart& doc, int row, int col, box_spec* box);
 // The rows and columns a search looked at, from its first cell on.
 struct cell_extent {
     int top, left, bottom, right;
 };
 // find_box, widening *read (when given) to every cell it looks at: a search
 // from the same cell finds the same while none of those cells change.
-int find_box_reading(int row, int col, box_spec* box, cell_extent* read);
+int find_box_reading(const chart& doc, int row, int col, box_spec* box, cell_extent* read);
 // Draws an outline into the grid; with clear set, clears the rectangle first.
 // 0 when the record is invalid or an outline cell is not blank (nothing written).
-int draw_box_outline(box_spec* box, int clear);
+int draw_box_outline(chart& doc, box_spec* box, int clear);
 // Removes the outline of the box around (row, col), and with with_text set
 // everything inside it. 1 erased, 0 no box there.
-int erase_box(int row, int col, int with_text);
+int erase_box(chart& doc, int row, int col, int with_text);

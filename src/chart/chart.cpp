@@ -1,11 +1,6 @@
 // The chart value: see chart.h.
 #include "chart.h"
 
-// Until a program makes a chart of its own active (the editor its own, a tool
-// or a test a chart value), the cell routines work on this empty one.
-static chart no_chart_yet;
-chart* the_chart = &no_chart_yet;
-
 chart chart::blank(int rows, int cols) {
     chart c;
     c.rows = rows;

@@ -2,10 +2,8 @@
 // rows in, the settings saved with it and its title lines. This is the only
 // copy of the chart; the screen is drawn from it.
 //
-// The cell routines of chart/ and layout/ work on the active chart. The
-// editor's chart is active while the editor runs; a program or a test that
-// works on a chart value of its own makes it active for a while with
-// active_chart_scope.
+// The cell routines of chart/ and layout/ take the chart they work on; the
+// editor's chart is its own member (ui/editor.h).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -40,20 +38,4 @@ struct chart {
     const uint8_t* cell(int row, int col) const { return cells.data() + row * stride + col; }
     bool has_cells() const { return !cells.empty(); }
     size_t cell_count() const { return cells.size(); }
-};
-
-// The chart the cell routines work on.
-extern chart* the_chart;
-
-// Makes a chart the active one until the scope ends, then gives the
-// previous one back.
-class active_chart_scope {
-public:
-    explicit active_chart_scope(chart& c) : previous_(the_chart) { the_chart = &c; }
-    ~active_chart_scope() { the_chart = previous_; }
-    active_chart_scope(const active_chart_scope&) = delete;
-    active_chart_scope& operator=(const active_chart_scope&) = delete;
-
-private:
-    chart* previous_;
 };

@@ -42,7 +42,7 @@ const uint16_t char_class[256] = {
 #undef ROW
 };
 
-int grid_alloc(grid_allocator allocate) {
+int grid_alloc(chart& doc, grid_allocator allocate) {
     int rows = GRID_MAX_ROWS, cols = GRID_MAX_COLS;
     while (rows >= GRID_MIN_ROWS && cols >= GRID_MIN_COLS) {
         size_t bytes = static_cast<size_t>(rows + 1) * static_cast<size_t>(cols + 1);
@@ -51,10 +51,10 @@ int grid_alloc(grid_allocator allocate) {
         void* block = allocate(bytes);
         if (block) {
             std::free(block);
-            the_chart->cells.assign(bytes, 0);
-            the_chart->rows = rows;
-            the_chart->cols = cols;
-            the_chart->stride = cols + 1;
+            doc.cells.assign(bytes, 0);
+            doc.rows = rows;
+            doc.cols = cols;
+            doc.stride = cols + 1;
             return 1;
         }
         rows -= 1;
@@ -63,14 +63,14 @@ int grid_alloc(grid_allocator allocate) {
     return 0;
 }
 
-void grid_release() {
-    the_chart->cells.clear();
-    the_chart->cells.shrink_to_fit();
+void grid_release(chart& doc) {
+    doc.cells.clear();
+    doc.cells.shrink_to_fit();
 }
 
-int grid_code(int row, int col) {
-    if (row < 1 || row > the_chart->rows || col < 1 || col > the_chart->cols) return -1;
-    return *grid_cell(row, col);
+int grid_code(const chart& doc, int row, int col) {
+    if (row < 1 || row > doc.rows || col < 1 || col > doc.cols) return -1;
+    return *doc.cell(row, col);
 }
 
 int arms_pointing_in(const int codes[4]) {
@@ -93,9 +93,9 @@ int arms_pointing_in(const int codes[4]) {
     return arms | (count << 12);
 }
 
-int arms_around(int row, int col) {
-    const int codes[4] = {grid_code(row - 1, col), grid_code(row, col + 1), grid_code(row + 1, col),
-                          grid_code(row, col - 1)};
+int arms_around(const chart& doc, int row, int col) {
+    const int codes[4] = {grid_code(doc, row - 1, col), grid_code(doc, row, col + 1), grid_code(doc, row + 1, col),
+                          grid_code(doc, row, col - 1)};
     return arms_pointing_in(codes);
 }
 
@@ -117,42 +117,40 @@ int arms_code(int arms, int count, int extend) {
     return char_for_arms(arms);
 }
 
-int put_arms_at(int row, int col, int arms, int count, int extend) {
+int put_arms_at(chart& doc, int row, int col, int arms, int count, int extend) {
     int code = arms_code(arms, count, extend);
     if (code < 0) return 0;
-    *grid_cell(row, col) = static_cast<uint8_t>(code);
+    *doc.cell(row, col) = static_cast<uint8_t>(code);
     return 1;
 }
 
-unsigned clear_rect(int top, int left, int bottom, int right) {
-    if (top < 1 || top > bottom || bottom > the_chart->rows || left < 1 || left > right || right > the_chart->cols)
-        return 0;
-    for (int r = top; r <= bottom; ++r) std::memset(grid_cell(r, left), 0x20, static_cast<size_t>(right - left + 1));
+unsigned clear_rect(chart& doc, int top, int left, int bottom, int right) {
+    if (top < 1 || top > bottom || bottom > doc.rows || left < 1 || left > right || right > doc.cols) return 0;
+    for (int r = top; r <= bottom; ++r) std::memset(doc.cell(r, left), 0x20, static_cast<size_t>(right - left + 1));
     return static_cast<uint16_t>((bottom - top + 1) * (right - left + 1));
 }
 
-int first_text_col(int row, int left, int right) {
+int first_text_col(const chart& doc, int row, int left, int right) {
     for (int col = left; col <= right; ++col) {
-        int code = grid_code(row, col);
+        int code = grid_code(doc, row, col);
         if (code >= 0 && (char_class[code] & CC_TEXT)) return col;
     }
     return 0;
 }
 
-int rect_is_blank(int top, int left, int bottom, int right) {
-    if (top < 1 || top > bottom || bottom > the_chart->rows || left < 1 || left > right || right > the_chart->cols)
-        return 0;
+int rect_is_blank(const chart& doc, int top, int left, int bottom, int right) {
+    if (top < 1 || top > bottom || bottom > doc.rows || left < 1 || left > right || right > doc.cols) return 0;
     for (int r = top; r <= bottom; ++r)
         for (int c = left; c <= right; ++c)
-            if (!is_blank_code(*grid_cell(r, c))) return 0;
+            if (!is_blank_code(*doc.cell(r, c))) return 0;
     return 1;
 }
 
 // Leftmost and rightmost non-blank column of a row, or 0 when it is blank.
-static int row_extent(int row, int* first, int* last) {
-    const uint8_t* cells = grid_cell(row, 0);
+static int row_extent(const chart& doc, int row, int* first, int* last) {
+    const uint8_t* cells = doc.cell(row, 0);
     int f = 0, l = 0;
-    for (int c = 1; c <= the_chart->cols; ++c)
+    for (int c = 1; c <= doc.cols; ++c)
         if (!is_blank_code(cells[c])) {
             if (!f) f = c;
             l = c;
@@ -162,33 +160,33 @@ static int row_extent(int row, int* first, int* last) {
     return f != 0;
 }
 
-int measure_chart() {
-    for (int r = 0; r <= the_chart->rows; ++r) the_chart->spans[r] = {0, 0};
+int measure_chart(chart& doc) {
+    for (int r = 0; r <= doc.rows; ++r) doc.spans[r] = {0, 0};
     int first, last, bottom = 0;
-    for (int r = the_chart->rows; r >= 1 && !bottom; --r)
-        if (row_extent(r, &first, &last)) bottom = r;
+    for (int r = doc.rows; r >= 1 && !bottom; --r)
+        if (row_extent(doc, r, &first, &last)) bottom = r;
     if (!bottom) return 0;
-    int top = 0, smallest = the_chart->cols;
+    int top = 0, smallest = doc.cols;
     for (int r = 1; r <= bottom; ++r) {
-        if (row_extent(r, &first, &last)) {
+        if (row_extent(doc, r, &first, &last)) {
             if (!top) top = r;
             if (first < smallest) smallest = first;
-            the_chart->spans[r] = {static_cast<int16_t>(first), static_cast<int16_t>(last)};
+            doc.spans[r] = {static_cast<int16_t>(first), static_cast<int16_t>(last)};
         } else if (top) {
-            the_chart->spans[r] = {static_cast<int16_t>(smallest), static_cast<int16_t>(smallest)};
+            doc.spans[r] = {static_cast<int16_t>(smallest), static_cast<int16_t>(smallest)};
         }
     }
     return bottom - top + 1;
 }
 
-void blank_spans() {
+void blank_spans(chart& doc) {
     int r = 0;
-    while (r <= the_chart->rows && the_chart->spans[r].first == 0) ++r;
-    for (; r <= the_chart->rows && the_chart->spans[r].first != 0; ++r) {
+    while (r <= doc.rows && doc.spans[r].first == 0) ++r;
+    for (; r <= doc.rows && doc.spans[r].first != 0; ++r) {
         // Row 0 counts: a group traced from a box in row 1 has its stem there.
-        int first = the_chart->spans[r].first, last = the_chart->spans[r].last;
+        int first = doc.spans[r].first, last = doc.spans[r].last;
         if (first < 0) first = 0;
-        if (last > the_chart->cols) last = the_chart->cols;
-        for (int c = first; c <= last; ++c) *grid_cell(r, c) = 0x20;
+        if (last > doc.cols) last = doc.cols;
+        for (int c = first; c <= last; ++c) *doc.cell(r, c) = 0x20;
     }
 }

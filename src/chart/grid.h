@@ -1,6 +1,6 @@
-// The cells of the active chart (chart.h): the character classes with their
-// line arms, giving the chart its grid, and the cell-level routines the
-// editing commands share.
+// The cells of a chart (chart.h): the character classes with their line
+// arms, giving the chart its grid, and the cell-level routines the editing
+// commands share. Each routine takes the chart it works on first.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -30,15 +30,16 @@ constexpr uint16_t arm_bit(int d, int t) { return static_cast<uint16_t>(1u << (d
 
 extern const uint16_t char_class[256];
 
-// Give the active chart its cells, shrinking from 150 x 430 by one row and
+// Give the chart its cells, shrinking from 150 x 430 by one row and
 // five columns at a time down to 124 x 300 while the allocator refuses a
 // block of that size. 1 done, 0 no memory.
 typedef void* (*grid_allocator)(size_t bytes);
-int grid_alloc(grid_allocator allocate);
+int grid_alloc(chart& doc, grid_allocator allocate);
 // Give the cells back (only for putting the program back to its start).
-void grid_release();
+void grid_release(chart& doc);
 
-inline uint8_t* grid_cell(int row, int col) { return the_chart->cell(row, col); }
+inline uint8_t* grid_cell(chart& doc, int row, int col) { return doc.cell(row, col); }
+inline const uint8_t* grid_cell(const chart& doc, int row, int col) { return doc.cell(row, col); }
 inline int is_blank_code(int code) { return code == 0x00 || code == 0x20 || code == 0xFF; }
 
 // A rectangle with its box flags: top row, left column, bottom row, right column, flags.
@@ -51,12 +52,12 @@ struct box_spec {
 };
 
 // The code of a chart cell; -1 outside rows 1..rows and columns 1..cols.
-int grid_code(int row, int col);
+int grid_code(const chart& doc, int row, int col);
 // The arms that neighbour codes (up, right, down, left; -1 for none) point
 // at the cell between them with, and in bits 12-15 how many of them point.
 int arms_pointing_in(const int codes[4]);
 // The same for the neighbours of a chart cell.
-int arms_around(int row, int col);
+int arms_around(const chart& doc, int row, int col);
 int char_for_arms(int arms);  // code, or -1 when no character has these arms
 // The character that joins these arms from count neighbours: with one
 // neighbour only when extend is set (then the straight piece through it);
@@ -64,10 +65,10 @@ int char_for_arms(int arms);  // code, or -1 when no character has these arms
 // lines. -1 when there is none.
 int arms_code(int arms, int count, int extend);
 // That character written into the chart cell. 1 written, 0 none.
-int put_arms_at(int row, int col, int arms, int count, int extend);
-unsigned clear_rect(int top, int left, int bottom, int right);
+int put_arms_at(chart& doc, int row, int col, int arms, int count, int extend);
+unsigned clear_rect(chart& doc, int top, int left, int bottom, int right);
 // The first column from left to right of a row that holds text, 0 none.
-int first_text_col(int row, int left, int right);
-int rect_is_blank(int top, int left, int bottom, int right);
-int measure_chart();
-void blank_spans();
+int first_text_col(const chart& doc, int row, int left, int right);
+int rect_is_blank(const chart& doc, int top, int left, int bottom, int right);
+int measure_chart(chart& doc);
+void blank_spans(chart& doc);

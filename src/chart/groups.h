@@ -3,6 +3,8 @@
 // table for erasing and for saving part of a chart.
 #pragma once
 
+#include "chart/chart.h"
+
 // Marks the group; returns its number of rows as traced, 0 when there is none.
 // The grid, row 0 apart (left blank), is as before.
-int select_group(int row, int col);
+int select_group(chart& doc, int row, int col);

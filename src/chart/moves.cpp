@@ -16,44 +16,44 @@ struct region {
     int top, bottom;
 };
 
-int find_region(region* found) {
+int find_region(const chart& doc, region* found) {
     int r = 1;
-    while (r <= the_chart->rows && the_chart->spans[r].first == 0) ++r;
-    if (r > the_chart->rows) return 0;
+    while (r <= doc.rows && doc.spans[r].first == 0) ++r;
+    if (r > doc.rows) return 0;
     found->top = r;
-    while (r + 1 <= the_chart->rows && the_chart->spans[r + 1].first != 0) ++r;
+    while (r + 1 <= doc.rows && doc.spans[r + 1].first != 0) ++r;
     found->bottom = r;
     return 1;
 }
 
 // A row's span clipped to the chart; 0 when nothing of it is left.
-int span_of(int row, int* first, int* last) {
-    int f = the_chart->spans[row].first, l = the_chart->spans[row].last;
+int span_of(const chart& doc, int row, int* first, int* last) {
+    int f = doc.spans[row].first, l = doc.spans[row].last;
     if (f < 1) f = 1;
-    if (l > the_chart->cols) l = the_chart->cols;
+    if (l > doc.cols) l = doc.cols;
     *first = f;
     *last = l;
     return f <= l;
 }
 
-int in_region(const region& reg, int row, int col) {
+int in_region(const chart& doc, const region& reg, int row, int col) {
     if (row < reg.top || row > reg.bottom) return 0;
     int first, last;
-    return span_of(row, &first, &last) && first <= col && col <= last;
+    return span_of(doc, row, &first, &last) && first <= col && col <= last;
 }
 
 // 1 when every cell of the region, moved by k in direction, lands inside the
 // chart on a blank cell or on a cell of the region.
-int can_move_by(const region& reg, int k, int direction) {
+int can_move_by(const chart& doc, const region& reg, int k, int direction) {
     int dr = step_row[direction] * k, dc = step_col[direction] * k;
     for (int r = reg.top; r <= reg.bottom; ++r) {
         int first, last;
-        if (!span_of(r, &first, &last)) continue;
+        if (!span_of(doc, r, &first, &last)) continue;
         int to_row = r + dr;
-        if (to_row < 1 || to_row > the_chart->rows || first + dc < 1 || last + dc > the_chart->cols) return 0;
+        if (to_row < 1 || to_row > doc.rows || first + dc < 1 || last + dc > doc.cols) return 0;
         for (int c = first; c <= last; ++c) {
             int to_col = c + dc;
-            if (!is_blank_code(*grid_cell(to_row, to_col)) && !in_region(reg, to_row, to_col)) return 0;
+            if (!is_blank_code(*doc.cell(to_row, to_col)) && !in_region(doc, reg, to_row, to_col)) return 0;
         }
     }
     return 1;
@@ -61,26 +61,26 @@ int can_move_by(const region& reg, int k, int direction) {
 
 }  // namespace
 
-int move_room(int count, int direction) {
+int move_room(const chart& doc, int count, int direction) {
     if (direction < DIR_UP || direction > DIR_LEFT || count < 1) return 0;
     region reg;
-    if (!find_region(&reg)) return 0;
+    if (!find_region(doc, &reg)) return 0;
     // Every destination cell is tested, step by step, so the region slides
     // only as far as it is free in every row, whatever its shape.
     for (int k = 1; k <= count; ++k)
-        if (!can_move_by(reg, k, direction)) return k - 1;
+        if (!can_move_by(doc, reg, k, direction)) return k - 1;
     return count;
 }
 
-int shift_region(int count, int direction) {
+int shift_region(chart& doc, int count, int direction) {
     if (count < 1 || direction < DIR_UP || direction > DIR_LEFT) return 0;
     region reg;
-    if (!find_region(&reg)) return 0;
+    if (!find_region(doc, &reg)) return 0;
     int dr = step_row[direction] * count, dc = step_col[direction] * count;
     for (int r = reg.top; r <= reg.bottom; ++r) {
         int first, last;
-        if (!span_of(r, &first, &last)) continue;
-        if (r + dr < 1 || r + dr > the_chart->rows || first + dc < 1 || last + dc > the_chart->cols) return 0;
+        if (!span_of(doc, r, &first, &last)) continue;
+        if (r + dr < 1 || r + dr > doc.rows || first + dc < 1 || last + dc > doc.cols) return 0;
     }
     // Up and left take rows and cells in increasing order, down and right in
     // decreasing order, so no cell is overwritten before it has moved.
@@ -88,33 +88,33 @@ int shift_region(int count, int direction) {
     for (int i = 0; i <= reg.bottom - reg.top; ++i) {
         int r = backwards && dr ? reg.bottom - i : reg.top + i;
         int first, last;
-        if (!span_of(r, &first, &last)) continue;
+        if (!span_of(doc, r, &first, &last)) continue;
         for (int j = 0; j <= last - first; ++j) {
             int c = backwards && dc ? last - j : first + j;
-            uint8_t* from = grid_cell(r, c);
+            uint8_t* from = doc.cell(r, c);
             uint8_t code = *from;
             *from = 0x20;
-            *grid_cell(r + dr, c + dc) = code;
+            *doc.cell(r + dr, c + dc) = code;
         }
     }
     return 1;
 }
 
-int move_box(int row, int col, int count, int direction, box_spec* box) {
+int move_box(chart& doc, int row, int col, int count, int direction, box_spec* box) {
     *box = {};
-    if (!find_box(row, col, box) && !find_text_block(row, col, box)) return -1;
-    for (int r = 0; r <= the_chart->rows; ++r) the_chart->spans[r].first = 0;
-    for (int r = box->top; r <= box->bottom; ++r) the_chart->spans[r] = {box->left, box->right};
-    int k = move_room(count, direction);
+    if (!find_box(doc, row, col, box) && !find_text_block(doc, row, col, box)) return -1;
+    for (int r = 0; r <= doc.rows; ++r) doc.spans[r].first = 0;
+    for (int r = box->top; r <= box->bottom; ++r) doc.spans[r] = {box->left, box->right};
+    int k = move_room(doc, count, direction);
     if (k < 1) return 0;
-    shift_region(k, direction);
+    shift_region(doc, k, direction);
     return k;
 }
 
-int move_group(int row, int col, int count, int direction) {
-    if (!trace_group_from(row, col, 0)) return -1;
-    int k = move_room(count, direction);
+int move_group(chart& doc, int row, int col, int count, int direction) {
+    if (!trace_group_from(doc, row, col, 0)) return -1;
+    int k = move_room(doc, count, direction);
     if (k < 1) return 0;
-    shift_region(k, direction);
+    shift_region(doc, k, direction);
     return k;
 }

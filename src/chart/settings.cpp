@@ -53,10 +53,10 @@ const char* choice_text(int kind, int index) {
 
 void reset_settings(setting_entry (&entries)[SETTINGS_COUNT]) { std::memcpy(entries, start_settings, sizeof entries); }
 
-int16_t& novice_mode() { return the_chart->settings[SET_NOVICE].value; }
+int16_t& novice_mode(chart& doc) { return doc.settings[SET_NOVICE].value; }
 
-void settings_reset() {
-    reset_settings(the_chart->settings);
+void settings_reset(chart& doc) {
+    reset_settings(doc.settings);
     std::memset(printer_names, 0, sizeof printer_names);
     printer_name_count = 0;
 }

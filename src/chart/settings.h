@@ -37,8 +37,10 @@ enum { PROGRAM_VERSION = 310 };
 
 // The entries every new chart starts with.
 void reset_settings(setting_entry (&entries)[SETTINGS_COUNT]);
-// The novice mode entry of the active chart.
-int16_t& novice_mode();
+struct chart;
+
+// The novice mode entry of a chart's settings.
+int16_t& novice_mode(chart& doc);
 
 // Choice list of a kind: its texts and how many there are.
 int choice_count(int kind);
@@ -48,7 +50,8 @@ const char* choice_text(int kind, int index);
 extern char printer_names[PRINTER_NAMES_MAX][PRINTER_NAME_LEN];
 extern int printer_name_count;
 
-void settings_reset();
+// The chart's settings as every new chart starts, and no printer names.
+void settings_reset(chart& doc);
 // The date line's text for a date in a date format (1-3; 0 leaves the
 // buffer as it is).
 void date_text(char* buffer, int format, int year, int month, int day);

@@ -5,4 +5,4 @@
 
 #include "chart/chart.h"
 
-void titles_reset() { std::memset(the_chart->titles, 0, sizeof the_chart->titles); }
+void titles_reset(chart& doc) { std::memset(doc.titles, 0, sizeof doc.titles); }

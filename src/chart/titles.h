@@ -3,4 +3,7 @@
 
 enum { TITLE_LINES = 5, TITLE_LINE_LEN = 60 };
 
-void titles_reset();
+struct chart;
+
+// The chart's title lines emptied.
+void titles_reset(chart& doc);

@@ -24,9 +24,10 @@ const int turn_order[4][4] = {
 };
 
 inline int opposite(int d) { return (d + 2) % 4; }
-inline int class_at(int row, int col) { return char_class[*grid_cell(row, col)]; }
+inline int class_at(const chart& doc, int row, int col) { return char_class[*doc.cell(row, col)]; }
 
 struct tracer {
+    chart& doc;
     int start_row, start_col;
     int closed_start_row;
     int row, col, heading;
@@ -34,7 +35,7 @@ struct tracer {
 };
 
 void add_cell(tracer& t, int row, int col) {
-    row_span& span = the_chart->spans[row];
+    row_span& span = t.doc.spans[row];
     if (span.first == 0 || col < span.first) span.first = static_cast<int16_t>(col);
     if (col > span.last) span.last = static_cast<int16_t>(col);
     if (row > t.lowest) t.lowest = row;
@@ -43,8 +44,8 @@ void add_cell(tracer& t, int row, int col) {
 // A label met beside a line end: its whole text run joins the row's span.
 void take_label(tracer& t, int label_col, int step) {
     box_spec run = {};
-    if (!text_run(t.row, label_col, &run)) return;
-    row_span& span = the_chart->spans[t.row];
+    if (!text_run(t.doc, t.row, label_col, &run)) return;
+    row_span& span = t.doc.spans[t.row];
     // The walker's own cell keeps the row marked, whichever side the label is on.
     if (span.first == 0) add_cell(t, t.row, t.col);
     if (step > 0 && run.right > span.last) span.last = run.right;
@@ -57,11 +58,11 @@ void take_label(tracer& t, int label_col, int step) {
 void move_sideways(tracer& t, int step) {
     int dir = step > 0 ? DIR_RIGHT : DIR_LEFT;
     int next = t.col + step;
-    if (next < 1 || next > the_chart->cols) {
+    if (next < 1 || next > t.doc.cols) {
         t.heading = opposite(dir);
         return;
     }
-    int cls = class_at(t.row, next);
+    int cls = class_at(t.doc, t.row, next);
     if (cls & arm_of[opposite(dir)]) {
         t.col = next;
         return;
@@ -69,12 +70,12 @@ void move_sideways(tracer& t, int step) {
     int reached = next;
     if (cls & CC_BLANK) {
         reached = next + step;
-        if (reached < 1 || reached > the_chart->cols || (class_at(t.row, reached) & CC_BLANK)) {
+        if (reached < 1 || reached > t.doc.cols || (class_at(t.doc, t.row, reached) & CC_BLANK)) {
             t.heading = opposite(dir);
             return;
         }
     }
-    if (class_at(t.row, reached) & CC_TEXT) take_label(t, reached, step);
+    if (class_at(t.doc, t.row, reached) & CC_TEXT) take_label(t, reached, step);
     t.heading = opposite(dir);
 }
 
@@ -90,13 +91,13 @@ int move_step(tracer& t) {
                 t.heading = DIR_DOWN;
                 return 0;
             }
-            if (class_at(t.row - 1, t.col) & ARM_DOWN)
+            if (class_at(t.doc, t.row - 1, t.col) & ARM_DOWN)
                 --t.row;
             else
                 t.heading = DIR_DOWN;
             return 0;
         case DIR_DOWN:
-            if (t.row + 1 <= the_chart->rows && (class_at(t.row + 1, t.col) & ARM_UP))
+            if (t.row + 1 <= t.doc.rows && (class_at(t.doc, t.row + 1, t.col) & ARM_UP))
                 ++t.row;
             else
                 t.heading = DIR_UP;
@@ -109,7 +110,7 @@ int move_step(tracer& t) {
 // The turn step: the first direction of the turn order in which the cell has
 // an arm. 0 when it has none.
 int turn_step(tracer& t) {
-    int cls = class_at(t.row, t.col);
+    int cls = class_at(t.doc, t.row, t.col);
     // The cell itself is part of the outline even when its first try
     // succeeds: a junction whose arm leads nowhere (├ at a box side with no
     // line) would otherwise fall outside its row's span and stay behind.
@@ -126,17 +127,17 @@ int turn_step(tracer& t) {
 
 }  // namespace
 
-int trace_group_from(int start_row, int start_col, int closed_start_row) {
+int trace_group_from(chart& doc, int start_row, int start_col, int closed_start_row) {
     // Row 0 is allowed: group selection puts a temporary stem there.
-    if (start_row < 0 || start_row > the_chart->rows || start_col < 1 || start_col > the_chart->cols) return 0;
-    int cls = class_at(start_row, start_col);
+    if (start_row < 0 || start_row > doc.rows || start_col < 1 || start_col > doc.cols) return 0;
+    int cls = class_at(doc, start_row, start_col);
     if (!(cls & ARM_UP) || !(cls & ARM_DOWN)) return 0;
-    for (int r = 0; r <= the_chart->rows; ++r) the_chart->spans[r] = {0, 0};
+    for (int r = 0; r <= doc.rows; ++r) doc.spans[r] = {0, 0};
 
-    tracer t = {start_row, start_col, closed_start_row, start_row - 1, start_col, DIR_DOWN, start_row};
+    tracer t = {doc, start_row, start_col, closed_start_row, start_row - 1, start_col, DIR_DOWN, start_row};
     // The walk visits each (cell, heading) at most once on its way round; more
     // steps than that mean a pattern it cannot close, which counts as no group.
-    long limit = 4L * (the_chart->rows + 2) * (the_chart->cols + 2);
+    long limit = 4L * (doc.rows + 2) * (doc.cols + 2);
     int result = 0;
     for (long steps = 0; steps < limit; ++steps) {
         if (move_step(t)) {
@@ -146,6 +147,6 @@ int trace_group_from(int start_row, int start_col, int closed_start_row) {
         if (!turn_step(t)) break;
     }
     if (!result)
-        for (int r = 0; r <= the_chart->rows; ++r) the_chart->spans[r] = {0, 0};
+        for (int r = 0; r <= doc.rows; ++r) doc.spans[r] = {0, 0};
     return result;
 }

@@ -32,13 +32,14 @@ bool load_chart_file(const std::string& path, const std::string& bytes, chart& c
         error = display_name(path) + ": cannot be read into memory";
         return false;
     }
-    const int code = read_chart_value(in, c);
+    chart_read_report report{};
+    const int code = read_chart_value(in, c, &report);
     std::fclose(in);
     if (code == FILE_DONE) return true;
     const std::string name = display_name(path);
     if (code == FILE_DAMAGED)
-        error = name + ": a damaged chart file (read " + damage_read_text(last_chart_read) +
-                "): " + damage_fault_text(last_chart_read);
+        error = name + ": a damaged chart file (read " + damage_read_text(report) +
+                "): " + damage_fault_text(report);
     else if (code == FILE_AREA_TAKEN)
         error = name + ": its chart does not fit the grid";
     else

@@ -81,51 +81,47 @@ struct page_cut {
 // What of the chart c, composed on the page of plan, lies inside the margins:
 // every cell on or past the right or bottom margin's frame line is cut.
 page_cut cut_of(chart& c, const page_plan& plan) {
-    active_chart_scope on_chart(c);
     chart_extent e;
-    span_extent(&e);
+    span_extent(c, &e);
     page_cut cut;
     cut.cols = e.right - e.left + 1;
     cut.rows = e.bottom - e.top + 1;
     cut.cols_shown = std::clamp(plan.frame_right - plan.chart_col, 0, cut.cols);
     cut.rows_shown = std::clamp(plan.frame_bottom - plan.chart_row, 0, cut.rows);
-    for (const shape_box& b : read_chart_links().boxes) {
+    for (const shape_box& b : read_chart_links(c).boxes) {
         ++cut.boxes;
         cut.boxes_whole += b.right - e.left < cut.cols_shown && b.bottom - e.top < cut.rows_shown;
     }
     return cut;
 }
 
-// The bytes F9 sends for the active chart c: its page image in pages with
+// The bytes F9 sends for the chart c: its page image in pages with
 // the printer's set-up, or for a print-file printer the print file. false
 // with a message when the chart cannot be composed; plan tells the page.
 bool print_bytes(chart& c, std::string& bytes, page_plan& plan, std::string& error) {
-    measure_chart();
+    measure_chart(c);
     chart_copy copy;
-    if (copy.take(c.spans) != FILE_DONE) {
+    if (copy.take(c) != FILE_DONE) {
         error = "the chart could not be copied for its pages";
         return false;
     }
-    const printer_def& def = *current_printer();
+    const printer_def& def = *current_printer(c);
     const bool print_file = is_print_file_type(def.printer_type);
     plan = page_plan{};
-    if (!print_file) plan_page(&plan, def);  // from the spans the copy left, as F9 plans it
+    if (!print_file) plan_page(c, &plan, def);  // from the spans the copy left, as F9 plans it
     chart page = page_image_for(c);
     int code;
-    {
-        active_chart_scope on_page(page);
-        if (print_file) {
-            int text_width = 1;
-            code = compose_print_image(copy, &text_width);
-            if (code == FILE_DONE) return print_file_bytes(def.printer_type, text_width, bytes, error);
-        } else {
-            code = compose_page(&plan, copy);
-            if (code == FILE_DONE) {
-                printer_capture(&bytes);
-                print_pages(plan);
-                printer_close();
-                printer_capture(nullptr);
-            }
+    if (print_file) {
+        int text_width = 1;
+        code = compose_print_image(page, copy, &text_width);
+        if (code == FILE_DONE) return print_file_bytes(page, def.printer_type, text_width, bytes, error);
+    } else {
+        code = compose_page(page, &plan, copy);
+        if (code == FILE_DONE) {
+            printer_capture(&bytes);
+            print_pages(page, plan);
+            printer_close();
+            printer_capture(nullptr);
         }
     }
     if (code == FILE_DONE) return true;
@@ -151,14 +147,10 @@ int run_print(const context& io, const parsed_args& args) {
     std::string input, error;
     if (!one_input(args, input, error)) return usage_error(io, "print", error);
     chart c = chart::blank();
-    {
-        // The printers first: the chart's own printer choice is read as Get
-        // chart reads it, within the printers there are.
-        active_chart_scope use(c);
-        load_printer_defs();  // MARVELUX.PTR of this folder, else the shipped one, else the built-in printer
-    }
+    // The printers first: the chart's own printer choice is read as Get
+    // chart reads it, within the printers there are.
+    load_printer_defs(c);  // MARVELUX.PTR of this folder, else the shipped one, else the built-in printer
     if (!load_chart(input, c, error)) return input_error(io, "print", error);
-    active_chart_scope use(c);
     if (args.has("--printer") && !pick_printer(args.value("--printer"), c, error))
         return usage_error(io, "print", error);
     if (!apply_setting_options(options, args, c, error)) return usage_error(io, "print", error);

@@ -46,12 +46,6 @@ const char* end_text(layout_end end) {
     }
 }
 
-int boxes_in_table() {
-    int boxes = 0;
-    for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) boxes += the_layout.boxes[i].top >= 1;
-    return boxes;
-}
-
 int run_tidy(const context& io, const parsed_args& args) {
     std::string input, error;
     if (!one_input(args, input, error)) return usage_error(io, "tidy", error);
@@ -82,7 +76,7 @@ int run_tidy(const context& io, const parsed_args& args) {
     const layout_run run = make_pretty_chart(c);
     if (args.has("-v"))
         std::fprintf(io.err, "marvelux tidy: %s: %d boxes, %d cycles, ended as %s\n",
-                     input == "-" ? "standard input" : input.c_str(), boxes_in_table(), run.cycles, end_text(run.end));
+                     input == "-" ? "standard input" : input.c_str(), run.boxes, run.cycles, end_text(run.end));
     return write_chart(io, "tidy", c, *format, args, in_place ? input : args.value("-o", "-"));
 }
 

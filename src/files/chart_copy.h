@@ -14,10 +14,10 @@ struct chart_copy {
     std::string bytes;              // the chart file as the writer writes it; empty: nothing held
     char name[FULL_NAME_MAX] = "";  // the file the copy stands for, for the reader's report ("C:M!TEMP1.$$$")
 
-    // The rows marked in spans of the active chart, as write_chart_stream
-    // writes them: the area settings are set to the rows taken. 0 taken,
+    // The rows doc's row span table marks, as write_chart_stream writes
+    // them: the area settings are set to the rows taken. 0 taken,
     // FILE_WRITE_FAILED with nothing held.
-    int take(row_span* spans);
+    int take(chart& doc);
     void release() { bytes.clear(); }
     bool held() const { return !bytes.empty(); }
 
@@ -25,7 +25,9 @@ struct chart_copy {
     // naming the copy's file: 0, FILE_NOT_OPENED when nothing is held,
     // FILE_NOT_CHART or FILE_DAMAGED.
     int read(chart_image* image) const;
-    // Read into chart_buffer and placed as read_chart_file places a file
-    // (see place_chart_image): 0, 2, 6, 8 or FILE_DAMAGED.
-    int place(int top, int left, row_span* spans, int at_least_3, int take_settings, int clip) const;
+    // Read and placed into doc as read_chart_file places a file (see
+    // place_chart_image): 0, 2, 6, 8 or FILE_DAMAGED. The read's report
+    // into *report when one is given.
+    int place(chart& doc, int top, int left, int at_least_3, int take_settings, int clip,
+              chart_read_report* report = nullptr) const;
 };

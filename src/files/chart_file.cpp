@@ -17,8 +17,6 @@
 #define CHART_FILE_ID "MARVELUX! Chart"
 const char chart_file_id[] = CHART_FILE_ID;
 
-chart_image chart_buffer;
-chart_read_report last_chart_read;
 
 // Line lengths the reader takes, line ends included.
 enum { ID_LINE_MAX = 20, VALUE_LINE_MAX = 5, TITLE_LINE_MAX = 63, COLUMN_LINE_MAX = 7, END_MARK = 0x1A };
@@ -116,10 +114,10 @@ static int16_t to_int16(long value) {
     return static_cast<int16_t>(value);
 }
 
-static void write_header(FILE* file) {
+static void write_header(const chart& doc, FILE* file) {
     std::fprintf(file, "%s\r\n", chart_file_id);
-    for (const setting_entry& entry : the_chart->settings) std::fprintf(file, "%d\r\n", entry.value);
-    for (const char* title : the_chart->titles) std::fprintf(file, "%.*s\r\n", TITLE_LINE_LEN, title);
+    for (const setting_entry& entry : doc.settings) std::fprintf(file, "%d\r\n", entry.value);
+    for (const char* title : doc.titles) std::fprintf(file, "%.*s\r\n", TITLE_LINE_LEN, title);
 }
 
 static void note_damage(chart_read_report* report, int damage, long line, long row) {
@@ -186,13 +184,13 @@ static int read_header_values(FILE* file, chart_header_values* header, chart_rea
     return 1;
 }
 
-static void take_header(const chart_header_values& header, int take_settings) {
-    for (int i = SET_AREA_TOP; i < SETTINGS_COUNT; ++i) the_chart->settings[i].value = to_int16(header.values[i]);
+static void take_header(chart& doc, const chart_header_values& header, int take_settings) {
+    for (int i = SET_AREA_TOP; i < SETTINGS_COUNT; ++i) doc.settings[i].value = to_int16(header.values[i]);
     if (!take_settings) return;
     // Settings index tables (line types, choice lists, printers): a value
     // outside its range is brought into it.
     for (int i = 0; i < SET_AREA_TOP; ++i) {
-        setting_entry& entry = the_chart->settings[i];
+        setting_entry& entry = doc.settings[i];
         long value = header.values[i];
         if (entry.minimum <= entry.maximum) {
             if (value < entry.minimum) value = entry.minimum;
@@ -200,36 +198,36 @@ static void take_header(const chart_header_values& header, int take_settings) {
         }
         entry.value = to_int16(value);
     }
-    static_assert(sizeof the_chart->titles == sizeof header.titles, "title lines and the image's titles differ");
-    std::memcpy(the_chart->titles, header.titles, sizeof the_chart->titles);
-    today_text(the_chart->titles[4], the_chart->settings[SET_DATE_FORMAT].value);
+    static_assert(sizeof doc.titles == sizeof header.titles, "title lines and the image's titles differ");
+    std::memcpy(doc.titles, header.titles, sizeof doc.titles);
+    today_text(doc.titles[4], doc.settings[SET_DATE_FORMAT].value);
 }
 
 // The whole header is read before anything is taken over, so a file cut
 // short inside it changes nothing.
-static int read_header(FILE* file, int take_settings) {
+static int read_header(chart& doc, FILE* file, int take_settings) {
     chart_header_values header;
     chart_read_report report{};
     if (!read_header_values(file, &header, &report)) return 0;
-    take_header(header, take_settings);
+    take_header(doc, header, take_settings);
     return 1;
 }
 
-int chart_header_io(int mode, FILE* file, int take_settings) {
+int chart_header_io(chart& doc, int mode, FILE* file, int take_settings) {
     switch (mode) {
-        case HEADER_WRITE: write_header(file); return 0;
-        case HEADER_READ: return read_header(file, take_settings);
+        case HEADER_WRITE: write_header(doc, file); return 0;
+        case HEADER_READ: return read_header(doc, file, take_settings);
         case HEADER_SIZE: return static_cast<int>(std::strlen(chart_file_id)) + 2 + 225 + 310;
         default: return 0;
     }
 }
 
 // A marked span as the writer stores it: inside the chart, first <= last.
-static void stored_columns(const row_span& span, int* first, int* last) {
+static void stored_columns(const chart& doc, const row_span& span, int* first, int* last) {
     int f = span.first, l = span.last;
     if (f < 1) f = 1;
-    if (f > the_chart->cols) f = the_chart->cols;
-    if (l > the_chart->cols) l = the_chart->cols;
+    if (f > doc.cols) f = doc.cols;
+    if (l > doc.cols) l = doc.cols;
     if (l < f) l = f;
     *first = f;
     *last = l;
@@ -242,19 +240,20 @@ struct stored_area {
     long long estimate;
 };
 
-static stored_area marked_area(row_span* spans) {
-    stored_area area = {0, 0, the_chart->cols, 1, chart_header_io(HEADER_SIZE, nullptr, 0)};
-    for (int r = 1; r <= the_chart->rows && !area.top; ++r)
+static stored_area marked_area(chart& doc) {
+    row_span* spans = doc.spans;
+    stored_area area = {0, 0, doc.cols, 1, chart_header_io(doc, HEADER_SIZE, nullptr, 0)};
+    for (int r = 1; r <= doc.rows && !area.top; ++r)
         if (spans[r].first != 0) area.top = r;
     if (!area.top) {
         spans[1] = {1, 1};
         area.top = 1;
     }
     area.bottom = area.top;
-    while (area.bottom < the_chart->rows && spans[area.bottom + 1].first != 0) ++area.bottom;
+    while (area.bottom < doc.rows && spans[area.bottom + 1].first != 0) ++area.bottom;
     for (int r = area.top; r <= area.bottom; ++r) {
         int first, last;
-        stored_columns(spans[r], &first, &last);
+        stored_columns(doc, spans[r], &first, &last);
         if (first < area.left) area.left = first;
         if (last > area.right) area.right = last;
         area.estimate += area.right - area.left + 11;
@@ -262,36 +261,37 @@ static stored_area marked_area(row_span* spans) {
     return area;
 }
 
-int write_chart_stream(FILE* out, row_span* spans) {
-    const stored_area area = marked_area(spans);
-    the_chart->settings[SET_AREA_TOP].value = static_cast<int16_t>(area.top);
-    the_chart->settings[SET_AREA_LEFT].value = static_cast<int16_t>(area.left);
-    the_chart->settings[SET_AREA_BOTTOM].value = static_cast<int16_t>(area.bottom);
-    the_chart->settings[SET_AREA_RIGHT].value = static_cast<int16_t>(area.right);
-    the_chart->settings[SET_VERSION].value = PROGRAM_VERSION;
-    chart_header_io(HEADER_WRITE, out, 0);
+int write_chart_stream(FILE* out, chart& doc) {
+    const stored_area area = marked_area(doc);
+    doc.settings[SET_AREA_TOP].value = static_cast<int16_t>(area.top);
+    doc.settings[SET_AREA_LEFT].value = static_cast<int16_t>(area.left);
+    doc.settings[SET_AREA_BOTTOM].value = static_cast<int16_t>(area.bottom);
+    doc.settings[SET_AREA_RIGHT].value = static_cast<int16_t>(area.right);
+    doc.settings[SET_VERSION].value = PROGRAM_VERSION;
+    chart_header_io(doc, HEADER_WRITE, out, 0);
 
     int failed = std::ferror(out) != 0;
     for (int r = area.top; r <= area.bottom && !failed; ++r) {
         int first, last;
-        stored_columns(spans[r], &first, &last);
+        stored_columns(doc, doc.spans[r], &first, &last);
         size_t count = static_cast<size_t>(last - first + 1);
-        if (std::fprintf(out, "%d\r\n%d\r\n", first, last) < 0 || std::fwrite(grid_cell(r, first), 1, count, out) != count)
+        if (std::fprintf(out, "%d\r\n%d\r\n", first, last) < 0 ||
+            std::fwrite(doc.cell(r, first), 1, count, out) != count)
             failed = 1;
     }
     if (!failed && std::fputc(END_MARK, out) == EOF) failed = 1;
     return failed;
 }
 
-int write_chart_file(row_span* spans, const file_ref* ref, const char* extension) {
+int write_chart_file(chart& doc, const file_ref* ref, const char* extension) {
     char name[FULL_NAME_MAX];
     if (!build_file_name(name, ref, extension)) return FILE_NO_NAME;
-    if (platform.free_space(ref->drive) < marked_area(spans).estimate) return FILE_NO_ROOM;
+    if (platform.free_space(ref->drive) < marked_area(doc).estimate) return FILE_NO_ROOM;
 
     replacement_file out;
     int code = replacement_open(&out, ref, extension);
     if (code) return code;
-    return replacement_commit(&out, write_chart_stream(out.file, spans));
+    return replacement_commit(&out, write_chart_stream(out.file, doc));
 }
 
 // One column line of a row record: 1 with its value, 0 with the fault in the report.
@@ -362,17 +362,15 @@ static int read_image(FILE* file, chart_image* image) {
 int read_chart_image_stream(FILE* file, chart_image* image) {
     image->report = chart_read_report{};
     image->rows_stored = 0;
-    int code = read_image(file, image);
-    last_chart_read = image->report;
-    return code;
+    return read_image(file, image);
 }
 
-int place_chart_image(const chart_image* image, int top, int left, row_span* spans, int at_least_3,
-                      int take_settings, int clip) {
-    take_header(image->header, take_settings);
-    long area_top = the_chart->settings[SET_AREA_TOP].value, area_left = the_chart->settings[SET_AREA_LEFT].value;
-    long area_bottom = the_chart->settings[SET_AREA_BOTTOM].value,
-         area_right = the_chart->settings[SET_AREA_RIGHT].value;
+int place_chart_image(chart& doc, const chart_image* image, int top, int left, int at_least_3, int take_settings,
+                      int clip) {
+    take_header(doc, image->header, take_settings);
+    row_span* spans = doc.spans;
+    long area_top = doc.settings[SET_AREA_TOP].value, area_left = doc.settings[SET_AREA_LEFT].value;
+    long area_bottom = doc.settings[SET_AREA_BOTTOM].value, area_right = doc.settings[SET_AREA_RIGHT].value;
     if (at_least_3) {
         if (top < 3) top = 3;
         if (left < 3) left = 3;
@@ -383,15 +381,15 @@ int place_chart_image(const chart_image* image, int top, int left, row_span* spa
     area_left += dx;
     area_right += dx;
     if (clip) {
-        if (area_bottom > the_chart->rows) area_bottom = the_chart->rows;
-        if (area_right > the_chart->cols) area_right = the_chart->cols;
+        if (area_bottom > doc.rows) area_bottom = doc.rows;
+        if (area_right > doc.cols) area_right = doc.cols;
     }
-    if (area_top < 1 || area_left < 1 || area_bottom > the_chart->rows || area_right > the_chart->cols ||
-        !rect_is_blank(static_cast<int>(area_top), static_cast<int>(area_left), static_cast<int>(area_bottom),
+    if (area_top < 1 || area_left < 1 || area_bottom > doc.rows || area_right > doc.cols ||
+        !rect_is_blank(doc, static_cast<int>(area_top), static_cast<int>(area_left), static_cast<int>(area_bottom),
                        static_cast<int>(area_right)))
         return FILE_AREA_TAKEN;
 
-    for (int r = 1; r <= the_chart->rows; ++r) spans[r] = {0, 0};
+    for (int r = 1; r <= doc.rows; ++r) spans[r] = {0, 0};
     long rows = area_bottom - area_top + 1;
     for (int i = 0; i < image->rows_stored && i < rows; ++i) {
         const chart_image_row& stored = image->rows[i];
@@ -403,7 +401,7 @@ int place_chart_image(const chart_image* image, int top, int left, row_span* spa
         long to = hi < first + stored.cells_read - 1 ? hi : first + stored.cells_read - 1;
         // The image holds the cells from the area's left column on.
         if (lo <= to)
-            std::memcpy(grid_cell(row, static_cast<int>(lo)), image->cells[i] + (lo - area_left),
+            std::memcpy(doc.cell(row, static_cast<int>(lo)), image->cells[i] + (lo - area_left),
                         static_cast<size_t>(to - lo + 1));
         if (lo > hi) lo = hi = (first < area_left) ? area_left : (first > area_right ? area_right : first);
         spans[row] = {static_cast<int16_t>(lo), static_cast<int16_t>(hi)};
@@ -411,22 +409,37 @@ int place_chart_image(const chart_image* image, int top, int left, row_span* spa
     return FILE_DONE;
 }
 
-int chart_image_fits(const chart_image* image) {
+int chart_image_fits(const chart& doc, const chart_image* image) {
     // The area as place_chart_image takes it over from the header.
     const long* v = image->header.values;
     const long height = to_int16(v[SET_AREA_BOTTOM]) - to_int16(v[SET_AREA_TOP]) + 1;
     const long width = to_int16(v[SET_AREA_RIGHT]) - to_int16(v[SET_AREA_LEFT]) + 1;
-    return height <= the_chart->rows && width <= the_chart->cols;
+    return height <= doc.rows && width <= doc.cols;
 }
 
-int read_chart_stream(FILE* file, int top, int left, row_span* spans, int at_least_3, int take_settings, int clip) {
-    int code = read_chart_image_stream(file, &chart_buffer);
+std::unique_ptr<chart_image> new_chart_image() {
+    // The reader writes every part of the image it reads before the image is used.
+    return std::make_unique_for_overwrite<chart_image>();
+}
+
+// A read into an image of its own placed into doc, its report to *report when asked.
+static int place_read(chart& doc, int code, const chart_image& image, int top, int left, int at_least_3,
+                      int take_settings, int clip, chart_read_report* report) {
+    if (report) *report = image.report;
     if (code != FILE_DONE && code != FILE_DAMAGED) return code;
-    int placed = place_chart_image(&chart_buffer, top, left, spans, at_least_3, take_settings, clip);
+    int placed = place_chart_image(doc, &image, top, left, at_least_3, take_settings, clip);
     return placed ? placed : code;
 }
 
+int read_chart_stream(chart& doc, FILE* file, int top, int left, int at_least_3, int take_settings, int clip,
+                      chart_read_report* report) {
+    const std::unique_ptr<chart_image> image = new_chart_image();
+    const int code = read_chart_image_stream(file, image.get());
+    return place_read(doc, code, *image, top, left, at_least_3, take_settings, clip, report);
+}
+
 int read_chart_image(const file_ref* ref, const char* extension, chart_image* image) {
+    image->report = chart_read_report{};
     char name[FULL_NAME_MAX];
     if (!build_file_name(name, ref, extension)) return FILE_NO_NAME;
     FILE* file = dos_open_regular(name);
@@ -434,16 +447,14 @@ int read_chart_image(const file_ref* ref, const char* extension, chart_image* im
     int code = read_chart_image_stream(file, image);
     std::fclose(file);
     std::memcpy(image->report.name, name, sizeof name);
-    last_chart_read = image->report;
     return code;
 }
 
-int read_chart_file(int top, int left, row_span* spans, const file_ref* ref, const char* extension, int at_least_3,
-                    int take_settings, int clip) {
-    int code = read_chart_image(ref, extension, &chart_buffer);
-    if (code != FILE_DONE && code != FILE_DAMAGED) return code;
-    int placed = place_chart_image(&chart_buffer, top, left, spans, at_least_3, take_settings, clip);
-    return placed ? placed : code;
+int read_chart_file(chart& doc, int top, int left, const file_ref* ref, const char* extension, int at_least_3,
+                    int take_settings, int clip, chart_read_report* report) {
+    const std::unique_ptr<chart_image> image = new_chart_image();
+    const int code = read_chart_image(ref, extension, image.get());
+    return place_read(doc, code, *image, top, left, at_least_3, take_settings, clip, report);
 }
 
 static const char* plural(long count, const char* one, const char* more) { return count == 1 ? one : more; }

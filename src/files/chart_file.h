@@ -9,8 +9,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
+#include "chart/chart.h"
 #include "chart/grid.h"
 #include "chart/settings.h"
 #include "chart/titles.h"
@@ -84,47 +86,48 @@ struct chart_image {
     chart_read_report report;
 };
 
-// The image the disk commands read into; read_chart_file and
-// read_chart_stream use it too.
-extern chart_image chart_buffer;
-// The report of the latest read into any image, for the file error message.
-extern chart_read_report last_chart_read;
+// An image to read into, made on the heap (it is large).
+std::unique_ptr<chart_image> new_chart_image();
 
 // What a damaged read took, "3 of 5 rows, 120 cells", and its first fault,
 // "The file ends at row 4.".
 std::string damage_read_text(const chart_read_report& r);
 std::string damage_fault_text(const chart_read_report& r);
 
-// Write the rows marked in spans to ref + extension. Status code 0, 1, 2, 3 or 4.
-// The old file of that name stays intact on any failure.
-int write_chart_file(row_span* spans, const file_ref* ref, const char* extension);
+// Write the rows of doc that its row span table marks to ref + extension.
+// Status code 0, 1, 2, 3 or 4. The old file of that name stays intact on
+// any failure.
+int write_chart_file(chart& doc, const file_ref* ref, const char* extension);
 // The same chart file onto a stream the caller opened (and closes): the
 // area settings are set to the rows written. 0 written, 1 a write failed.
-int write_chart_stream(FILE* out, row_span* spans);
+int write_chart_stream(FILE* out, chart& doc);
 
-// The whole of ref + extension into image; nothing else changes. Status code
-// 0, 1, 2, 8 or FILE_DAMAGED (the image then holds the part before the fault).
+// The whole of ref + extension into image, its report (the file named)
+// too; nothing else changes. Status code 0, 1, 2, 8 or FILE_DAMAGED (the
+// image then holds the part before the fault).
 int read_chart_image(const file_ref* ref, const char* extension, chart_image* image);
-// The same on an open file (left open).
+// The same on an open file (left open); the report names no file.
 int read_chart_image_stream(FILE* file, chart_image* image);
-// Put an image read with code 0 or FILE_DAMAGED into the grid with its stored
-// area's top-left at (top, left) and mark its rows in spans; takes over the
-// area entries of the header and, with take_settings, the settings and
-// titles. 0, or 6 with the grid untouched (the header is taken over all the
-// same).
-int place_chart_image(const chart_image* image, int top, int left, row_span* spans, int at_least_3,
-                      int take_settings, int clip);
-// 1 when the image's stored area fits the chart at row 1, column 1, so that
+// Put an image read with code 0 or FILE_DAMAGED into doc's grid with its
+// stored area's top-left at (top, left) and mark its rows in doc's row span
+// table; takes over the area entries of the header and, with
+// take_settings, the settings and titles. 0, or 6 with the grid untouched
+// (the header is taken over all the same).
+int place_chart_image(chart& doc, const chart_image* image, int top, int left, int at_least_3, int take_settings,
+                      int clip);
+// 1 when the image's stored area fits doc at row 1, column 1, so that
 // place_chart_image into the emptied grid there cannot fail.
-int chart_image_fits(const chart_image* image);
+int chart_image_fits(const chart& doc, const chart_image* image);
 
-// Read ref + extension and place it as above: status code 0, 1, 2, 6, 8 or
-// FILE_DAMAGED (the part before the fault placed).
-int read_chart_file(int top, int left, row_span* spans, const file_ref* ref, const char* extension, int at_least_3,
-                    int take_settings, int clip);
+// Read ref + extension and place it into doc as above: status code 0, 1, 2,
+// 6, 8 or FILE_DAMAGED (the part before the fault placed). The read's report
+// into *report when one is given.
+int read_chart_file(chart& doc, int top, int left, const file_ref* ref, const char* extension, int at_least_3,
+                    int take_settings, int clip, chart_read_report* report = nullptr);
 // The reader on an open file (left open).
-int read_chart_stream(FILE* file, int top, int left, row_span* spans, int at_least_3, int take_settings, int clip);
-// Write: the header, 0. Read: 1 when the identification line matched and the
-// header was complete (and taken over), else 0 with nothing changed. Size:
-// the writer's byte estimate of the header.
-int chart_header_io(int mode, FILE* file, int take_settings);
+int read_chart_stream(chart& doc, FILE* file, int top, int left, int at_least_3, int take_settings, int clip,
+                      chart_read_report* report = nullptr);
+// Write: doc's header, 0. Read: 1 when the identification line matched and
+// the header was complete (and taken over into doc), else 0 with nothing
+// changed. Size: the writer's byte estimate of the header.
+int chart_header_io(chart& doc, int mode, FILE* file, int take_settings);

@@ -76,8 +76,8 @@ void text_placer::store(int byte) {
 
 }  // namespace
 
-void import_text(FILE* file) {
-    text_placer placer(*the_chart);
+void import_text(FILE* file, chart& c) {
+    text_placer placer(c);
     for (int c = std::getc(file); c != EOF; c = std::getc(file))
         if (!placer.put(static_cast<uint8_t>(c))) return;
     placer.finish();

@@ -9,7 +9,7 @@
 
 #include "chart/chart.h"
 
-// The bytes of an open file into the grid, which the caller has cleared.
-void import_text(FILE* file);
+// The bytes of an open file into the cells of c, which the caller has cleared.
+void import_text(FILE* file, chart& c);
 // The same bytes, already read, into the cells of c, which the caller has cleared.
 void import_text_bytes(std::string_view bytes, chart& c);

@@ -24,9 +24,8 @@ namespace {
 // The chart as the user sees it: the grid with every blank code as a space,
 // the scratch row and column left out, then the title lines the user types.
 // The date line is left out: the program fills it in itself.
-std::vector<uint8_t> chart_as_seen() {
+std::vector<uint8_t> chart_as_seen(const chart& seen) {
     std::vector<uint8_t> image;
-    const chart& seen = *the_chart;
     if (!seen.has_cells()) return image;
     image.assign(seen.cells.begin(), seen.cells.end());
     // The sizes are read once: the cell writes could otherwise be taken to change them.
@@ -49,17 +48,17 @@ std::vector<uint8_t> chart_as_seen() {
 // rescue file is made with an exclusive create, which the writer's
 // replace-through-a-temporary-name cannot give. The row spans and the area
 // settings the writer leaves behind are put back. 0 done, 1 failed.
-int write_chart(FILE* out) {
+int write_chart(chart& doc, FILE* out) {
     row_span spans_before[GRID_MAX_ROWS + 1];
-    std::memcpy(spans_before, the_chart->spans, sizeof spans_before);
+    std::memcpy(spans_before, doc.spans, sizeof spans_before);
     int16_t area_before[static_cast<int>(SETTINGS_COUNT) - static_cast<int>(SET_AREA_TOP)];
-    for (int i = SET_AREA_TOP; i < SETTINGS_COUNT; ++i) area_before[i - SET_AREA_TOP] = the_chart->settings[i].value;
+    for (int i = SET_AREA_TOP; i < SETTINGS_COUNT; ++i) area_before[i - SET_AREA_TOP] = doc.settings[i].value;
 
-    measure_chart();
-    int failed = write_chart_stream(out, the_chart->spans);
+    measure_chart(doc);
+    int failed = write_chart_stream(out, doc);
 
-    std::memcpy(the_chart->spans, spans_before, sizeof spans_before);
-    for (int i = SET_AREA_TOP; i < SETTINGS_COUNT; ++i) the_chart->settings[i].value = area_before[i - SET_AREA_TOP];
+    std::memcpy(doc.spans, spans_before, sizeof spans_before);
+    for (int i = SET_AREA_TOP; i < SETTINGS_COUNT; ++i) doc.settings[i].value = area_before[i - SET_AREA_TOP];
     return failed;
 }
 
@@ -82,33 +81,35 @@ int rescue_index(const char* entry) {
 
 }  // namespace
 
-void rescue_mark_saved(rescue_mark* mark) {
-    mark->image = chart_as_seen();
+void rescue_mark_saved(rescue_mark* mark, const chart& doc) {
+    mark->image = chart_as_seen(doc);
     mark->known = true;
 }
 
-int rescue_chart_changed(const rescue_mark& mark) { return !mark.known || chart_as_seen() != mark.image; }
+int rescue_chart_changed(const rescue_mark& mark, const chart& doc) {
+    return !mark.known || chart_as_seen(doc) != mark.image;
+}
 
-unsigned long long rescue_chart_print() {
+unsigned long long rescue_chart_print(const chart& doc) {
     unsigned long long hash = 14695981039346656037ull;  // FNV-1a
-    for (uint8_t byte : chart_as_seen()) {
+    for (uint8_t byte : chart_as_seen(doc)) {
         hash ^= byte;
         hash *= 1099511628211ull;
     }
     return hash;
 }
 
-int rescue_chart_blank() {
-    if (!the_chart->has_cells()) return 1;
-    const std::vector<uint8_t> image = chart_as_seen();
-    const size_t cells = the_chart->cell_count();
+int rescue_chart_blank(const chart& doc) {
+    if (!doc.has_cells()) return 1;
+    const std::vector<uint8_t> image = chart_as_seen(doc);
+    const size_t cells = doc.cell_count();
     for (size_t i = 0; i < cells; ++i)
         if (image[i] != 0x20) return 0;
     return 1;
 }
 
-int rescue_chart_in_file(const file_ref* ref, const char* extension) {
-    if (!the_chart->has_cells()) return 0;
+int rescue_chart_in_file(chart& doc, const file_ref* ref, const char* extension) {
+    if (!doc.has_cells()) return 0;
     char name[FULL_NAME_MAX];
     if (!build_file_name(name, ref, extension)) return 0;
     FILE* in = dos_open(name, "rb");
@@ -125,7 +126,7 @@ int rescue_chart_in_file(const file_ref* ref, const char* extension) {
     size_t length = 0;
     FILE* memory = open_memstream(&bytes, &length);
     if (!memory) return 0;
-    int failed = write_chart(memory);
+    int failed = write_chart(doc, memory);
     if (std::fclose(memory) != 0) failed = 1;
     const int same = !failed && bytes && length == on_disk.size() && std::memcmp(bytes, on_disk.data(), length) == 0;
     std::free(bytes);
@@ -144,8 +145,8 @@ int rescue_name(int n, char* buffer) {
     return 1;
 }
 
-int rescue_write(char* name, int size) {
-    if (!the_chart->has_cells()) return FILE_NOT_OPENED;
+int rescue_write(chart& doc, char* name, int size) {
+    if (!doc.has_cells()) return FILE_NOT_OPENED;
     // A name counts as taken whatever its case or kind (a folder, a link
     // that leads nowhere): DOS names match without regard to case.
     bool taken[RESCUE_NAMES] = {};
@@ -177,7 +178,7 @@ int rescue_write(char* name, int size) {
             unlink(path);
             return FILE_NOT_OPENED;
         }
-        int failed = write_chart(out);
+        int failed = write_chart(doc, out);
         if (std::fflush(out) != 0) failed = 1;
         // The hang-up may be the machine going down: the chart must be on the disk.
         if (!failed && fsync(fileno(out)) != 0) failed = 1;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "chart/chart.h"
 #include "files/file_names.h"
 #include "platform/dos_files.h"
 
@@ -19,15 +20,15 @@ struct rescue_mark {
     std::vector<uint8_t> image;
     bool known = false;  // false: nothing remembered, every chart with cells counts as changed
 };
-void rescue_mark_saved(rescue_mark* mark);
-int rescue_chart_changed(const rescue_mark& mark);
+void rescue_mark_saved(rescue_mark* mark, const chart& doc);
+int rescue_chart_changed(const rescue_mark& mark, const chart& doc);
 // A fingerprint of the same, to tell whether a command changed the chart.
-unsigned long long rescue_chart_print();
+unsigned long long rescue_chart_print(const chart& doc);
 // 1 when the file ref + extension holds exactly what Save chart would write
-// for the chart now, so that a save can be recognised by its result.
-int rescue_chart_in_file(const file_ref* ref, const char* extension);
+// for doc now, so that a save can be recognised by its result.
+int rescue_chart_in_file(chart& doc, const file_ref* ref, const char* extension);
 // 1 when the chart has no cell that is not blank.
-int rescue_chart_blank();
+int rescue_chart_blank(const chart& doc);
 
 // The n-th rescue name without extension ("M!RESCUE", "M!RESCU1" ...
 // "M!RESC99") into buffer (9 bytes); 0 when n is past the last.
@@ -38,7 +39,7 @@ int rescue_name(int n, char* buffer);
 // ("M!RESCUE.CHT") in name; FILE_NOT_OPENED when no name could be made;
 // FILE_WRITE_FAILED, with the file removed again. Program state (row spans,
 // the area settings) stays as it was.
-int rescue_write(char* name, int size);
+int rescue_write(chart& doc, char* name, int size);
 // How many rescue charts the folder holds; the file names of the first max
 // of them, in name order, into names.
 int rescued_charts(char (*names)[DOS_NAME_MAX], int max);

@@ -4,11 +4,13 @@
 // stubs) is not re-routed: the whole group hanging there moves instead.
 #pragma once
 
+struct layout_work;
+
 // Each goes through the box table once; 1, or 0 when a key stopped it.
-int center_top_lines();
-int center_bottom_lines();
-int center_side_lines();
+int center_top_lines(layout_work& w);
+int center_bottom_lines(layout_work& w);
+int center_side_lines(layout_work& w);
 
 // Moves the group hanging below the box {top, left, bottom, right} so that
-// its line leaves the bottom border where mp_branch_position says.
-void align_hanging_group(int top, int left, int bottom, int right);
+// its line leaves the bottom border where the branch position setting says.
+void align_hanging_group(layout_work& w, int top, int left, int bottom, int right);

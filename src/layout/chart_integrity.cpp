@@ -26,14 +26,6 @@ struct region {
     int inside(int r, int c) const { return r >= 1 && r <= rows && c >= 1 && c <= cols; }
 };
 
-// Scratch kept between calls: the reader runs after every layout step.
-struct scratch {
-    std::vector<uint16_t> arms;  // arms of every cell of the region
-    std::vector<int16_t> owner;  // box whose border holds the cell, or -1
-    std::vector<int> armed;      // the cells with arms, in reading order
-    std::vector<int> parent;     // union-find over line cells
-};
-
 region used_region(const cell_block& cells) {
     region reg;
     for (int r = 1; r <= cells.rows; ++r) {
@@ -54,7 +46,7 @@ region used_region(const cell_block& cells) {
 
 class shape_reader {
 public:
-    shape_reader(const cell_block& cells, const region& reg, scratch& s) : cells_(cells), reg_(reg), s_(s) {
+    shape_reader(const cell_block& cells, const region& reg, shape_scratch& s) : cells_(cells), reg_(reg), s_(s) {
         size_t count = static_cast<size_t>(reg.rows) * static_cast<size_t>(reg.cols);
         s_.arms.assign(count, 0);
         s_.owner.assign(count, -1);
@@ -285,7 +277,7 @@ private:
 
     const cell_block& cells_;
     const region& reg_;
-    scratch& s_;
+    shape_scratch& s_;
     std::array<uint32_t, 256> free_text_{};
     std::vector<rect> boxes_;
     std::vector<std::string> keys_;
@@ -293,113 +285,26 @@ private:
 
 }  // namespace
 
-chart_shape read_shape_of(const cell_block& cells) {
-    static scratch s;
+chart_shape read_shape_of(const cell_block& cells, shape_scratch& room) {
     region reg = used_region(cells);
-    return shape_reader(cells, reg, s).read();
+    return shape_reader(cells, reg, room).read();
 }
 
-chart_shape read_chart_shape() { return read_shape_of(active_cells()); }
+chart_shape read_chart_shape(const chart& doc, shape_scratch& room) { return read_shape_of(chart_cells(doc), room); }
 
-chart_links read_chart_links() {
-    static scratch s;
-    const cell_block cells = active_cells();
+chart_shape read_chart_shape(const chart& doc) {
+    shape_scratch room;
+    return read_chart_shape(doc, room);
+}
+
+chart_links read_chart_links(const chart& doc) {
+    shape_scratch room;
+    const cell_block cells = chart_cells(doc);
     region reg = used_region(cells);
-    return shape_reader(cells, reg, s).links();
+    return shape_reader(cells, reg, room).links();
 }
 
-namespace {
-
-const uint64_t FNV_START = 1469598103934665603ull;
-
-// One row into an FNV-1a hash, every blank code counted as a space.
-uint64_t hash_row(uint64_t h, const uint8_t* row, int cols) {
-    for (int c = 0; c < cols; ++c) {
-        uint8_t code = is_blank_code(row[c]) ? 0x20 : row[c];
-        h = (h ^ code) * 1099511628211ull;
-    }
-    return h;
-}
-
-// The cells last hashed and the hash before each row: the layout often asks
-// again of a chart no step has changed since, or changed only from some row
-// on, and the hash runs row after row.
-struct hashed_cells {
-    std::vector<uint8_t> cells;   // rows 1.. of the chart, columns 1.. only
-    std::vector<uint64_t> start;  // the hash before row r at r - 1; the whole hash last
-    int rows = -1, cols = -1;
-
-    uint64_t hash_of_chart() {
-        if (rows != the_chart->rows || cols != the_chart->cols) {
-            rows = the_chart->rows;
-            cols = the_chart->cols;
-            cells.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), 0);
-            start.assign(static_cast<size_t>(rows) + 1, FNV_START);
-            return hash_from(1);
-        }
-        for (int r = 1; r <= rows; ++r)
-            if (!std::equal(grid_cell(r, 1), grid_cell(r, 1) + cols, row_of(r))) return hash_from(r);
-        return start.back();
-    }
-
-private:
-    uint8_t* row_of(int r) { return cells.data() + static_cast<size_t>(r - 1) * static_cast<size_t>(cols); }
-    uint64_t hash_from(int first) {
-        for (int r = first; r <= rows; ++r) {
-            std::copy(grid_cell(r, 1), grid_cell(r, 1) + cols, row_of(r));
-            start[static_cast<size_t>(r)] = hash_row(start[static_cast<size_t>(r - 1)], row_of(r), cols);
-        }
-        return start.back();
-    }
-};
-
-}  // namespace
-
-uint64_t chart_hash() {
-    static hashed_cells last;
-    return last.hash_of_chart();
-}
-
-namespace {
-
-// The cells last keyed and each row's own hash.
-struct keyed_rows {
-    std::vector<uint8_t> cells;  // rows 1.. of the chart, columns 1.. only
-    std::vector<uint64_t> row_hash;
-    int rows = -1, cols = -1;
-
-    uint64_t key_of_chart() {
-        if (rows != the_chart->rows || cols != the_chart->cols) {
-            rows = the_chart->rows;
-            cols = the_chart->cols;
-            cells.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), 0);
-            row_hash.assign(static_cast<size_t>(rows), 0);
-            for (int r = 1; r <= rows; ++r) rehash(r);
-        } else {
-            for (int r = 1; r <= rows; ++r)
-                if (!std::equal(grid_cell(r, 1), grid_cell(r, 1) + cols, row_of(r))) rehash(r);
-        }
-        uint64_t key = FNV_START;
-        for (uint64_t h : row_hash) key = (key ^ h) * 1099511628211ull;
-        return key;
-    }
-
-private:
-    uint8_t* row_of(int r) { return cells.data() + static_cast<size_t>(r - 1) * static_cast<size_t>(cols); }
-    void rehash(int r) {
-        std::copy(grid_cell(r, 1), grid_cell(r, 1) + cols, row_of(r));
-        row_hash[static_cast<size_t>(r - 1)] = hash_row(FNV_START, row_of(r), cols);
-    }
-};
-
-}  // namespace
-
-uint64_t chart_key() {
-    static keyed_rows last;
-    return last.key_of_chart();
-}
-
-cell_block active_cells() { return {the_chart->cells.data(), the_chart->rows, the_chart->cols, the_chart->stride}; }
+cell_block chart_cells(const chart& doc) { return {doc.cells.data(), doc.rows, doc.cols, doc.stride}; }
 
 int shape_kept(const chart_shape& before, const chart_shape& after) {
     return after.loose_ends <= before.loose_ends && after.boxes == before.boxes && after.networks == before.networks &&

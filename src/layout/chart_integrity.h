@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "chart/chart.h"
+
 struct chart_shape {
     std::vector<std::string> boxes;         // one key per box: size and words, sorted
     std::vector<std::string> networks;      // per network the boxes and sides it joins, sorted
@@ -19,8 +21,16 @@ struct chart_shape {
     bool operator==(const chart_shape&) const = default;
 };
 
-// The shape of the grid's chart rows and columns.
-chart_shape read_chart_shape();
+// The room a reading works in: per cell of the region that holds anything
+// its arms and the box whose border holds it, the cells with arms, and the
+// union-find over line cells. A reader that reads again and again (the
+// layout's step check) keeps one, so that it is not made anew each time.
+struct shape_scratch {
+    std::vector<uint16_t> arms;
+    std::vector<int16_t> owner;  // -1: no box
+    std::vector<int> armed;      // in reading order
+    std::vector<int> parent;
+};
 
 // A block of chart cells laid out as the chart's: rows 1..rows and columns
 // 1..cols of a (rows + 1) x stride block.
@@ -29,9 +39,13 @@ struct cell_block {
     int rows, cols, stride;
     const uint8_t* at(int row, int col) const { return cells + static_cast<ptrdiff_t>(row) * stride + col; }
 };
-cell_block active_cells();
-// The shape of such a block, as read_chart_shape reads the chart's.
-chart_shape read_shape_of(const cell_block& cells);
+cell_block chart_cells(const chart& doc);
+
+// The shape of the chart's rows and columns.
+chart_shape read_chart_shape(const chart& doc);
+chart_shape read_chart_shape(const chart& doc, shape_scratch& room);
+// The shape of a block of cells, as read_chart_shape reads the chart's.
+chart_shape read_shape_of(const cell_block& cells, shape_scratch& room);
 
 // The same reading with places instead of keys, for readers of a chart's
 // structure: boxes as read_chart_shape finds them, and per network (a pair
@@ -51,15 +65,7 @@ struct chart_links {
     // boxes joined border to border.
     std::vector<std::vector<std::pair<int, int>>> cells;
 };
-chart_links read_chart_links();
+chart_links read_chart_links(const chart& doc);
 
 // 1 when `after` keeps everything of `before` and has no more loose ends.
 int shape_kept(const chart_shape& before, const chart_shape& after);
-
-// A hash of the chart cells, every kind of blank the same, to see when the
-// layout has come back to a chart it had before.
-uint64_t chart_hash();
-// A key of the chart cells, equal for the charts chart_hash finds equal, that
-// follows a change of a few rows in the time of those rows: each row is
-// hashed on its own. Its values are not chart_hash's, nor ordered like them.
-uint64_t chart_key();

@@ -82,11 +82,7 @@ void sort_roots(const chart_trees& t, std::vector<int>& roots) {
 chart_trees read_chart_trees(const chart& c) {
     chart_trees t;
     if (!c.has_cells()) return t;
-    {
-        // The reading works on the active chart and only reads it.
-        active_chart_scope use(const_cast<chart&>(c));
-        t.links = read_chart_links();
-    }
+    t.links = read_chart_links(c);
     t.nodes.resize(t.links.boxes.size());
     link_families(t);
     for (size_t i = 0; i < t.nodes.size(); ++i) {

@@ -17,25 +17,26 @@ namespace {
 
 // The cell gets the character with both arms; a pair no character has
 // leaves it blank.
-void put_both_arms(int row, int col, int arms) { put_arms_at(row, col, arms, 2, 0); }
+void put_both_arms(chart& doc, int row, int col, int arms) { put_arms_at(doc, row, col, arms, 2, 0); }
 
-int in_chart(int row, int col) { return row >= 1 && row <= the_chart->rows && col >= 1 && col <= the_chart->cols; }
+int in_chart(const chart& doc, int row, int col) { return row >= 1 && row <= doc.rows && col >= 1 && col <= doc.cols; }
 
 }  // namespace
 
-void join_segment_ends(segment_record seg) {
-    join_cell(seg.f1, seg.f2, 1);
-    join_cell(seg.f1, seg.f4, 1);
-    join_cell(seg.f3, seg.f4, 1);
-    join_cell(seg.f3, seg.f2, 1);
+void join_segment_ends(layout_work& w, segment_record seg) {
+    join_cell(w.doc, seg.f1, seg.f2, 1);
+    join_cell(w.doc, seg.f1, seg.f4, 1);
+    join_cell(w.doc, seg.f3, seg.f4, 1);
+    join_cell(w.doc, seg.f3, seg.f2, 1);
 }
 
-int move_vertical_line(segment_record seg) {
+int move_vertical_line(layout_work& w, segment_record seg) {
     int top = seg.f1, bottom = seg.f3;
     int from = seg.f2, to = seg.f4;
-    if (top > bottom || !in_chart(top, from) || !in_chart(bottom, from) || !in_chart(bottom, to)) return 0;
+    if (top > bottom || !in_chart(w.doc, top, from) || !in_chart(w.doc, bottom, from) || !in_chart(w.doc, bottom, to))
+        return 0;
     // The lower end tells which column holds the line.
-    int up_from = layout_class(bottom, from) & ARM_UP, up_to = layout_class(bottom, to) & ARM_UP;
+    int up_from = layout_class(w.doc, bottom, from) & ARM_UP, up_to = layout_class(w.doc, bottom, to) & ARM_UP;
     if ((up_from != 0) == (up_to != 0)) return 0;
     if (up_to) {
         int t = from;
@@ -44,17 +45,17 @@ int move_vertical_line(segment_record seg) {
     }
     // The line stays inside the boxes it ends on.
     for (int j = 1; j <= BOX_TABLE_SLOTS; ++j) {
-        const box_slot& b = the_layout.boxes[j];
+        const box_slot& b = w.boxes[j];
         if (b.top < 1 || !(b.bottom == top || b.top == bottom) || from < b.left || from > b.right) continue;
         if (to <= b.left) to = b.left + 1;
         if (to >= b.right) to = b.right - 1;
     }
-    if (to == from || !in_chart(top, to)) return 0;
+    if (to == from || !in_chart(w.doc, top, to)) return 0;
     int step = to > from ? 1 : -1;
     // The way must be free of text and of other vertical lines.
     for (int r = top + 1; r < bottom; ++r)
         for (int c = from + step; c != to + step; c += step)
-            if (layout_class(r, c) & TEXT_OR_VERTICAL) return 0;
+            if (layout_class(w.doc, r, c) & TEXT_OR_VERTICAL) return 0;
 
     // Junctions of other lines on the way (only the end rows can have them:
     // the rows between were checked free).
@@ -62,19 +63,19 @@ int move_vertical_line(segment_record seg) {
     int back_arm = step > 0 ? ARM_RIGHT : ARM_LEFT;   // what the cell behind points with
     int front_arm = step > 0 ? ARM_LEFT : ARM_RIGHT;  // what the cell in front points with
     for (int r = top; r <= bottom; ++r) {
-        uint8_t code = *grid_cell(r, from);
-        int a = layout_class(r, from - step) & back_arm;
-        int b = layout_class(r, from + step) & front_arm;
-        *grid_cell(r, from) = 0x20;
-        *grid_cell(r, to) = code;
+        uint8_t code = *grid_cell(w.doc, r, from);
+        int a = layout_class(w.doc, r, from - step) & back_arm;
+        int b = layout_class(w.doc, r, from + step) & front_arm;
+        *grid_cell(w.doc, r, from) = 0x20;
+        *grid_cell(w.doc, r, to) = code;
         if (a && b) {
-            put_both_arms(r, from, a | b);
+            put_both_arms(w.doc, r, from, a | b);
             // The line runs on ahead of the move; where it ends before the
             // new place it is drawn out to it, and its end piece joined.
             for (int c = from + step; c != to; c += step) {
-                if (is_blank_code(*grid_cell(r, c)))
-                    put_straight_piece(r, c, b);
-                else if ((layout_class(r, c) & ARMS_MASK) && !(layout_class(r, c) & back_arm))
+                if (is_blank_code(*grid_cell(w.doc, r, c)))
+                    put_straight_piece(w.doc, r, c, b);
+                else if ((layout_class(w.doc, r, c) & ARMS_MASK) && !(layout_class(w.doc, r, c) & back_arm))
                     crossings.emplace_back(r, c);
             }
         } else if (a) {
@@ -83,21 +84,21 @@ int move_vertical_line(segment_record seg) {
             // below cannot close. A junction on the way, where another line
             // meets this one, stays and is joined afterwards.
             for (int c = from; c != to; c += step) {
-                if (c != from && (layout_class(r, c) & VERTICAL_ARMS)) {
+                if (c != from && (layout_class(w.doc, r, c) & VERTICAL_ARMS)) {
                     crossings.emplace_back(r, c);
                     continue;
                 }
-                put_straight_piece(r, c, a);
+                put_straight_piece(w.doc, r, c, a);
             }
         } else if (b) {
             // Cut back only as far as the first junction on the way: the
             // line that meets it there must stay joined to what moved.
             for (int c = from + step; c != to; c += step) {
-                if (layout_class(r, c) & VERTICAL_ARMS) {
+                if (layout_class(w.doc, r, c) & VERTICAL_ARMS) {
                     crossings.emplace_back(r, c);
                     break;
                 }
-                *grid_cell(r, c) = 0x20;
+                *grid_cell(w.doc, r, c) = 0x20;
             }
         }
     }
@@ -106,25 +107,26 @@ int move_vertical_line(segment_record seg) {
     // there ends where it was cut. Junctions on the way are joined first,
     // so that one next to the new place offers it its arm, and again at the
     // end, as the new place may now offer one back.
-    for (const auto& [row, col] : crossings) join_cell(row, col, 0);
-    join_cell(top, from, 0);
-    join_cell(top, to, 1);
-    join_cell(bottom, to, 1);
-    join_cell(bottom, from, 0);
-    for (int r = top; r <= bottom; ++r) join_cell(r, from, 0);
-    for (const auto& [row, col] : crossings) join_cell(row, col, 0);
-    the_layout.changed = 1;
+    for (const auto& [row, col] : crossings) join_cell(w.doc, row, col, 0);
+    join_cell(w.doc, top, from, 0);
+    join_cell(w.doc, top, to, 1);
+    join_cell(w.doc, bottom, to, 1);
+    join_cell(w.doc, bottom, from, 0);
+    for (int r = top; r <= bottom; ++r) join_cell(w.doc, r, from, 0);
+    for (const auto& [row, col] : crossings) join_cell(w.doc, row, col, 0);
+    w.changed = 1;
     return 1;
 }
 
-int move_horizontal_line(segment_record seg) {
+int move_horizontal_line(layout_work& w, segment_record seg) {
     int row = seg.f1, target = seg.f3;
     int side = seg.f2, far_end = seg.f4;
-    if (!in_chart(row, side) || !in_chart(target, side) || !in_chart(row, far_end) || !in_chart(target, far_end))
+    if (!in_chart(w.doc, row, side) || !in_chart(w.doc, target, side) || !in_chart(w.doc, row, far_end) ||
+        !in_chart(w.doc, target, far_end))
         return 0;
     // The box side tells which row holds the line.
     int side_arm = side > far_end ? ARM_LEFT : ARM_RIGHT;
-    int on_row = layout_class(row, side) & side_arm, on_target = layout_class(target, side) & side_arm;
+    int on_row = layout_class(w.doc, row, side) & side_arm, on_target = layout_class(w.doc, target, side) & side_arm;
     if ((on_row != 0) == (on_target != 0)) return 0;
     if (on_target) {
         int t = row;
@@ -136,29 +138,29 @@ int move_horizontal_line(segment_record seg) {
     // The way must be free of text and of other horizontal lines.
     for (int c = low + 1; c < high; ++c)
         for (int r = row + step; r != target + step; r += step)
-            if (layout_class(r, c) & TEXT_OR_HORIZONTAL) return 0;
+            if (layout_class(w.doc, r, c) & TEXT_OR_HORIZONTAL) return 0;
 
     int back_arm = step > 0 ? ARM_DOWN : ARM_UP;
     int front_arm = step > 0 ? ARM_UP : ARM_DOWN;
     int upper = row < target ? row : target, lower = row < target ? target : row;
     for (int c = low; c <= high; ++c) {
-        uint8_t code = *grid_cell(row, c);
-        int a = layout_class(row - step, c) & back_arm;
-        int b = layout_class(row + step, c) & front_arm;
-        *grid_cell(row, c) = 0x20;
-        *grid_cell(target, c) = code;
+        uint8_t code = *grid_cell(w.doc, row, c);
+        int a = layout_class(w.doc, row - step, c) & back_arm;
+        int b = layout_class(w.doc, row + step, c) & front_arm;
+        *grid_cell(w.doc, row, c) = 0x20;
+        *grid_cell(w.doc, target, c) = code;
         // The line from behind is drawn out from the old row to the new one;
         // the line in front is cut back to it. The new cell keeps what it got.
         if (a && b) {
-            put_both_arms(row, c, a | b);
+            put_both_arms(w.doc, row, c, a | b);
         } else if (a) {
-            put_straight_piece(row, c, a);
-            for (int r = upper + 1; r < lower; ++r) put_straight_piece(r, c, a);
+            put_straight_piece(w.doc, row, c, a);
+            for (int r = upper + 1; r < lower; ++r) put_straight_piece(w.doc, r, c, a);
         } else if (b) {
-            for (int r = upper + 1; r < lower; ++r) *grid_cell(r, c) = 0x20;
+            for (int r = upper + 1; r < lower; ++r) *grid_cell(w.doc, r, c) = 0x20;
         }
     }
-    join_segment_ends(seg);
-    the_layout.changed = 1;
+    join_segment_ends(w, seg);
+    w.changed = 1;
     return 1;
 }

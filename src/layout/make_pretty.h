@@ -4,31 +4,29 @@
 
 #include "chart/chart.h"
 #include "layout/layout_work.h"
-#include "layout/stop_key.h"
 
 // Time limit of the repetition, in seconds of the time of day.
 enum { LAYOUT_TIME_LIMIT = 900 };
 
-// The layout work on the active chart with the installed observer: box
+// The layout work of a run on its chart, watched by its observer: box
 // scan, text justification if asked, then layout cycles until one changes
 // nothing or the time limit has passed. 1 ran to its end, 0 stopped by the
-// observer (the chart stays as far as it got).
-int layout_chart();
+// observer (the chart stays as far as it got). The cycles it started and
+// how it ended are left in the run.
+int layout_chart(layout_work& w);
 
-// The cycles the last layout_chart started and how it ended are in
-// the_layout (layout_work.h).
-
-// Justifies the text of every box of the table with mp_justification,
-// inside the box text margin. 1, or 0 when a key stopped it.
-int justify_all_boxes();
+// Justifies the text of every box of the table with the run's
+// justification, inside the box text margin. 1, or 0 when a key stopped it.
+int justify_all_boxes(layout_work& w);
 
 // What a run of the layout did.
 struct layout_run {
     int ran_to_end = 0;  // 0: stopped by the observer
     int cycles = 0;
     layout_end end = layout_end::stopped;
+    int boxes = 0;  // in the box table at the end
 };
 
 // Make Pretty on a chart value: the layout work with the chart's settings,
 // watched by the observer (none: it runs to its end).
-layout_run make_pretty_chart(chart& c, const layout_observer& observer = {});
+layout_run make_pretty_chart(chart& c, const layout_observer& observer = {}, const layout_checks& checks = {});

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -157,42 +158,44 @@ struct row_part {
 // Every change of text outside boxes shows in these counts by code.
 using text_counts = std::array<long, 256>;
 
+}  // namespace
+
 // The model: the cells it follows, every box-start cell with its search,
 // and per cell the boxes whose border holds it (at most four can).
-class shape_model {
+class shape_model::state {
 public:
-    void build() {
-        const cell_block now = active_cells();
+    void build(const chart& doc) {
+        const cell_block now = chart_cells(doc);
         cells_.assign(now.cells, now.cells + static_cast<size_t>(now.rows + 1) * static_cast<size_t>(now.stride));
         block_ = {cells_.data(), now.rows, now.cols, now.stride};
         indexed_ = index_all();
     }
 
-    // The model was read from a chart of the active chart's size.
-    int same_size() const {
-        const cell_block now = active_cells();
+    // The model was read from a chart of this chart's size.
+    int same_size(const chart& doc) const {
+        const cell_block now = chart_cells(doc);
         return !cells_.empty() && now.rows == block_.rows && now.cols == block_.cols && now.stride == block_.stride;
     }
 
-    int current() {
-        if (!same_size()) return 0;
-        take_scratch_column();
-        return same_block(block_, active_cells());
+    int current(const chart& doc) {
+        if (!same_size(doc)) return 0;
+        take_scratch_column(doc);
+        return same_block(block_, chart_cells(doc));
     }
 
-    chart_shape shape() const { return read_shape_of(block_); }
+    chart_shape shape() { return read_shape_of(block_, room_); }
 
-    void put_back() const {
+    void put_back(chart& doc) const {
         for (int r = 1; r <= block_.rows; ++r)
-            std::copy(block_.at(r, 1), block_.at(r, 1) + block_.cols, the_chart->cell(r, 1));
+            std::copy(block_.at(r, 1), block_.at(r, 1) + block_.cols, doc.cell(r, 1));
     }
 
     // With `same` the shape must stay exactly, loose ends as many as before.
-    int step_kept(bool same = false) {
-        if (!same_size()) return 0;
-        if (!indexed_) return whole_reading_kept(same);
-        const grid_view before = {block_}, after = {active_cells()};
-        if (!changed_cells(before, after)) return 1;
+    int step_kept(const chart& doc, bool same = false) {
+        if (!same_size(doc)) return 0;
+        if (!indexed_) return whole_reading_kept(doc, same);
+        const grid_view before = {block_}, after = {chart_cells(doc)};
+        if (!changed_cells(doc, before, after)) return 1;
         const rect& changed = changes_.bound;
         std::vector<size_t> gone;  // corners whose search may have read a changed cell
         for (size_t i = 0; i < corners_.size(); ++i)
@@ -213,32 +216,32 @@ public:
         std::vector<int> added;
         if (!swap_boxes(gone, found, &added)) {
             undo_swap(gone, added);
-            return whole_reading_kept(same);
+            return whole_reading_kept(doc, same);
         }
         std::vector<network_code> now = networks_near(after, near_cells);
         if (was != now) {
             undo_swap(gone, added);
             return 0;
         }
-        follow(gone, std::move(found));
+        follow(doc, gone, std::move(found));
         return 1;
     }
 
 private:
     using holders = std::array<int, 4>;  // box ids + 1, 0 free
 
-    int whole_reading_kept(bool same) {
-        const chart_shape before = shape(), after = read_chart_shape();
+    int whole_reading_kept(const chart& doc, bool same) {
+        const chart_shape before = shape(), after = read_chart_shape(doc, room_);
         const int kept = same ? before == after : shape_kept(before, after);
-        if (kept) build();
+        if (kept) build(doc);
         return kept;
     }
 
     // The rows and columns of every cell that differs.
     // The model reads nothing of column 0: the chart's is taken over, so that
     // rows are compared many at once.
-    void take_scratch_column() {
-        const cell_block now = active_cells();
+    void take_scratch_column(const chart& doc) {
+        const cell_block now = chart_cells(doc);
         for (int r = 1; r <= block_.rows; ++r)
             cells_[static_cast<size_t>(r) * static_cast<size_t>(block_.stride)] = *now.at(r, 0);
     }
@@ -258,8 +261,8 @@ private:
     };
 
     // The cells that differ, into changes_; 0 when none do.
-    int changed_cells(const grid_view& before, const grid_view& after) {
-        take_scratch_column();
+    int changed_cells(const chart& doc, const grid_view& before, const grid_view& after) {
+        take_scratch_column(doc);
         if (same_block(before.block, after.block)) return 0;
         const int cols = before.block.cols;
         changes_.rows.assign(static_cast<size_t>(before.block.rows + 2), {0, 0});
@@ -501,7 +504,7 @@ private:
         for (size_t i : gone)
             if (corners_[i].boxed) new_box(corners_[i].box, corners_[i].key);  // they fitted before
     }
-    void follow(const std::vector<size_t>& gone, std::vector<corner> found) {
+    void follow(const chart& doc, const std::vector<size_t>& gone, std::vector<corner> found) {
         std::vector<corner> kept;
         kept.reserve(corners_.size() - gone.size() + found.size());
         size_t g = 0;
@@ -521,7 +524,7 @@ private:
         corners_ = std::move(merged);
         // The changed cells and the scratch column, so that the next look at
         // an unchanged chart is one compare.
-        const cell_block now = active_cells();
+        const cell_block now = chart_cells(doc);
         for (int r = 1; r <= block_.rows; ++r) {
             uint8_t* row = cells_.data() + static_cast<size_t>(r) * static_cast<size_t>(block_.stride);
             row[0] = *now.at(r, 0);
@@ -682,20 +685,21 @@ private:
     std::vector<std::vector<std::pair<int, int>>> parts_by_row_;
     changes changes_;
     uint32_t stamp_ = 0;
+    shape_scratch room_;  // for the whole readings
 };
 
-shape_model model;
+shape_model::shape_model() : s_(std::make_unique<state>()) {}
 
-}  // namespace
+shape_model::~shape_model() = default;
 
-void shape_model_build() { model.build(); }
+void shape_model::build(const chart& doc) { s_->build(doc); }
 
-int shape_model_current() { return model.current(); }
+int shape_model::current(const chart& doc) { return s_->current(doc); }
 
-chart_shape shape_model_shape() { return model.shape(); }
+chart_shape shape_model::shape() { return s_->shape(); }
 
-int shape_model_step_kept() { return model.step_kept(); }
+int shape_model::step_kept(const chart& doc) { return s_->step_kept(doc); }
 
-int shape_model_follow_same_shape() { return model.step_kept(true); }
+int shape_model::follow_same_shape(const chart& doc) { return s_->step_kept(doc, true); }
 
-void shape_model_put_back() { model.put_back(); }
+void shape_model::put_back(chart& doc) const { s_->put_back(doc); }

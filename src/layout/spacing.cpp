@@ -17,12 +17,12 @@ struct junction {
 
 // The junction above the box's top border: the lowest of those its upward
 // lines reach, the leftmost of equals.
-junction upper_junction(int top, int left, int right) {
+junction upper_junction(layout_work& w, int top, int left, int right) {
     junction best = {0, 0};
     for (int c = left + 1; c < right; ++c) {
-        if (!(layout_class(top, c) & ARM_UP)) continue;
+        if (!(layout_class(w.doc, top, c) & ARM_UP)) continue;
         for (int r = top - 1; r >= 1; --r) {
-            int cls = layout_class(r, c);
+            int cls = layout_class(w.doc, r, c);
             if (!(cls & ARM_DOWN)) break;
             if (cls & HORIZONTAL_ARMS) {
                 if (r > best.row) best = {r, c};
@@ -35,12 +35,12 @@ junction upper_junction(int top, int left, int right) {
 
 // The junction below the bottom border: the highest of those its downward
 // lines reach, the leftmost of equals.
-junction lower_junction(int bottom, int left, int right) {
+junction lower_junction(layout_work& w, int bottom, int left, int right) {
     junction best = {0, 0};
     for (int c = left + 1; c < right; ++c) {
-        if (!(layout_class(bottom, c) & ARM_DOWN)) continue;
-        for (int r = bottom + 1; r <= the_chart->rows; ++r) {
-            int cls = layout_class(r, c);
+        if (!(layout_class(w.doc, bottom, c) & ARM_DOWN)) continue;
+        for (int r = bottom + 1; r <= w.doc.rows; ++r) {
+            int cls = layout_class(w.doc, r, c);
             if (!(cls & ARM_UP)) break;
             if (cls & HORIZONTAL_ARMS) {
                 if (best.row == 0 || r < best.row) best = {r, c};
@@ -52,29 +52,30 @@ junction lower_junction(int bottom, int left, int right) {
 }
 
 // Brings the connector of d cells to the wanted length g. 1 when it tried.
-int even_connector(int d, int g, int pivot_row, int pivot_col) {
+int even_connector(layout_work& w, int d, int g, int pivot_row, int pivot_col) {
     if (d == g) return 0;
     if (d < g)
-        stretch_connector(DIR_DOWN, g - d, pivot_row, pivot_col);
+        stretch_connector(w, DIR_DOWN, g - d, pivot_row, pivot_col);
     else
-        stretch_connector(DIR_UP, d - g, pivot_row, pivot_col);
+        stretch_connector(w, DIR_UP, d - g, pivot_row, pivot_col);
     return 1;
 }
 
 // Both connectors of one box, each a guarded step; 1 when the chart may
 // have changed.
-int even_box_connectors(box_slot box, int g) {
+int even_box_connectors(layout_work& w, box_slot box, int g) {
     int changed = 0;
-    junction above = upper_junction(box.top, box.left, box.right);
-    if (above.row && box.top - above.row - 1 != g && !line_has_loose_end(above.row, above.col)) {
+    junction above = upper_junction(w, box.top, box.left, box.right);
+    if (above.row && box.top - above.row - 1 != g && !line_has_loose_end(w.doc, above.row, above.col)) {
         int tried = 0;
-        int kept = guarded_step(step_kind::upper_connector,
-                                [&] { tried = even_connector(box.top - above.row - 1, g, above.row, above.col); });
+        int kept = guarded_step(w, step_kind::upper_connector, [&] {
+            tried = even_connector(w, box.top - above.row - 1, g, above.row, above.col);
+        });
         if (tried && kept) {
             changed = 1;
             // The box now starts at the first horizontal arm below the junction.
-            for (int r = above.row + 1; r <= the_chart->rows; ++r)
-                if (layout_class(r, above.col) & HORIZONTAL_ARMS) {
+            for (int r = above.row + 1; r <= w.doc.rows; ++r)
+                if (layout_class(w.doc, r, above.col) & HORIZONTAL_ARMS) {
                     int moved = r - box.top;
                     box.top = static_cast<int16_t>(box.top + moved);
                     box.bottom = static_cast<int16_t>(box.bottom + moved);
@@ -82,35 +83,36 @@ int even_box_connectors(box_slot box, int g) {
                 }
         }
     }
-    junction below = lower_junction(box.bottom, box.left, box.right);
-    if (below.row && below.row - box.bottom - 1 != g && !line_has_loose_end(below.row, below.col)) {
+    junction below = lower_junction(w, box.bottom, box.left, box.right);
+    if (below.row && below.row - box.bottom - 1 != g && !line_has_loose_end(w.doc, below.row, below.col)) {
         int tried = 0;
-        int kept = guarded_step(step_kind::lower_connector,
-                                [&] { tried = even_connector(below.row - box.bottom - 1, g, box.bottom, below.col); });
+        int kept = guarded_step(w, step_kind::lower_connector, [&] {
+            tried = even_connector(w, below.row - box.bottom - 1, g, box.bottom, below.col);
+        });
         if (tried && kept) changed = 1;
     }
     return changed;
 }
 
-int shorten(int n, int pivot_row, int col) {
-    if (pivot_row + 1 > the_chart->rows) return 0;
+int shorten(layout_work& w, int n, int pivot_row, int col) {
+    if (pivot_row + 1 > w.doc.rows) return 0;
     int end = pivot_row + n + 1;
-    if (end > the_chart->rows) end = the_chart->rows;
+    if (end > w.doc.rows) end = w.doc.rows;
     // Only a run of vertical pieces is taken apart; anything else stays.
     for (int r = pivot_row + 1; r <= end; ++r)
-        if (!(layout_class(r, col) & ARM_DOWN)) return 0;
+        if (!(layout_class(w.doc, r, col) & ARM_DOWN)) return 0;
     int arms = 0;
     for (int r = pivot_row + 1; r <= end; ++r) {
-        arms = layout_class(r, col) & ARM_DOWN;
-        *grid_cell(r, col) = 0x20;
+        arms = layout_class(w.doc, r, col) & ARM_DOWN;
+        *grid_cell(w.doc, r, col) = 0x20;
     }
-    put_straight_piece(end, col, arms);
-    move_group(end, col, n, DIR_UP);
+    put_straight_piece(w.doc, end, col, arms);
+    move_group(w.doc, end, col, n, DIR_UP);
     // A move that fell short is closed up again.
-    int last = end + 1 > the_chart->rows ? the_chart->rows : end + 1;
+    int last = end + 1 > w.doc.rows ? w.doc.rows : end + 1;
     for (int r = pivot_row + 1; r <= last; ++r) {
-        if (!is_blank_code(*grid_cell(r, col))) break;
-        put_straight_piece(r, col, arms);
+        if (!is_blank_code(*grid_cell(w.doc, r, col))) break;
+        put_straight_piece(w.doc, r, col, arms);
     }
     return 0;
 }
@@ -118,73 +120,73 @@ int shorten(int n, int pivot_row, int col) {
 // Another line that came down into the moved group through the pivot row
 // was cut there: it is drawn down again to where the group now is. The
 // span of the pivot row is still the one the group move traced.
-void rejoin_cut_lines(int pivot_row, int pivot_col) {
-    const row_span span = the_chart->spans[pivot_row];
-    for (int c = span.first; c >= 1 && c <= span.last && c <= the_chart->cols; ++c) {
+void rejoin_cut_lines(layout_work& w, int pivot_row, int pivot_col) {
+    const row_span span = w.doc.spans[pivot_row];
+    for (int c = span.first; c >= 1 && c <= span.last && c <= w.doc.cols; ++c) {
         if (c == pivot_col) continue;
-        int arms = layout_class(pivot_row - 1, c) & ARM_DOWN;
+        int arms = layout_class(w.doc, pivot_row - 1, c) & ARM_DOWN;
         if (!arms) continue;
-        for (int r = pivot_row; r <= the_chart->rows && is_blank_code(*grid_cell(r, c)); ++r)
-            put_straight_piece(r, c, arms);
+        for (int r = pivot_row; r <= w.doc.rows && is_blank_code(*grid_cell(w.doc, r, c)); ++r)
+            put_straight_piece(w.doc, r, c, arms);
     }
 }
 
-int lengthen(int n, int pivot_row, int col) {
-    uint8_t pivot = *grid_cell(pivot_row, col);
-    int arms = layout_class(pivot_row, col) & ARM_DOWN;
-    int below = layout_class(pivot_row + 1, col);
-    if (pivot_row + 1 <= the_chart->rows && !(below & HORIZONTAL_ARMS)) arms = below & ARM_DOWN;
+int lengthen(layout_work& w, int n, int pivot_row, int col) {
+    uint8_t pivot = *grid_cell(w.doc, pivot_row, col);
+    int arms = layout_class(w.doc, pivot_row, col) & ARM_DOWN;
+    int below = layout_class(w.doc, pivot_row + 1, col);
+    if (pivot_row + 1 <= w.doc.rows && !(below & HORIZONTAL_ARMS)) arms = below & ARM_DOWN;
     // The pivot becomes a plain piece, so the group below is cut off from
     // the line through the pivot and moves alone.
-    put_straight_piece(pivot_row, col, arms);
-    int moved = move_group(pivot_row, col, n, DIR_DOWN);
-    *grid_cell(pivot_row, col) = pivot;
+    put_straight_piece(w.doc, pivot_row, col, arms);
+    int moved = move_group(w.doc, pivot_row, col, n, DIR_DOWN);
+    *grid_cell(w.doc, pivot_row, col) = pivot;
     if (moved < 1) return 0;
-    rejoin_cut_lines(pivot_row, col);
+    rejoin_cut_lines(w, pivot_row, col);
     int r = pivot_row + 1;
-    for (; r <= the_chart->rows; ++r) {
-        int cls = layout_class(r, col);
+    for (; r <= w.doc.rows; ++r) {
+        int cls = layout_class(w.doc, r, col);
         if (cls & (HORIZONTAL_ARMS | CC_TEXT)) break;
-        put_straight_piece(r, col, arms);
+        put_straight_piece(w.doc, r, col, arms);
     }
-    the_layout.changed = 1;
+    w.changed = 1;
     return r - pivot_row;
 }
 
 }  // namespace
 
-int stretch_connector(int direction, int n, int pivot_row, int pivot_col) {
-    if (n < 1 || pivot_row < 1 || pivot_row > the_chart->rows || pivot_col < 1 || pivot_col > the_chart->cols) return 0;
+int stretch_connector(layout_work& w, int direction, int n, int pivot_row, int pivot_col) {
+    if (n < 1 || pivot_row < 1 || pivot_row > w.doc.rows || pivot_col < 1 || pivot_col > w.doc.cols) return 0;
     int result = 0;
     if (direction == DIR_UP)
-        result = shorten(n, pivot_row, pivot_col);
+        result = shorten(w, n, pivot_row, pivot_col);
     else if (direction == DIR_DOWN)
-        result = lengthen(n, pivot_row, pivot_col);
+        result = lengthen(w, n, pivot_row, pivot_col);
     return result;
 }
 
-int even_line_lengths(int first_row, int last_row, int column_extent) {
-    stop_check_at_once();
-    int g = mp_line_length();
+int even_line_lengths(layout_work& w, int first_row, int last_row, int column_extent) {
+    stop_check_at_once(w.watch);
+    int g = w.settings.line_length;
     if (first_row < 1) first_row = 1;
-    if (last_row > the_chart->rows) last_row = the_chart->rows;
+    if (last_row > w.doc.rows) last_row = w.doc.rows;
     int rescan = 0;
     for (int pass = 1; pass <= 2; ++pass) {
         for (int row = first_row; row <= last_row; ++row) {
-            if (stop_requested()) return 0;
+            if (stop_requested(w.watch)) return 0;
             if (rescan) {
-                if (!find_boxes(the_chart->rows, column_extent, 1)) return 0;
-                count_box_tops();
-                redraw_chart();
+                if (!find_boxes(w, w.doc.rows, column_extent, 1)) return 0;
+                count_box_tops(w);
+                redraw_chart(w.watch);
                 rescan = 0;
             }
-            int n = *grid_cell(row, 0);
+            int n = *grid_cell(w.doc, row, 0);
             for (int slot = 1; slot <= BOX_TABLE_SLOTS && n > 0; ++slot) {
-                box_slot& box = the_layout.boxes[slot];
+                box_slot& box = w.boxes[slot];
                 if (box.top != row || box.done) continue;
                 --n;
                 box.done = 1;
-                if (even_box_connectors(box, g)) rescan = 1;
+                if (even_box_connectors(w, box, g)) rescan = 1;
             }
         }
         // The second pass starts from a fresh table.
@@ -193,18 +195,18 @@ int even_line_lengths(int first_row, int last_row, int column_extent) {
     return 1;
 }
 
-int even_box_gaps(int* bottom_limit, int* right_limit) {
-    stop_check_at_once();
-    int wanted = mp_box_gap();
-    int reach = mp_gap_reach() > wanted ? mp_gap_reach() : wanted;
+int even_box_gaps(layout_work& w, int* bottom_limit, int* right_limit) {
+    stop_check_at_once(w.watch);
+    int wanted = w.settings.box_gap;
+    int reach = w.settings.gap_reach > wanted ? w.settings.gap_reach : wanted;
     int extra = 0, rescan = 0, result = 1;
     for (int k = BOX_TABLE_SLOTS; k >= 1; --k) {
-        if (stop_requested()) {
+        if (stop_requested(w.watch)) {
             result = 0;
             break;
         }
         if (rescan) {
-            if (!scan_boxes(*bottom_limit, *right_limit + extra, bottom_limit, right_limit, 0)) {
+            if (!scan_boxes(w, *bottom_limit, *right_limit + extra, bottom_limit, right_limit, 0)) {
                 result = 0;
                 break;
             }
@@ -213,12 +215,12 @@ int even_box_gaps(int* bottom_limit, int* right_limit) {
             k = BOX_TABLE_SLOTS + 1;  // the walk starts again at the last slot
             continue;
         }
-        box_slot& box = the_layout.boxes[k];
+        box_slot& box = w.boxes[k];
         if (box.top < 1) continue;
         // Blank columns to the nearest box on the left in the same rows.
-        int gap = the_chart->cols - 1;
+        int gap = w.doc.cols - 1;
         for (int j = 1; j <= BOX_TABLE_SLOTS; ++j) {
-            const box_slot& other = the_layout.boxes[j];
+            const box_slot& other = w.boxes[j];
             if (j == k || other.top < 1) continue;
             if (other.bottom >= box.top && other.top <= box.bottom && other.left <= box.left) {
                 int between = box.left - other.right - 1;
@@ -228,10 +230,10 @@ int even_box_gaps(int* bottom_limit, int* right_limit) {
         if (box.done || gap == wanted || gap > reach) continue;
         box.done = 1;
         int shifted = 0;
-        int kept = guarded_step(step_kind::box_gap, [&] {
-            shifted = gap < wanted ? push_box_right(wanted - gap, k) : pull_box_left(gap - wanted, k);
+        int kept = guarded_step(w, step_kind::box_gap, [&] {
+            shifted = gap < wanted ? push_box_right(w, wanted - gap, k) : pull_box_left(w, gap - wanted, k);
         });
-        redraw_chart();
+        redraw_chart(w.watch);
         if (!kept) continue;  // a shift that would break the chart: the next box
         if (!shifted) break;  // the first refused shift ends the stage
         if (gap < wanted) extra = wanted - gap;

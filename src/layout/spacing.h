@@ -4,18 +4,20 @@
 // between them.
 #pragma once
 
+struct layout_work;
+
 // Two passes over rows first_row..last_row; boxes are found within columns
 // 1..column_extent. 1, or 0 when a key stopped it.
-int even_line_lengths(int first_row, int last_row, int column_extent);
+int even_line_lengths(layout_work& w, int first_row, int last_row, int column_extent);
 
 // Lengthens (DIR_DOWN) or shortens (DIR_UP) by n the vertical connector
 // below the pivot cell, moving what hangs from it. After a lengthening the
-// rows from the pivot to the next horizontal line (> 0, layout_changed set);
+// rows from the pivot to the next horizontal line (> 0, the change flag set);
 // otherwise 0.
-int stretch_connector(int direction, int n, int pivot_row, int pivot_col);
+int stretch_connector(layout_work& w, int direction, int n, int pivot_row, int pivot_col);
 
-// Boxes from the last slot to the first get mp_box_gap blank columns to
-// their nearest neighbour on the left, unless the gap is wider than the
-// reach. The limits are those of the box scans and only grow. 1, or 0 when
+// Boxes from the last slot to the first get the run's box gap in blank
+// columns to their nearest neighbour on the left, unless the gap is wider
+// than the reach. The limits are those of the box scans and only grow. 1, or 0 when
 // a key stopped it.
-int even_box_gaps(int* bottom_limit, int* right_limit);
+int even_box_gaps(layout_work& w, int* bottom_limit, int* right_limit);

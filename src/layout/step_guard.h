@@ -4,38 +4,82 @@
 // or gained a loose end, the step is taken back: the grid, the box table,
 // the row spans and the change flag are as before, and the stage goes on.
 // The check reads again only what the step changed (shape_model.h); with
-// the_layout.reference_guard it reads the whole chart before and after.
+// the run's reference_guard it reads the whole chart before and after.
 #pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
 
-#include "layout/layout_work.h"
+#include "chart/chart.h"
+#include "layout/box_table.h"
+#include "layout/chart_integrity.h"
+#include "layout/shape_model.h"
 
-// While a session is open the shape of the chart before each step is known
-// from the last step kept; without one every step reads it first.
-struct step_guard_session {
-    step_guard_session();
-    ~step_guard_session();
-    step_guard_session(const step_guard_session&) = delete;
-    step_guard_session& operator=(const step_guard_session&) = delete;
+// The kinds of layout step, for counting which ones had to be taken back.
+enum class step_kind {
+    justify,
+    upper_connector,
+    lower_connector,
+    box_gap,
+    top_line,
+    bottom_line,
+    side_line,
+    under_parent
 };
+enum { STEP_KINDS = 8 };
 
 extern const char* const step_kind_names[STEP_KINDS];
 
-// The counts of steps taken back (the_layout.steps_undone ...) to zero.
-void clear_step_counts();
-// A step taken back by its own check, counted with the others.
-void count_step_undone(step_kind kind);
+struct layout_work;
 
-void guard_begin_step();
+// What the check keeps of a run (layout_work.h): what the step going on
+// found before it, the shape before the next step while a session is open,
+// and the model that follows the chart from step to step.
+struct step_guard_state {
+    // The whole block, row 0 and column 0 included; while the shape model
+    // holds the chart's cells, only row 0 and then column 0.
+    std::vector<uint8_t> grid;
+    int in_model = 0;
+    row_span spans[GRID_MAX_ROWS + 1] = {};
+    box_slot boxes[BOX_TABLE_SLOTS + 1] = {};
+    int16_t changed = 0;
+    int depth = 0;
+    int discard = 0;  // the step asked to be taken back: it made no progress
+    std::optional<chart_shape> known_shape;
+    int sessions = 0;
+    shape_model model;
+    shape_scratch room;  // for the whole readings of the reference check
+};
+
+// While a session is open the shape of the chart before each step is known
+// from the last step kept; without one every step reads it first.
+class step_guard_session {
+public:
+    explicit step_guard_session(layout_work& w);
+    ~step_guard_session();
+    step_guard_session(const step_guard_session&) = delete;
+    step_guard_session& operator=(const step_guard_session&) = delete;
+
+private:
+    layout_work& w_;
+};
+
+// The counts of steps taken back (steps_undone ...) to zero.
+void clear_step_counts(layout_work& w);
+// A step taken back by its own check, counted with the others.
+void count_step_undone(layout_work& w, step_kind kind);
+
+void guard_begin_step(layout_work& w);
 // 1 kept, 0 taken back.
-int guard_end_step(step_kind kind);
+int guard_end_step(layout_work& w, step_kind kind);
 // The step running now is taken back at its end whatever it did: it only
 // prepared a move that then could not be made.
-void guard_discard_step();
+void guard_discard_step(layout_work& w);
 
 // Runs step() as one guarded step; 1 kept, 0 taken back.
 template <typename Step>
-int guarded_step(step_kind kind, Step step) {
-    guard_begin_step();
+int guarded_step(layout_work& w, step_kind kind, Step step) {
+    guard_begin_step(w);
     step();
-    return guard_end_step(kind);
+    return guard_end_step(w, kind);
 }

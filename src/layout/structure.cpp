@@ -7,7 +7,7 @@
 
 #include "chart/boxes.h"
 #include "chart/grid.h"
-#include "layout/stop_key.h"
+#include "layout/layout_work.h"
 
 
 namespace {
@@ -15,18 +15,18 @@ namespace {
 const uint16_t VERTICAL_ARMS = ARM_UP | ARM_DOWN;  // 0x0555
 const uint16_t TEXT_OR_BLANK = CC_TEXT | CC_BLANK;
 
-inline int in_chart(int row, int col) {
-    return row >= 1 && row <= the_chart->rows && col >= 1 && col <= the_chart->cols;
+inline int in_chart(const chart& doc, int row, int col) {
+    return row >= 1 && row <= doc.rows && col >= 1 && col <= doc.cols;
 }
 inline int slot_used(const box_slot& slot) { return slot.top >= 1; }
 
 }  // namespace
 
-int scan_boxes(int rows, int columns, int* bottom_limit, int* right_limit, int clear_done) {
-    if (!find_boxes(rows, columns, clear_done)) return 0;
-    count_box_tops();
+int scan_boxes(layout_work& w, int rows, int columns, int* bottom_limit, int* right_limit, int clear_done) {
+    if (!find_boxes(w, rows, columns, clear_done)) return 0;
+    count_box_tops(w);
     for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) {
-        const box_slot& slot = the_layout.boxes[i];
+        const box_slot& slot = w.boxes[i];
         if (!slot_used(slot)) continue;
         if (slot.bottom > *bottom_limit) *bottom_limit = slot.bottom;
         if (slot.right > *right_limit) *right_limit = slot.right;
@@ -44,8 +44,7 @@ namespace {
 class search_memo {
 public:
     // 1 when the chart's cells (rows and columns from 1) changed since the last scan.
-    int follow_chart() {
-        const chart& c = *the_chart;
+    int follow_chart(const chart& c) {
         if (c.rows != rows_ || c.cols != cols_ || c.stride != stride_) start(c);
         changed_rows_.clear();
         // One compare for all rows, column 0 (scratch, copied below) included.
@@ -91,12 +90,12 @@ public:
     }
 
     // find_box from the cell, as it would find it now.
-    int find(int row, int col, box_spec* box) {
+    int find(const chart& doc, int row, int col, box_spec* box) {
         const int at = row * stride_ + col;
         search& s = found_[static_cast<size_t>(at)];
         if (!s.valid) {
             s.read = {row, col, row, col};
-            s.found = static_cast<int16_t>(find_box_reading(row, col, &s.box, &s.read));
+            s.found = static_cast<int16_t>(find_box_reading(doc, row, col, &s.box, &s.read));
             s.valid = 1;
             searched_.push_back(at);
         }
@@ -158,8 +157,6 @@ private:
     cell_extent changed_bound_ = {};
 };
 
-search_memo memo;
-
 // While find_boxes fills the table: for every cell the scan searches from
 // (those with up or down arms), the lowest slot whose box holds it (0 none),
 // and the next free slot. The table only grows then, slot after slot, so
@@ -179,8 +176,7 @@ struct scan_index {
         marked.clear();
     }
     uint16_t& at(int row, int col) { return slot_at[static_cast<size_t>(row) * stride + col]; }
-    void mark(int slot) {
-        const box_slot& b = the_layout.boxes[slot];
+    void mark(const box_slot& b, int slot, const search_memo& memo) {
         for (int r = b.top; r <= b.bottom; ++r) {
             const std::vector<int16_t>& cols = memo.vertical_cells(r);
             for (auto c = std::lower_bound(cols.begin(), cols.end(), b.left); c != cols.end() && *c <= b.right; ++c) {
@@ -197,24 +193,6 @@ struct scan_index {
     }
 };
 
-scan_index index;
-
-// The slot of the box around (row, col) during the scan, entered when new.
-int enter_scanned_box(int row, int col) {
-    if (int slot = index.at(row, col)) return slot;
-    box_spec box = {};
-    if (!memo.find(row, col, &box)) return 0;
-    if (index.next_free > BOX_TABLE_SLOTS) return 0;
-    const int slot = index.next_free++;
-    box_slot& free_slot = the_layout.boxes[slot];
-    free_slot.top = box.top;
-    free_slot.left = box.left;
-    free_slot.bottom = box.bottom;
-    free_slot.right = box.right;
-    index.mark(slot);
-    return slot;
-}
-
 // find_boxes' scan of the cells with up or down arms, from the memo.
 // The boxes the last whole scan entered, slot after slot, and how far it
 // looked: a scan as far of the same cells enters the same.
@@ -222,15 +200,48 @@ struct last_scan {
     int rows = -1, columns = -1;
     std::vector<box_slot> boxes;
 };
-last_scan last;
 
-int quick_scan(int rows, int columns) {
-    index.start(*the_chart);
-    const int changed = memo.follow_chart();
+}  // namespace
+
+struct box_scan_memo::state {
+    search_memo memo;
+    scan_index index;
+    last_scan last;
+};
+
+box_scan_memo::box_scan_memo() : s(std::make_unique<state>()) {}
+
+box_scan_memo::~box_scan_memo() = default;
+
+namespace {
+
+// The slot of the box around (row, col) during the scan, entered when new.
+int enter_scanned_box(layout_work& w, box_scan_memo::state& m, int row, int col) {
+    if (int slot = m.index.at(row, col)) return slot;
+    box_spec box = {};
+    if (!m.memo.find(w.doc, row, col, &box)) return 0;
+    if (m.index.next_free > BOX_TABLE_SLOTS) return 0;
+    const int slot = m.index.next_free++;
+    box_slot& free_slot = w.boxes[slot];
+    free_slot.top = box.top;
+    free_slot.left = box.left;
+    free_slot.bottom = box.bottom;
+    free_slot.right = box.right;
+    m.index.mark(free_slot, slot, m.memo);
+    return slot;
+}
+
+int quick_scan(layout_work& w, int rows, int columns) {
+    box_scan_memo::state& m = *w.scan.s;
+    search_memo& memo = m.memo;
+    scan_index& index = m.index;
+    last_scan& last = m.last;
+    index.start(w.doc);
+    const int changed = memo.follow_chart(w.doc);
     if (!changed && rows == last.rows && columns == last.columns) {
-        if (stop_requested()) return 0;
+        if (stop_requested(w.watch)) return 0;
         for (size_t i = 0; i < last.boxes.size(); ++i) {
-            box_slot& slot = the_layout.boxes[i + 1];
+            box_slot& slot = w.boxes[i + 1];
             slot.top = last.boxes[i].top;
             slot.left = last.boxes[i].left;
             slot.bottom = last.boxes[i].bottom;
@@ -241,7 +252,7 @@ int quick_scan(int rows, int columns) {
     last.rows = -1;
     int result = 1;
     for (int r = 1; r <= rows; ++r) {
-        if (stop_requested()) {
+        if (stop_requested(w.watch)) {
             result = 0;
             break;
         }
@@ -249,60 +260,60 @@ int quick_scan(int rows, int columns) {
         for (int c : memo.vertical_cells(r)) {
             if (c > columns) break;
             if (c <= passed) continue;
-            int slot = enter_scanned_box(r, c);
+            int slot = enter_scanned_box(w, m, r, c);
             // The cell just after a box is looked at too (see the reference
             // scan); a box found through this cell may lie to the left.
-            if (slot && the_layout.boxes[slot].right > c) passed = the_layout.boxes[slot].right;
+            if (slot && w.boxes[slot].right > c) passed = w.boxes[slot].right;
         }
     }
     index.finish();
     if (result) {
         last.rows = rows;
         last.columns = columns;
-        last.boxes.assign(the_layout.boxes + 1, the_layout.boxes + index.next_free);
+        last.boxes.assign(w.boxes + 1, w.boxes + index.next_free);
     }
     return result;
 }
 
 }  // namespace
 
-int find_boxes(int rows, int columns, int clear_done) {
-    stop_check_at_once();
-    for (box_slot& slot : the_layout.boxes) {
+int find_boxes(layout_work& w, int rows, int columns, int clear_done) {
+    stop_check_at_once(w.watch);
+    for (box_slot& slot : w.boxes) {
         slot.top = slot.left = slot.bottom = slot.right = 0;
         if (clear_done) slot.done = 0;
     }
-    if (rows > the_chart->rows) rows = the_chart->rows;
-    if (columns > the_chart->cols) columns = the_chart->cols;
-    const bool reference = the_layout.reference_scan;
-    if (!reference) return quick_scan(rows, columns);
+    if (rows > w.doc.rows) rows = w.doc.rows;
+    if (columns > w.doc.cols) columns = w.doc.cols;
+    const bool reference = w.checks.reference_scan;
+    if (!reference) return quick_scan(w, rows, columns);
     int result = 1;
     for (int r = 1; r <= rows && result; ++r) {
-        if (stop_requested()) {
+        if (stop_requested(w.watch)) {
             result = 0;
             break;
         }
-        const uint8_t* cells = grid_cell(r, 0);
+        const uint8_t* cells = w.doc.cell(r, 0);
         for (int c = 1; c <= columns; ++c) {
             if (!(char_class[cells[c]] & VERTICAL_ARMS)) continue;
-            int slot = enter_box(r, c);
+            int slot = enter_box(w, r, c);
             // Go on after the box's right border. The cell just after it is
             // looked at too: it may be the left border of a box standing
             // against this one, which cannot be found through its right border.
             // A box found through this cell may lie to the left: never step back.
-            if (slot && the_layout.boxes[slot].right > c) c = the_layout.boxes[slot].right;
+            if (slot && w.boxes[slot].right > c) c = w.boxes[slot].right;
         }
     }
     return result;
 }
 
-int enter_box(int row, int col) {
-    int slot = box_containing(row, col);
+int enter_box(layout_work& w, int row, int col) {
+    int slot = box_containing(w, row, col);
     if (slot) return slot;
     box_spec box = {};
-    if (!find_box(row, col, &box)) return 0;
+    if (!find_box(w.doc, row, col, &box)) return 0;
     for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) {
-        box_slot& free_slot = the_layout.boxes[i];
+        box_slot& free_slot = w.boxes[i];
         if (slot_used(free_slot)) continue;
         free_slot.top = box.top;
         free_slot.left = box.left;
@@ -313,42 +324,43 @@ int enter_box(int row, int col) {
     return 0;
 }
 
-int box_containing(int row, int col) {
+int box_containing(const layout_work& w, int row, int col) {
     for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) {
-        const box_slot& slot = the_layout.boxes[i];
+        const box_slot& slot = w.boxes[i];
         if (slot.top <= row && row <= slot.bottom && slot.left <= col && col <= slot.right && slot_used(slot)) return i;
     }
     return 0;
 }
 
-int count_box_tops() {
-    for (int r = 0; r <= the_chart->rows; ++r) *grid_cell(r, 0) = 0;
-    for (int c = 0; c <= the_chart->cols; ++c) *grid_cell(0, c) = 0;
+int count_box_tops(layout_work& w) {
+    chart& doc = w.doc;
+    for (int r = 0; r <= doc.rows; ++r) *doc.cell(r, 0) = 0;
+    for (int c = 0; c <= doc.cols; ++c) *doc.cell(0, c) = 0;
     int used = 0;
     for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) {
-        const box_slot& slot = the_layout.boxes[i];
+        const box_slot& slot = w.boxes[i];
         if (!slot_used(slot)) continue;
         ++used;
-        if (slot.top <= the_chart->rows) ++*grid_cell(slot.top, 0);  // wraps past 255 like the byte it is
+        if (slot.top <= doc.rows) ++*doc.cell(slot.top, 0);  // wraps past 255 like the byte it is
     }
     return used;
 }
 
 // Walks from the junction in one direction to the first cell that is text,
 // blank or has a vertical arm; 1 when that cell is text or blank.
-static int walk_is_loose(int row, int col, int step) {
-    for (int c = col + step; c >= 1 && c <= the_chart->cols; c += step) {
-        int cls = char_class[*grid_cell(row, c)];
+static int walk_is_loose(const chart& doc, int row, int col, int step) {
+    for (int c = col + step; c >= 1 && c <= doc.cols; c += step) {
+        int cls = char_class[*doc.cell(row, c)];
         if (cls & TEXT_OR_BLANK) return 1;
         if (cls & VERTICAL_ARMS) return 0;
     }
     return 0;  // ran to the chart edge
 }
 
-int line_has_loose_end(int row, int col) {
-    if (!in_chart(row, col)) return 0;
-    int cls = char_class[*grid_cell(row, col)];
-    if ((cls & ARM_RIGHT) && walk_is_loose(row, col, +1)) return 1;
-    if ((cls & ARM_LEFT) && walk_is_loose(row, col, -1)) return 1;
+int line_has_loose_end(const chart& doc, int row, int col) {
+    if (!in_chart(doc, row, col)) return 0;
+    int cls = char_class[*doc.cell(row, col)];
+    if ((cls & ARM_RIGHT) && walk_is_loose(doc, row, col, +1)) return 1;
+    if ((cls & ARM_LEFT) && walk_is_loose(doc, row, col, -1)) return 1;
     return 0;
 }

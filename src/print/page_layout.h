@@ -36,7 +36,7 @@ inline int is_portrait(const page_size& size) { return size.height >= size.width
 struct chart_extent {
     int top, left, bottom, right;
 };
-int span_extent(chart_extent* extent);
+int span_extent(const chart& doc, chart_extent* extent);
 
 // Everything one print job computes about its page image.
 struct page_plan {
@@ -54,7 +54,7 @@ struct page_plan {
 
 // The geometry of the job from the row span table left by saving the
 // chart, the title lines, the print settings and the definition.
-void plan_page(page_plan* plan, const printer_def& def);
+void plan_page(const chart& doc, page_plan* plan, const printer_def& def);
 // A chart to compose a page image in: blank, the size of c, with c's
 // settings, title lines and row spans, so that the image is planned and
 // composed from them as it would be in c itself.
@@ -62,10 +62,10 @@ chart page_image_for(const chart& c);
 // What composing changed of the image's own title lines and settings goes
 // back to c: title lines cut to their room stay cut.
 void keep_page_changes(chart* c, const chart& page);
-// Clears the active chart and composes the image in it, with the chart
+// Clears doc and composes the image in it, with the chart
 // placed from its copy. The status code of that read (0 done); on a failure
 // the image has its titles but not the chart.
-int compose_page(page_plan* plan, const chart_copy& copy);
+int compose_page(chart& doc, page_plan* plan, const chart_copy& copy, chart_read_report* report = nullptr);
 
 // Title lines in the top positions (bottom clear, lines 1 to 5 going down
 // from first_row) or the bottom ones (lines 5 to 1 going up from first_row),
@@ -73,6 +73,6 @@ int compose_page(page_plan* plan, const chart_copy& copy);
 // than its room is cut (and stays cut). Returns the largest row counter of
 // the top positions (first_row when none is used), or of the bottom ones
 // their smallest.
-int place_titles(int bottom, int first_row, int origin_col, int width);
+int place_titles(chart& doc, int bottom, int first_row, int origin_col, int width);
 // A cell of the image; nothing outside the grid is ever written.
-void put_image_cell(int row, int col, int code);
+void put_image_cell(chart& doc, int row, int col, int code);

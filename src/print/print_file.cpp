@@ -12,15 +12,15 @@
 namespace {
 
 // The run of rows measure_chart marked, row 1 as {1, 1} when it marked none.
-void marked_rows(int* first, int* last) {
+void marked_rows(chart& doc, int* first, int* last) {
     int r = 1;
-    while (r <= the_chart->rows && the_chart->spans[r].first == 0) ++r;
-    if (r > the_chart->rows) {
-        the_chart->spans[1] = {1, 1};
+    while (r <= doc.rows && doc.spans[r].first == 0) ++r;
+    if (r > doc.rows) {
+        doc.spans[1] = {1, 1};
         r = 1;
     }
     *first = r;
-    while (r <= the_chart->rows && the_chart->spans[r].first != 0) ++r;
+    while (r <= doc.rows && doc.spans[r].first != 0) ++r;
     *last = r - 1;
 }
 
@@ -28,13 +28,13 @@ void marked_rows(int* first, int* last) {
 
 // The size check of the print file: the chart file header's estimate and,
 // per row, the widest row so far at the type's bytes per cell.
-long long print_file_estimate(int bytes_per_cell) {
+long long print_file_estimate(chart& doc, int bytes_per_cell) {
     int first, last;
-    marked_rows(&first, &last);
-    long long estimate = chart_header_io(HEADER_SIZE, nullptr, 0);
+    marked_rows(doc, &first, &last);
+    long long estimate = chart_header_io(doc, HEADER_SIZE, nullptr, 0);
     int widest = 0;
     for (int r = first; r <= last; ++r) {
-        if (the_chart->spans[r].last > widest) widest = the_chart->spans[r].last;
+        if (doc.spans[r].last > widest) widest = doc.spans[r].last;
         estimate += static_cast<long long>(widest) * bytes_per_cell + 3;
     }
     return estimate;
@@ -42,9 +42,9 @@ long long print_file_estimate(int bytes_per_cell) {
 
 namespace {
 
-int cell_count(int row, int limit) {
-    int last = the_chart->spans[row].last;
-    if (last > the_chart->cols) last = the_chart->cols;
+int cell_count(const chart& doc, int row, int limit) {
+    int last = doc.spans[row].last;
+    if (last > doc.cols) last = doc.cols;
     return last < limit ? last : limit;
 }
 
@@ -52,30 +52,31 @@ int ended(FILE* file) { return std::ferror(file) ? FILE_WRITE_FAILED : FILE_DONE
 
 }  // namespace
 
-// The print file's image, in the active chart: titles above and below the
+// The print file's image, in doc: titles above and below the
 // chart, the chart placed from its copy right after the left margin.
 // Returns the status of placing the chart, with the text width.
-int compose_print_image(const chart_copy& copy, int* text_width) {
-    clear_rect(1, 1, the_chart->rows, the_chart->cols);
+int compose_print_image(chart& doc, const chart_copy& copy, int* text_width, chart_read_report* report) {
+    clear_rect(doc, 1, 1, doc.rows, doc.cols);
     chart_extent e;
-    span_extent(&e);
-    const int gap = print_setting_value(SET_TITLE_GAP);
+    span_extent(doc, &e);
+    const int gap = print_setting_value(doc, SET_TITLE_GAP);
     const int base_row = (e.bottom - e.top + 1) + gap + 7;
-    *text_width = (e.right - e.left + 1) + print_setting_value(SET_MARGIN_LEFT) + print_setting_value(SET_MARGIN_RIGHT);
-    const int top = place_titles(0, 1, 0, *text_width);
-    int code = copy.place(top + gap, print_setting_value(SET_MARGIN_LEFT) + 1, the_chart->spans, 0, 0, 1);
-    place_titles(1, base_row, 0, *text_width);
-    measure_chart();
+    *text_width = (e.right - e.left + 1) + print_setting_value(doc, SET_MARGIN_LEFT) +
+                  print_setting_value(doc, SET_MARGIN_RIGHT);
+    const int top = place_titles(doc, 0, 1, 0, *text_width);
+    int code = copy.place(doc, top + gap, print_setting_value(doc, SET_MARGIN_LEFT) + 1, 0, 0, 1, report);
+    place_titles(doc, 1, base_row, 0, *text_width);
+    measure_chart(doc);
     return code;
 }
 
-int write_plain_print(FILE* file) {
+int write_plain_print(chart& doc, FILE* file) {
     int first, last;
-    marked_rows(&first, &last);
+    marked_rows(doc, &first, &last);
     for (int r = first; r <= last; ++r) {
-        const int n = cell_count(r, the_chart->cols);
+        const int n = cell_count(doc, r, doc.cols);
         for (int c = 1; c <= n; ++c) {
-            const int code = *grid_cell(r, c);
+            const int code = *grid_cell(doc, r, c);
             std::fputc(is_blank_code(code) ? 0x20 : code, file);
         }
         std::fputs("\r\n", file);
@@ -84,15 +85,15 @@ int write_plain_print(FILE* file) {
     return ended(file);
 }
 
-int write_wp_print(FILE* file, int right_margin) {
+int write_wp_print(chart& doc, FILE* file, int right_margin) {
     const unsigned char margins[6] = {0xC0, 0x0A, 0x41, 1, static_cast<unsigned char>(right_margin), 0xC0};
     std::fwrite(margins, 1, sizeof margins, file);
     int first, last;
-    marked_rows(&first, &last);
+    marked_rows(doc, &first, &last);
     for (int r = first; r <= last; ++r) {
-        const int n = cell_count(r, right_margin);
+        const int n = cell_count(doc, r, right_margin);
         for (int c = 1; c <= n; ++c) {
-            const int code = *grid_cell(r, c);
+            const int code = *grid_cell(doc, r, c);
             const uint16_t cls = char_class[code];
             if (is_blank_code(code)) {
                 std::fputc(0x20, file);
@@ -121,8 +122,8 @@ const char* print_file_extension(char type) {
     }
 }
 
-bool print_file_bytes(char type, int text_width, std::string& bytes, std::string& error) {
-    if (type == 'U' || type == 'S' || type == 'P') return picture_print(type, bytes, error);
+bool print_file_bytes(chart& doc, char type, int text_width, std::string& bytes, std::string& error) {
+    if (type == 'U' || type == 'S' || type == 'P') return picture_print(doc, type, bytes, error);
     char* data = nullptr;
     size_t size = 0;
     FILE* out = open_memstream(&data, &size);
@@ -131,7 +132,7 @@ bool print_file_bytes(char type, int text_width, std::string& bytes, std::string
         return false;
     }
     const int right_margin = text_width < WP_MARGIN_MAX ? text_width : WP_MARGIN_MAX;
-    const int written = type == 'W' ? write_wp_print(out, right_margin) : write_plain_print(out);
+    const int written = type == 'W' ? write_wp_print(doc, out, right_margin) : write_plain_print(doc, out);
     std::fclose(out);
     if (written == FILE_DONE) bytes.assign(data, size);
     std::free(data);
@@ -139,9 +140,9 @@ bool print_file_bytes(char type, int text_width, std::string& bytes, std::string
     return written == FILE_DONE;
 }
 
-bool picture_print(char type, std::string& bytes, std::string& error) {
+bool picture_print(const chart& doc, char type, std::string& bytes, std::string& error) {
     const export_format& format = type == 'S'   ? export_format_called("svg")
                                   : type == 'P' ? export_format_called("pdf")
                                                 : export_format_called("utf8");
-    return export_chart(*the_chart, format, export_options{}, bytes, error);
+    return export_chart(doc, format, export_options{}, bytes, error);
 }

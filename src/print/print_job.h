@@ -9,10 +9,10 @@
 
 enum { MSG_PAGE_PAUSE = 0xBC };
 
-// Every page of the image in the active chart.
-void print_pages(const page_plan& plan, const print_prompts& prompts);
+// Every page of the image in doc.
+void print_pages(const chart& doc, const page_plan& plan, const print_prompts& prompts);
 // The same without the editor's prompts (a print made from the command line).
-void print_pages(const page_plan& plan);
+void print_pages(const chart& doc, const page_plan& plan);
 // One page of the image: 1 printed, 0 refused, cancelled or failed (the
 // printer error is shown then, and the page is left without its form feed).
-int print_page(int top, int left, int bottom, int right, int first, const print_prompts& prompts);
+int print_page(const chart& doc, int top, int left, int bottom, int right, int first, const print_prompts& prompts);

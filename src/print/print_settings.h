@@ -26,4 +26,4 @@ enum title_position {
     TITLE_NOT_USED = 6,
 };
 
-inline int print_setting_value(int entry) { return the_chart->settings[entry].value; }
+inline int print_setting_value(const chart& doc, int entry) { return doc.settings[entry].value; }

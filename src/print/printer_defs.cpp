@@ -107,7 +107,7 @@ int read_printer_records(FILE* file) {
     return count;
 }
 
-void load_printer_defs() {
+void load_printer_defs(chart& doc) {
     soft_font_reset();
     std::memset(printers.defs, 0, sizeof printers.defs);
     builtin_printer(&printers.defs[0]);
@@ -125,11 +125,11 @@ void load_printer_defs() {
         if (count > 0) printers.count = printer_name_count = count;
         std::fclose(file);
     }
-    the_chart->settings[SET_PRINTER].maximum = static_cast<int16_t>(printers.count - 1);
+    doc.settings[SET_PRINTER].maximum = static_cast<int16_t>(printers.count - 1);
 }
 
-const printer_def* current_printer() {
-    int selected = the_chart->settings[SET_PRINTER].value;
+const printer_def* current_printer(const chart& doc) {
+    int selected = doc.settings[SET_PRINTER].value;
     if (selected < 0 || selected >= printers.count) selected = 0;
     return &printers.defs[selected];
 }

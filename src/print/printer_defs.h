@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "chart/chart.h"
+
 enum {
     PRINTER_RECORD_SIZE = 217,
     PRINTER_DEFS_MAX = 70,
@@ -76,14 +78,14 @@ void encode_printer_def(const printer_def& def, uint8_t record[PRINTER_RECORD_SI
 // Start-up: the built-in definition, then the records of "MARVELUX.PTR" of
 // the chart folder, or else the shipped one of the data folder
 // (platform/shipped_files.h; at most 70, a short tail ignored), the names for the
-// settings' printer choice and the upper bound of the printer setting. Also
+// settings' printer choice and the upper bound of doc's printer setting. Also
 // forgets the soft fonts sent earlier, as at the start of a run.
-void load_printer_defs();
+void load_printer_defs(chart& doc);
 // The records of a definition file open at its start into printer_defs and
 // the printer names from slot 0: at most 70, a short tail ignored, the slots
 // after the last record untouched. Returns how many; the file stays open.
 int read_printer_records(FILE* file);
-// The definition selected by the printer setting; the first one when the
+// The definition doc's printer setting selects; the first one when the
 // setting names a definition that was not loaded (a chart saved with another
 // definition file).
-const printer_def* current_printer();
+const printer_def* current_printer(const chart& doc);

@@ -253,7 +253,7 @@ int printer_ready_wait(const print_prompts& prompts) {
     return last == KEY_ESC ? 0 : 1;
 }
 
-int printer_setup(int start, const print_prompts& prompts) {
+int printer_setup(const chart& doc, int start, const print_prompts& prompts) {
     // A page that failed has been reported where it failed; the end of such
     // a job sends nothing more and asks nothing.
     if (!start && !printer_send()) {
@@ -264,7 +264,7 @@ int printer_setup(int start, const print_prompts& prompts) {
         if (!start) printer_close();
         return 0;
     }
-    const printer_def& def = *current_printer();
+    const printer_def& def = *current_printer(doc);
     if (is_page_printer(def.printer_type)) {
         printer_string(def.reset_seq);
         if (!printer_send()) return setup_failed(prompts);
@@ -273,7 +273,7 @@ int printer_setup(int start, const print_prompts& prompts) {
             printer_close();
             return 1;
         }
-        const page_size& size = page_size_of(the_chart->settings[SET_PAGE_SIZE].value);
+        const page_size& size = page_size_of(doc.settings[SET_PAGE_SIZE].value);
         const int portrait = size.width < size.height;
         const char orientation = portrait ? '0' : '1';
         const char paper = (portrait ? size.height : size.width) > 110 ? '3' : '2';
@@ -321,4 +321,6 @@ int print_line_for(const printer_def& def, const uint8_t* cells, int n) {
     return printer_send();
 }
 
-int print_line(const uint8_t* cells, int n) { return print_line_for(*current_printer(), cells, n); }
+int print_line(const chart& doc, const uint8_t* cells, int n) {
+    return print_line_for(*current_printer(doc), cells, n);
+}

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "chart/chart.h"
+
 struct printer_def;
 struct print_prompts;
 
@@ -33,9 +35,9 @@ int printer_ready_wait(const print_prompts& prompts);
 // start 1: the start of a job, 0: its end (which also closes the printer).
 // 1 done, 0 the user gave up at the ready check or a write failed (shown
 // here when it failed here; at the end the printer is closed either way).
-int printer_setup(int start, const print_prompts& prompts);
+int printer_setup(const chart& doc, int start, const print_prompts& prompts);
 // One image row of n cells in the way of the selected printer's type,
 // written out: 1 it reached the printer, 0 a write failed.
-int print_line(const uint8_t* cells, int n);
+int print_line(const chart& doc, const uint8_t* cells, int n);
 // The same for a given definition (the line routines read nothing else).
 int print_line_for(const printer_def& def, const uint8_t* cells, int n);

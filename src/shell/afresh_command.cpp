@@ -67,7 +67,7 @@ void show_failure(const std::string& error) {
 
 void lay_out_afresh_command(chart& c) {
     show_status(3);
-    if (novice_mode() && message_box(topic_of(MSG_AFRESH_BEFORE), 0) == KEY_ESC) {
+    if (novice_mode(ed.doc) && message_box(topic_of(MSG_AFRESH_BEFORE), 0) == KEY_ESC) {
         show_status(0);
         return;
     }

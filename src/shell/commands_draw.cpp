@@ -20,7 +20,7 @@
 enum { STATUS_DRAW_LINES = 3, STATUS_ERASE_LINES = 4, STATUS_SHOOT = 7, STATUS_UNSHOOT = 8, STATUS_ENTER_DONE = 15 };
 
 static void enter_line_mode(int mode, int status_text) {
-    if (novice_mode()) tone(2000, 1);
+    if (novice_mode(ed.doc)) tone(2000, 1);
     ed.came_from = -1;
     ed.edit_mode = (ed.edit_mode & ~(MODE_DRAW | MODE_ERASE | MODE_SHOT | MODE_SHOOT)) | mode;
     ed.status_slots[2] = status_text;
@@ -56,9 +56,9 @@ void command_line_mode_end(dispatch_request* req) {
 }
 
 void command_draw_box() {
-    int type = the_chart->settings[SET_BOX_LINE_TYPE].value;
-    int justify = the_chart->settings[SET_BOX_JUSTIFY].value;
-    int variable = the_chart->settings[SET_BOX_SIZE].value;
+    int type = ed.doc.settings[SET_BOX_LINE_TYPE].value;
+    int justify = ed.doc.settings[SET_BOX_JUSTIFY].value;
+    int variable = ed.doc.settings[SET_BOX_SIZE].value;
     ed.box_record.flags = static_cast<int16_t>(BOX_FLAG_HIGH + (type << BOX_TYPE_SHIFT) +
                                                (justify << BOX_JUSTIFY_SHIFT) + (variable ? BOX_FLAG_VARIABLE : 0) +
                                                BOX_FLAG_DRAWN);
@@ -66,11 +66,11 @@ void command_draw_box() {
 }
 
 void command_justify() {
-    if (!find_box(ed.cursor_row, ed.cursor_col, &ed.box_record)) {
+    if (!find_box(ed.doc, ed.cursor_row, ed.cursor_col, &ed.box_record)) {
         hint_beep(MSG_JUSTIFY_NO_BOX);
         return;
     }
-    int inset = the_chart->settings[SET_BOX_MARGIN].value + 1;
+    int inset = ed.doc.settings[SET_BOX_MARGIN].value + 1;
     ed.box_record.top = static_cast<int16_t>(ed.box_record.top + 1);
     ed.box_record.bottom = static_cast<int16_t>(ed.box_record.bottom - 1);
     ed.box_record.left = static_cast<int16_t>(ed.box_record.left + inset);
@@ -78,7 +78,7 @@ void command_justify() {
     ed.box_record.flags =
         static_cast<int16_t>((ed.box_record.flags & ~BOX_JUSTIFY_MASK) | (ed.justify_cycle << BOX_JUSTIFY_SHIFT));
     ed.justify_cycle = (ed.justify_cycle + 1) % 3;
-    justify_text(&ed.box_record);
+    justify_text(ed.doc, &ed.box_record);
     refresh_view();
 }
 
@@ -93,7 +93,7 @@ void command_unjoin(dispatch_request* req) {
 }
 
 void command_erase_box(int with_text) {
-    if (!erase_box(ed.cursor_row, ed.cursor_col, with_text)) {
+    if (!erase_box(ed.doc, ed.cursor_row, ed.cursor_col, with_text)) {
         hint_beep(MSG_ERASE_BOX_FAILED);
         return;
     }

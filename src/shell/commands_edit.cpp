@@ -30,7 +30,7 @@ void command_place_symbol() { place_symbol(ed.last_symbol); }
 void command_settings() {
     settings_dialog(topic_of(MSG_SETTINGS));
     // The dialog may have changed the box line type: bring its sample up to date.
-    int16_t& type = the_chart->settings[SET_BOX_LINE_TYPE].value;
+    int16_t& type = ed.doc.settings[SET_BOX_LINE_TYPE].value;
     type = static_cast<int16_t>(cycle_line_type(type - 1, 6));
 }
 
@@ -66,19 +66,19 @@ static int distance_to_edge(const box_spec& box, int direction) {
 // -1 nothing there, 0 no room, 1 moved.
 static int move_at_cursor(int count, int direction) {
     box_spec box;
-    int k = move_box(ed.cursor_row, ed.cursor_col, count, direction, &box);
+    int k = move_box(ed.doc, ed.cursor_row, ed.cursor_col, count, direction, &box);
     if (k > 0) {
         // Past the leading edge and back, so the moved box's edge scrolls into view.
         int d = distance_to_edge(box, direction);
-        draw_view(grid_cell(ed.view_row, ed.view_col), &ed.chart_window);
+        draw_view(grid_cell(ed.doc, ed.view_row, ed.view_col), &ed.chart_window);
         move_cursor(0, d + k, direction, &ed.chart_window);
         move_cursor(1, d, (direction + 2) % 4, &ed.chart_window);
         return 1;
     }
     if (k == 0) return 0;
-    k = move_group(ed.cursor_row, ed.cursor_col, count, direction);
+    k = move_group(ed.doc, ed.cursor_row, ed.cursor_col, count, direction);
     if (k <= 0) return k;
-    draw_view(grid_cell(ed.view_row, ed.view_col), &ed.chart_window);
+    draw_view(grid_cell(ed.doc, ed.view_row, ed.view_col), &ed.chart_window);
     move_cursor(1, k, direction, &ed.chart_window);
     return 1;
 }
@@ -86,7 +86,7 @@ static int move_at_cursor(int count, int direction) {
 // F5: the box, text block or group at the cursor moves one cell per arrow
 // key (five for Tab) until Enter or Esc, or until a move is not possible.
 void command_move() {
-    if (novice_mode()) tone(2000, 1);
+    if (novice_mode(ed.doc)) tone(2000, 1);
     const int slot3 = ed.status_slots[2], slot6 = ed.status_slots[5];
     ed.status_slots[2] = STATUS_MOVE_KEYS;
     ed.status_slots[5] = STATUS_ENTER_DONE;
@@ -127,11 +127,11 @@ void command_move() {
 // Alt-F2: the box at the cursor with everything below it, or the group
 // below the line at the cursor, is blanked.
 void command_erase_group() {
-    if (!select_group(ed.cursor_row, ed.cursor_col)) {
+    if (!select_group(ed.doc, ed.cursor_row, ed.cursor_col)) {
         hint_beep(MSG_ERASE_GROUP_FAILED);
         return;
     }
-    blank_spans();
+    blank_spans(ed.doc);
     refresh_view();
 }
 

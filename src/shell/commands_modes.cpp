@@ -14,12 +14,12 @@ static void toggle_banner(const char* line) {
 }
 
 void command_novice_toggle() {
-    novice_mode() = static_cast<int16_t>((novice_mode() + 1) % 2);
-    toggle_banner(novice_mode() ? "Novice" : "Expert");
+    novice_mode(ed.doc) = static_cast<int16_t>((novice_mode(ed.doc) + 1) % 2);
+    toggle_banner(novice_mode(ed.doc) ? "Novice" : "Expert");
 }
 
 void command_box_size_toggle() {
-    int16_t& size = the_chart->settings[SET_BOX_SIZE].value;
+    int16_t& size = ed.doc.settings[SET_BOX_SIZE].value;
     size = static_cast<int16_t>((size + 1) % 2);
     toggle_banner(size ? "Variable-size box" : "Fixed-size box");
 }
@@ -31,6 +31,6 @@ void command_line_type(dispatch_request* req) {
 
 void command_box_line_type(dispatch_request* req) {
     if (ed.edit_mode & MODE_SHOOT) req->end_shoot = 1;
-    int16_t& type = the_chart->settings[SET_BOX_LINE_TYPE].value;
+    int16_t& type = ed.doc.settings[SET_BOX_LINE_TYPE].value;
     type = static_cast<int16_t>(cycle_line_type(type, 6));
 }

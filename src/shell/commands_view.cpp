@@ -44,10 +44,10 @@ void command_clear() {
     int answer = question_box(topic_of(MSG_CLEAR));
     if (answer != 'y' && answer != 'Y') return;
     please_wait(1);
-    clear_rect(1, 1, the_chart->rows, the_chart->cols);
+    clear_rect(ed.doc, 1, 1, ed.doc.rows, ed.doc.cols);
     end_line_mode();
     home_view(1);
-    for (int i = 0; i < TITLE_LINES - 1; ++i) the_chart->titles[i][0] = 0;
+    for (int i = 0; i < TITLE_LINES - 1; ++i) ed.doc.titles[i][0] = 0;
 }
 
 void plain_cursor_step(const dispatch_request& req) {

@@ -44,11 +44,16 @@ void restore_view(const view_state& state) {
     show_position();
 }
 
+chart_read_report& latest_chart_read() {
+    static chart_read_report latest;
+    return latest;
+}
+
 // The damaged-file message: which file, what was read of it, its first
 // fault, then the closing lines. A help topic cannot name the file, so the
 // text is made here. With any_key the first key closes it, otherwise only Esc.
 static int damaged_file_box(const char* const closing[], int closing_count, int any_key) {
-    const chart_read_report& r = last_chart_read;
+    const chart_read_report& r = latest_chart_read();
     char file_line[48], read_line[48], fault_line[48];
     std::snprintf(file_line, sizeof file_line, "File:  %.40s", r.name);
     std::snprintf(read_line, sizeof read_line, "Read:  %s", damage_read_text(r).c_str());
@@ -104,19 +109,19 @@ int delete_file(const file_ref* ref, const char* extension) {
 
 // The grid emptied and the window drawn from it.
 static void clear_chart() {
-    clear_rect(1, 1, the_chart->rows, the_chart->cols);
+    clear_rect(ed.doc, 1, 1, ed.doc.rows, ed.doc.cols);
     refresh_view();
 }
 
 int save_temp_copy(file_ref* ref, const char* name) {
     remember_view(&ed.saved_view);
     set_file_ref(ref, ed.disk.chart_ref.drive >= 'A' ? ed.disk.chart_ref.drive : ed.disk.default_drive_letter, name);
-    measure_chart();
+    measure_chart(ed.doc);
     ed.temp_copy.release();
-    int code = write_chart_file(the_chart->spans, ref, EXT_TEMP);
+    int code = write_chart_file(ed.doc, ref, EXT_TEMP);
     if (code != FILE_DONE) return code;
     build_file_name(ed.temp_copy.name, ref, EXT_TEMP);
-    code = ed.temp_copy.take(the_chart->spans);
+    code = ed.temp_copy.take(ed.doc);
     // A chart that could not be put back must not be taken away: no copy, no file.
     if (code != FILE_DONE) delete_file(ref, EXT_TEMP);
     return code;
@@ -127,27 +132,31 @@ void drop_temp_copy(const file_ref* ref) {
     ed.temp_copy.release();
 }
 
-// chart_buffer, read with code 0 or FILE_DAMAGED, into the emptied grid at
-// row 3, column 3, or at row 1, column 1 when it does not fit there.
-static int place_at_row_3(int take_settings) {
-    int code = place_chart_image(&chart_buffer, 1, 1, the_chart->spans, 1, take_settings, 0);
-    if (code == FILE_AREA_TAKEN) code = place_chart_image(&chart_buffer, 1, 1, the_chart->spans, 0, take_settings, 0);
+// An image read with code 0 or FILE_DAMAGED into the emptied grid at row 3,
+// column 3, or at row 1, column 1 when it does not fit there.
+static int place_at_row_3(const chart_image& image, int take_settings) {
+    int code = place_chart_image(ed.doc, &image, 1, 1, 1, take_settings, 0);
+    if (code == FILE_AREA_TAKEN) code = place_chart_image(ed.doc, &image, 1, 1, 0, take_settings, 0);
     return code;
 }
 
 int load_whole_chart(const file_ref* ref, const char* extension, int take_settings) {
     clear_chart();
-    int code = read_chart_image(ref, extension, &chart_buffer);
+    const std::unique_ptr<chart_image> image = new_chart_image();
+    int code = read_chart_image(ref, extension, image.get());
+    latest_chart_read() = image->report;
     if (code != FILE_DONE && code != FILE_DAMAGED) return code;
-    int placed = place_at_row_3(take_settings);
+    int placed = place_at_row_3(*image, take_settings);
     return placed ? placed : code;
 }
 
 int load_temp_copy() {
     clear_chart();
-    int code = ed.temp_copy.read(&chart_buffer);
+    const std::unique_ptr<chart_image> image = new_chart_image();
+    int code = ed.temp_copy.read(image.get());
+    latest_chart_read() = image->report;
     if (code != FILE_DONE && code != FILE_DAMAGED) return code;
-    int placed = place_at_row_3(0);
+    int placed = place_at_row_3(*image, 0);
     return placed ? placed : code;
 }
 
@@ -164,8 +173,8 @@ int restore_temp_copy(file_ref* ref) {
 int save_chart() {
     if (file_dialog(&ed.disk.chart_ref, EXT_CHART, MSG_DISK_LAYOUT, OP_SAVE) == KEY_ESC) return 0;
     please_wait(1);
-    measure_chart();
-    int code = write_chart_file(the_chart->spans, &ed.disk.chart_ref, EXT_CHART);
+    measure_chart(ed.doc);
+    int code = write_chart_file(ed.doc, &ed.disk.chart_ref, EXT_CHART);
     please_wait(0);
     file_error(code);
     return code == FILE_DONE;
@@ -181,7 +190,9 @@ int get_chart() {
     const file_ref own_name = ed.disk.chart_ref;
     if (file_dialog(&ed.disk.chart_ref, EXT_CHART, MSG_DISK_LAYOUT, OP_GET) == KEY_ESC) return 0;
     please_wait(1);
-    int code = read_chart_image(&ed.disk.chart_ref, EXT_CHART, &chart_buffer);
+    const std::unique_ptr<chart_image> image = new_chart_image();
+    int code = read_chart_image(&ed.disk.chart_ref, EXT_CHART, image.get());
+    latest_chart_read() = image->report;
     const int damaged = code == FILE_DAMAGED;
     please_wait(0);
     if (code != FILE_DONE && !damaged) {
@@ -193,21 +204,21 @@ int get_chart() {
         ed.disk.chart_ref = own_name;
         return 0;
     }
-    if (!chart_image_fits(&chart_buffer)) {
+    if (!chart_image_fits(ed.doc, image.get())) {
         ed.disk.chart_ref = own_name;
         file_error(FILE_AREA_TAKEN);
         return 0;
     }
     please_wait(1);
     clear_chart();
-    int placed = place_at_row_3(1);
+    int placed = place_at_row_3(*image, 1);
     if (placed) code = placed;
     please_wait(0);
     if (damaged) ed.disk.chart_ref.name[0] = 0;
     if (code != FILE_DAMAGED) file_error(code);  // the user has heard of the damage already
     home_view(1);
-    the_chart->settings[SET_BOX_LINE_TYPE].value =
-        static_cast<int16_t>(cycle_line_type(the_chart->settings[SET_BOX_LINE_TYPE].value - 1, 6));
+    ed.doc.settings[SET_BOX_LINE_TYPE].value =
+        static_cast<int16_t>(cycle_line_type(ed.doc.settings[SET_BOX_LINE_TYPE].value - 1, 6));
     return code == FILE_DONE;
 }
 

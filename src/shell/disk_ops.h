@@ -4,6 +4,7 @@
 // and Save chart, Get chart and Erase a chart.
 #pragma once
 #include "files/chart_copy.h"
+#include "files/chart_file.h"
 #include "files/file_names.h"
 #include "ui/editor.h"
 
@@ -16,6 +17,10 @@ void remember_view(view_state* state);
 // Put the view back and redraw it with the position display.
 void restore_view(const view_state& state);
 
+// The report of the editor's latest chart read (a chart file or a temporary
+// copy): what the damaged-file message tells of. Every read of the editor
+// leaves its report here.
+chart_read_report& latest_chart_read();
 // Codes below 1 do nothing; others sound the long error tone and show the
 // code's topic until Esc. FILE_DAMAGED shows instead which file the latest
 // chart read was, what was read of it and what is wrong with it.

@@ -51,11 +51,11 @@ bool read_picture_bytes(FILE* file, std::string& bytes) {
 
 // The picture's cells into the editor's chart; its settings and title lines stay.
 void take_cells(const chart& picture) {
-    for (int r = 1; r <= the_chart->rows; ++r)
-        for (int c = 1; c <= the_chart->cols; ++c) {
+    for (int r = 1; r <= ed.doc.rows; ++r)
+        for (int c = 1; c <= ed.doc.cols; ++c) {
             uint8_t code = *picture.cell(r, c);
             // The editor's empty cells are spaces.
-            *grid_cell(r, c) = code == 0x00 ? 0x20 : code;
+            *grid_cell(ed.doc, r, c) = code == 0x00 ? 0x20 : code;
         }
 }
 
@@ -67,7 +67,7 @@ bool import_picture_file(FILE* file, picture_kind kind, std::string& error) {
         error = "more than " + std::to_string(PICTURE_BYTES_MAX >> 20) + " MB, too much for a picture";
         return false;
     }
-    chart picture = chart::blank(the_chart->rows, the_chart->cols);
+    chart picture = chart::blank(ed.doc.rows, ed.doc.cols);
     if (!import_picture(bytes, kind, picture, error)) return false;
     take_cells(picture);
     return true;
@@ -91,7 +91,7 @@ void picture_too_large(const char* name, const std::string& error) {
 }  // namespace
 
 int import_ascii() {
-    if (novice_mode() > 0 && message_box(topic_of(MSG_IMPORT), 0) == KEY_ESC) return 0;
+    if (novice_mode(ed.doc) > 0 && message_box(topic_of(MSG_IMPORT), 0) == KEY_ESC) return 0;
     if (file_dialog(&ed.disk.chart_ref, EXT_PRINT, MSG_DISK_LAYOUT, OP_IMPORT) == KEY_ESC) return 0;
     please_wait(1);
     int code = FILE_DONE, result = 0;
@@ -106,8 +106,8 @@ int import_ascii() {
         picture_kind kind = kind_of_file(file);
         // Code page 437 text is read as Import ASCII chart has always read it.
         if (kind == picture_kind::cp437) {
-            clear_rect(1, 1, the_chart->rows, the_chart->cols);
-            import_text(file);
+            clear_rect(ed.doc, 1, 1, ed.doc.rows, ed.doc.cols);
+            import_text(file, ed.doc);
             result = 1;
         } else {
             result = import_picture_file(file, kind, too_large);

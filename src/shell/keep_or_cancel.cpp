@@ -19,9 +19,9 @@ namespace {
 // The copy back where it was, with the view and the cursor. The reader's
 // status code; on a failure the copy stays, on disk too.
 int restore_backup(chart& c, int top, int left) {
-    clear_rect(1, 1, c.rows, c.cols);
+    clear_rect(ed.doc, 1, 1, c.rows, c.cols);
     refresh_view();
-    int code = ed.temp_copy.place(top, left, c.spans, 0, 0, 0);
+    int code = ed.temp_copy.place(c, top, left, 0, 0, 0, &latest_chart_read());
     if (code) return code;
     drop_temp_copy(&ed.disk.scratch_ref);
     restore_view(ed.saved_view);
@@ -31,7 +31,6 @@ int restore_backup(chart& c, int top, int left) {
 }  // namespace
 
 void back_up_chart(chart& c, work_backup& backup) {
-    active_chart_scope use(c);
     backup.state = KEEP;
     backup.code = save_temp_copy(&ed.disk.scratch_ref, TEMP_COPY_1);
     // Writing the copy set the area to the rows taken: its top-left cell.
@@ -45,7 +44,7 @@ int user_keeps(int after_topic) {
     beeps(3);
     refresh_view();
     int answer = 0;
-    if (novice_mode()) answer = message_box(after_topic, 0);
+    if (novice_mode(ed.doc)) answer = message_box(after_topic, 0);
     if (answer != KEY_ESC) {
         show_banner(1, 1, "Press Enter to KEEP", "Press Esc to CANCEL");
         answer = await_enter();
@@ -54,7 +53,6 @@ int user_keeps(int after_topic) {
 }
 
 void end_backed_up_work(chart& c, const work_backup& backup) {
-    active_chart_scope use(c);
     show_status(3);
     file_error(backup.code);
     please_wait(1);

@@ -4,7 +4,11 @@
 // old chart back (keep_or_cancel.h).
 #pragma once
 
-struct chart;
+#include "chart/chart.h"
+#include "layout/make_pretty.h"
 
 // c is the editor's chart.
 void make_pretty(chart& c);
+// What the layout of the last Make Pretty did: its cycles and how it ended
+// (nothing when it did not run).
+const layout_run& last_make_pretty_run();

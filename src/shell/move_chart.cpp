@@ -18,19 +18,19 @@ enum { MSG_MOVE_CHART = 0x89, MSG_MARK_TOP_LEFT = 0x8A, MSG_DOES_NOT_FIT = 0xA5 
 
 // The grid emptied and the window drawn from it.
 static void clear_chart() {
-    clear_rect(1, 1, the_chart->rows, the_chart->cols);
+    clear_rect(ed.doc, 1, 1, ed.doc.rows, ed.doc.cols);
     refresh_view();
 }
 
 int move_chart() {
     view_state start;
     remember_view(&start);
-    if (novice_mode() && message_box(topic_of(MSG_MOVE_CHART), 0) == KEY_ESC) return 0;
+    if (novice_mode(ed.doc) && message_box(topic_of(MSG_MOVE_CHART), 0) == KEY_ESC) return 0;
 
     please_wait(1);
     int code = save_temp_copy(&ed.disk.scratch_ref, TEMP_COPY_1);
     // Where the copy's top-left cell was, to put the chart back there.
-    const int old_top = the_chart->settings[SET_AREA_TOP].value, old_left = the_chart->settings[SET_AREA_LEFT].value;
+    const int old_top = ed.doc.settings[SET_AREA_TOP].value, old_left = ed.doc.settings[SET_AREA_LEFT].value;
     int cleared = 0;
     if (code == FILE_DONE) {
         clear_chart();
@@ -38,20 +38,20 @@ int move_chart() {
         show_status(3);
         home_view(1);
         int key = 0;
-        if (novice_mode()) key = message_box(topic_of(MSG_MARK_TOP_LEFT), 0);
+        if (novice_mode(ed.doc)) key = message_box(topic_of(MSG_MARK_TOP_LEFT), 0);
         while (key != KEY_ESC) {
             show_status(3);
             show_banner(1, 1, "Mark top left with", "cursor, press Enter.");
             if (await_enter() == KEY_ESC) break;
             please_wait(1);
-            if (ed.temp_copy.place(ed.cursor_row, ed.cursor_col, the_chart->spans, 0, 0, 0) == FILE_DONE) {
+            if (ed.temp_copy.place(ed.doc, ed.cursor_row, ed.cursor_col, 0, 0, 0, &latest_chart_read()) == FILE_DONE) {
                 refresh_view();
                 drop_temp_copy(&ed.disk.scratch_ref);
                 show_status(0);
                 return 1;
             }
             error_tone(ERROR_TONE);
-            key = novice_mode() ? message_box(topic_of(MSG_DOES_NOT_FIT), 0) : 0;
+            key = novice_mode(ed.doc) ? message_box(topic_of(MSG_DOES_NOT_FIT), 0) : 0;
         }
     }
 
@@ -61,8 +61,8 @@ int move_chart() {
     please_wait(1);
     int delete_copy = cleared;
     if (cleared) {
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
-        int back = ed.temp_copy.place(old_top, old_left, the_chart->spans, 0, 0, 0);
+        clear_rect(ed.doc, 1, 1, ed.doc.rows, ed.doc.cols);
+        int back = ed.temp_copy.place(ed.doc, old_top, old_left, 0, 0, 0, &latest_chart_read());
         if (back != FILE_DONE) {
             // The copy is the only chart left: keep it, on disk too, and say why.
             file_error(back);

@@ -42,14 +42,14 @@ enum {
 };
 
 int save_partial_chart() {
-    if (!select_group(ed.cursor_row, ed.cursor_col)) {
+    if (!select_group(ed.doc, ed.cursor_row, ed.cursor_col)) {
         hint_beep(MSG_NO_GROUP_TO_SAVE);
         return 0;
     }
     set_file_ref(&ed.disk.scratch_ref, ed.disk.chart_ref.drive, "");
     if (file_dialog(&ed.disk.scratch_ref, EXT_CHART, MSG_DISK_LAYOUT, OP_SAVE) == KEY_ESC) return 0;
     please_wait(1);
-    int code = write_chart_file(the_chart->spans, &ed.disk.scratch_ref, EXT_CHART);
+    int code = write_chart_file(ed.doc, &ed.disk.scratch_ref, EXT_CHART);
     please_wait(0);
     file_error(code);
     return code == FILE_DONE;
@@ -57,7 +57,7 @@ int save_partial_chart() {
 
 // The grid emptied and the window drawn from it.
 static void clear_chart() {
-    clear_rect(1, 1, the_chart->rows, the_chart->cols);
+    clear_rect(ed.doc, 1, 1, ed.doc.rows, ed.doc.cols);
     refresh_view();
 }
 
@@ -77,19 +77,19 @@ static int point_at(const char* line1, const char* line2, int last_key) {
 // Error tone, and in novice mode the explanation; returns the key that closed it.
 static int refuse(int message) {
     error_tone(ERROR_TONE);
-    return novice_mode() ? message_box(topic_of(message), 0) : 0;
+    return novice_mode(ed.doc) ? message_box(topic_of(message), 0) : 0;
 }
 
 // The steps up to the group read in at the cursor; on any way out *step and
 // *code tell the ending what to undo and what to report. 1 placed.
 static int copy_group(int* step, int* code, chart_copy* group) {
-    if (novice_mode() && message_box(topic_of(MSG_GET_PARTIAL), 0) == KEY_ESC) return 0;
+    if (novice_mode(ed.doc) && message_box(topic_of(MSG_GET_PARTIAL), 0) == KEY_ESC) return 0;
     please_wait(1);
     *code = save_temp_copy(&ed.disk.scratch_ref, TEMP_COPY_1);
     if (*code) return 0;
     *step = STEP_COPY_MADE;
     show_status(3);
-    if (novice_mode() && message_box(topic_of(MSG_CHOOSE_SOURCE), 0) == KEY_ESC) return 0;
+    if (novice_mode(ed.doc) && message_box(topic_of(MSG_CHOOSE_SOURCE), 0) == KEY_ESC) return 0;
     please_wait(1);
     clear_chart();
 
@@ -113,14 +113,14 @@ static int copy_group(int* step, int* code, chart_copy* group) {
     int key = 0;
     for (;;) {
         if (point_at("Put cursor on stem to", "copy. Press Enter.", key) == KEY_ESC) return 0;
-        if (select_group(ed.cursor_row, ed.cursor_col)) break;
+        if (select_group(ed.doc, ed.cursor_row, ed.cursor_col)) break;
         key = refuse(MSG_NO_GROUP_THERE);
     }
     please_wait(1);
-    *code = write_chart_file(the_chart->spans, &ed.disk.source_ref, EXT_TEMP);
+    *code = write_chart_file(ed.doc, &ed.disk.source_ref, EXT_TEMP);
     if (*code) return 0;
     build_file_name(group->name, &ed.disk.source_ref, EXT_TEMP);
-    *code = group->take(the_chart->spans);
+    *code = group->take(ed.doc);
     if (*code) return 0;
 
     *code = load_temp_copy();
@@ -134,7 +134,7 @@ static int copy_group(int* step, int* code, chart_copy* group) {
     for (;;) {
         if (point_at("Put cursor in blank", "area. Press Enter.", key) == KEY_ESC) return 0;
         please_wait(1);
-        int placed = group->place(ed.cursor_row, ed.cursor_col, the_chart->spans, 0, 0, 0);
+        int placed = group->place(ed.doc, ed.cursor_row, ed.cursor_col, 0, 0, 0, &latest_chart_read());
         show_status(0);
         if (placed == FILE_DONE) return 1;
         if (placed != FILE_AREA_TAKEN) {

@@ -13,6 +13,7 @@
 #include "print/printer_defs.h"
 #include "print/printer_output.h"
 #include "shell/disk_ops.h"
+#include "shell/page_in_editor.h"
 #include "shell/print_to_disk.h"
 #include "ui/cursor.h"
 #include "ui/editor.h"
@@ -54,7 +55,7 @@ int preview_and_print(const page_plan& p) {
     please_wait(0);
     refresh_view();
     int key = 'A';
-    if (novice_mode()) key = message_box(topic_of(MSG_PRINT_PREVIEW), 0);
+    if (novice_mode(ed.doc)) key = message_box(topic_of(MSG_PRINT_PREVIEW), 0);
     if (p.exceeds) show_exceeds_note();
     if (key == KEY_ESC) return KEY_ESC;
     show_banner(1, 1, "Press Enter to PRINT", "Press Esc to CHANGE");
@@ -63,7 +64,7 @@ int preview_and_print(const page_plan& p) {
     if (key == KEY_ESC) return KEY_ENTER;
     key = message_box(topic_of(MSG_PRINT_LAST_SCREEN), 0);
     if (key != -SC_F9) return key;
-    print_pages(p, editor_print_prompts());
+    print_pages(ed.doc, p, editor_print_prompts());
     return KEY_ESC;
 }
 
@@ -80,7 +81,7 @@ void job_ended(int code) {
 
 int titles_dialog() {
     char date_line[TITLE_LINE_LEN + 1];
-    std::memcpy(date_line, the_chart->titles[4], sizeof date_line);
+    std::memcpy(date_line, ed.doc.titles[4], sizeof date_line);
     wk_open(&ed.header_window);
     wk_open(&ed.page_window);
     int params[TOPIC_PARAMS] = {0, 0, 0, 0, 0, 0};
@@ -95,19 +96,19 @@ int titles_dialog() {
     const int row_step = first_row + 4 * step < height ? step : 1;
     for (int k = 0; k < TITLE_LINES; ++k) {
         wk_goto(&ed.page_window, first_row + k * row_step, col, 0);
-        line_input(the_chart->titles[k], TITLE_LINE_LEN, &ed.page_window, 0);
+        line_input(ed.doc.titles[k], TITLE_LINE_LEN, &ed.page_window, 0);
     }
     int k = 0, key;
     for (;;) {
         wk_goto(&ed.page_window, first_row + k * row_step, col, 0);
-        key = line_input(the_chart->titles[k], TITLE_LINE_LEN, &ed.page_window, 1);
+        key = line_input(ed.doc.titles[k], TITLE_LINE_LEN, &ed.page_window, 1);
         if (key == -SC_END || key == KEY_ESC) break;
         if (key == -SC_UP)
             k = k == 0 ? TITLE_LINES - 1 : k - 1;
         else
             k = k == TITLE_LINES - 1 ? 0 : k + 1;
     }
-    if (std::strcmp(date_line, the_chart->titles[4]) != 0) the_chart->settings[SET_DATE_FORMAT].value = 0;
+    if (std::strcmp(date_line, ed.doc.titles[4]) != 0) ed.doc.settings[SET_DATE_FORMAT].value = 0;
     wk_open(&ed.status_window);
     wk_open(&ed.position_window);
     show_status(0);
@@ -127,17 +128,17 @@ int print_to_printer() {
         return result;
     }
     page_plan plan;
-    plan_page(&plan, *current_printer());
+    plan_page(ed.doc, &plan, *current_printer(ed.doc));
     // The page is composed, previewed and printed in an image of its own;
-    // the chart window shows it while it is the active chart.
-    chart page = page_image_for(*the_chart);
+    // the chart window shows it while it is the editor's chart.
+    chart page = page_image_for(ed.doc);
     {
-        active_chart_scope on_page(page);
-        const int composed = compose_page(&plan, ed.temp_copy);
+        page_in_editor on_page(page);
+        const int composed = compose_page(ed.doc, &plan, ed.temp_copy, &latest_chart_read());
         if (composed == FILE_DONE) result = preview_and_print(plan);
         job_ended(composed);
     }
-    keep_page_changes(the_chart, page);
+    keep_page_changes(&ed.doc, page);
     // The chart comes back as from the copy: at row 3, column 3. A copy that
     // cannot be put back stays, on disk too; the message says why.
     file_error(restore_temp_copy(&ed.disk.scratch_ref));
@@ -148,13 +149,13 @@ int print_to_printer() {
 void print_command() {
     int key = 'A';
     while (key != KEY_ESC && key != -SC_F9) {
-        if (novice_mode() && message_box(topic_of(MSG_PRINT_START), 0) == KEY_ESC) break;
+        if (novice_mode(ed.doc) && message_box(topic_of(MSG_PRINT_START), 0) == KEY_ESC) break;
         if (titles_dialog() == KEY_ESC) break;
-        if (novice_mode() && message_box(topic_of(MSG_PRINT_SETTINGS_NEXT), 0) == KEY_ESC) break;
+        if (novice_mode(ed.doc) && message_box(topic_of(MSG_PRINT_SETTINGS_NEXT), 0) == KEY_ESC) break;
         const int ended = settings_dialog(topic_of(MSG_PRINT_SETTINGS));
-        today_text(the_chart->titles[4], the_chart->settings[SET_DATE_FORMAT].value);
+        today_text(ed.doc.titles[4], ed.doc.settings[SET_DATE_FORMAT].value);
         if (ended == KEY_ESC) break;
-        const char type = current_printer()->printer_type;
+        const char type = current_printer(ed.doc)->printer_type;
         key = is_print_file_type(type) ? print_to_file() : print_to_printer();
     }
     show_status(0);

@@ -14,6 +14,7 @@
 #include "print/print_settings.h"
 #include "print/printer_defs.h"
 #include "shell/disk_ops.h"
+#include "shell/page_in_editor.h"
 #include "ui/cursor.h"
 #include "ui/editor.h"
 #include "ui/file_dialog.h"
@@ -21,7 +22,7 @@
 
 int print_to_file() {
     int result = KEY_ESC, code = FILE_DONE;
-    const char type = current_printer()->printer_type;
+    const char type = current_printer(ed.doc)->printer_type;
     const char* extension = print_file_extension(type);
     for (;;) {
         if (file_dialog(&ed.disk.chart_ref, extension, MSG_PRINT_FILE_LAYOUT, OP_PRINT) == KEY_ESC) return KEY_ESC;
@@ -32,20 +33,20 @@ int print_to_file() {
     code = save_temp_copy(&ed.disk.scratch_ref, TEMP_COPY_1);
     if (code == FILE_DONE) {
         // The print file is composed and written from an image of its own,
-        // which the chart window shows while it is the active chart.
-        chart image = page_image_for(*the_chart);
+        // which the chart window shows while it is the editor's chart.
+        chart image = page_image_for(ed.doc);
         {
-            active_chart_scope on_image(image);
+            page_in_editor on_image(image);
             int text_width = 1;
-            code = compose_print_image(ed.temp_copy, &text_width);
+            code = compose_print_image(ed.doc, ed.temp_copy, &text_width, &latest_chart_read());
             refresh_view();
             const int right_margin = text_width < WP_MARGIN_MAX ? text_width : WP_MARGIN_MAX;
             // A picture is drawn whole first: its size is the room it needs.
             const bool picture = type == 'U' || type == 'S' || type == 'P';
             std::string drawn, why;
-            if (code == FILE_DONE && picture && !picture_print(type, drawn, why)) code = FILE_WRITE_FAILED;
+            if (code == FILE_DONE && picture && !picture_print(ed.doc, type, drawn, why)) code = FILE_WRITE_FAILED;
             const long long estimate =
-                picture ? static_cast<long long>(drawn.size()) : print_file_estimate(type == 'W' ? 3 : 1);
+                picture ? static_cast<long long>(drawn.size()) : print_file_estimate(ed.doc, type == 'W' ? 3 : 1);
             if (code == FILE_DONE && platform.free_space(ed.disk.chart_ref.drive) < estimate) code = FILE_NO_ROOM;
             replacement_file out;
             if (code == FILE_DONE) code = replacement_open(&out, &ed.disk.chart_ref, extension);
@@ -55,13 +56,14 @@ int print_to_file() {
                     written = std::fwrite(drawn.data(), 1, drawn.size(), out.file) == drawn.size() ? FILE_DONE
                                                                                                   : FILE_WRITE_FAILED;
                 else
-                    written = type == 'W' ? write_wp_print(out.file, right_margin) : write_plain_print(out.file);
+                    written = type == 'W' ? write_wp_print(ed.doc, out.file, right_margin)
+                                          : write_plain_print(ed.doc, out.file);
                 code = replacement_commit(&out, written != FILE_DONE);
                 if (code == FILE_DONE) result = -SC_F9;
             }
             file_error(code);
         }
-        keep_page_changes(the_chart, image);
+        keep_page_changes(&ed.doc, image);
         // The chart comes back as from the copy: at row 3, column 3.
         file_error(restore_temp_copy(&ed.disk.scratch_ref));
     } else {

@@ -49,10 +49,11 @@ static const char stopped_blank_message[] = "MARVELUX was stopped; its chart was
 static void* zeroed_block(size_t bytes) { return std::calloc(1, bytes); }
 
 void program_reset() {
-    editor_reset();
+    editor_reset();  // its chart has no cells until start-up gives it its size
     // The chart's start settings, and no printer names for them yet: the
     // settings keep those apart from the editor.
-    settings_reset();
+    settings_reset(ed.doc);
+    titles_reset(ed.doc);
 }
 
 // Over the welcome page, when charts rescued at an earlier stop are in the
@@ -134,13 +135,13 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     if (argc > 1) display_mode(1);
     wk_init(attribute_table, ATTR_ENTRIES);
     define_windows();
-    the_chart->settings[SET_VERSION].value = PROGRAM_VERSION;
+    ed.doc.settings[SET_VERSION].value = PROGRAM_VERSION;
     title_screen(title_block_length(), title_block_seed());
     delay_ticks(35);
 
     ed.exit_code = 1;
     ed.exit_message = memory_message;
-    if (!grid_alloc(allocate)) return start_up_failed(memory_message);
+    if (!grid_alloc(ed.doc, allocate)) return start_up_failed(memory_message);
     void* reserve = allocate(2000);
     if (!reserve) return start_up_failed(memory_message);
     std::free(reserve);
@@ -153,7 +154,7 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     // The built-in printer; a printer definition file replaces it.
     std::snprintf(printer_names[0], PRINTER_NAME_LEN, "%s", "Any 10-pitch");
     printer_name_count = 1;
-    load_printer_defs();
+    load_printer_defs(ed.doc);
 
     const char* help_folder = open_text_file("M!HELP.TXT", &ed.help_file);
     const char* tutorial_folder = open_text_file("M!TUTOR.TXT", &ed.tutorial_file);
@@ -170,7 +171,7 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     if (!load_index_in(ed.help_index, HELP_TOPICS, ed.help_file, help_folder, "M!HELP.TXT", "M!HELP.NDX"))
         return start_up_failed(disk_message);
 
-    today_text(the_chart->titles[4], the_chart->settings[SET_DATE_FORMAT].value);
+    today_text(ed.doc.titles[4], ed.doc.settings[SET_DATE_FORMAT].value);
     clear_screen();
     if (!wk_open(&ed.chart_window) || !wk_open(&ed.status_window) || !wk_open(&ed.position_window))
         return start_up_failed(memory_message);
@@ -198,7 +199,7 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     ed.status_dirty = 1;
     ed.typing_run = 0;
     // What a hang-up would rescue is judged from here: the empty chart.
-    rescue_mark_saved(&ed.saved_chart);
+    rescue_mark_saved(&ed.saved_chart, ed.doc);
     start_history();
 
     ed.running = 1;
@@ -293,13 +294,14 @@ static int type_paste(const std::vector<uint8_t>& codes) {
 // the chart differs from the one before (the dialog was not cancelled).
 static void run_command_key(int code) {
     if (code == SC_SHIFT_F10) {
-        const unsigned long long before = rescue_chart_print();
+        const unsigned long long before = rescue_chart_print(ed.doc);
         dispatch_key(code);
-        if (rescue_chart_print() != before) rescue_mark_saved(&ed.saved_chart);
+        if (rescue_chart_print(ed.doc) != before) rescue_mark_saved(&ed.saved_chart, ed.doc);
         return;
     }
     dispatch_key(code);
-    if (code == SC_F10 && rescue_chart_in_file(&ed.disk.chart_ref, EXT_CHART)) rescue_mark_saved(&ed.saved_chart);
+    if (code == SC_F10 && rescue_chart_in_file(ed.doc, &ed.disk.chart_ref, EXT_CHART))
+        rescue_mark_saved(&ed.saved_chart, ed.doc);
 }
 
 // Input ended without a quit: a chart with changes no file holds goes to a
@@ -307,19 +309,19 @@ static void run_command_key(int code) {
 // nothing worth keeping.
 static void stopped_without_quit() {
     ed.exit_code = 1;
-    if (!rescue_chart_changed(ed.saved_chart)) {
+    if (!rescue_chart_changed(ed.saved_chart, ed.doc)) {
         ed.exit_message = stopped_saved_message;
         return;
     }
-    if (rescue_chart_blank()) {
+    if (rescue_chart_blank(ed.doc)) {
         ed.exit_message = stopped_blank_message;
         return;
     }
     // Where the changes went, or that they are lost.
     char name[DOS_NAME_MAX];
-    if (rescue_write(name, sizeof name) == FILE_DONE) {
+    if (rescue_write(ed.doc, name, sizeof name) == FILE_DONE) {
         // Kept now: a later stop without further changes has nothing to add.
-        rescue_mark_saved(&ed.saved_chart);
+        rescue_mark_saved(&ed.saved_chart, ed.doc);
         std::snprintf(ed.exit_text, sizeof ed.exit_text,
                       "\aMARVELUX was stopped before its chart was saved.\n"
                       "The chart is kept as %s; Get chart (Shift-F10) reads it.\n\n",

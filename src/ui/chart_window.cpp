@@ -9,12 +9,12 @@
 
 int window_code(int row, int col, const text_window* window) {
     if (!in_window(row, col, window)) return -1;
-    return *grid_cell(ed.view_row + row, ed.view_col + col);
+    return *grid_cell(ed.doc, ed.view_row + row, ed.view_col + col);
 }
 
 void put_window_cell(text_window* window, uint8_t code) {
     if (!in_window(window->row, window->col, window)) return;
-    *grid_cell(ed.view_row + window->row, ed.view_col + window->col) = code;
+    *grid_cell(ed.doc, ed.view_row + window->row, ed.view_col + window->col) = code;
     wk_put_char(window, code);
 }
 

@@ -55,8 +55,8 @@ int move_cursor(int show, int count, int direction, text_window* window) {
             return count;
     }
     // Never past the chart, whatever the window and the view say.
-    if (ed.view_row + r > the_chart->rows) r = the_chart->rows - ed.view_row;
-    if (ed.view_col + c > the_chart->cols) c = the_chart->cols - ed.view_col;
+    if (ed.view_row + r > ed.doc.rows) r = ed.doc.rows - ed.view_row;
+    if (ed.view_col + c > ed.doc.cols) c = ed.doc.cols - ed.view_col;
     if (r < 0) r = 0;
     if (c < 0) c = 0;
     place_cursor(show, r, c, window);
@@ -72,7 +72,7 @@ int move_cursor(int show, int count, int direction, text_window* window) {
 
 void refresh_view() {
     fill_top_lines();
-    draw_view(grid_cell(ed.view_row, ed.view_col), &ed.chart_window);
+    draw_view(grid_cell(ed.doc, ed.view_row, ed.view_col), &ed.chart_window);
     place_cursor(1, ed.chart_window.row, ed.chart_window.col, &ed.chart_window);
 }
 

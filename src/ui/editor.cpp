@@ -10,7 +10,6 @@ editor ed;
 void editor_reset() {
     help_text_reset();  // the files it holds are closed first
     ed = editor{};
-    the_chart = &ed.doc;
     status_reset();
     define_windows();
 }

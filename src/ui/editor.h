@@ -22,7 +22,7 @@
 enum { EXIT_TEXT_SIZE = DOS_PATH_MAX * (SHIPPED_SEARCH_MAX + 1) + 400 };
 
 struct editor {
-    // The chart being edited; the active chart while the editor runs.
+    // The chart being edited.
     chart doc;
 
     // The chart cell the top-left corner of the chart window shows.
@@ -130,6 +130,6 @@ struct editor {
 // The one editor of the program.
 extern editor ed;
 
-// A new editor, its chart the active one (without cells until start-up
-// gives it its size), with its status texts and its windows laid out.
+// A new editor (its chart without cells until start-up gives it its size),
+// with its status texts and its windows laid out.
 void editor_reset();

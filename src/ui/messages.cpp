@@ -122,7 +122,7 @@ int question_box(int topic) { return box_of_topic(topic, 0, read_answer_key); }
 
 int hint_beep(int message) {
     error_tone(ERROR_TONE);
-    if (message > 0 && novice_mode() > 0) return message_box(topic_of(message), 0x1B);
+    if (message > 0 && novice_mode(ed.doc) > 0) return message_box(topic_of(message), 0x1B);
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "chart/settings.h"
 #include "print/print_job.h"
 #include "print/printer_output.h"
+#include "ui/editor.h"
 #include "ui/messages.h"
 #include "ui/status.h"
 #include "ui/system.h"
@@ -14,11 +15,11 @@ namespace {
 // Shown as the ready check shows it, whatever the mode, since the job is
 // lost without it.
 int printer_error_box() {
-    const int16_t novice = novice_mode();
-    novice_mode() = 1;
+    const int16_t novice = novice_mode(ed.doc);
+    novice_mode(ed.doc) = 1;
     error_tone(ERROR_TONE);
     const int key = message_box(topic_of(MSG_PRINTER_ERROR), 0);
-    novice_mode() = novice;
+    novice_mode(ed.doc) = novice;
     return key;
 }
 

@@ -27,7 +27,7 @@ static void write_at(int row, int col, const char* text, int attr) {
 
 static void show_value(int entry, int value, int row) {
     char text[40];
-    const setting_entry& e = the_chart->settings[entry];
+    const setting_entry& e = ed.doc.settings[entry];
     if (e.kind == 0)
         std::snprintf(text, sizeof text, "%19d", value);
     else
@@ -42,10 +42,10 @@ static int ends_field(int key) {
 // Edits one number field; returns the key that ended it, with the working value.
 static int edit_number(int entry, int row, int* working) {
     char text[40];
-    std::snprintf(text, sizeof text, "(%d-%d)", the_chart->settings[entry].minimum, the_chart->settings[entry].maximum);
+    std::snprintf(text, sizeof text, "(%d-%d)", ed.doc.settings[entry].minimum, ed.doc.settings[entry].maximum);
     write_at(row, RANGE_COL, text, ATTR_NORMAL);
     write_at(row, FIELD_COL, "    ", ATTR_HIGHLIGHT);
-    *working = the_chart->settings[entry].value;
+    *working = ed.doc.settings[entry].value;
     int digits = 0, typed = 0;
     cursor_visible(1);
     for (;;) {
@@ -72,7 +72,7 @@ static int edit_number(int entry, int row, int* working) {
 // Edits one choice field; returns the key that ended it, with the working value.
 static int edit_choice(int entry, int row, int* working) {
     write_at(row, FIELD_COL, "Change with \x1B\x1A keys", ATTR_HIGHLIGHT);
-    const setting_entry& e = the_chart->settings[entry];
+    const setting_entry& e = ed.doc.settings[entry];
     *working = e.value;
     for (;;) {
         int key = read_key();
@@ -100,7 +100,7 @@ int settings_dialog(int topic) {
     int first = params[1], last = params[2], first_row = params[3];
     // A topic naming entries outside the table edits nothing.
     if (first < 0 || last >= SETTINGS_COUNT || first > last) first = last = -1;
-    for (int e = first; e >= 0 && e <= last; ++e) show_value(e, the_chart->settings[e].value, first_row + e - first);
+    for (int e = first; e >= 0 && e <= last; ++e) show_value(e, ed.doc.settings[e].value, first_row + e - first);
 
     int key = KEY_ESC;
     int current = first;
@@ -108,10 +108,10 @@ int settings_dialog(int topic) {
         int row = first_row + current - first;
         write_at(row, POINTER_COL, "\x11", ATTR_NORMAL);
         int working;
-        key = the_chart->settings[current].kind == 0 ? edit_number(current, row, &working)
+        key = ed.doc.settings[current].kind == 0 ? edit_number(current, row, &working)
                                                      : edit_choice(current, row, &working);
         cursor_visible(0);
-        setting_entry& e = the_chart->settings[current];
+        setting_entry& e = ed.doc.settings[current];
         if (working < e.minimum || working > e.maximum) {
             error_tone(ERROR_TONE);
             show_value(current, e.value, row);

@@ -29,7 +29,7 @@ static void draw_rows(const uint8_t* origin, const text_window* window, int skip
     for (int r = 0; r <= window->bottom - window->top; ++r) {
         const int screen_row = window->top + r;
         const int first = screen_row < skip_rows ? skip_cols - window->left : 0;
-        const uint8_t* src = origin + r * the_chart->stride;
+        const uint8_t* src = origin + r * ed.doc.stride;
         screen_cell* dst = &text_screen.cells[screen_row][window->left];
         for (int c = first < 0 ? 0 : first; c < width; ++c) dst[c] = {src[c], attr};
     }
@@ -46,9 +46,9 @@ int scroll_room(int amount, int direction) {
     int room;
     switch (direction) {
         case DIR_UP: room = ed.view_row - 1; break;
-        case DIR_DOWN: room = the_chart->rows - (view_rows() - 1) - ed.view_row; break;
+        case DIR_DOWN: room = ed.doc.rows - (view_rows() - 1) - ed.view_row; break;
         case DIR_LEFT: room = ed.view_col - 1; break;
-        case DIR_RIGHT: room = the_chart->cols - (view_cols() - 1) - ed.view_col; break;
+        case DIR_RIGHT: room = ed.doc.cols - (view_cols() - 1) - ed.view_col; break;
         default: return -1;
     }
     if (room < 0) room = 0;
@@ -142,21 +142,21 @@ void fit_chart_window() {
     ed.chart_window.right = text_screen.cols - 1;
     ed.screen_window.bottom = text_screen.rows - 1;
     ed.screen_window.right = text_screen.cols - 1;
-    if (!the_chart || !the_chart->has_cells()) return;
-    ed.view_row = kept_origin(ed.view_row, ed.cursor_row, view_rows(), the_chart->rows);
-    ed.view_col = kept_origin(ed.view_col, ed.cursor_col, view_cols(), the_chart->cols);
+    if (!ed.doc.has_cells()) return;
+    ed.view_row = kept_origin(ed.view_row, ed.cursor_row, view_rows(), ed.doc.rows);
+    ed.view_col = kept_origin(ed.view_col, ed.cursor_col, view_cols(), ed.doc.cols);
     ed.chart_window.row = ed.cursor_row - ed.view_row;
     ed.chart_window.col = ed.cursor_col - ed.view_col;
 }
 
 void screen_resized() {
     fit_chart_window();
-    if (!the_chart || !the_chart->has_cells()) return;
+    if (!ed.doc.has_cells()) return;
     if (!ed.chart_showing) {
         // Only around what is open over the chart now (in the PC's screen);
         // the rest when it has closed.
         if (video_supported())
-            draw_rows(grid_cell(ed.view_row, ed.view_col), &ed.chart_window, SCREEN_ROWS, SCREEN_COLS);
+            draw_rows(grid_cell(ed.doc, ed.view_row, ed.view_col), &ed.chart_window, SCREEN_ROWS, SCREEN_COLS);
         ed.redraw_pending = 1;
         return;
     }

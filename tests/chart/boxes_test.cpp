@@ -52,7 +52,7 @@ TEST_F(BoxShapes, FindBoxFromEachEdgeAndCorner) {
     for (const find_case& c : cases) {
         SCOPED_TRACE(c.where);
         box_spec box = {1, 2, 3, 4, 0x0705};
-        EXPECT_EQ(find_box(c.row, c.col, &box), c.found);
+        EXPECT_EQ(find_box(doc(), c.row, c.col, &box), c.found);
         if (c.found) {
             EXPECT_EQ(box.top, 5);
             EXPECT_EQ(box.left, 10);
@@ -90,10 +90,10 @@ TEST_F(BoxShapes, BoxShapesThatAreAndAreNotRecognised) {
     };
     for (const shape_case& c : cases) {
         SCOPED_TRACE(c.name);
-        clear_rect(1, 1, 20, 40);
+        clear_rect(doc(), 1, 1, 20, 40);
         put_picture(5, 10, c.picture);
         box_spec box = {};
-        int found = find_box(c.row, c.col, &box);
+        int found = find_box(doc(), c.row, c.col, &box);
         EXPECT_EQ(found, c.found);
         if (found) {
             EXPECT_EQ(box.top, 5);
@@ -107,15 +107,15 @@ TEST_F(BoxShapes, BoxShapesThatAreAndAreNotRecognised) {
 TEST_F(BoxShapes, FindBoxAtTheChartEdges) {
     put_picture(1, 1, "┌──┐\n│  │\n└──┘");
     box_spec box = {};
-    EXPECT_EQ(find_box(2, 2, &box), 1);
+    EXPECT_EQ(find_box(doc(), 2, 2, &box), 1);
     EXPECT_EQ(box.top, 1);
     EXPECT_EQ(box.left, 1);
     // An open top edge that runs off the right side of the chart.
-    put_picture(10, the_chart->cols - 3, "────\n    \n");
-    EXPECT_EQ(find_box(11, the_chart->cols - 1, &box), 0);
+    put_picture(10, doc().cols - 3, "────\n    \n");
+    EXPECT_EQ(find_box(doc(), 11, doc().cols - 1, &box), 0);
     // Nothing above the cell at all.
-    EXPECT_EQ(find_box(30, 200, &box), 0);
-    EXPECT_EQ(find_box(0, 200, &box), 0);
+    EXPECT_EQ(find_box(doc(), 30, 200, &box), 0);
+    EXPECT_EQ(find_box(doc(), 0, 200, &box), 0);
 }
 
 TEST_F(BoxShapes, OutlineOfEachTypeAndItsRefusals) {
@@ -124,14 +124,14 @@ TEST_F(BoxShapes, OutlineOfEachTypeAndItsRefusals) {
     b.left = 3;
     b.bottom = 5;
     b.right = 7;
-    EXPECT_EQ(draw_box_outline(&b, 0), 1);
+    EXPECT_EQ(draw_box_outline(doc(), &b, 0), 1);
     EXPECT_EQ(grid_picture(3, 3, 5, 7), "┌···┐\n∙   ∙\n└···┘");
     b = spec(0, 1);
     b.top = 3;
     b.left = 10;
     b.bottom = 5;
     b.right = 14;
-    EXPECT_EQ(draw_box_outline(&b, 0), 1);
+    EXPECT_EQ(draw_box_outline(doc(), &b, 0), 1);
     EXPECT_EQ(grid_picture(3, 10, 5, 14), "╔═══╗\n║   ║\n╚═══╝");
 
     struct refusal {
@@ -139,9 +139,9 @@ TEST_F(BoxShapes, OutlineOfEachTypeAndItsRefusals) {
         int top, left, bottom, right, flags;
     } refusals[] = {
         {"row 0", 0, 20, 3, 25, 0x0705},
-        {"past the last row", the_chart->rows - 1, 20, the_chart->rows + 1, 25, 0x0705},
+        {"past the last row", doc().rows - 1, 20, doc().rows + 1, 25, 0x0705},
         {"column 0", 3, 0, 5, 5, 0x0705},
-        {"past the last column", 3, the_chart->cols - 2, 5, the_chart->cols + 1, 0x0705},
+        {"past the last column", 3, doc().cols - 2, 5, doc().cols + 1, 0x0705},
         {"box type 3", 3, 20, 5, 25, 0x07C5},
         {"bits 4-5 set", 3, 20, 5, 25, 0x0715},
         {"justification 3", 3, 20, 5, 25, 0x070D},
@@ -153,7 +153,7 @@ TEST_F(BoxShapes, OutlineOfEachTypeAndItsRefusals) {
         SCOPED_TRACE(r.name);
         box_spec bad = {static_cast<int16_t>(r.top), static_cast<int16_t>(r.left), static_cast<int16_t>(r.bottom),
                         static_cast<int16_t>(r.right), static_cast<int16_t>(r.flags)};
-        EXPECT_EQ(draw_box_outline(&bad, 0), 0);
+        EXPECT_EQ(draw_box_outline(doc(), &bad, 0), 0);
     }
     // Nothing of the refused box over the double box was written.
     EXPECT_EQ(grid_picture(3, 10, 7, 20), "╔═══╗\n║   ║\n╚═══╝\n\n");
@@ -166,8 +166,8 @@ TEST_F(BoxShapes, OutlineWithClearEmptiesTheRectangleFirst) {
     b.left = 3;
     b.bottom = 5;
     b.right = 7;
-    EXPECT_EQ(draw_box_outline(&b, 0), 0);
-    EXPECT_EQ(draw_box_outline(&b, 1), 1);
+    EXPECT_EQ(draw_box_outline(doc(), &b, 0), 0);
+    EXPECT_EQ(draw_box_outline(doc(), &b, 1), 1);
     EXPECT_EQ(grid_picture(3, 3, 5, 7), "┌───┐\n│   │\n└───┘");
 }
 
@@ -244,7 +244,7 @@ TEST_F(BoxesTest, DrawBoxRefusals) {
     };
     for (const refusal& c : cases) {
         SCOPED_TRACE(c.name);
-        clear_rect(1, 1, 30, 100);
+        clear_rect(doc(), 1, 1, 30, 100);
         put_picture(c.pic_row, c.pic_col, c.picture);
         std::string before = grid_picture(1, 1, 30, 100);
         at(c.row, c.col);
@@ -258,23 +258,23 @@ TEST_F(BoxesTest, DrawBoxRefusals) {
 TEST_F(BoxShapes, EraseOutlineKeepsTheTextAndEraseWithTextClearsAll) {
     put_picture(5, 10, plain_box);
     put_picture(5, 20, plain_box);
-    EXPECT_EQ(erase_box(6, 12, 0), 1);
+    EXPECT_EQ(erase_box(doc(), 6, 12, 0), 1);
     EXPECT_EQ(grid_picture(5, 10, 8, 16), "\n  AB\n\n");
-    EXPECT_EQ(erase_box(6, 22, 1), 1);
+    EXPECT_EQ(erase_box(doc(), 6, 22, 1), 1);
     EXPECT_EQ(grid_picture(5, 20, 8, 26), "\n\n\n");
     // Nothing left to find.
-    EXPECT_EQ(erase_box(6, 22, 1), 0);
+    EXPECT_EQ(erase_box(doc(), 6, 22, 1), 0);
 }
 
 TEST_F(BoxShapes, EraseTakesJunctionsOnTheEdgesAndLeavesTheLinesOutside) {
     put_picture(3, 10, "   │\n┌──┴──┐\n│ AB  │\n└──┬──┘\n   │");
-    EXPECT_EQ(erase_box(5, 12, 1), 1);
+    EXPECT_EQ(erase_box(doc(), 5, 12, 1), 1);
     EXPECT_EQ(grid_picture(3, 10, 7, 16), "   │\n\n\n\n   │");
 }
 
 TEST_F(BoxShapes, DoubleBoxIsErasedLikeASingleOne) {
     put_picture(5, 10, "╔═════╗\n║ AB  ║\n╚═════╝");
-    EXPECT_EQ(erase_box(6, 11, 0), 1);
+    EXPECT_EQ(erase_box(doc(), 6, 11, 0), 1);
     EXPECT_EQ(grid_picture(5, 10, 7, 16), "\n  AB\n");
 }
 

@@ -28,23 +28,23 @@ class GridTest : public ProgramTest {};
 
 TEST_F(GridTest, FullSizeBlockIsZeroFilled) {
     ASSERT_TRUE(start());
-    EXPECT_EQ(the_chart->rows, 150);
-    EXPECT_EQ(the_chart->cols, 430);
-    EXPECT_EQ(the_chart->stride, 431);
+    EXPECT_EQ(doc().rows, 150);
+    EXPECT_EQ(doc().cols, 430);
+    EXPECT_EQ(doc().stride, 431);
     int nonzero = 0;
-    for (int r = 0; r <= the_chart->rows; ++r)
-        for (int c = 0; c <= the_chart->cols; ++c) nonzero += *grid_cell(r, c) != 0;
+    for (int r = 0; r <= doc().rows; ++r)
+        for (int c = 0; c <= doc().cols; ++c) nonzero += *grid_cell(doc(), r, c) != 0;
     EXPECT_EQ(nonzero, 0);
-    EXPECT_EQ(measure_chart(), 0);
+    EXPECT_EQ(measure_chart(doc()), 0);
 }
 
 TEST_F(GridTest, ShrinksTenStepsWhenMemoryIsShort) {
     refuse_above = 141 * 381;
     attempts = 0;
     ASSERT_TRUE(start(1, limited_allocator));
-    EXPECT_EQ(the_chart->rows, 140);
-    EXPECT_EQ(the_chart->cols, 380);
-    EXPECT_EQ(the_chart->stride, 381);
+    EXPECT_EQ(doc().rows, 140);
+    EXPECT_EQ(doc().cols, 380);
+    EXPECT_EQ(doc().stride, 381);
     EXPECT_EQ(attempts, 11 + 1);  // ten refusals, the grid, then the reserve probe
     // The view never passes the smaller grid.
     EXPECT_EQ(scroll_room(1000, DIR_DOWN), 140 - 22 - 1);
@@ -54,8 +54,8 @@ TEST_F(GridTest, ShrinksTenStepsWhenMemoryIsShort) {
 TEST_F(GridTest, SmallestGridIs124By300AndBelowThatTheMemoryMessage) {
     refuse_above = 125 * 301;
     ASSERT_TRUE(start(1, limited_allocator));
-    EXPECT_EQ(the_chart->rows, 124);
-    EXPECT_EQ(the_chart->cols, 300);
+    EXPECT_EQ(doc().rows, 124);
+    EXPECT_EQ(doc().cols, 300);
 }
 
 TEST_F(GridTest, NoBlockGivesTheMemoryMessageAndExitCode1) {
@@ -120,7 +120,7 @@ class CellArms : public ChartValueFixture {};
 TEST_F(CellArms, NeighbourArmsOfTheGridIgnoreRowZero) {
     put_picture(0, 10, "│\n.\n│");
     put_picture(1, 9, "─.─");
-    int result = arms_around(1, 10);
+    int result = arms_around(doc(), 1, 10);
     EXPECT_EQ(result & ARMS_MASK, 0x000E);  // down from below, right and left from the sides
     EXPECT_EQ(result >> 12, 3);
 }
@@ -136,71 +136,71 @@ TEST_F(ArmsTest, NeighbourArmsOnScreenIgnoreCellsOutsideTheWindow) {
 }
 
 TEST_F(CellArms, PutArmsRules) {
-    EXPECT_EQ(put_arms_at(5, 5, arm_bit(DIR_LEFT, LINE_SINGLE), 1, 0), 0);
-    EXPECT_EQ(*grid_cell(5, 5), 0);
-    EXPECT_EQ(put_arms_at(5, 5, arm_bit(DIR_LEFT, LINE_SINGLE), 1, 1), 1);
-    EXPECT_EQ(*grid_cell(5, 5), 0xC4);
-    EXPECT_EQ(put_arms_at(5, 5, arm_bit(DIR_UP, LINE_DASHED), 1, 1), 1);
-    EXPECT_EQ(*grid_cell(5, 5), 0xF9);
+    EXPECT_EQ(put_arms_at(doc(), 5, 5, arm_bit(DIR_LEFT, LINE_SINGLE), 1, 0), 0);
+    EXPECT_EQ(*grid_cell(doc(), 5, 5), 0);
+    EXPECT_EQ(put_arms_at(doc(), 5, 5, arm_bit(DIR_LEFT, LINE_SINGLE), 1, 1), 1);
+    EXPECT_EQ(*grid_cell(doc(), 5, 5), 0xC4);
+    EXPECT_EQ(put_arms_at(doc(), 5, 5, arm_bit(DIR_UP, LINE_DASHED), 1, 1), 1);
+    EXPECT_EQ(*grid_cell(doc(), 5, 5), 0xF9);
     // A dashed corner becomes the single corner.
-    EXPECT_EQ(put_arms_at(5, 5, arm_bit(DIR_DOWN, LINE_DASHED) | arm_bit(DIR_RIGHT, LINE_DASHED), 2, 0), 1);
-    EXPECT_EQ(*grid_cell(5, 5), 0xDA);
-    EXPECT_EQ(put_arms_at(5, 5, arm_bit(DIR_UP, LINE_SINGLE) | arm_bit(DIR_DOWN, LINE_DOUBLE), 2, 0), 0);
-    EXPECT_EQ(*grid_cell(5, 5), 0xDA);
-    EXPECT_EQ(put_arms_at(5, 5, 0, 0, 0), 1);
-    EXPECT_EQ(*grid_cell(5, 5), 0x00);
+    EXPECT_EQ(put_arms_at(doc(), 5, 5, arm_bit(DIR_DOWN, LINE_DASHED) | arm_bit(DIR_RIGHT, LINE_DASHED), 2, 0), 1);
+    EXPECT_EQ(*grid_cell(doc(), 5, 5), 0xDA);
+    EXPECT_EQ(put_arms_at(doc(), 5, 5, arm_bit(DIR_UP, LINE_SINGLE) | arm_bit(DIR_DOWN, LINE_DOUBLE), 2, 0), 0);
+    EXPECT_EQ(*grid_cell(doc(), 5, 5), 0xDA);
+    EXPECT_EQ(put_arms_at(doc(), 5, 5, 0, 0, 0), 1);
+    EXPECT_EQ(*grid_cell(doc(), 5, 5), 0x00);
 }
 
 TEST_F(CellArms, ClearRectRefusesBadRectangles) {
     put_picture(1, 1, "X");
     const int bad[][4] = {{2, 1, 1, 5}, {1, 5, 2, 4}, {0, 1, 3, 3}, {1, 0, 3, 3}, {1, 1, 151, 3}, {1, 1, 3, 431}};
-    for (const auto& r : bad) EXPECT_EQ(clear_rect(r[0], r[1], r[2], r[3]), 0u);
-    EXPECT_EQ(*grid_cell(1, 1), 'X');
-    EXPECT_EQ(clear_rect(1, 1, 150, 430), 64500u);
-    EXPECT_EQ(*grid_cell(1, 1), 0x20);
-    EXPECT_EQ(*grid_cell(0, 0), 0x00);
-    EXPECT_EQ(rect_is_blank(1, 1, 150, 430), 1);
+    for (const auto& r : bad) EXPECT_EQ(clear_rect(doc(), r[0], r[1], r[2], r[3]), 0u);
+    EXPECT_EQ(*grid_cell(doc(), 1, 1), 'X');
+    EXPECT_EQ(clear_rect(doc(), 1, 1, 150, 430), 64500u);
+    EXPECT_EQ(*grid_cell(doc(), 1, 1), 0x20);
+    EXPECT_EQ(*grid_cell(doc(), 0, 0), 0x00);
+    EXPECT_EQ(rect_is_blank(doc(), 1, 1, 150, 430), 1);
 }
 
 TEST_F(CellArms, MeasureChartMarksRowsBetweenTextRows) {
     put_picture(5, 12, "Top");
     put_picture(9, 20, "Bottom");
     put_picture(7, 30, "\u00A0");  // code 0xFF, a blank
-    EXPECT_EQ(measure_chart(), 5);
-    for (int r = 1; r <= 4; ++r) EXPECT_EQ(the_chart->spans[r].first, 0) << r;
-    EXPECT_EQ(the_chart->spans[5].first, 12);
-    EXPECT_EQ(the_chart->spans[5].last, 14);
+    EXPECT_EQ(measure_chart(doc()), 5);
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(doc().spans[r].first, 0) << r;
+    EXPECT_EQ(doc().spans[5].first, 12);
+    EXPECT_EQ(doc().spans[5].last, 14);
     for (int r = 6; r <= 8; ++r) {
-        EXPECT_EQ(the_chart->spans[r].first, 12) << r;
-        EXPECT_EQ(the_chart->spans[r].last, 12) << r;
+        EXPECT_EQ(doc().spans[r].first, 12) << r;
+        EXPECT_EQ(doc().spans[r].last, 12) << r;
     }
-    EXPECT_EQ(the_chart->spans[9].first, 20);
-    EXPECT_EQ(the_chart->spans[9].last, 25);
-    EXPECT_EQ(the_chart->spans[10].first, 0);
+    EXPECT_EQ(doc().spans[9].first, 20);
+    EXPECT_EQ(doc().spans[9].last, 25);
+    EXPECT_EQ(doc().spans[10].first, 0);
 }
 
 TEST_F(ArmsTest, MeasuringAChartWhoseWindowIsNotDrawnKeepsEveryCell) {
     put_picture(3, 3, "┌─┐\n│Q│\n└─┘");
     clear_screen();  // nothing of the chart on the screen
-    EXPECT_EQ(measure_chart(), 3);
+    EXPECT_EQ(measure_chart(doc()), 3);
     EXPECT_EQ(grid_picture(3, 3, 5, 5), "┌─┐\n│Q│\n└─┘");
 }
 
 TEST_F(CellArms, BlankSpansClearsTheMarkedRunOnly) {
     put_picture(3, 1, "aaaaaa\nbbbbbb\ncccccc");
-    the_chart->spans[3] = {2, 3};
-    the_chart->spans[4] = {4, 6};
-    the_chart->spans[6] = {1, 6};  // after an unmarked row: not part of the run
+    doc().spans[3] = {2, 3};
+    doc().spans[4] = {4, 6};
+    doc().spans[6] = {1, 6};  // after an unmarked row: not part of the run
     put_picture(6, 1, "dddddd");
-    blank_spans();
+    blank_spans(doc());
     EXPECT_EQ(grid_picture(3, 1, 6, 6), "a  aaa\nbbb\ncccccc\ndddddd");
 }
 
 TEST_F(CellArms, FirstTextColScansTheRowBetweenTheColumns) {
     put_picture(4, 10, "  ─X");
-    EXPECT_EQ(first_text_col(4, 10, 20), 13);
-    EXPECT_EQ(first_text_col(4, 10, 12), 0);
-    EXPECT_EQ(first_text_col(5, 10, 20), 0);
+    EXPECT_EQ(first_text_col(doc(), 4, 10, 20), 13);
+    EXPECT_EQ(first_text_col(doc(), 4, 10, 12), 0);
+    EXPECT_EQ(first_text_col(doc(), 5, 10, 20), 0);
 }
 
 }  // namespace

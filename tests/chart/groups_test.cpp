@@ -21,17 +21,19 @@ namespace {
 template <class Base>
 class GroupsFixture : public Base {
 protected:
-    static std::string spans() {
+    std::string spans() {
+        const chart& c = this->doc();
         std::string s;
-        for (int r = 0; r <= the_chart->rows; ++r)
-            if (the_chart->spans[r].first)
-                s += std::to_string(r) + ":" + std::to_string(the_chart->spans[r].first) + "-" +
-                     std::to_string(the_chart->spans[r].last) + " ";
+        for (int r = 0; r <= c.rows; ++r)
+            if (c.spans[r].first)
+                s += std::to_string(r) + ":" + std::to_string(c.spans[r].first) + "-" +
+                     std::to_string(c.spans[r].last) + " ";
         return s;
     }
-    static int row0_blank() {
-        for (int c = 0; c <= the_chart->cols; ++c)
-            if (!is_blank_code(*grid_cell(0, c))) return 0;
+    int row0_blank() {
+        const chart& c = this->doc();
+        for (int col = 0; col <= c.cols; ++col)
+            if (!is_blank_code(*grid_cell(c, 0, col))) return 0;
         return 1;
     }
 };
@@ -46,7 +48,7 @@ const int ALT_F2 = function_key(2, 3);
 TEST_F(GroupSelection, SelectingABoxMarksItAndItsSubtreeAndChangesNothing) {
     put_picture(3, 1, family_chart);
     const std::string before = grid_picture(1, 1, 20, 40);
-    EXPECT_EQ(select_group(10, 12), 8);  // the temporary stem row 8 down to row 15
+    EXPECT_EQ(select_group(doc(), 10, 12), 8);  // the temporary stem row 8 down to row 15
     EXPECT_EQ(spans(), "9:8-14 10:2-14 11:8-14 12:11-11 13:8-14 14:8-14 15:8-14 ");
     EXPECT_EQ(grid_picture(1, 1, 20, 40), before);
     EXPECT_TRUE(row0_blank());
@@ -54,10 +56,10 @@ TEST_F(GroupSelection, SelectingABoxMarksItAndItsSubtreeAndChangesNothing) {
 
 TEST_F(GroupSelection, SelectingOnAStemTracesTheGroupBelowIt) {
     put_picture(3, 1, family_chart);
-    EXPECT_EQ(select_group(6, 19), 10);
-    EXPECT_EQ(the_chart->spans[6].first, 19);
-    EXPECT_EQ(the_chart->spans[10].first, 2);
-    EXPECT_EQ(select_group(20, 20), 0);
+    EXPECT_EQ(select_group(doc(), 6, 19), 10);
+    EXPECT_EQ(doc().spans[6].first, 19);
+    EXPECT_EQ(doc().spans[10].first, 2);
+    EXPECT_EQ(select_group(doc(), 20, 20), 0);
 }
 
 TEST_F(GroupsTest, AltF2InAChildErasesItWithItsSubtree) {
@@ -101,10 +103,10 @@ TEST_F(GroupsTest, AltF2InABoxInRow1UsesRow0AndLeavesItBlank) {
         {"dashed", "┌······┐\n∙ Top  ∙\n└··┬···┘\n   │\n┌──┴──┐\n│ kid │\n└─────┘"},
     };
     for (const auto& c : cases) {
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        clear_rect(doc(), 1, 1, doc().rows, doc().cols);
         put_picture(1, 5, c.picture);
         put_picture(1, 30, "other");
-        for (int col = 1; col <= the_chart->cols; ++col) *grid_cell(0, col) = 'Z';  // scratch left in row 0
+        for (int col = 1; col <= doc().cols; ++col) *grid_cell(doc(), 0, col) = 'Z';  // scratch left in row 0
         at(2, 8);
         clear_tones();
         keys({ALT_F2});

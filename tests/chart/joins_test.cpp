@@ -70,7 +70,7 @@ TEST_F(JoinsTest, JoinTableOnTheGrid) {
         SCOPED_TRACE(c.name);
         // Out of view, so only the grid holds the picture.
         put_picture(5, 205, c.around);
-        EXPECT_EQ(join_cell(6, 206, c.extend), c.result);
+        EXPECT_EQ(join_cell(doc(), 6, 206, c.extend), c.result);
         EXPECT_EQ(grid_picture(6, 206, 6, 206), c.centre == std::string(" ") ? "" : c.centre);
     }
 }

@@ -73,7 +73,7 @@ TEST_F(LinesTest, DrawingAndErasingWithTheCursor) {
     };
     for (const line_case& c : cases) {
         SCOPED_TRACE(c.name);
-        clear_rect(1, 1, 30, 100);
+        clear_rect(doc(), 1, 1, 30, 100);
         ed.line_type = LINE_SINGLE;
         ed.move_dir = DIR_RIGHT;
         put_picture(3, 5, c.before);
@@ -119,7 +119,7 @@ TEST_F(LinesTest, DrawingAtTheChartEdgeFailsAtOnce) {
     page_view(DIR_RIGHT, 1000, &ed.chart_window);
     page_view(DIR_DOWN, 1000, &ed.chart_window);
     for (int key : {RT, DN}) {
-        at(the_chart->rows, the_chart->cols);
+        at(doc().rows, doc().cols);
         clear_tones();
         press({INS, key});
         EXPECT_EQ(error_tones(), 1);
@@ -166,7 +166,7 @@ TEST_F(LinesTest, ShootStopsAtTheWindowEdgeWhereTheChartGoesOn) {
     at(5, 20);
     press({INS, F8, F6, DN});
     EXPECT_EQ(chart(22, 20, 24, 20), "║\n║");
-    EXPECT_EQ(*grid_cell(24, 20), 0);
+    EXPECT_EQ(*grid_cell(doc(), 24, 20), 0);
     EXPECT_EQ(ed.cursor_row, 5);
 }
 

@@ -22,25 +22,24 @@ namespace {
 template <class Base>
 class MovesFixture : public Base {
 protected:
-    static void mark(std::initializer_list<row_span> rows, int top) {
-        for (int r = 0; r <= the_chart->rows; ++r) the_chart->spans[r] = {0, 0};
+    void mark(std::initializer_list<row_span> rows, int top) {
+        ::chart& d = this->doc();  // the class has a chart() of its own
+        for (int r = 0; r <= d.rows; ++r) d.spans[r] = {0, 0};
         int r = top;
         for (const row_span& s : rows) {
-            the_chart->spans[r] = s;
-            for (int c = s.first; c <= s.last; ++c) *grid_cell(r, c) = '#';
+            d.spans[r] = s;
+            for (int c = s.first; c <= s.last; ++c) *grid_cell(d, r, c) = '#';
             ++r;
         }
     }
     // The grid, without the blank rows at the bottom.
-    static std::string grid_text(int top, int left, int bottom, int right) {
-        std::string picture = grid_picture(top, left, bottom, right);
+    std::string grid_text(int top, int left, int bottom, int right) {
+        std::string picture = this->grid_picture(top, left, bottom, right);
         while (!picture.empty() && picture.back() == '\n') picture.pop_back();
         return picture;
     }
     // The chart in the grid.
-    static std::string chart(int top, int left, int bottom, int right) {
-        return grid_text(top, left, bottom, right);
-    }
+    std::string chart(int top, int left, int bottom, int right) { return grid_text(top, left, bottom, right); }
 };
 // Region moves on a chart value, with no program started, and F5 through
 // the program's keys.
@@ -69,23 +68,23 @@ TEST_F(RegionMoves, MoveRoomTestsEveryCellTheRegionMovesOnto) {
         {DIR_UP, 0, 0, 0, 0, "nothing requested"},
     };
     for (const auto& c : cases) {
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        clear_rect(doc(), 1, 1, doc().rows, doc().cols);
         mark({{10, 20}, {14, 16}, {12, 18}}, 10);
-        if (c.obstacle_row) *grid_cell(c.obstacle_row, c.obstacle_col) = 'X';
-        EXPECT_EQ(move_room(c.request, c.direction), c.room) << c.what;
+        if (c.obstacle_row) *grid_cell(doc(), c.obstacle_row, c.obstacle_col) = 'X';
+        EXPECT_EQ(move_room(doc(), c.request, c.direction), c.room) << c.what;
     }
 }
 
 TEST_F(RegionMoves, MoveRoomStopsAtTheChartEdges) {
     mark({{1, 3}, {1, 3}}, 1);
-    EXPECT_EQ(move_room(5, DIR_UP), 0);
-    EXPECT_EQ(move_room(5, DIR_LEFT), 0);
-    const int16_t last = static_cast<int16_t>(the_chart->cols);
-    mark({{static_cast<int16_t>(last - 2), last}}, the_chart->rows - 1);
-    EXPECT_EQ(move_room(5, DIR_RIGHT), 0);
-    EXPECT_EQ(move_room(5, DIR_DOWN), 1);
-    for (int r = 0; r <= the_chart->rows; ++r) the_chart->spans[r] = {0, 0};
-    EXPECT_EQ(move_room(5, DIR_DOWN), 0);  // nothing marked
+    EXPECT_EQ(move_room(doc(), 5, DIR_UP), 0);
+    EXPECT_EQ(move_room(doc(), 5, DIR_LEFT), 0);
+    const int16_t last = static_cast<int16_t>(doc().cols);
+    mark({{static_cast<int16_t>(last - 2), last}}, doc().rows - 1);
+    EXPECT_EQ(move_room(doc(), 5, DIR_RIGHT), 0);
+    EXPECT_EQ(move_room(doc(), 5, DIR_DOWN), 1);
+    for (int r = 0; r <= doc().rows; ++r) doc().spans[r] = {0, 0};
+    EXPECT_EQ(move_room(doc(), 5, DIR_DOWN), 0);  // nothing marked
 }
 
 TEST_F(RegionMoves, ShiftRegionMovesEveryCellAndLeavesSpacesBehind) {
@@ -100,11 +99,11 @@ TEST_F(RegionMoves, ShiftRegionMovesEveryCellAndLeavesSpacesBehind) {
         {DIR_LEFT, 1, "\nab\ncd\nef"},
     };
     for (const auto& c : cases) {
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
-        for (int r = 0; r <= the_chart->rows; ++r) the_chart->spans[r] = {0, 0};
+        clear_rect(doc(), 1, 1, doc().rows, doc().cols);
+        for (int r = 0; r <= doc().rows; ++r) doc().spans[r] = {0, 0};
         put_picture(3, 4, "ab\ncd\nef");
-        for (int r = 3; r <= 5; ++r) the_chart->spans[r] = {4, 5};
-        ASSERT_EQ(shift_region(c.count, c.direction), 1);
+        for (int r = 3; r <= 5; ++r) doc().spans[r] = {4, 5};
+        ASSERT_EQ(shift_region(doc(), c.count, c.direction), 1);
         int left = c.direction == DIR_LEFT ? 3 : c.direction == DIR_RIGHT ? 2 : 4;
         EXPECT_EQ(grid_text(2, left, 8, 9), c.after) << c.direction << " " << c.count;
     }
@@ -112,12 +111,12 @@ TEST_F(RegionMoves, ShiftRegionMovesEveryCellAndLeavesSpacesBehind) {
 
 TEST_F(RegionMoves, ShiftRegionRefusesWhatItCannotDo) {
     put_picture(1, 1, "ab");
-    for (int r = 0; r <= the_chart->rows; ++r) the_chart->spans[r] = {0, 0};
-    the_chart->spans[1] = {1, 2};
-    EXPECT_EQ(shift_region(0, DIR_DOWN), 0);
-    EXPECT_EQ(shift_region(1, 7), 0);
-    EXPECT_EQ(shift_region(1, DIR_UP), 0);  // past the chart edge
-    EXPECT_EQ(shift_region(1, DIR_LEFT), 0);
+    for (int r = 0; r <= doc().rows; ++r) doc().spans[r] = {0, 0};
+    doc().spans[1] = {1, 2};
+    EXPECT_EQ(shift_region(doc(), 0, DIR_DOWN), 0);
+    EXPECT_EQ(shift_region(doc(), 1, 7), 0);
+    EXPECT_EQ(shift_region(doc(), 1, DIR_UP), 0);  // past the chart edge
+    EXPECT_EQ(shift_region(doc(), 1, DIR_LEFT), 0);
     EXPECT_EQ(grid_text(1, 1, 1, 5), "ab");
 }
 
@@ -128,13 +127,13 @@ TEST_F(MovesTest, MoveGroupMovesTheGroupBelowTheCellAndLeavesTheCursor) {
                 "│ X │\n"
                 "└───┘");
     at(1, 1);
-    EXPECT_EQ(move_group(3, 7, 2, DIR_DOWN), 2);
+    EXPECT_EQ(move_group(doc(), 3, 7, 2, DIR_DOWN), 2);
     EXPECT_EQ(ed.cursor_row, 1);
     EXPECT_EQ(ed.cursor_col, 1);
     EXPECT_EQ(grid_text(3, 5, 8, 9), "\n\n  │\n┌─┴─┐\n│ X │\n└───┘");
-    EXPECT_EQ(move_group(10, 20, 1, DIR_DOWN), -1);
-    EXPECT_EQ(move_group(7, 7, 1, DIR_DOWN), -1);  // text, not a line
-    EXPECT_EQ(move_group(3, 7, 1, DIR_DOWN), -1);  // the blank the stem left
+    EXPECT_EQ(move_group(doc(), 10, 20, 1, DIR_DOWN), -1);
+    EXPECT_EQ(move_group(doc(), 7, 7, 1, DIR_DOWN), -1);  // text, not a line
+    EXPECT_EQ(move_group(doc(), 3, 7, 1, DIR_DOWN), -1);  // the blank the stem left
 }
 
 struct f5_case {
@@ -167,7 +166,7 @@ TEST_F(MovesTest, F5MovesTheBoxTextBlockOrGroupAtTheCursor) {
     for (const f5_case& c : cases) {
         restart();
         ASSERT_TRUE(start());
-        novice_mode() = 0;
+        novice_mode(doc()) = 0;
         put_picture(3, 6, c.before);
         at(c.row, c.col);
         keys(c.codes);

@@ -62,7 +62,7 @@ TEST_F(SymbolsTest, CtrlF3AfterStartUpWritesAFullStop) {
     put_picture(9, 39, "X");
     keys({-SC_CTRL_F3});
     loop();
-    EXPECT_EQ(*grid_cell(9, 39), '.');
+    EXPECT_EQ(*grid_cell(doc(), 9, 39), '.');
     EXPECT_EQ(ed.cursor_col, 40);
 }
 
@@ -78,7 +78,7 @@ TEST_F(SymbolsTest, ShiftF3PlacesOverAnythingAndRemembersTheSymbol) {
 TEST_F(SymbolsTest, EscInThePickerChangesNothing) {
     keys({-SC_SHIFT_F3, -SC_RIGHT, KEY_ESC});
     loop();
-    EXPECT_EQ(*grid_cell(9, 39), 0);
+    EXPECT_EQ(*grid_cell(doc(), 9, 39), 0);
     EXPECT_EQ(ed.last_symbol, '.');
     EXPECT_EQ(ed.cursor_col, 39);
 }
@@ -91,7 +91,7 @@ TEST_F(SymbolsTest, AtTheLastColumnTheCursorStaysAndTheToneSounds) {
     clear_tones();
     keys({-SC_CTRL_F3});
     loop();
-    EXPECT_EQ(*grid_cell(9, 430), '.');
+    EXPECT_EQ(*grid_cell(doc(), 9, 430), '.');
     EXPECT_EQ(ed.cursor_col, 430);
     EXPECT_EQ(error_tones(), 1);
 }

@@ -37,10 +37,10 @@ TEST_F(TextBlockTest, TextRuns) {
     };
     for (const run_case& c : cases) {
         SCOPED_TRACE(c.name);
-        clear_rect(5, 1, 5, the_chart->cols);
+        clear_rect(doc(), 5, 1, 5, doc().cols);
         put_picture(5, c.at, c.row);
         box_spec run = {};
-        EXPECT_EQ(text_run(5, c.scan, &run), c.length);
+        EXPECT_EQ(text_run(doc(), 5, c.scan, &run), c.length);
         if (c.length) {
             EXPECT_EQ(run.left, c.left);
             EXPECT_EQ(run.right, c.right);
@@ -68,10 +68,10 @@ TEST_F(TextBlockTest, TextBlocks) {
     };
     for (const block_case& c : cases) {
         SCOPED_TRACE(c.name);
-        clear_rect(1, 1, 20, 60);
+        clear_rect(doc(), 1, 1, 20, 60);
         put_picture(5, 20, c.picture);
         box_spec block = {};
-        EXPECT_EQ(find_text_block(c.row, c.col, &block), c.found);
+        EXPECT_EQ(find_text_block(doc(), c.row, c.col, &block), c.found);
         if (c.found) {
             EXPECT_EQ(block.top, c.top);
             EXPECT_EQ(block.left, c.left);
@@ -84,11 +84,11 @@ TEST_F(TextBlockTest, TextBlocks) {
 TEST_F(TextBlockTest, BlockAtTheTopAndBottomRows) {
     put_picture(1, 5, "TOP\nNEXT");
     box_spec block = {};
-    EXPECT_EQ(find_text_block(2, 5, &block), 1);
+    EXPECT_EQ(find_text_block(doc(), 2, 5, &block), 1);
     EXPECT_EQ(block.top, 1);
-    put_picture(the_chart->rows - 1, 5, "LOW\nEND");
-    EXPECT_EQ(find_text_block(the_chart->rows - 1, 5, &block), 1);
-    EXPECT_EQ(block.bottom, the_chart->rows);
+    put_picture(doc().rows - 1, 5, "LOW\nEND");
+    EXPECT_EQ(find_text_block(doc(), doc().rows - 1, 5, &block), 1);
+    EXPECT_EQ(block.bottom, doc().rows);
 }
 
 struct justify_case {
@@ -111,10 +111,10 @@ TEST_F(TextBlockTest, JustifyMovesTheFirstRunOfEachRow) {
     };
     for (const justify_case& c : cases) {
         SCOPED_TRACE(c.name);
-        clear_rect(1, 1, 20, 60);
+        clear_rect(doc(), 1, 1, 20, 60);
         put_picture(5, 10, c.before);
         box_spec area = {5, 11, 7, 17, static_cast<int16_t>(0x0701 | (c.how << 2))};
-        justify_text(&area);
+        justify_text(doc(), &area);
         std::string got = grid_picture(5, 10, 7, 18);
         while (!got.empty() && got.back() == '\n') got.pop_back();
         EXPECT_EQ(got, c.after);

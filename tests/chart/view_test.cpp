@@ -93,7 +93,7 @@ TEST_F(ViewTest, ACellWrittenInTheWindowIsInTheGridAtOnceAndScrollsWithIt) {
     view_at(1, 1, 22, 0);
     wk_goto(&ed.chart_window, 22, 5, 0);
     put_window_cell(&ed.chart_window, 'K');
-    EXPECT_EQ(*grid_cell(23, 6), 'K');
+    EXPECT_EQ(*grid_cell(doc(), 23, 6), 'K');
     move_cursor(1, 1, DIR_DOWN, &ed.chart_window);
     EXPECT_EQ(ed.view_row, 1 + SCROLL_ROWS);
     EXPECT_EQ(text_screen.cells[ed.chart_window.top + 22 - SCROLL_ROWS][ed.chart_window.left + 5].ch, 'K');
@@ -140,8 +140,8 @@ TEST_F(ViewTest, ScrollRoomLimitsAndRejectsBadDirections) {
 
 TEST_F(ViewTest, UnsupportedVideoModeDrawsNothing) {
     text_screen.video_mode = 1;
-    *grid_cell(1, 1) = 'X';
-    EXPECT_EQ(draw_view(grid_cell(1, 1), &ed.chart_window), 0);
+    *grid_cell(doc(), 1, 1) = 'X';
+    EXPECT_EQ(draw_view(grid_cell(doc(), 1, 1), &ed.chart_window), 0);
     EXPECT_NE(text_screen.cells[ed.chart_window.top][ed.chart_window.left].ch, 'X');
 }
 

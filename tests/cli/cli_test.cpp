@@ -44,12 +44,9 @@ protected:
     std::string chart_file(const std::string& name, const std::string& picture,
                            const std::vector<std::pair<int, int>>& settings = {}) {
         chart c = chart::blank();
-        {
-            active_chart_scope use(c);
-            put_picture(3, 3, picture);
-            c.settings[SET_NOVICE].value = 0;
-            for (const auto& [entry, value] : settings) c.settings[entry].value = static_cast<int16_t>(value);
-        }
+        ::put_picture(c, 3, 3, picture);
+        c.settings[SET_NOVICE].value = 0;
+        for (const auto& [entry, value] : settings) c.settings[entry].value = static_cast<int16_t>(value);
         FILE* out = std::fopen(file_path(name).c_str(), "wb");
         EXPECT_EQ(write_chart_value(out, c), 0);
         std::fclose(out);
@@ -462,9 +459,8 @@ TEST_F(CommandLine, InputsAreReadUpToWhatAChartOrPictureCanHold) {
     }
     {
         chart full = chart::blank();
-        active_chart_scope use(full);
         for (int r = 1; r <= full.rows; ++r)
-            for (int col = 1; col <= full.cols; ++col) *grid_cell(r, col) = 'x';
+            for (int col = 1; col <= full.cols; ++col) *grid_cell(full, r, col) = 'x';
         FILE* out = std::fopen(file_path("FULL.CHT").c_str(), "wb");
         ASSERT_EQ(write_chart_value(out, full), 0);
         std::fclose(out);

@@ -363,7 +363,8 @@ struct settings_page {
 };
 
 TEST(ShippedHelpFile, SettingsPagesCarryTheirEntriesRowsAndHeaders) {
-    settings_reset();
+    chart fresh;
+    settings_reset(fresh);  // the start settings, and no printer names
     std::vector<help_topic> topics = help_topics();
     const settings_page pages[] = {
         {0x97, 0, 7, "Alt-F8: the box settings and novice mode"},

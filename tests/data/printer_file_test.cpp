@@ -126,7 +126,7 @@ TEST_F(ShippedPrintersTest, TheProgramOffersTheShippedPrinters) {
     const int count = static_cast<int>(shipped.size() / PRINTER_RECORD_SIZE);
     ASSERT_GE(count, 3);
     EXPECT_EQ(printers.count, count);
-    EXPECT_EQ(the_chart->settings[SET_PRINTER].maximum, count - 1);
+    EXPECT_EQ(doc().settings[SET_PRINTER].maximum, count - 1);
     // The first is the built-in printer's equal, so that a chart prints as
     // before until another printer is chosen.
     EXPECT_STREQ(printer_names[0], "Any 10-pitch");

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "chart/chart.h"
+#include "layout/layout_work.h"
 #include "layout/structure.h"
 #include "platform/key_codes.h"
 #include "support/harness.h"
+#include "ui/editor.h"
 
 namespace {
 
@@ -77,9 +79,10 @@ TEST_F(SampleCharts, EachLoadsAtRowThreeColumnThreeWithItsBoxes) {
         std::string got = grid_picture(3, 3, 3 + rows - 1, 3 + 100);
         EXPECT_EQ(got, want) << chart.name;
         int bottom = 0, right = 0;
-        ASSERT_EQ(scan_boxes(the_chart->rows, the_chart->cols, &bottom, &right, 1), 1);
+        layout_work work(ed.doc);
+        ASSERT_EQ(scan_boxes(work, ed.doc.rows, ed.doc.cols, &bottom, &right, 1), 1);
         int boxes = 0;
-        for (int s = 1; s <= BOX_TABLE_SLOTS; ++s) boxes += the_layout.boxes[s].top > 0;
+        for (int s = 1; s <= BOX_TABLE_SLOTS; ++s) boxes += work.boxes[s].top > 0;
         EXPECT_GE(boxes, 3) << chart.name;
         EXPECT_EQ(bottom, 3 + rows - 1) << chart.name;
     }

@@ -237,9 +237,9 @@ protected:
     // The top-left corner of everything on the chart.
     static std::pair<int, int> chart_corner() {
         int top = 0, left = 0;
-        for (int r = 1; r <= the_chart->rows; ++r)
-            for (int c = 1; c <= the_chart->cols; ++c)
-                if (!is_blank_code(*grid_cell(r, c))) {
+        for (int r = 1; r <= doc().rows; ++r)
+            for (int c = 1; c <= doc().cols; ++c)
+                if (!is_blank_code(*grid_cell(doc(), r, c))) {
                     if (!top) top = r;
                     if (!left || c < left) left = c;
                 }
@@ -387,7 +387,7 @@ void TutorialWalk::page_04_the_first_box() {
     keys({CTRL_F8});
     act();
     if (checking(4)) {
-        EXPECT_EQ(the_chart->settings[SET_BOX_SIZE].value, 1) << "variable size";
+        EXPECT_EQ(doc().settings[SET_BOX_SIZE].value, 1) << "variable size";
         // The banner shows in the third part of the status lines while the
         // corner keeps showing the cursor's row.
         bool shown = false;
@@ -551,7 +551,7 @@ void TutorialWalk::page_09_line_types() {
     keys({SHIFT_F8, SHIFT_F8});
     act();
     if (checking(9)) {
-        EXPECT_EQ(the_chart->settings[SET_BOX_LINE_TYPE].value, 0);
+        EXPECT_EQ(doc().settings[SET_BOX_LINE_TYPE].value, 0);
         EXPECT_EQ(trimmed(screen_row(1, 23, 43, screen_at_end())), "Shift-F8 Boxes ────");
         EXPECT_EQ(error_tones(), 0);
     }
@@ -786,7 +786,7 @@ void TutorialWalk::page_16_printing() {
     const int first_key = mark();
     keys({-SC_F9, ' ', -SC_END, ' '});
     press(-SC_DOWN, 11);  // "Printer" is the twelfth line of the print settings
-    press(-SC_RIGHT, text_file - the_chart->settings[SET_PRINTER].value);
+    press(-SC_RIGHT, text_file - doc().settings[SET_PRINTER].value);
     const int chosen = mark();
     keys({-SC_END});
     const int asked = mark();
@@ -832,12 +832,12 @@ void TutorialWalk::page_17_menus_and_help() {
         EXPECT_TRUE(has(text_of(screen_at(menu)), "MAIN MENU")) << text_of(screen_at(menu));
         EXPECT_TRUE(has(text_of(screen_at(help)), "F2  DRAW A BOX")) << text_of(screen_at(help));
         EXPECT_EQ(screen_row(0, 1, 21, screen_at(chart_again)), "      F1 for Menu    ");
-        EXPECT_EQ(novice_mode(), 0) << "expert";
+        EXPECT_EQ(novice_mode(doc()), 0) << "expert";
     }
     keys({ALT_F1});
     act();
     if (checking(17)) {
-        EXPECT_EQ(novice_mode(), 1) << "novice again";
+        EXPECT_EQ(novice_mode(doc()), 1) << "novice again";
         EXPECT_EQ(chart(3, 3, 12, 40), tidied_chart);
         EXPECT_EQ(error_tones(), 0);
     }
@@ -872,7 +872,7 @@ void TutorialWalk::page_18_leaving() {
         ASSERT_TRUE(start());
         loop();
         EXPECT_EQ(chart(3, 3, 12, 40), tidied_chart);
-        EXPECT_STREQ(printer_names[the_chart->settings[SET_PRINTER].value], "Text file (.PRN)");
+        EXPECT_STREQ(printer_names[doc().settings[SET_PRINTER].value], "Text file (.PRN)");
     }
 }
 

@@ -30,23 +30,23 @@ std::string row_record(long first, long last, const std::string& cells) {
 
 std::string with_end_mark(const std::string& bytes) { return bytes + '\x1A'; }
 
-void fence_grid(int top, int left, int bottom, int right) {
-    for (int r = 0; r <= the_chart->rows; ++r)
-        for (int c = 0; c <= the_chart->cols; ++c)
-            *grid_cell(r, c) = (r >= top && r <= bottom && c >= left && c <= right) ? ' ' : '#';
+void fence_grid(chart& doc, int top, int left, int bottom, int right) {
+    for (int r = 0; r <= doc.rows; ++r)
+        for (int c = 0; c <= doc.cols; ++c)
+            *grid_cell(doc, r, c) = (r >= top && r <= bottom && c >= left && c <= right) ? ' ' : '#';
 }
 
-std::string fence_damage(int top, int left, int bottom, int right) {
+std::string fence_damage(const chart& doc, int top, int left, int bottom, int right) {
     char text[120];
-    for (int r = 0; r <= the_chart->rows; ++r)
-        for (int c = 0; c <= the_chart->cols; ++c)
-            if (!(r >= top && r <= bottom && c >= left && c <= right) && *grid_cell(r, c) != '#') {
+    for (int r = 0; r <= doc.rows; ++r)
+        for (int c = 0; c <= doc.cols; ++c)
+            if (!(r >= top && r <= bottom && c >= left && c <= right) && *grid_cell(doc, r, c) != '#') {
                 std::snprintf(text, sizeof text, "cell %d,%d outside the area changed to 0x%02X", r, c,
-                              *grid_cell(r, c));
+                              *grid_cell(doc, r, c));
                 return text;
             }
-    for (int r = 1; r <= the_chart->rows; ++r) {
-        const row_span& s = the_chart->spans[r];
+    for (int r = 1; r <= doc.rows; ++r) {
+        const row_span& s = doc.spans[r];
         if (s.first == 0) continue;
         if (r < top || r > bottom || s.first < left || s.last > right || s.first > s.last) {
             std::snprintf(text, sizeof text, "row %d marked {%d, %d} outside rows %d-%d, columns %d-%d", r, s.first,
@@ -57,11 +57,11 @@ std::string fence_damage(int top, int left, int bottom, int right) {
     return "";
 }
 
-std::string marked_rows() {
+std::string marked_rows(const chart& doc) {
     std::string s;
-    for (int r = 1; r <= the_chart->rows; ++r)
-        if (the_chart->spans[r].first)
-            s += std::to_string(r) + ":" + std::to_string(the_chart->spans[r].first) + "-" +
-                 std::to_string(the_chart->spans[r].last) + " ";
+    for (int r = 1; r <= doc.rows; ++r)
+        if (doc.spans[r].first)
+            s += std::to_string(r) + ":" + std::to_string(doc.spans[r].first) + "-" +
+                 std::to_string(doc.spans[r].last) + " ";
     return s;
 }

@@ -12,11 +12,11 @@ std::string chart_header(int top, int left, int bottom, int right, int value_cou
 std::string row_record(long first, long last, const std::string& cells);
 std::string with_end_mark(const std::string& bytes);
 
-// Fills the whole block, row 0 and column 0 included, with '#' except the
+// Fills the chart's whole block, row 0 and column 0 included, with '#' except the
 // rectangle, which is left blank (spaces).
-void fence_grid(int top, int left, int bottom, int right);
+void fence_grid(chart& c, int top, int left, int bottom, int right);
 // "" when every '#' is still there and every marked span lies in the
 // rectangle with first <= last; otherwise what went wrong.
-std::string fence_damage(int top, int left, int bottom, int right);
+std::string fence_damage(const chart& c, int top, int left, int bottom, int right);
 // The rows the row span table marks, as "row:first-last " for each.
-std::string marked_rows();
+std::string marked_rows(const chart& c);

@@ -31,31 +31,29 @@ protected:
     // A chart of the program's size with its blanks zero codes, a picture
     // put in with its top-left at (row, col): row 0 and column 0 are scratch.
     static chart with_picture(int row, int col, const std::string& picture) {
-        chart c = chart::blank(the_chart->rows, the_chart->cols);
-        active_chart_scope scope(c);
-        put_picture(row, col, picture);
+        chart c = chart::blank(doc().rows, doc().cols);
+        ::put_picture(c, row, col, picture);
         return c;
     }
     // A work area as the commands leave it before putting a chart back: the
     // chart cells spaces, the scratch row and column zero codes, with a picture
     // put in at (0, 0).
     static chart work_area(const std::string& picture) {
-        chart c = chart::blank(the_chart->rows, the_chart->cols);
-        active_chart_scope scope(c);
-        clear_rect(1, 1, c.rows, c.cols);
-        put_picture(0, 0, picture);
+        chart c = chart::blank(doc().rows, doc().cols);
+        clear_rect(c, 1, 1, c.rows, c.cols);
+        ::put_picture(c, 0, 0, picture);
         return c;
     }
     file_ref ref{};
 };
 
-// The cells of the active chart, a zero code as '·', a space as ' ', and
-// nothing cut off the line ends.
-std::string raw_picture(int top, int left, int bottom, int right) {
+// The cells of the chart, a zero code as '·', a space as ' ', and nothing
+// cut off the line ends.
+std::string raw_picture(const chart& c, int top, int left, int bottom, int right) {
     std::string out;
     for (int r = top; r <= bottom; ++r) {
-        for (int c = left; c <= right; ++c) {
-            const uint8_t code = *grid_cell(r, c);
+        for (int col = left; col <= right; ++col) {
+            const uint8_t code = *c.cell(r, col);
             if (code == 0x00) {
                 out += "·";
             } else {
@@ -96,7 +94,7 @@ struct round_trip_case {
 };
 
 TEST_F(ChartCopyTest, ACopyPlacedBackIsTheFileReadBack) {
-    const int bottom = the_chart->rows, right = the_chart->cols;
+    const int bottom = doc().rows, right = doc().cols;
     const round_trip_case cases[] = {
         {"a blank row inside the chart comes back as one zero code", 5, 4, "AB\n\n..C", "", 2, 2, 0, 0, FILE_DONE, 0, 0,
          "········\n"
@@ -154,25 +152,17 @@ TEST_F(ChartCopyTest, ACopyPlacedBackIsTheFileReadBack) {
     for (const round_trip_case& c : cases) {
         chart source = with_picture(c.row, c.col, c.picture);
         chart_copy copy;
-        {
-            active_chart_scope scope(source);
-            measure_chart();
-            ASSERT_EQ(copy.take(source.spans), FILE_DONE) << c.name;
-            ASSERT_EQ(write_chart_file(source.spans, &ref, EXT_CHART), FILE_DONE) << c.name;
-        }
+        measure_chart(source);
+        ASSERT_EQ(copy.take(source), FILE_DONE) << c.name;
+        ASSERT_EQ(write_chart_file(source, &ref, EXT_CHART), FILE_DONE) << c.name;
         EXPECT_EQ(copy.bytes, read_file("COPY.CHT")) << c.name;
 
         chart by_copy = work_area(c.work), by_file = by_copy;
         int copy_code, file_code;
-        {
-            active_chart_scope scope(by_copy);
-            copy_code = copy.place(c.top, c.left, by_copy.spans, c.at_least_3, 0, c.clip);
-            EXPECT_EQ(raw_picture(c.shown_top, c.shown_left, c.shown_top + 4, c.shown_left + 7), c.placed) << c.name;
-        }
-        {
-            active_chart_scope scope(by_file);
-            file_code = read_chart_file(c.top, c.left, by_file.spans, &ref, EXT_CHART, c.at_least_3, 0, c.clip);
-        }
+        copy_code = copy.place(by_copy, c.top, c.left, c.at_least_3, 0, c.clip);
+        EXPECT_EQ(raw_picture(by_copy, c.shown_top, c.shown_left, c.shown_top + 4, c.shown_left + 7), c.placed)
+            << c.name;
+        file_code = read_chart_file(by_file, c.top, c.left, &ref, EXT_CHART, c.at_least_3, 0, c.clip);
         EXPECT_EQ(copy_code, c.code) << c.name;
         EXPECT_EQ(file_code, c.code) << c.name;
         EXPECT_TRUE(by_copy.cells == by_file.cells) << c.name;
@@ -187,16 +177,10 @@ TEST_F(ChartCopyTest, TakingSetsTheAreaSettingsAsTheFileWriterDoes) {
     chart by_copy = with_picture(4, 7, "x\n\n  yz");
     chart by_file = by_copy;
     chart_copy copy;
-    {
-        active_chart_scope scope(by_copy);
-        measure_chart();
-        ASSERT_EQ(copy.take(by_copy.spans), FILE_DONE);
-    }
-    {
-        active_chart_scope scope(by_file);
-        measure_chart();
-        ASSERT_EQ(write_chart_file(by_file.spans, &ref, EXT_CHART), FILE_DONE);
-    }
+    measure_chart(by_copy);
+    ASSERT_EQ(copy.take(by_copy), FILE_DONE);
+    measure_chart(by_file);
+    ASSERT_EQ(write_chart_file(by_file, &ref, EXT_CHART), FILE_DONE);
     EXPECT_EQ(area_of(by_copy), "4,7 to 6,10");
     EXPECT_EQ(area_of(by_file), area_of(by_copy));
     EXPECT_EQ(by_copy.settings[SET_VERSION].value, by_file.settings[SET_VERSION].value);
@@ -211,11 +195,8 @@ struct cut_case {
 TEST_F(ChartCopyTest, ADamagedCopyIsReportedAsTheDamagedFileWouldBe) {
     chart source = with_picture(3, 3, "one\ntwo\nsix");
     chart_copy whole;
-    {
-        active_chart_scope scope(source);
-        measure_chart();
-        ASSERT_EQ(whole.take(source.spans), FILE_DONE);
-    }
+    measure_chart(source);
+    ASSERT_EQ(whole.take(source), FILE_DONE);
     // Three row records of "3\r\n5\r\n" and three cells, and the end mark.
     const size_t header = whole.bytes.size() - 3 * 9 - 1;
     const cut_case cases[] = {
@@ -233,16 +214,8 @@ TEST_F(ChartCopyTest, ADamagedCopyIsReportedAsTheDamagedFileWouldBe) {
         chart by_copy = work_area(""), by_file = by_copy;
         int copy_code, file_code;
         chart_read_report copy_report, file_report;
-        {
-            active_chart_scope scope(by_copy);
-            copy_code = copy.place(1, 1, by_copy.spans, 0, 0, 0);
-            copy_report = last_chart_read;
-        }
-        {
-            active_chart_scope scope(by_file);
-            file_code = read_chart_file(1, 1, by_file.spans, &ref, EXT_CHART, 0, 0, 0);
-            file_report = last_chart_read;
-        }
+        copy_code = copy.place(by_copy, 1, 1, 0, 0, 0, &copy_report);
+        file_code = read_chart_file(by_file, 1, 1, &ref, EXT_CHART, 0, 0, 0, &file_report);
         EXPECT_EQ(copy_code, file_code) << c.name;
         EXPECT_TRUE(by_copy.cells == by_file.cells) << c.name;
         EXPECT_EQ(spans_of(by_copy), spans_of(by_file)) << c.name;
@@ -261,16 +234,13 @@ TEST_F(ChartCopyTest, ACopyThatHoldsNothingIsAFileThatIsNotThere) {
     const chart before = work;
     chart_copy copy;
     EXPECT_FALSE(copy.held());
-    {
-        active_chart_scope scope(work);
-        EXPECT_EQ(copy.place(3, 3, work.spans, 0, 0, 0), FILE_NOT_OPENED);
-        measure_chart();
-        ASSERT_EQ(copy.take(work.spans), FILE_DONE);
-        EXPECT_TRUE(copy.held());
-        copy.release();
-        EXPECT_FALSE(copy.held());
-        EXPECT_EQ(copy.place(3, 3, work.spans, 0, 0, 0), FILE_NOT_OPENED);
-    }
+    EXPECT_EQ(copy.place(work, 3, 3, 0, 0, 0), FILE_NOT_OPENED);
+    measure_chart(work);
+    ASSERT_EQ(copy.take(work), FILE_DONE);
+    EXPECT_TRUE(copy.held());
+    copy.release();
+    EXPECT_FALSE(copy.held());
+    EXPECT_EQ(copy.place(work, 3, 3, 0, 0, 0), FILE_NOT_OPENED);
     EXPECT_TRUE(work.cells == before.cells);
 }
 

@@ -33,13 +33,13 @@ protected:
         ProgramTest::TearDown();
     }
     int save() {
-        measure_chart();
-        return write_chart_file(the_chart->spans, &ref, EXT_CHART);
+        measure_chart(doc());
+        return write_chart_file(doc(), &ref, EXT_CHART);
     }
     int load(int top = 1, int left = 1, int at_least_3 = 1, int take_settings = 1, int clip = 0) {
-        return read_chart_file(top, left, the_chart->spans, &ref, EXT_CHART, at_least_3, take_settings, clip);
+        return read_chart_file(doc(), top, left, &ref, EXT_CHART, at_least_3, take_settings, clip);
     }
-    void clear_chart() { clear_rect(1, 1, the_chart->rows, the_chart->cols); }
+    void clear_chart() { clear_rect(doc(), 1, 1, doc().rows, doc().cols); }
     file_ref ref{};
 };
 
@@ -47,7 +47,7 @@ TEST_F(ChartFileTest, AnEmptyChartIsTheHeaderAndOneCell) {
     ASSERT_EQ(save(), 0);
     std::string expected = chart_header(1, 1, 1, 1) + "1\r\n1\r\n" + std::string(1, '\0') + "\x1A";
     EXPECT_EQ(read_file("ORG.CHT"), expected);
-    EXPECT_EQ(chart_header_io(HEADER_SIZE, nullptr, 0), 552);
+    EXPECT_EQ(chart_header_io(doc(), HEADER_SIZE, nullptr, 0), 552);
 }
 
 TEST_F(ChartFileTest, BlankRowsInsideTheChartAreStoredAsOneCell) {
@@ -58,13 +58,13 @@ TEST_F(ChartFileTest, BlankRowsInsideTheChartAreStoredAsOneCell) {
     std::string rows = row_record(10, 11, "AB") + row_record(10, 10, blank) + row_record(10, 10, blank) +
                        row_record(10, 10, blank) + row_record(7, 7, "C");
     EXPECT_EQ(read_file("ORG.CHT"), chart_header(5, 7, 9, 11) + rows + "\x1A");
-    EXPECT_EQ(the_chart->settings[SET_AREA_TOP].value, 5);
-    EXPECT_EQ(the_chart->settings[SET_AREA_RIGHT].value, 11);
+    EXPECT_EQ(doc().settings[SET_AREA_TOP].value, 5);
+    EXPECT_EQ(doc().settings[SET_AREA_RIGHT].value, 11);
 }
 
 TEST_F(ChartFileTest, TitlesAndSettingsTravelWithTheChart) {
-    std::snprintf(the_chart->titles[0], sizeof the_chart->titles[0], "%s", "Sales department");
-    the_chart->settings[SET_BOX_WIDTH].value = 22;
+    std::snprintf(doc().titles[0], sizeof doc().titles[0], "%s", "Sales department");
+    doc().settings[SET_BOX_WIDTH].value = 22;
     put_picture(2, 2, "x");
     ASSERT_EQ(save(), 0);
     std::string bytes = read_file("ORG.CHT");
@@ -79,31 +79,31 @@ TEST_F(ChartFileTest, ASavedChartComesBackAtRow3Column3) {
     ASSERT_EQ(save(), 0);
     clear_chart();
     ASSERT_EQ(load(), 0);
-    EXPECT_EQ(*grid_cell(3, 3), 'A');
-    EXPECT_EQ(*grid_cell(23, 103), 'Z');
+    EXPECT_EQ(*grid_cell(doc(), 3, 3), 'A');
+    EXPECT_EQ(*grid_cell(doc(), 23, 103), 'Z');
     EXPECT_EQ(grid_picture(13, 53, 13, 55), "mid");
     std::string expected = "\n\n  A" + std::string(10, '\n') + std::string(52, ' ') + "mid" + std::string(10, '\n') +
                            std::string(102, ' ') + "Z\n";
     EXPECT_EQ(grid_picture(1, 1, 24, 110), expected);
-    EXPECT_EQ(the_chart->spans[2].first, 0);
-    EXPECT_EQ(the_chart->spans[3].first, 3);
-    EXPECT_EQ(the_chart->spans[3].last, 3);
-    EXPECT_EQ(the_chart->spans[13].first, 53);
-    EXPECT_EQ(the_chart->spans[13].last, 55);
-    EXPECT_EQ(the_chart->spans[23].last, 103);
-    EXPECT_EQ(the_chart->spans[24].first, 0);
+    EXPECT_EQ(doc().spans[2].first, 0);
+    EXPECT_EQ(doc().spans[3].first, 3);
+    EXPECT_EQ(doc().spans[3].last, 3);
+    EXPECT_EQ(doc().spans[13].first, 53);
+    EXPECT_EQ(doc().spans[13].last, 55);
+    EXPECT_EQ(doc().spans[23].last, 103);
+    EXPECT_EQ(doc().spans[24].first, 0);
 }
 
 TEST_F(ChartFileTest, EveryByteValueRoundTrips) {
     // 0x1A is the end mark; the program never puts it into a chart.
-    for (int c = 1; c < 256; ++c) *grid_cell(10, c) = static_cast<uint8_t>(c == 0x1A ? 'x' : c);
-    *grid_cell(10, 256) = 'E';  // 0xFF is blank: the row's last cell must not be
+    for (int c = 1; c < 256; ++c) *grid_cell(doc(), 10, c) = static_cast<uint8_t>(c == 0x1A ? 'x' : c);
+    *grid_cell(doc(), 10, 256) = 'E';  // 0xFF is blank: the row's last cell must not be
     refresh_view();
     ASSERT_EQ(save(), 0);
     clear_chart();
     ASSERT_EQ(load(10, 1, 0), 0);
-    for (int c = 1; c < 256; ++c) EXPECT_EQ(*grid_cell(10, c), c == 0x1A ? 'x' : c) << c;
-    EXPECT_EQ(marked_rows(), "10:1-256 ");
+    for (int c = 1; c < 256; ++c) EXPECT_EQ(*grid_cell(doc(), 10, c), c == 0x1A ? 'x' : c) << c;
+    EXPECT_EQ(marked_rows(doc()), "10:1-256 ");
 }
 
 TEST_F(ChartFileTest, AChartTooTallForRow3IsReadAtRow1) {
@@ -111,15 +111,15 @@ TEST_F(ChartFileTest, AChartTooTallForRow3IsReadAtRow1) {
     put_picture(150, 5, "bottom");
     ASSERT_EQ(save(), 0);
     clear_chart();
-    *grid_cell(1, 1) = 'k';
+    *grid_cell(doc(), 1, 1) = 'k';
     EXPECT_EQ(load(1, 1, 1), FILE_AREA_TAKEN);
     EXPECT_EQ(grid_picture(1, 1, 3, 10), "k\n\n");
-    *grid_cell(1, 1) = ' ';
+    *grid_cell(doc(), 1, 1) = ' ';
     ASSERT_EQ(load(1, 1, 0), 0);
     // The stored area (rows 2-150, columns 5-10) moves to row 1, column 1.
     EXPECT_EQ(grid_picture(1, 1, 1, 10), "top");
     EXPECT_EQ(grid_picture(149, 1, 149, 10), "bottom");
-    EXPECT_EQ(the_chart->spans[150].first, 0);
+    EXPECT_EQ(doc().spans[150].first, 0);
 }
 
 TEST_F(ChartFileTest, ClipLoadsUpToTheLastGridRowAndColumn) {
@@ -128,7 +128,7 @@ TEST_F(ChartFileTest, ClipLoadsUpToTheLastGridRowAndColumn) {
     clear_chart();
     ASSERT_EQ(load(149, 427, 0, 0, 1), 0);
     EXPECT_EQ(grid_picture(149, 427, 150, 430), "abcd\nghij");
-    EXPECT_EQ(marked_rows(), "149:427-430 150:427-430 ");
+    EXPECT_EQ(marked_rows(doc()), "149:427-430 150:427-430 ");
     EXPECT_EQ(load(149, 427, 0, 0, 0), FILE_AREA_TAKEN);
 }
 
@@ -139,7 +139,7 @@ TEST_F(ChartFileTest, TheEndMarkInsideARowEndsTheLoad) {
     clear_chart();
     ASSERT_EQ(load(1, 1, 0), FILE_DAMAGED);
     EXPECT_EQ(grid_picture(1, 1, 2, 5), "ab\n");
-    EXPECT_EQ(marked_rows(), "1:1-5 ");
+    EXPECT_EQ(marked_rows(doc()), "1:1-5 ");
 }
 
 struct header_case {
@@ -159,18 +159,18 @@ TEST_F(ChartFileTest, AFileWithoutACompleteHeaderChangesNothing) {
         {"three title lines", good.substr(0, good.size() - 17)},
     };
     put_picture(5, 5, "keep");
-    std::snprintf(the_chart->titles[0], sizeof the_chart->titles[0], "%s", "mine");
-    the_chart->settings[SET_BOX_WIDTH].value = 40;
-    the_chart->settings[SET_AREA_TOP].value = 77;
+    std::snprintf(doc().titles[0], sizeof doc().titles[0], "%s", "mine");
+    doc().settings[SET_BOX_WIDTH].value = 40;
+    doc().settings[SET_AREA_TOP].value = 77;
     for (const header_case& c : cases) {
         write_file("ORG.CHT", c.bytes);
-        the_chart->spans[5] = {5, 8};
+        doc().spans[5] = {5, 8};
         EXPECT_EQ(load(), FILE_NOT_CHART) << c.name;
         EXPECT_EQ(grid_picture(5, 5, 5, 8), "keep") << c.name;
-        EXPECT_STREQ(the_chart->titles[0], "mine") << c.name;
-        EXPECT_EQ(the_chart->settings[SET_BOX_WIDTH].value, 40) << c.name;
-        EXPECT_EQ(the_chart->settings[SET_AREA_TOP].value, 77) << c.name;
-        EXPECT_EQ(the_chart->spans[5].first, 5) << c.name;
+        EXPECT_STREQ(doc().titles[0], "mine") << c.name;
+        EXPECT_EQ(doc().settings[SET_BOX_WIDTH].value, 40) << c.name;
+        EXPECT_EQ(doc().settings[SET_AREA_TOP].value, 77) << c.name;
+        EXPECT_EQ(doc().spans[5].first, 5) << c.name;
     }
 }
 
@@ -180,12 +180,12 @@ TEST_F(ChartFileTest, TakingSettingsReplacesEntriesAndTitlesAndRewritesTheDate) 
     write_file("ORG.CHT", with_end_mark(header + row_record(1, 1, "q")));
     clear_chart();
     ASSERT_EQ(load(1, 1, 0, 0), 0);
-    EXPECT_EQ(the_chart->settings[SET_BOX_WIDTH].value, 15);
-    EXPECT_STREQ(the_chart->titles[0], "");
+    EXPECT_EQ(doc().settings[SET_BOX_WIDTH].value, 15);
+    EXPECT_STREQ(doc().titles[0], "");
     ASSERT_EQ(load(1, 1, 0, 1), FILE_AREA_TAKEN);  // the cell is taken now, yet the header was read
-    EXPECT_EQ(the_chart->settings[SET_BOX_WIDTH].value, 33);
-    EXPECT_STREQ(the_chart->titles[0], "Board");
-    EXPECT_STREQ(the_chart->titles[4], "March 7, 1988");
+    EXPECT_EQ(doc().settings[SET_BOX_WIDTH].value, 33);
+    EXPECT_STREQ(doc().titles[0], "Board");
+    EXPECT_STREQ(doc().titles[4], "March 7, 1988");
 
     // "Manually entered" keeps the date line of the file.
     std::string manual = header;
@@ -193,8 +193,8 @@ TEST_F(ChartFileTest, TakingSettingsReplacesEntriesAndTitlesAndRewritesTheDate) 
     write_file("ORG.CHT", with_end_mark(manual + row_record(1, 1, "q")));
     clear_chart();
     ASSERT_EQ(load(1, 1, 0, 1), 0);
-    EXPECT_EQ(the_chart->settings[SET_DATE_FORMAT].value, 0);
-    EXPECT_STREQ(the_chart->titles[4], "June 1, 1970");
+    EXPECT_EQ(doc().settings[SET_DATE_FORMAT].value, 0);
+    EXPECT_STREQ(doc().titles[4], "June 1, 1970");
 }
 
 TEST_F(ChartFileTest, ValuesOutsideTheirRangesAreBroughtIntoThem) {
@@ -205,16 +205,16 @@ TEST_F(ChartFileTest, ValuesOutsideTheirRangesAreBroughtIntoThem) {
     header.replace(header.find("\r\n15\r\n"), 6, "\r\n-5\r\n");
     write_file("ORG.CHT", with_end_mark(header + row_record(1, 1, "q")));
     ASSERT_EQ(load(1, 1, 0, 1), 0);
-    EXPECT_EQ(the_chart->settings[SET_BOX_LINE_TYPE].value, 2);
-    EXPECT_EQ(the_chart->settings[SET_BOX_WIDTH].value, 1);
-    EXPECT_EQ(the_chart->settings[SET_PRINTER].value, 0);
+    EXPECT_EQ(doc().settings[SET_BOX_LINE_TYPE].value, 2);
+    EXPECT_EQ(doc().settings[SET_BOX_WIDTH].value, 1);
+    EXPECT_EQ(doc().settings[SET_PRINTER].value, 0);
 }
 
 TEST_F(ChartFileTest, NoNameAndNoFile) {
     file_ref empty{};
     empty.drive = 'C';
-    EXPECT_EQ(write_chart_file(the_chart->spans, &empty, EXT_CHART), FILE_NO_NAME);
-    EXPECT_EQ(read_chart_file(1, 1, the_chart->spans, &empty, EXT_CHART, 1, 1, 0), FILE_NO_NAME);
+    EXPECT_EQ(write_chart_file(doc(), &empty, EXT_CHART), FILE_NO_NAME);
+    EXPECT_EQ(read_chart_file(doc(), 1, 1, &empty, EXT_CHART, 1, 1, 0), FILE_NO_NAME);
     EXPECT_EQ(load(), FILE_NOT_OPENED);
 }
 
@@ -227,7 +227,7 @@ protected:
         ASSERT_EQ(save(), 0);
         old_bytes = read_file("ORG.CHT");
         for (int r = 10; r <= 60; ++r)
-            for (int c = 1; c <= 400; ++c) *grid_cell(r, c) = 'n';
+            for (int c = 1; c <= 400; ++c) *grid_cell(doc(), r, c) = 'n';
         refresh_view();
     }
     void expect_old_file_only() {
@@ -325,13 +325,13 @@ TEST_F(FaultyFileTest, FaultsStayInsideTheCheckedArea) {
     };
     for (const fault_case& c : cases) {
         write_file("ORG.CHT", c.bytes);
-        for (row_span& s : the_chart->spans) s = {0, 0};
+        for (row_span& s : doc().spans) s = {0, 0};
         // The file's area goes to rows 3-5, columns 1-6 (fenced; nothing else is blank).
-        fence_grid(3, 1, 5, 6);
+        fence_grid(doc(), 3, 1, 5, 6);
         EXPECT_EQ(load(3, 1, 0, 0), c.code) << c.name;
-        EXPECT_EQ(fence_damage(3, 1, 5, 6), "") << c.name;
+        EXPECT_EQ(fence_damage(doc(), 3, 1, 5, 6), "") << c.name;
         EXPECT_EQ(grid_picture(3, 1, 5, 6), c.picture) << c.name;
-        EXPECT_EQ(marked_rows(), c.marked) << c.name;
+        EXPECT_EQ(marked_rows(doc()), c.marked) << c.name;
     }
 }
 

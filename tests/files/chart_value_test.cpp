@@ -108,8 +108,7 @@ TEST(ChartValue, ADamagedFileGivesItsCodeAndThePartBeforeTheFault) {
     EXPECT_NE(read_chart_value(in, c), 0);
     std::fclose(in);
     ASSERT_TRUE(c.has_cells());
-    active_chart_scope use(c);
-    EXPECT_EQ(measure_chart(), 0);  // nothing was placed
+    EXPECT_EQ(measure_chart(c), 0);  // nothing was placed
 }
 
 #ifdef MARVELUX_TIDY_CHART

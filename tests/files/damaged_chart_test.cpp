@@ -64,7 +64,7 @@ protected:
         for (int k = 1; k <= 100; ++k) help += (k > 1 ? "\x0B" : "") + std::string("Topic ") + std::to_string(k);
         write_file("M!HELP.TXT", help + "\x1A");
         ASSERT_TRUE(start());
-        novice_mode() = 0;
+        novice_mode(doc()) = 0;
         set_file_ref(&ref, 'C', "CUT");
     }
     // CUT.CHT: the nine rows at rows 10-18, column 5, with the title "Cut"
@@ -72,14 +72,14 @@ protected:
     // put back. The whole file's bytes.
     std::string write_nine_rows() {
         for (int k = 1; k <= ROWS; ++k) put_picture(9 + k, 5, row_text(k));
-        std::snprintf(the_chart->titles[0], sizeof the_chart->titles[0], "%s", "Cut");
-        the_chart->settings[SET_BOX_WIDTH].value = 22;
-        measure_chart();
-        EXPECT_EQ(write_chart_file(the_chart->spans, &ref, EXT_CHART), 0);
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        std::snprintf(doc().titles[0], sizeof doc().titles[0], "%s", "Cut");
+        doc().settings[SET_BOX_WIDTH].value = 22;
+        measure_chart(doc());
+        EXPECT_EQ(write_chart_file(doc(), &ref, EXT_CHART), 0);
+        clear_rect(doc(), 1, 1, doc().rows, doc().cols);
         refresh_view();
-        the_chart->settings[SET_BOX_WIDTH].value = 15;
-        the_chart->titles[0][0] = 0;
+        doc().settings[SET_BOX_WIDTH].value = 15;
+        doc().titles[0][0] = 0;
         return read_file("CUT.CHT");
     }
     // CUT.CHT cut ten cells into its fifth row: four whole rows and 170 cells.
@@ -90,19 +90,19 @@ protected:
         write_file("CUT.CHT", cut);
         return cut;
     }
-    int load() { return read_chart_file(1, 1, the_chart->spans, &ref, EXT_CHART, 1, 1, 0); }
+    int load() { return read_chart_file(doc(), 1, 1, &ref, EXT_CHART, 1, 1, 0); }
     // The chart the Get chart tests start with, under the name OLD.
     void make_current_chart() {
         put_picture(5, 5, "my chart");
         set_file_ref(&ed.disk.chart_ref, 'C', "OLD");
-        std::snprintf(the_chart->titles[0], sizeof the_chart->titles[0], "%s", "Mine");
-        the_chart->settings[SET_BOX_WIDTH].value = 40;
+        std::snprintf(doc().titles[0], sizeof doc().titles[0], "%s", "Mine");
+        doc().settings[SET_BOX_WIDTH].value = 40;
     }
     void expect_current_chart_kept(const char* how) {
         EXPECT_EQ(grid_picture(1, 1, 20, 50), "\n\n\n\n    my chart" + std::string(15, '\n')) << how;
         EXPECT_STREQ(ed.disk.chart_ref.name, "OLD") << how;
-        EXPECT_STREQ(the_chart->titles[0], "Mine") << how;
-        EXPECT_EQ(the_chart->settings[SET_BOX_WIDTH].value, 40) << how;
+        EXPECT_STREQ(doc().titles[0], "Mine") << how;
+        EXPECT_EQ(doc().settings[SET_BOX_WIDTH].value, 40) << how;
     }
     file_ref ref{};
 };
@@ -116,9 +116,9 @@ TEST_F(DamagedChartTest, AFileCutInsideARowIsDamagedAndKeepsWhatWasRead) {
     for (int k = 1; k <= 4; ++k) expected += row_text(k) + "\n";
     expected += row_text(5).substr(0, 10) + "\n";
     EXPECT_EQ(grid_picture(3, 3, 8, 42), expected);
-    EXPECT_EQ(marked_rows(), "3:3-42 4:3-42 5:3-42 6:3-42 7:3-42 ");
-    EXPECT_EQ(the_chart->settings[SET_BOX_WIDTH].value, 22);  // the header was whole
-    EXPECT_STREQ(the_chart->titles[0], "Cut");
+    EXPECT_EQ(marked_rows(doc()), "3:3-42 4:3-42 5:3-42 6:3-42 7:3-42 ");
+    EXPECT_EQ(doc().settings[SET_BOX_WIDTH].value, 22);  // the header was whole
+    EXPECT_STREQ(doc().titles[0], "Cut");
 }
 
 TEST_F(DamagedChartTest, AFileThatEndsBeforeTheRowsItsHeaderGivesIsDamaged) {
@@ -128,14 +128,14 @@ TEST_F(DamagedChartTest, AFileThatEndsBeforeTheRowsItsHeaderGivesIsDamaged) {
                                  h + row_record(1, 6, "abcdef") + "1\r\n"};
     for (const std::string& bytes : cases) {
         write_file("CUT.CHT", bytes);
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        clear_rect(doc(), 1, 1, doc().rows, doc().cols);
         EXPECT_EQ(load(), FILE_DAMAGED) << bytes.size();
     }
     // Whole files are not: with or without the end mark that follows the rows.
     const std::string whole = two_rows + row_record(1, 6, "mnopqr");
     for (const std::string& bytes : {whole, with_end_mark(whole)}) {
         write_file("CUT.CHT", bytes);
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        clear_rect(doc(), 1, 1, doc().rows, doc().cols);
         EXPECT_EQ(load(), FILE_DONE);
         EXPECT_EQ(grid_picture(3, 3, 5, 8), "abcdef\nghijkl\nmnopqr");
     }
@@ -153,10 +153,10 @@ TEST_F(DamagedChartTest, ARowLineThatIsNotANumberEndsTheLoadAtThatRow) {
     };
     for (const std::string& bytes : cases) {
         write_file("CUT.CHT", bytes);
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        clear_rect(doc(), 1, 1, doc().rows, doc().cols);
         EXPECT_EQ(load(), FILE_DAMAGED) << bytes.substr(bytes.size() - 30);
         EXPECT_EQ(grid_picture(3, 1, 6, 10), "  abcdef\n\n\n") << bytes.substr(bytes.size() - 30);
-        EXPECT_EQ(marked_rows(), "3:3-8 ");
+        EXPECT_EQ(marked_rows(doc()), "3:3-8 ");
     }
 }
 
@@ -165,7 +165,7 @@ TEST_F(DamagedChartTest, AnOverlongColumnLineIsDamaged) {
     write_file("CUT.CHT", chart_header(1, 1, 2, 6) + row_record(1, 6, "abcdef") + "0000001\r\n6\r\nghijkl\x1A");
     EXPECT_EQ(load(), FILE_DAMAGED);
     EXPECT_EQ(grid_picture(3, 3, 4, 8), "abcdef\n");
-    EXPECT_EQ(marked_rows(), "3:3-8 ");
+    EXPECT_EQ(marked_rows(doc()), "3:3-8 ");
 }
 
 TEST_F(DamagedChartTest, AnOverlongValueLineIsDamagedYetTheOtherLinesReadInTheirPlaces) {
@@ -173,12 +173,12 @@ TEST_F(DamagedChartTest, AnOverlongValueLineIsDamagedYetTheOtherLinesReadInTheir
     const std::string bytes = with_end_mark(with_line(chart_header(1, 1, 2, 6, 45, "Board"), 4, "00015\r\n") +
                                             row_record(1, 6, "abcdef") + row_record(1, 6, "ghijkl"));
     write_file("CUT.CHT", bytes);
-    the_chart->settings[SET_BOX_WIDTH].value = 40;
+    doc().settings[SET_BOX_WIDTH].value = 40;
     EXPECT_EQ(load(), FILE_DAMAGED);
-    EXPECT_EQ(the_chart->settings[SET_BOX_WIDTH].value, 15);
-    EXPECT_EQ(the_chart->settings[SET_BOX_HEIGHT].value, 3);
-    EXPECT_EQ(the_chart->settings[SET_AREA_BOTTOM].value, 2);
-    EXPECT_STREQ(the_chart->titles[0], "Board");
+    EXPECT_EQ(doc().settings[SET_BOX_WIDTH].value, 15);
+    EXPECT_EQ(doc().settings[SET_BOX_HEIGHT].value, 3);
+    EXPECT_EQ(doc().settings[SET_AREA_BOTTOM].value, 2);
+    EXPECT_STREQ(doc().titles[0], "Board");
     EXPECT_EQ(grid_picture(3, 3, 4, 8), "abcdef\nghijkl");
 }
 
@@ -186,8 +186,8 @@ TEST_F(DamagedChartTest, AnOverlongTitleLineIsDamagedYetTheRowsRead) {
     const std::string long_title(70, 't');
     write_file("CUT.CHT", with_end_mark(chart_header(1, 1, 1, 6, 45, long_title.c_str()) + row_record(1, 6, "abcdef")));
     EXPECT_EQ(load(), FILE_DAMAGED);
-    EXPECT_EQ(std::string(the_chart->titles[0]), long_title.substr(0, TITLE_LINE_LEN));
-    EXPECT_STREQ(the_chart->titles[1], "");
+    EXPECT_EQ(std::string(doc().titles[0]), long_title.substr(0, TITLE_LINE_LEN));
+    EXPECT_STREQ(doc().titles[1], "");
     EXPECT_EQ(grid_picture(3, 3, 3, 8), "abcdef");
 }
 
@@ -200,8 +200,8 @@ TEST_F(DamagedChartTest, TheShippedAndTheTestChartsAreNotDamaged) {
     for (const auto& path : charts) {
         FILE* file = std::fopen(path.c_str(), "rb");
         ASSERT_NE(file, nullptr) << path;
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
-        EXPECT_EQ(read_chart_stream(file, 1, 1, the_chart->spans, 0, 0, 0), FILE_DONE) << path;
+        clear_rect(doc(), 1, 1, doc().rows, doc().cols);
+        EXPECT_EQ(read_chart_stream(doc(), file, 1, 1, 0, 0, 0), FILE_DONE) << path;
         std::fclose(file);
     }
 }
@@ -248,8 +248,8 @@ TEST_F(DamagedChartTest, AnsweringYLoadsWhatWasReadAndTheChartHasNoNameSoASaveAs
     expected += "  " + row_text(5).substr(0, 10) + "\n";
     EXPECT_EQ(grid_picture(1, 1, 8, 50), expected);
     EXPECT_STREQ(ed.disk.chart_ref.name, "");
-    EXPECT_STREQ(the_chart->titles[0], "Cut");
-    EXPECT_EQ(the_chart->settings[SET_BOX_WIDTH].value, 22);
+    EXPECT_STREQ(doc().titles[0], "Cut");
+    EXPECT_EQ(doc().settings[SET_BOX_WIDTH].value, 22);
 
     // F10 and Enter: no name, nothing saved ("y" is typed into the chart).
     keys({F10, KEY_ENTER, 'y'});
@@ -312,7 +312,7 @@ TEST_F(DamagedChartTest, ADamagedTemporaryCopyStaysOnDiskAndItsMessageNamesIt) {
     ASSERT_EQ(ed.temp_copy.bytes, on_disk);  // the copy held is the file's bytes
     // The chart comes back from the copy held, not from the file: that copy is damaged.
     ed.temp_copy.bytes.resize(ed.temp_copy.bytes.size() - RECORD - 1);  // the last row and the end mark gone
-    clear_rect(1, 1, the_chart->rows, the_chart->cols);
+    clear_rect(doc(), 1, 1, doc().rows, doc().cols);
     EXPECT_EQ(restore_temp_copy(&ed.disk.scratch_ref), FILE_DAMAGED);
     EXPECT_EQ(read_file("M!TEMP1.$$$"), on_disk);  // the file stays, whole
     EXPECT_TRUE(ed.temp_copy.held());

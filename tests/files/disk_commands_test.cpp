@@ -172,9 +172,9 @@ TEST_F(DiskCommandTest, ShiftF10LoadsAtRow3Column3WithItsSettingsAndTitles) {
     ASSERT_TRUE(start());
     put_picture(40, 100, "A");
     put_picture(60, 200, "Z");
-    std::snprintf(the_chart->titles[0], sizeof the_chart->titles[0], "%s", "Board");
-    the_chart->settings[SET_BOX_LINE_TYPE].value = 2;
-    the_chart->settings[SET_BOX_WIDTH].value = 30;
+    std::snprintf(doc().titles[0], sizeof doc().titles[0], "%s", "Board");
+    doc().settings[SET_BOX_LINE_TYPE].value = 2;
+    doc().settings[SET_BOX_WIDTH].value = 30;
     keys({F10});
     text("big\r");
     loop();
@@ -186,13 +186,13 @@ TEST_F(DiskCommandTest, ShiftF10LoadsAtRow3Column3WithItsSettingsAndTitles) {
     text("big\r");
     clear_tones();
     loop();
-    EXPECT_EQ(*grid_cell(3, 3), 'A');
-    EXPECT_EQ(*grid_cell(23, 103), 'Z');
+    EXPECT_EQ(*grid_cell(doc(), 3, 3), 'A');
+    EXPECT_EQ(*grid_cell(doc(), 23, 103), 'Z');
     EXPECT_EQ(grid_picture(9, 9, 9, 11), "");  // the old chart was cleared first
-    EXPECT_EQ(the_chart->settings[SET_BOX_WIDTH].value, 30);
-    EXPECT_EQ(the_chart->settings[SET_BOX_LINE_TYPE].value, 2);
+    EXPECT_EQ(doc().settings[SET_BOX_WIDTH].value, 30);
+    EXPECT_EQ(doc().settings[SET_BOX_LINE_TYPE].value, 2);
     EXPECT_EQ(static_cast<uint8_t>(ed.status_texts[6][16]), 0xFA);  // the box line sample shows dashed
-    EXPECT_STREQ(the_chart->titles[0], "Board");
+    EXPECT_STREQ(doc().titles[0], "Board");
     EXPECT_STREQ(ed.disk.chart_ref.name, "BIG");
     EXPECT_EQ(ed.view_row, 1);
     EXPECT_EQ(ed.cursor_row, 2);
@@ -239,7 +239,7 @@ TEST_F(DiskCommandTest, EscAndThenF10AtTheQuitQuestionSaves) {
     text("quit\rx");
     loop();
     EXPECT_NE(read_file("QUIT.CHT").find("unsaved"), std::string::npos);
-    EXPECT_EQ(*grid_cell(9, 39), 'x');  // still in the editor
+    EXPECT_EQ(*grid_cell(doc(), 9, 39), 'x');  // still in the editor
 }
 
 struct name_case {
@@ -371,7 +371,7 @@ TEST_F(DiskCommandTest, TemporaryCopiesPutTheChartBackAtRow3Column3) {
     ASSERT_EQ(save_temp_copy(&ed.disk.scratch_ref, TEMP_COPY_1), 0);
     EXPECT_TRUE(std::filesystem::exists(file_path("M!TEMP1.$$$")));
     EXPECT_STREQ(ed.disk.scratch_ref.name, "M!TEMP1");
-    clear_rect(1, 1, the_chart->rows, the_chart->cols);
+    clear_rect(doc(), 1, 1, doc().rows, doc().cols);
     put_picture(1, 1, "work area");
     ed.view_row = ed.view_col = 1;
     ASSERT_EQ(restore_temp_copy(&ed.disk.scratch_ref), 0);

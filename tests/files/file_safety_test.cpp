@@ -202,8 +202,8 @@ TEST_F(FileSafetyTest, PrintToDiskAndItsTemporaryCopyDoNotWriteThroughLinks) {
     plant_link("OUT.PRN.$W$", elsewhere("print"));
     plant_link("M!TEMP1.$$$.$W$", elsewhere("copy"));
     ASSERT_TRUE(start());
-    novice_mode() = 0;
-    the_chart->settings[SET_PRINTER].value = 0;
+    novice_mode(doc()) = 0;
+    doc().settings[SET_PRINTER].value = 0;
     put_picture(10, 20, "AB");
     keys({F9, END, END});
     text("out");
@@ -242,7 +242,7 @@ TEST_F(FileSafetyTest, AChartReachedThroughALinkStillLoads) {
     put_bytes(elsewhere("shared"), with_end_mark(chart_header(5, 5, 5, 9) + row_record(5, 9, "there")));
     plant_link("SHARED.CHT", elsewhere("shared"));
     ASSERT_TRUE(start());
-    novice_mode() = 0;
+    novice_mode(doc()) = 0;
     keys({SHIFT_F10});
     text("shared\r");
     clear_tones();
@@ -257,7 +257,7 @@ TEST_F(FileSafetyTest, SavingOverAFifoOrADeviceEndsWithTheFileError) {
     for (const char* name : {"pipe", "null"}) {
         std::string report = finished_in_time([&] {
             if (!start()) return std::string("not started");
-            novice_mode() = 0;
+            novice_mode(doc()) = 0;
             put_picture(5, 5, "keep");
             keys({F10});
             text(name);
@@ -294,7 +294,7 @@ TEST_F(FileSafetyTest, GettingAFifoChartEndsWithTheFileError) {
     plant_fifo("X.CHT");
     std::string report = finished_in_time([&] {
         if (!start()) return std::string("not started");
-        novice_mode() = 0;
+        novice_mode(doc()) = 0;
         put_picture(5, 5, "keep");
         keys({SHIFT_F10});
         text("x\r");
@@ -313,7 +313,7 @@ TEST_F(FileSafetyTest, ImportingADeviceOrAFifoEndsWithTheFileError) {
     for (const char* name : {"zero", "pipe"}) {
         std::string report = finished_in_time([&] {
             if (!start()) return std::string("not started");
-            novice_mode() = 0;
+            novice_mode(doc()) = 0;
             put_picture(5, 5, "mine");
             keys({CTRL_F10, 'I'});
             text(name);
@@ -390,13 +390,13 @@ TEST_F(FileSafetyTest, ImportStopsReadingOnceNothingMoreCanReachTheGrid) {
     write_file("HUGE.PRN", picture + tail);
     FILE* file = std::fopen(file_path("HUGE.PRN").c_str(), "rb");
     ASSERT_NE(file, nullptr);
-    clear_rect(1, 1, the_chart->rows, the_chart->cols);
-    import_text(file);
+    clear_rect(doc(), 1, 1, doc().rows, doc().cols);
+    import_text(file, doc());
     long stopped_at = std::ftell(file);
     std::fclose(file);
-    EXPECT_EQ(*grid_cell(1, 1), 'x');
-    EXPECT_EQ(*grid_cell(1, 429), 'x');
-    EXPECT_EQ(*grid_cell(2, 1), ' ');
+    EXPECT_EQ(*grid_cell(doc(), 1, 1), 'x');
+    EXPECT_EQ(*grid_cell(doc(), 1, 429), 'x');
+    EXPECT_EQ(*grid_cell(doc(), 2, 1), ' ');
     EXPECT_LT(stopped_at, 64 * 1024) << "of " << picture.size() + tail.size() << " bytes";
 }
 

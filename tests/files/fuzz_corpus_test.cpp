@@ -18,8 +18,8 @@ namespace {
 class FuzzCorpusTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        grid_release();
-        settings_reset();
+        grid_release(fuzz_chart());
+        settings_reset(fuzz_chart());
     }
 };
 

@@ -30,10 +30,10 @@ protected:
         return bytes + "\x1A";
     }
     void import_bytes(const std::string& bytes) {
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        clear_rect(doc(), 1, 1, doc().rows, doc().cols);
         FILE* file = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
         ASSERT_NE(file, nullptr);
-        import_text(file);
+        import_text(file, doc());
         std::fclose(file);
     }
 };
@@ -67,33 +67,33 @@ TEST_F(ImportTest, BytesBecomeCells) {
 TEST_F(ImportTest, TheSecondPageStartsRightOfTheWidestLine) {
     ASSERT_TRUE(start());
     import_bytes(std::string(40, 'a') + "\r\n" + std::string(12, 'b') + "\r\n\x0C" "z\r\ny");
-    EXPECT_EQ(*grid_cell(1, 40), 'a');
-    EXPECT_EQ(*grid_cell(1, 41), 'z');
-    EXPECT_EQ(*grid_cell(2, 41), 'y');
+    EXPECT_EQ(*grid_cell(doc(), 1, 40), 'a');
+    EXPECT_EQ(*grid_cell(doc(), 1, 41), 'z');
+    EXPECT_EQ(*grid_cell(doc(), 2, 41), 'y');
 }
 
 TEST_F(ImportTest, TextBeyondColumn429OrRow149IsDropped) {
     ASSERT_TRUE(start());
     import_bytes(std::string(435, 'x') + "\n");
-    EXPECT_EQ(*grid_cell(1, 429), 'x');
-    EXPECT_EQ(*grid_cell(1, 430), ' ');
-    EXPECT_EQ(*grid_cell(2, 1), ' ');
+    EXPECT_EQ(*grid_cell(doc(), 1, 429), 'x');
+    EXPECT_EQ(*grid_cell(doc(), 1, 430), ' ');
+    EXPECT_EQ(*grid_cell(doc(), 2, 1), ' ');
 
     std::string rows;
     for (int r = 1; r <= 160; ++r) rows += "y\n";
     import_bytes(rows);
-    EXPECT_EQ(*grid_cell(149, 1), 'y');
-    EXPECT_EQ(*grid_cell(150, 1), ' ');
+    EXPECT_EQ(*grid_cell(doc(), 149, 1), 'y');
+    EXPECT_EQ(*grid_cell(doc(), 150, 1), ' ');
 
     // Many pages or many lines never wrap back into the chart.
     std::string pages;
     for (int p = 0; p < 50; ++p) pages += std::string(30, 'p') + "\n\x0C";
     pages += "q";
     import_bytes(pages);
-    EXPECT_EQ(*grid_cell(1, 420), 'p');
-    EXPECT_EQ(*grid_cell(1, 429), 'p');
-    EXPECT_EQ(*grid_cell(1, 1), 'p');
-    EXPECT_EQ(*grid_cell(2, 1), ' ');
+    EXPECT_EQ(*grid_cell(doc(), 1, 420), 'p');
+    EXPECT_EQ(*grid_cell(doc(), 1, 429), 'p');
+    EXPECT_EQ(*grid_cell(doc(), 1, 1), 'p');
+    EXPECT_EQ(*grid_cell(doc(), 2, 1), ' ');
     import_bytes(std::string(70000, '\n') + "late");
     EXPECT_EQ(grid_picture(1, 1, 150, 10), std::string(149, '\n'));
 }
@@ -102,13 +102,13 @@ TEST_F(ImportTest, ImportFromTheDiskFeaturesMenu) {
     write_file("PIC.PRN", "\xDA\xC4\xC4\xBF\r\n\xB3hi\xB3\r\n\xC0\xC4\xC4\xD9\n\x0C" "page 2\n");
     ASSERT_TRUE(start());
     put_picture(20, 20, "old");
-    std::snprintf(the_chart->titles[0], sizeof the_chart->titles[0], "%s", "kept");
+    std::snprintf(doc().titles[0], sizeof doc().titles[0], "%s", "kept");
     keys({CTRL_F10, 'I', KEY_ENTER});  // the explanation first (novice mode)
     text("pic\r");
     loop();
     EXPECT_EQ(grid_picture(1, 1, 3, 10), "┌──┐page 2\n│hi│\n└──┘");
     EXPECT_EQ(grid_picture(20, 20, 20, 22), "");
-    EXPECT_STREQ(the_chart->titles[0], "kept");
+    EXPECT_STREQ(doc().titles[0], "kept");
     EXPECT_STREQ(ed.disk.chart_ref.name, "PIC");
     EXPECT_EQ(ed.view_row, 1);
     EXPECT_EQ(ed.cursor_row, 9);
@@ -130,7 +130,7 @@ TEST_F(ImportTest, TheExplanationComesFirstInNoviceModeAndEscEndsThere) {
     loop();
     EXPECT_EQ(grid_picture(9, 39, 9, 42), "pic");
 
-    novice_mode() = 0;
+    novice_mode(doc()) = 0;
     keys({CTRL_F10, 'I'});
     loop();
     EXPECT_EQ(screen_row(3, 28, 33, screen_at_end()), "IMPORT");
@@ -139,7 +139,7 @@ TEST_F(ImportTest, TheExplanationComesFirstInNoviceModeAndEscEndsThere) {
 TEST_F(ImportTest, AMissingFileLeavesTheChartAndShowsCode2) {
     ASSERT_TRUE(start());
     put_picture(5, 5, "mine");
-    novice_mode() = 0;
+    novice_mode(doc()) = 0;
     keys({CTRL_F10, 'I'});
     text("gone\r");
     clear_tones();

@@ -66,8 +66,8 @@ std::string utf8_label(const found_box& box) {
 }
 
 // The same from the chart, as the tests' own reader finds boxes and parents.
-std::multiset<std::string> families_in_grid() {
-    chart_structure s = read_grid_structure();
+std::multiset<std::string> families_in_grid(const chart& c) {
+    chart_structure s = read_grid_structure(c);
     std::multiset<std::string> families;
     for (size_t i = 0; i < s.boxes.size(); ++i) {
         std::string parents;
@@ -118,12 +118,12 @@ TEST_F(OutlineTest, EveryBoxHangsFromItsParentBeforeAndAfterMakePretty) {
         value = chart::blank();
         draw(c.outline);
         const std::multiset<std::string> expected = families_in_outline(c.normalised);
-        chart_structure drawn = read_grid_structure();
-        EXPECT_EQ(families_in_grid(), expected) << c.name << ", as drawn";
+        chart_structure drawn = read_grid_structure(doc());
+        EXPECT_EQ(families_in_grid(value), expected) << c.name << ", as drawn";
         EXPECT_TRUE(drawn.loose_ends.empty()) << c.name;
         make_pretty_chart(value);
-        EXPECT_EQ(families_in_grid(), expected) << c.name << ", tidied";
-        EXPECT_EQ(broken_guarantees(drawn, read_grid_structure()), "") << c.name;
+        EXPECT_EQ(families_in_grid(value), expected) << c.name << ", tidied";
+        EXPECT_EQ(broken_guarantees(drawn, read_grid_structure(doc())), "") << c.name;
     }
 }
 
@@ -262,12 +262,12 @@ TEST_F(OutlineTest, A150BoxChartBuildsTidiesAndComesBack) {
     const std::string outline = big_outline();
     ASSERT_EQ(std::count(outline.begin(), outline.end(), '\n'), 150);
     draw(outline);
-    chart_structure drawn = read_grid_structure();
+    chart_structure drawn = read_grid_structure(doc());
     EXPECT_EQ(drawn.boxes.size(), 150u);
     make_pretty_chart(value);
     EXPECT_EQ(chart_to_outline(value), outline);
-    EXPECT_EQ(families_in_grid(), families_in_outline(outline));
-    EXPECT_EQ(broken_guarantees(drawn, read_grid_structure()), "");
+    EXPECT_EQ(families_in_grid(value), families_in_outline(outline));
+    EXPECT_EQ(broken_guarantees(drawn, read_grid_structure(doc())), "");
 }
 
 // A small JSON reader: the value at `at`, and the boxes it holds counted.

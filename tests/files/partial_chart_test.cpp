@@ -45,19 +45,19 @@ protected:
     // SRC.CHT holds the family; the chart then holds only the current box.
     void make_source_and_current() {
         put_picture(3, 1, family_chart);
-        measure_chart();
+        measure_chart(doc());
         file_ref ref = {};
         set_file_ref(&ref, 'C', "SRC");
-        ASSERT_EQ(write_chart_file(the_chart->spans, &ref, EXT_CHART), 0);
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        ASSERT_EQ(write_chart_file(doc(), &ref, EXT_CHART), 0);
+        clear_rect(doc(), 1, 1, doc().rows, doc().cols);
         put_picture(5, 5, current);
     }
     // Reads a chart file into the emptied grid with its top-left at row 1, column 1.
     static int read_back(const char* name) {
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        clear_rect(doc(), 1, 1, doc().rows, doc().cols);
         file_ref ref = {};
         set_file_ref(&ref, 'C', name);
-        int code = read_chart_file(1, 1, the_chart->spans, &ref, EXT_CHART, 0, 0, 0);
+        int code = read_chart_file(doc(), 1, 1, &ref, EXT_CHART, 0, 0, 0);
         refresh_view();
         return code;
     }
@@ -73,10 +73,10 @@ TEST_F(PartialChartTest, SavePartialChartWritesTheSubtreeAtTheCursor) {
     EXPECT_EQ(chart(1, 1, 20, 40), before);  // the chart itself is unchanged
     ASSERT_TRUE(exists("SUB.CHT"));
     ASSERT_EQ(read_back("SUB"), 0);
-    EXPECT_EQ(the_chart->settings[SET_AREA_TOP].value, 9);
-    EXPECT_EQ(the_chart->settings[SET_AREA_LEFT].value, 2);
-    EXPECT_EQ(the_chart->settings[SET_AREA_BOTTOM].value, 15);
-    EXPECT_EQ(the_chart->settings[SET_AREA_RIGHT].value, 14);
+    EXPECT_EQ(doc().settings[SET_AREA_TOP].value, 9);
+    EXPECT_EQ(doc().settings[SET_AREA_LEFT].value, 2);
+    EXPECT_EQ(doc().settings[SET_AREA_BOTTOM].value, 15);
+    EXPECT_EQ(doc().settings[SET_AREA_RIGHT].value, 14);
     EXPECT_EQ(chart(1, 1, 10, 40), a_group);
     EXPECT_EQ(error_tones(), 0);
 }
@@ -165,7 +165,7 @@ TEST_F(PartialChartTest, EscPutsTheChartBackAtRow3Column3) {
     for (const auto& c : cases) {
         restart();
         ASSERT_TRUE(start());
-        novice_mode() = 0;
+        novice_mode(doc()) = 0;
         make_source_and_current();
         at(12, 40);
         keys({CTRL_F10, 'G'});
@@ -206,7 +206,7 @@ TEST_F(PartialChartTest, AMissingSourceIsReportedAndAskedForAgain) {
 }
 
 TEST_F(PartialChartTest, InNoviceModeEscAtTheFirstExplanationChangesNothing) {
-    novice_mode() = 1;
+    novice_mode(doc()) = 1;
     make_source_and_current();
     keys({CTRL_F10, 'G', KEY_ESC});
     loop();

@@ -21,9 +21,8 @@
 namespace {
 
 // The chart's first rows and columns as a picture, blank rows at the bottom dropped.
-std::string picture_of(chart& c, int rows = 12, int cols = 40) {
-    active_chart_scope use(c);
-    std::string p = grid_picture(1, 1, rows, cols);
+std::string picture_of(const chart& c, int rows = 12, int cols = 40) {
+    std::string p = grid_picture(c, 1, 1, rows, cols);
     while (!p.empty() && p.back() == '\n') p.pop_back();
     return p;
 }
@@ -131,11 +130,10 @@ TEST(PictureImport, AsciiDrawingsBecomeLines) {
 // Import ASCII chart on a stream: the cells it has always stored.
 chart import_text_of(const std::string& bytes) {
     chart c = chart::blank();
-    active_chart_scope use(c);
-    clear_rect(1, 1, c.rows, c.cols);
+    clear_rect(c, 1, 1, c.rows, c.cols);
     FILE* file = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
     if (file) {
-        import_text(file);
+        import_text(file, c);
         std::fclose(file);
     }
     return c;
@@ -353,8 +351,8 @@ protected:
         write_file("PIC.PRN", bytes);
         ASSERT_TRUE(start());
         put_picture(20, 20, "old");
-        std::snprintf(the_chart->titles[0], sizeof the_chart->titles[0], "%s", "kept");
-        novice_mode() = 0;
+        std::snprintf(doc().titles[0], sizeof doc().titles[0], "%s", "kept");
+        novice_mode(doc()) = 0;
         keys({function_key(10, 2), 'I'});
         text("pic\r");
         clear_tones();
@@ -367,9 +365,9 @@ TEST_F(ImportPictureCommandTest, AUtf8PictureReplacesTheChart) {
     EXPECT_EQ(grid_picture(1, 1, 3, 10), "┌──┐\n│hi│\n└──┘");
     EXPECT_EQ(grid_picture(20, 20, 20, 22), "");
     // Empty cells are spaces, as after any import.
-    EXPECT_EQ(*grid_cell(20, 20), 0x20);
-    EXPECT_EQ(*grid_cell(1, 5), 0x20);
-    EXPECT_STREQ(the_chart->titles[0], "kept");
+    EXPECT_EQ(*grid_cell(doc(), 20, 20), 0x20);
+    EXPECT_EQ(*grid_cell(doc(), 1, 5), 0x20);
+    EXPECT_STREQ(doc().titles[0], "kept");
     EXPECT_EQ(screen_picture(2, 0, 4, 10, screen_at_end()), "┌──┐\n│hi│\n└──┘");
 }
 
@@ -382,7 +380,7 @@ TEST_F(ImportPictureCommandTest, AnAsciiDrawingBecomesLines) {
 TEST_F(ImportPictureCommandTest, APictureTooLargeSaysSoAndLeavesTheChart) {
     import_file(lines(200, repeated(500, "─")));
     EXPECT_EQ(grid_picture(20, 20, 20, 22), "old");
-    EXPECT_STREQ(the_chart->titles[0], "kept");
+    EXPECT_STREQ(doc().titles[0], "kept");
     std::string screen = screen_dump(screen_at_end());
     EXPECT_NE(screen.find("PICTURE TOO LARGE"), std::string::npos) << screen;
     // The width and the height on lines of their own.
@@ -395,8 +393,8 @@ TEST_F(ImportPictureCommandTest, APictureTooLargeSaysSoAndLeavesTheChart) {
 
 TEST_F(ImportPictureCommandTest, Cp437TextTooLargeIsCutAsBefore) {
     import_file(std::string(500, 'x') + "\n\xDA\xC4\xBF");
-    EXPECT_EQ(*grid_cell(1, 429), 'x');
-    EXPECT_EQ(*grid_cell(1, 430), ' ');
+    EXPECT_EQ(*grid_cell(doc(), 1, 429), 'x');
+    EXPECT_EQ(*grid_cell(doc(), 1, 430), ' ');
     EXPECT_EQ(grid_picture(2, 1, 2, 5), "┌─┐");
     EXPECT_EQ(grid_picture(20, 20, 20, 22), "");
 }

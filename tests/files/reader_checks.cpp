@@ -15,13 +15,18 @@
 
 static void* zeroed(size_t bytes) { return std::calloc(1, bytes); }
 
+chart& fuzz_chart() {
+    static chart c;
+    return c;
+}
+
 void fuzz_setup() {
     static int done = 0;
-    if (done && the_chart->has_cells()) return;
+    if (done && fuzz_chart().has_cells()) return;
     headless_install();
-    if (!the_chart->has_cells()) grid_alloc(zeroed);
-    settings_reset();
-    titles_reset();
+    if (!fuzz_chart().has_cells()) grid_alloc(fuzz_chart(), zeroed);
+    settings_reset(fuzz_chart());
+    titles_reset(fuzz_chart());
     done = 1;
 }
 
@@ -40,32 +45,34 @@ static const uint8_t FENCE = '#';
 
 // Row by row with memset and memcmp: the fuzz targets run this on every input.
 static void fence(int top, int left, int bottom, int right) {
-    size_t width = static_cast<size_t>(the_chart->cols + 1);
-    for (int r = 0; r <= the_chart->rows; ++r) {
-        std::memset(grid_cell(r, 0), FENCE, width);
-        if (r >= top && r <= bottom) std::memset(grid_cell(r, left), ' ', static_cast<size_t>(right - left + 1));
+    size_t width = static_cast<size_t>(fuzz_chart().cols + 1);
+    for (int r = 0; r <= fuzz_chart().rows; ++r) {
+        std::memset(grid_cell(fuzz_chart(), r, 0), FENCE, width);
+        if (r >= top && r <= bottom)
+            std::memset(grid_cell(fuzz_chart(), r, left), ' ', static_cast<size_t>(right - left + 1));
     }
 }
 
 // Where the cells of a row from `from` to `to` differ from the fence, or -1.
 static int unfenced(int row, int from, int to) {
     for (int c = from; c <= to; ++c)
-        if (*grid_cell(row, c) != FENCE) return c;
+        if (*grid_cell(fuzz_chart(), row, c) != FENCE) return c;
     return -1;
 }
 
 static int fenced_row(int row, int from, int to) {
     static uint8_t fences[GRID_MAX_COLS + 1];
     if (fences[0] != FENCE) std::memset(fences, FENCE, sizeof fences);
-    return from > to || std::memcmp(grid_cell(row, from), fences, static_cast<size_t>(to - from + 1)) == 0;
+    return from > to ||
+           std::memcmp(grid_cell(fuzz_chart(), row, from), fences, static_cast<size_t>(to - from + 1)) == 0;
 }
 
 static std::string fence_broken(int top, int left, int bottom, int right, const char* how) {
     char text[160];
-    for (int r = 0; r <= the_chart->rows; ++r) {
+    for (int r = 0; r <= fuzz_chart().rows; ++r) {
         int inside = r >= top && r <= bottom;
-        int from[2] = {0, inside ? right + 1 : the_chart->cols + 1};
-        int to[2] = {inside ? left - 1 : the_chart->cols, the_chart->cols};
+        int from[2] = {0, inside ? right + 1 : fuzz_chart().cols + 1};
+        int to[2] = {inside ? left - 1 : fuzz_chart().cols, fuzz_chart().cols};
         for (int k = 0; k < 2; ++k)
             if (!fenced_row(r, from[k], to[k])) {
                 std::snprintf(text, sizeof text, "%s: cell %d,%d outside the blank area was written", how, r,
@@ -73,8 +80,8 @@ static std::string fence_broken(int top, int left, int bottom, int right, const 
                 return text;
             }
     }
-    for (int r = 1; r <= the_chart->rows; ++r) {
-        const row_span& s = the_chart->spans[r];
+    for (int r = 1; r <= fuzz_chart().rows; ++r) {
+        const row_span& s = fuzz_chart().spans[r];
         if (s.first == 0) continue;
         if (r < top || r > bottom || s.first < left || s.last > right || s.first > s.last) {
             std::snprintf(text, sizeof text, "%s: row %d marked {%d, %d} outside the blank area", how, r, s.first,
@@ -83,14 +90,14 @@ static std::string fence_broken(int top, int left, int bottom, int right, const 
         }
     }
     for (int i = 0; i < SET_AREA_TOP; ++i) {
-        const setting_entry& e = the_chart->settings[i];
+        const setting_entry& e = fuzz_chart().settings[i];
         if (e.value < e.minimum || e.value > e.maximum) {
             std::snprintf(text, sizeof text, "%s: setting %d is %d, outside %d-%d", how, i, e.value, e.minimum,
                           e.maximum);
             return text;
         }
     }
-    for (const char* title : the_chart->titles)
+    for (const char* title : fuzz_chart().titles)
         if (std::memchr(title, 0, TITLE_LINE_LEN + 1) == nullptr) return std::string(how) + ": a title is not ended";
     return "";
 }
@@ -110,13 +117,13 @@ static const reader_call reader_calls[] = {
 std::string check_chart_reader(const uint8_t* data, size_t size) {
     fuzz_setup();
     for (const reader_call& call : reader_calls) {
-        settings_reset();
-        for (row_span& s : the_chart->spans) s = {0, 0};
+        settings_reset(fuzz_chart());
+        for (row_span& s : fuzz_chart().spans) s = {0, 0};
         fence(call.blank_top, call.blank_left, call.blank_bottom, call.blank_right);
         FILE* file = open_bytes(data, size);
         if (!file) return "no stream";
-        int code = read_chart_stream(file, call.top, call.left, the_chart->spans, call.at_least_3, call.take_settings,
-                                     call.clip);
+        int code =
+            read_chart_stream(fuzz_chart(), file, call.top, call.left, call.at_least_3, call.take_settings, call.clip);
         std::fclose(file);
         if (code != FILE_DONE && code != FILE_DAMAGED && code != FILE_AREA_TAKEN && code != FILE_NOT_CHART)
             return std::string(call.how) + ": unexpected code " + std::to_string(code);
@@ -133,32 +140,34 @@ std::string check_chart_reader(const uint8_t* data, size_t size) {
 
 std::string check_importer(const uint8_t* data, size_t size) {
     fuzz_setup();
-    fence(1, 1, the_chart->rows, the_chart->cols);
+    fence(1, 1, fuzz_chart().rows, fuzz_chart().cols);
     FILE* file = open_bytes(data, size);
     if (!file) return "no stream";
-    import_text(file);
+    import_text(file, fuzz_chart());
     std::fclose(file);
     int seen[256] = {0};
     for (size_t i = 0; i < size; ++i) seen[data[i]] = 1;
     static uint8_t spaces[GRID_MAX_COLS + 1];
     if (spaces[0] != ' ') std::memset(spaces, ' ', sizeof spaces);
     char text[120];
-    for (int r = 0; r <= the_chart->rows; ++r) {
-        int chart_row = r >= 1 && r <= the_chart->rows;
-        if (*grid_cell(r, 0) != FENCE || (!chart_row && !fenced_row(r, 0, the_chart->cols))) {
+    for (int r = 0; r <= fuzz_chart().rows; ++r) {
+        int chart_row = r >= 1 && r <= fuzz_chart().rows;
+        if (*grid_cell(fuzz_chart(), r, 0) != FENCE || (!chart_row && !fenced_row(r, 0, fuzz_chart().cols))) {
             std::snprintf(text, sizeof text, "row %d: row 0 or column 0 was written", r);
             return text;
         }
         if (!chart_row) continue;
-        int stored_to = r <= 149 ? (the_chart->cols < 429 ? the_chart->cols : 429) : 0;
-        if (stored_to < the_chart->cols &&
-            std::memcmp(grid_cell(r, stored_to + 1), spaces, static_cast<size_t>(the_chart->cols - stored_to)) != 0) {
+        int stored_to = r <= 149 ? (fuzz_chart().cols < 429 ? fuzz_chart().cols : 429) : 0;
+        if (stored_to < fuzz_chart().cols &&
+            std::memcmp(grid_cell(fuzz_chart(), r, stored_to + 1), spaces,
+                        static_cast<size_t>(fuzz_chart().cols - stored_to)) != 0) {
             std::snprintf(text, sizeof text, "row %d holds text past column %d", r, stored_to);
             return text;
         }
-        if (stored_to == 0 || std::memcmp(grid_cell(r, 1), spaces, static_cast<size_t>(stored_to)) == 0) continue;
+        if (stored_to == 0 || std::memcmp(grid_cell(fuzz_chart(), r, 1), spaces, static_cast<size_t>(stored_to)) == 0)
+            continue;
         for (int c = 1; c <= stored_to; ++c) {
-            uint8_t v = *grid_cell(r, c);
+            uint8_t v = *grid_cell(fuzz_chart(), r, c);
             if (v != ' ' && (v < 0x20 || !seen[v])) {
                 std::snprintf(text, sizeof text, "cell %d,%d holds 0x%02X, not a printable byte of the file", r, c, v);
                 return text;

@@ -5,6 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "chart/chart.h"
+
+// The chart the checks read into: one per process, given its cells and its
+// start settings by fuzz_setup.
+chart& fuzz_chart();
 // Grid and devices for the readers without a screen (once per process).
 void fuzz_setup();
 // Runs the chart file reader on the bytes in the ways the program calls it

@@ -106,19 +106,17 @@ std::string picture_read(const std::string& bytes) {
     chart c = chart::blank();
     std::string error;
     EXPECT_TRUE(import_picture(bytes, picture_kind_of(bytes), c, error)) << error;
-    active_chart_scope use(c);
-    return grid_picture(1, 1, 8, 20);
+    return grid_picture(c, 1, 1, 8, 20);
 }
 
 std::string import_ascii_read(const std::string& bytes) {
     chart c = chart::blank();
-    active_chart_scope use(c);
-    clear_rect(1, 1, c.rows, c.cols);
+    clear_rect(c, 1, 1, c.rows, c.cols);
     FILE* file = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
     if (!file) return "no stream";
-    import_text(file);
+    import_text(file, c);
     std::fclose(file);
-    return grid_picture(1, 1, 8, 20);
+    return grid_picture(c, 1, 1, 8, 20);
 }
 
 std::string outline_read(const std::string& bytes) {

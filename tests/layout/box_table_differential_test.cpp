@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "chart/grid.h"
-#include "layout/chart_integrity.h"
+#include "layout/chart_hash.h"
 #include "layout/make_pretty.h"
 #include "support/org_chart_generator.h"
 
@@ -37,10 +37,6 @@ differential_run configured_run(int shard) {
     return shard < SHARDS - 1 ? differential_run{1, 120, 30} : differential_run{5000, 16, 160};
 }
 
-// The chart after each stage the layout showed, as hashes, and the end.
-std::vector<uint64_t> stages;
-void note_stage() { stages.push_back(chart_hash()); }
-
 struct layout_trace {
     std::vector<uint64_t> stages;
     std::vector<uint8_t> cells;
@@ -51,17 +47,16 @@ struct layout_trace {
 
 layout_trace trace(const chart& untidy, bool reference) {
     chart c = untidy;
-    stages.clear();
+    // The chart after each stage the layout showed, as hashes, and the end.
+    std::vector<uint64_t> stages;
     std::vector<uint8_t> verdicts;
-    the_layout.reference_scan = reference;
-    the_layout.reference_guard = reference;
-    the_layout.verdicts = &verdicts;
+    layout_checks checks;
+    checks.reference_scan = reference;
+    checks.reference_guard = reference;
+    checks.verdicts = &verdicts;
     layout_observer observer;
-    observer.show = note_stage;
-    const layout_run run = make_pretty_chart(c, observer);
-    the_layout.reference_scan = false;
-    the_layout.reference_guard = false;
-    the_layout.verdicts = nullptr;
+    observer.show = [&] { stages.push_back(chart_hash(c)); };
+    const layout_run run = make_pretty_chart(c, observer, checks);
     return {stages, c.cells, run.cycles, verdicts};
 }
 

@@ -29,7 +29,7 @@ const char* const off_centre_top =
 TEST_F(CentreLines, ATopLineMovesToTheCentreAndItsLineFollows) {
     put_picture(1, 1, off_centre_top);
     scan();
-    ASSERT_EQ(center_top_lines(), 1);
+    ASSERT_EQ(center_top_lines(work), 1);
     EXPECT_EQ(chart(1, 9),
               "      ┌────┐\n"
               "      │ P  │\n"
@@ -40,23 +40,23 @@ TEST_F(CentreLines, ATopLineMovesToTheCentreAndItsLineFollows) {
               " ┌─┴─┐   ┌────┴─────┐\n"
               " │ A │   │    X     │\n"
               " └───┘   └──────────┘");
-    EXPECT_EQ(*grid_cell(7, 12), 0xC4);  // ─
-    EXPECT_EQ(*grid_cell(7, 15), 0xC1);  // ┴
-    EXPECT_EQ(the_layout.changed, 1);
+    EXPECT_EQ(*grid_cell(value, 7, 12), 0xC4);  // ─
+    EXPECT_EQ(*grid_cell(value, 7, 15), 0xC1);  // ┴
+    EXPECT_EQ(work.changed, 1);
 
     // Centred now: a second run changes nothing and asks for no new cycle.
     const std::string centred = chart(1, 9);
-    the_layout.changed = 0;
+    work.changed = 0;
     scan();
-    ASSERT_EQ(center_top_lines(), 1);
+    ASSERT_EQ(center_top_lines(work), 1);
     EXPECT_EQ(chart(1, 9), centred);
-    EXPECT_EQ(the_layout.changed, 0);
+    EXPECT_EQ(work.changed, 0);
 }
 
 TEST_F(CentreLines, TheCentreOfAnEvenAndAnOddWidthIsTheFifthColumn) {
     for (int width : {10, 9}) {
         SCOPED_TRACE(width);
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        clear_rect(value, 1, 1, value.rows, value.cols);
         std::string top = "┌┴" + [&] {
             std::string s;
             for (int i = 1; i < width; ++i) s += "─";
@@ -70,11 +70,11 @@ TEST_F(CentreLines, TheCentreOfAnEvenAndAnOddWidthIsTheFifthColumn) {
         for (int i = 0; i < width; ++i) bottom += "─";
         put_picture(4, 1, bottom + "┘");
         scan();
-        ASSERT_EQ(center_top_lines(), 1);
+        ASSERT_EQ(center_top_lines(work), 1);
         // Interior columns 2 to width + 1: the fifth is column 6.
-        EXPECT_EQ(*grid_cell(2, 6), 0xC1);
-        EXPECT_EQ(*grid_cell(1, 6), 0xB3);
-        EXPECT_TRUE(is_blank_code(*grid_cell(1, 2)));
+        EXPECT_EQ(*grid_cell(value, 2, 6), 0xC1);
+        EXPECT_EQ(*grid_cell(value, 1, 6), 0xB3);
+        EXPECT_TRUE(is_blank_code(*grid_cell(value, 1, 2)));
     }
 }
 
@@ -90,16 +90,16 @@ TEST_F(CentreLines, LinesThatStay) {
     };
     for (const stay& t : cases) {
         SCOPED_TRACE(t.what);
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        clear_rect(value, 1, 1, value.rows, value.cols);
         put_picture(1, 1, off_centre_top);
         put_picture(t.row, t.col, t.extra);
         if (std::string(t.extra) == "┴") put_picture(1, 18, "│\n│\n│\n│\n│\n│");
         const std::string before = chart(1, 9);
-        the_layout.changed = 0;
+        work.changed = 0;
         scan();
-        ASSERT_EQ(center_top_lines(), 1);
+        ASSERT_EQ(center_top_lines(work), 1);
         EXPECT_EQ(chart(1, 9), before);
-        EXPECT_EQ(the_layout.changed, 0);
+        EXPECT_EQ(work.changed, 0);
     }
 }
 
@@ -115,7 +115,7 @@ TEST_F(CentreLines, ABottomLineMovesWithBothEndsRepaired) {
                 " │a│      │b│\n"
                 " └─┘      └─┘");
     scan();
-    ASSERT_EQ(center_bottom_lines(), 1);
+    ASSERT_EQ(center_bottom_lines(work), 1);
     EXPECT_EQ(chart(1, 9),
               "  ┌────────┐\n"
               "  │ Parent │\n"
@@ -141,7 +141,7 @@ TEST_F(CentreLines, SideLinesMoveToTheMiddleRowWithTheirFarEnds) {
                 "       └───┘    │\n"
                 "                │");
     scan();
-    ASSERT_EQ(center_side_lines(), 1);
+    ASSERT_EQ(center_side_lines(work), 1);
     EXPECT_EQ(chart(1, 10),
               "  │\n"
               "  │\n"
@@ -177,9 +177,9 @@ TEST_P(HangingGroup, ALineWithLooseBranchesMovesItsWholeGroup) {
     put_picture(1, 1, labelled);
     set(SET_MP_BRANCH_POSITION, t.position);
     scan();
-    ASSERT_EQ(center_bottom_lines(), 1);
+    ASSERT_EQ(center_bottom_lines(work), 1);
     EXPECT_EQ(chart(1, 6), t.after);
-    EXPECT_EQ(the_layout.changed, std::string(t.after) != labelled);
+    EXPECT_EQ(work.changed, std::string(t.after) != labelled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Branches, HangingGroup,
@@ -211,13 +211,13 @@ TEST_F(CentreLines, SegmentMovesRefuseWithoutALineAtTheEnd) {
     const std::string before = chart(1, 9);
     scan();
     // Nothing with an up arm at either column of the lower end.
-    EXPECT_EQ(move_vertical_line({5, 13, 6, 15}), 0);
+    EXPECT_EQ(move_vertical_line(work, {5, 13, 6, 15}), 0);
     // A line at both columns of the lower end (the box's own border corners).
-    EXPECT_EQ(move_vertical_line({5, 4, 7, 12}), 0);
+    EXPECT_EQ(move_vertical_line(work, {5, 4, 7, 12}), 0);
     // A horizontal segment whose side cell has no arm on either row.
-    EXPECT_EQ(move_horizontal_line({8, 10, 8, 5}), 0);
+    EXPECT_EQ(move_horizontal_line(work, {8, 10, 8, 5}), 0);
     EXPECT_EQ(chart(1, 9), before);
-    EXPECT_EQ(the_layout.changed, 0);
+    EXPECT_EQ(work.changed, 0);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ class CentreParent : public LayoutTest {
 protected:
     void centre() {
         scan();
-        ASSERT_EQ(center_under_parents(&bottom_limit, &right_limit), 1);
+        ASSERT_EQ(center_under_parents(work, &bottom_limit, &right_limit), 1);
     }
 };
 
@@ -42,13 +42,13 @@ TEST_F(CentreParent, TheChildrensLineMovesUnderTheParentsLine) {
         "  │ A │                         │ B │\n"
         "  └───┘                         └───┘";
     EXPECT_EQ(chart(1, 9), centred);
-    EXPECT_EQ(the_layout.changed, 1);
+    EXPECT_EQ(work.changed, 1);
 
     // Everything is centred now: nothing moves and no new cycle is asked for.
-    the_layout.changed = 0;
+    work.changed = 0;
     centre();
     EXPECT_EQ(chart(1, 9), centred);
-    EXPECT_EQ(the_layout.changed, 0);
+    EXPECT_EQ(work.changed, 0);
 }
 
 TEST_F(CentreParent, ALineThatWouldPassColumnOneWidensTheChartFirst) {
@@ -87,7 +87,7 @@ TEST_F(CentreParent, WithNoRoomToWidenTheLineMovesAsFarAsItCan) {
                 "   ┌─┴─┐                                ┌─┴─┐\n"
                 "   │ A │                                │ B │\n"
                 "   └───┘                                └───┘");
-    put_picture(12, the_chart->cols - 1, "z");
+    put_picture(12, value.cols - 1, "z");
     centre();
     // Two columns to the left edge, and the parent where it was.
     EXPECT_EQ(chart(1, 9),
@@ -100,8 +100,8 @@ TEST_F(CentreParent, WithNoRoomToWidenTheLineMovesAsFarAsItCan) {
               " ┌─┴─┐                                ┌─┴─┐\n"
               " │ A │                                │ B │\n"
               " └───┘                                └───┘");
-    EXPECT_EQ(*grid_cell(12, the_chart->cols - 1), 'z');
-    EXPECT_EQ(the_layout.changed, 1);
+    EXPECT_EQ(*grid_cell(value, 12, value.cols - 1), 'z');
+    EXPECT_EQ(work.changed, 1);
 }
 
 TEST_F(CentreParent, AChildOnItsParentsBorderMovesWithItsSubtree) {
@@ -147,7 +147,7 @@ TEST_F(CentreParent, ALineFedByTwoParentsIsNotCentred) {
     put_picture(1, 1, joined);
     centre();
     EXPECT_EQ(chart(1, 9), joined);
-    EXPECT_EQ(the_layout.changed, 0);
+    EXPECT_EQ(work.changed, 0);
 }
 
 }  // namespace

@@ -50,14 +50,14 @@ std::string missing(const std::vector<std::string>& a, const std::vector<std::st
 
 }  // namespace
 
-cp437_picture grid_as_picture() {
+cp437_picture grid_as_picture(const chart& c) {
     cp437_picture picture;
-    for (int r = 1; r <= the_chart->rows; ++r)
-        picture.rows.emplace_back(reinterpret_cast<const char*>(grid_cell(r, 1)), static_cast<size_t>(the_chart->cols));
+    for (int r = 1; r <= c.rows; ++r)
+        picture.rows.emplace_back(reinterpret_cast<const char*>(c.cell(r, 1)), static_cast<size_t>(c.cols));
     return picture;
 }
 
-chart_structure read_grid_structure() { return read_chart_structure(grid_as_picture()); }
+chart_structure read_grid_structure(const chart& c) { return read_chart_structure(grid_as_picture(c)); }
 
 std::string broken_guarantees(const chart_structure& before, const chart_structure& after) {
     std::ostringstream out;

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "chart/grid.h"
-#include "layout/chart_integrity.h"
+#include "layout/chart_hash.h"
 
 namespace {
 
@@ -33,16 +33,17 @@ TEST(ChartHash, FollowsEveryChangeOfTheChartRows) {
     chart small = chart::blank(12, 30);
     chart big = chart::blank();
     std::mt19937 rng(7);
+    chart_hash_cache hashes;  // kept from chart to chart, as a run keeps it from step to step
     for (chart* c : {&small, &big, &small}) {
-        active_chart_scope use(*c);
         const int rows[] = {1, c->rows, c->rows / 2, 0};
         for (int step = 0; step < 200; ++step) {
             const int row = rows[step % 4];
             const int col = row == 0 ? static_cast<int>(rng() % (c->cols + 1)) : 1 + static_cast<int>(rng() % c->cols);
             const uint8_t codes[] = {'A', 0x20, 0x00, 0xFF, 0xC4, 'z'};
             *c->cell(row, step % 7 == 0 ? 0 : col) = codes[rng() % 6];
-            EXPECT_EQ(chart_hash(), fnv_of(*c)) << "step " << step;
-            EXPECT_EQ(chart_hash(), fnv_of(*c)) << "asked again, step " << step;
+            EXPECT_EQ(hashes.hash(*c), fnv_of(*c)) << "step " << step;
+            EXPECT_EQ(hashes.hash(*c), fnv_of(*c)) << "asked again, step " << step;
+            EXPECT_EQ(chart_hash(*c), fnv_of(*c)) << "without a cache, step " << step;
         }
     }
 }
@@ -59,20 +60,21 @@ TEST(ChartKey, FollowsEveryChangeAndComesBackWithTheCells) {
     chart small = chart::blank(12, 30);
     chart big = chart::blank();
     std::mt19937 rng(11);
+    chart_hash_cache hashes;
     for (chart* c : {&small, &big, &small}) {
-        active_chart_scope use(*c);
-        const uint64_t at_start = chart_key();
+        const uint64_t at_start = hashes.key(*c);
         EXPECT_EQ(at_start, key_of(*c));
         for (int step = 0; step < 200; ++step) {
             const int row = 1 + static_cast<int>(rng() % c->rows), col = 1 + static_cast<int>(rng() % c->cols);
             const uint8_t was = *c->cell(row, col);
             const uint8_t codes[] = {'A', 0x20, 0x00, 0xFF, 0xC4, 'z'};
             *c->cell(row, col) = codes[rng() % 6];
-            EXPECT_EQ(chart_key(), key_of(*c)) << "step " << step;
+            EXPECT_EQ(hashes.key(*c), key_of(*c)) << "step " << step;
             *c->cell(row, col) = was;
-            EXPECT_EQ(chart_key(), key_of(*c)) << "put back, step " << step;
+            EXPECT_EQ(hashes.key(*c), key_of(*c)) << "put back, step " << step;
+            EXPECT_EQ(chart_key(*c), key_of(*c)) << "without a cache, step " << step;
         }
-        EXPECT_EQ(chart_key(), at_start);
+        EXPECT_EQ(hashes.key(*c), at_start);
     }
 }
 

@@ -1,7 +1,7 @@
 // Untidy hierarchies for the layout tests and the benchmark: trees of boxes
 // joined by correct lines, but with uneven connectors, uneven gaps, lines
-// off the centres and parents off their children. Drawn straight into the
-// grid; the chart window is not redrawn.
+// off the centres and parents off their children. Drawn straight into a
+// chart's grid; no chart window is redrawn.
 #pragma once
 #include <cstdint>
 #include <random>
@@ -9,15 +9,16 @@
 #include "chart/grid.h"
 
 struct chart_maker {
+    chart& doc;  // the chart drawn into
     std::mt19937 rng;
     int boxes = 0;
 
-    explicit chart_maker(unsigned seed) : rng(seed) {}
+    chart_maker(chart& c, unsigned seed) : doc(c), rng(seed) {}
 
     int pick(int low, int high) { return low + static_cast<int>(rng() % static_cast<unsigned>(high - low + 1)); }
 
     void put(int row, int col, uint8_t code) {
-        if (row >= 1 && row <= the_chart->rows && col >= 1 && col <= the_chart->cols) *grid_cell(row, col) = code;
+        if (row >= 1 && row <= doc.rows && col >= 1 && col <= doc.cols) *grid_cell(doc, row, col) = code;
     }
 
     // A box of outer width w at (top, left), three rows high, with its text.
@@ -94,16 +95,16 @@ struct chart_maker {
             // Try a tree; a tree too wide for the columns is drawn again smaller.
             int width = tree(top, 3, depth, &line);
             if (width > cols) {
-                clear_rect(top, 1, the_chart->rows, the_chart->cols);
+                clear_rect(doc, top, 1, doc.rows, doc.cols);
                 boxes = before;
                 --depth;
                 if (depth < 1) return;
                 continue;
             }
             int bottom = top;
-            for (int r = top; r <= the_chart->rows; ++r)
-                for (int c = 1; c <= cols + 10 && c <= the_chart->cols; ++c)
-                    if (!is_blank_code(*grid_cell(r, c))) bottom = r;
+            for (int r = top; r <= doc.rows; ++r)
+                for (int c = 1; c <= cols + 10 && c <= doc.cols; ++c)
+                    if (!is_blank_code(*grid_cell(doc, r, c))) bottom = r;
             top = bottom + 3;
         }
     }

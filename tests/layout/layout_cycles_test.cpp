@@ -43,24 +43,24 @@ TEST_F(LayoutCycles, GeneratedChartsKeepEveryBoxAndSettle) {
     platform.clock = &clock;
     for (unsigned seed = 1; seed <= 30; ++seed) {
         SCOPED_TRACE(seed);
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
-        chart_maker maker(seed);
+        clear_rect(value, 1, 1, value.rows, value.cols);
+        chart_maker maker(value, seed);
         maker.forest(60, 200, 2);
         scan();
-        const int boxes = count_box_tops();
+        const int boxes = count_box_tops(work);
         ASSERT_EQ(boxes, maker.boxes);
-        const std::string untidy = grid_picture(1, 1, the_chart->rows, the_chart->cols);
+        const std::string untidy = grid_picture(1, 1, value.rows, value.cols);
 
-        ASSERT_EQ(layout_chart(), 1);
-        EXPECT_LE(the_layout.cycles, 12);
+        ASSERT_EQ(layout_chart(work), 1);
+        EXPECT_LE(work.cycles, 12);
         scan();
-        EXPECT_EQ(count_box_tops(), boxes);
-        const std::string tidied = grid_picture(1, 1, the_chart->rows, the_chart->cols);
+        EXPECT_EQ(count_box_tops(work), boxes);
+        const std::string tidied = grid_picture(1, 1, value.rows, value.cols);
         EXPECT_NE(tidied, untidy);
 
-        ASSERT_EQ(layout_chart(), 1);
-        EXPECT_LE(the_layout.cycles, 2);
-        EXPECT_EQ(grid_picture(1, 1, the_chart->rows, the_chart->cols), tidied);
+        ASSERT_EQ(layout_chart(work), 1);
+        EXPECT_LE(work.cycles, 2);
+        EXPECT_EQ(grid_picture(1, 1, value.rows, value.cols), tidied);
     }
 }
 
@@ -80,38 +80,39 @@ TEST_F(LayoutCycles, MovesThatUndoEachOtherEndTheCycles) {
     put_picture(1, 1, tug);
     minute_clock clock;
     platform.clock = &clock;
-    ASSERT_EQ(layout_chart(), 1);
-    EXPECT_EQ(the_layout.cycles, 1);
+    ASSERT_EQ(layout_chart(work), 1);
+    EXPECT_EQ(work.cycles, 1);
     EXPECT_EQ(chart(1, 9), tug);
 }
 
 TEST_F(LayoutCycles, EveryStageStopsAtAKeyBeforeItChangesAnything) {
     struct stage {
         const char* what;
-        int (*run)(int* bottom, int* right);
+        int (*run)(layout_work& w, int* bottom, int* right);
     };
     const stage stages[] = {
-        {"even_line_lengths", [](int*, int*) { return even_line_lengths(1, the_chart->rows, the_chart->cols); }},
-        {"even_box_gaps", [](int* b, int* r) { return even_box_gaps(b, r); }},
-        {"center_top_lines", [](int*, int*) { return center_top_lines(); }},
-        {"center_bottom_lines", [](int*, int*) { return center_bottom_lines(); }},
-        {"center_side_lines", [](int*, int*) { return center_side_lines(); }},
-        {"center_under_parents", [](int* b, int* r) { return center_under_parents(b, r); }},
-        {"justify_all_boxes", [](int*, int*) { return justify_all_boxes(); }},
-        {"layout_chart", [](int*, int*) { return layout_chart(); }},
+        {"even_line_lengths",
+         [](layout_work& w, int*, int*) { return even_line_lengths(w, 1, w.doc.rows, w.doc.cols); }},
+        {"even_box_gaps", [](layout_work& w, int* b, int* r) { return even_box_gaps(w, b, r); }},
+        {"center_top_lines", [](layout_work& w, int*, int*) { return center_top_lines(w); }},
+        {"center_bottom_lines", [](layout_work& w, int*, int*) { return center_bottom_lines(w); }},
+        {"center_side_lines", [](layout_work& w, int*, int*) { return center_side_lines(w); }},
+        {"center_under_parents", [](layout_work& w, int* b, int* r) { return center_under_parents(w, b, r); }},
+        {"justify_all_boxes", [](layout_work& w, int*, int*) { return justify_all_boxes(w); }},
+        {"layout_chart", [](layout_work& w, int*, int*) { return layout_chart(w); }},
     };
-    layout_observer_scope watch(editor_observer());  // the editor's: a key waiting stops
+    work.watch.observer = editor_observer();  // the editor's: a key waiting stops
     for (const stage& s : stages) {
         SCOPED_TRACE(s.what);
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
-        chart_maker maker(3);
+        clear_rect(value, 1, 1, value.rows, value.cols);
+        chart_maker maker(value, 3);
         maker.forest(60, 200, 2);
         scan();
-        const std::string untidy = grid_picture(1, 1, the_chart->rows, the_chart->cols);
+        const std::string untidy = grid_picture(1, 1, value.rows, value.cols);
         headless_push_ahead('q');
-        EXPECT_EQ(s.run(&bottom_limit, &right_limit), 0);
+        EXPECT_EQ(s.run(work, &bottom_limit, &right_limit), 0);
         EXPECT_EQ(headless_keys.next, headless_keys.count);  // the key was taken
-        EXPECT_EQ(grid_picture(1, 1, the_chart->rows, the_chart->cols), untidy);
+        EXPECT_EQ(grid_picture(1, 1, value.rows, value.cols), untidy);
     }
 }
 

@@ -18,24 +18,26 @@ namespace {
 
 class MakePrettyFaults : public LayoutTest {
 protected:
-    // A chart file of tests/layout/cases into the grid at its stored place.
-    static void load_case(const char* name) {
+    // A chart file of tests/layout/cases into the grid at its stored place,
+    // its settings read by the run as a new run would read them.
+    void load_case(const char* name) {
         std::string path = std::string(MARVELUX_SOURCE_DIR) + "/tests/layout/cases/" + name;
         FILE* file = std::fopen(path.c_str(), "rb");
         ASSERT_NE(file, nullptr) << path;
-        int code = read_chart_stream(file, 1, 1, the_chart->spans, 0, 1, 0);
+        int code = read_chart_stream(value, file, 1, 1, 0, 1, 0);
         std::fclose(file);
         ASSERT_EQ(code, 0);
+        work.settings = read_make_pretty_settings(value);
     }
     // The whole layout twice: the first keeps the chart whole and ends by
     // itself, the second finds nothing left to do. The tidied chart.
     std::string tidy_twice(int bottom, int right) {
-        chart_structure before = read_grid_structure();
-        EXPECT_EQ(layout_chart(), 1);
-        EXPECT_NE(the_layout.last_end, layout_end::time_limit);
-        EXPECT_EQ(broken_guarantees(before, read_grid_structure()), "");
+        chart_structure before = read_grid_structure(doc());
+        EXPECT_EQ(layout_chart(work), 1);
+        EXPECT_NE(work.last_end, layout_end::time_limit);
+        EXPECT_EQ(broken_guarantees(before, read_grid_structure(doc())), "");
         const std::string once = chart(1, bottom, right);
-        EXPECT_EQ(layout_chart(), 1);
+        EXPECT_EQ(layout_chart(work), 1);
         EXPECT_EQ(chart(1, bottom, right), once) << "a second Make Pretty changed the chart";
         return once;
     }
@@ -47,7 +49,7 @@ TEST_F(MakePrettyFaults, AWalkWhoseMovesUndoEachOtherEnds) {
     load_case("LONGMP.CHT");
     const std::string before = chart(1, 40, 120);
     EXPECT_EQ(tidy_twice(40, 120), before);
-    EXPECT_LE(the_layout.cycles, 2);
+    EXPECT_LE(work.cycles, 2);
 }
 
 // A line moved by one column left a gap where it had met the line it ends
@@ -60,7 +62,7 @@ TEST_F(MakePrettyFaults, ALineMovedOneColumnStaysJoinedToTheLineItEndsOn) {
                 "       │\n"
                 "───────┘");
     scan();
-    ASSERT_EQ(center_bottom_lines(), 1);
+    ASSERT_EQ(center_bottom_lines(work), 1);
     EXPECT_EQ(chart(1, 6),
               "      ┌─┴─┐\n"
               "      │ X │\n"
@@ -83,8 +85,8 @@ TEST_F(MakePrettyFaults, AChildrensLineThatEndsAtItsParentsLineIsCutBackWhenCent
                 "│T     │   │U      │    │V      │\n"
                 "└──────┘   └───────┘    └───────┘");
     scan();
-    ASSERT_EQ(center_under_parents(&bottom_limit, &right_limit), 1);
-    EXPECT_EQ(the_layout.steps_undone, 0);
+    ASSERT_EQ(center_under_parents(work, &bottom_limit, &right_limit), 1);
+    EXPECT_EQ(work.steps_undone, 0);
     EXPECT_EQ(chart(1, 9),
               "                    ┌──┴─┐\n"
               "                    │ W  │\n"
@@ -116,7 +118,7 @@ TEST_F(MakePrettyFaults, AChartWidenedForACentringThatCannotBeMadeGoesBack) {
         "                          └──────┘└─────┘";
     put_picture(1, 1, blocked);
     scan();
-    ASSERT_EQ(center_under_parents(&bottom_limit, &right_limit), 1);
+    ASSERT_EQ(center_under_parents(work, &bottom_limit, &right_limit), 1);
     EXPECT_EQ(chart(1, 13), blocked);
 }
 
@@ -129,7 +131,7 @@ TEST_F(MakePrettyFaults, JustifyingKeepsEveryWordOfARow) {
                 "│ Sales    │\n"
                 "└──────────┘");
     scan();
-    ASSERT_EQ(justify_all_boxes(), 1);
+    ASSERT_EQ(justify_all_boxes(work), 1);
     EXPECT_EQ(chart(1, 4),
               "┌──────────┐\n"
               "│ A  BBBB  │\n"
@@ -237,7 +239,7 @@ TEST_F(MakePrettyFaults, TwelvePeopleDrawnByHand) {
 // chart: the line it met was cut, left a stub or was not drawn out to it.
 struct line_case {
     const char* fault;
-    int (*stage)();
+    int (*stage)(layout_work& w);
     const char* before;
     const char* after;
 };
@@ -332,12 +334,12 @@ TEST_F(MakePrettyFaults, LinesCentredAtAJunctionOrACornerStayJoined) {
     for (const line_case& c : cases) {
         SCOPED_TRACE(c.fault);
         value = chart::blank();
-        the_layout.changed = 0;
-        clear_step_counts();
+        work.changed = 0;
+        clear_step_counts(work);
         put_picture(1, 1, c.before);
         scan();
-        ASSERT_EQ(c.stage(), 1);
-        EXPECT_EQ(the_layout.steps_undone, 0);
+        ASSERT_EQ(c.stage(work), 1);
+        EXPECT_EQ(work.steps_undone, 0);
         EXPECT_EQ(chart(1, 9), c.after);
     }
 }

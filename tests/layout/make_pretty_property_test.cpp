@@ -40,32 +40,32 @@ property_run configured_run(int shard) {
     return shard < SHARDS - 1 ? property_run{1, 280, 40} : property_run{1000, 32, 160};
 }
 
-std::string chart_text() { return grid_picture(1, 1, the_chart->rows, the_chart->cols); }
-
 class MakePrettyProperty : public LayoutTest, public ::testing::WithParamInterface<int> {
 protected:
     // The generated chart into the grid, at its own rows and columns.
-    static void draw(const generated_chart& chart) {
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
-        for (int r = 1; r <= chart.rows && r <= the_chart->rows; ++r)
-            for (int c = 1; c <= chart.cols && c <= the_chart->cols; ++c) *grid_cell(r, c) = chart_cell(chart, r, c);
+    void draw(const generated_chart& chart) {
+        clear_rect(value, 1, 1, value.rows, value.cols);
+        for (int r = 1; r <= chart.rows && r <= value.rows; ++r)
+            for (int c = 1; c <= chart.cols && c <= value.cols; ++c) *grid_cell(value, r, c) = chart_cell(chart, r, c);
     }
 
+    std::string chart_text() const { return grid_picture(1, 1, value.rows, value.cols); }
+
     // "" when the seed's chart keeps every guarantee, else what broke.
-    static std::string check(unsigned seed, int max_boxes) {
+    std::string check(unsigned seed, int max_boxes) {
         generator_options options;
         options.max_boxes = max_boxes;
         generated_chart chart = generate_org_chart(seed, options);
         draw(chart);
-        chart_structure before = read_grid_structure();
+        chart_structure before = read_grid_structure(doc());
         if (before.boxes.size() != chart.boxes.size() || !before.loose_ends.empty())
             return "the generated chart does not read back as drawn";
-        if (layout_chart() != 1) return "the layout stopped without a key";
-        if (the_layout.last_end == layout_end::time_limit) return "the layout ran to its time limit";
-        std::string broken = broken_guarantees(before, read_grid_structure());
+        if (layout_chart(work) != 1) return "the layout stopped without a key";
+        if (work.last_end == layout_end::time_limit) return "the layout ran to its time limit";
+        std::string broken = broken_guarantees(before, read_grid_structure(doc()));
         if (!broken.empty()) return broken;
         const std::string once = chart_text();
-        if (layout_chart() != 1) return "the second layout stopped without a key";
+        if (layout_chart(work) != 1) return "the second layout stopped without a key";
         if (chart_text() != once) return "a second Make Pretty changed the chart";
         return "";
     }

@@ -15,6 +15,7 @@
 #include "platform/key_codes.h"
 #include "platform/text_screen.h"
 #include "shell/disk_ops.h"
+#include "shell/make_pretty_command.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
 #include "ui/editor.h"
@@ -79,7 +80,7 @@ struct stopping_keyboard : keyboard_device {
     int key_waiting() override {
         ++polls;
         if (!pressed && ((stop_at_poll && polls >= stop_at_poll) ||
-                         (stop_after_change && grid_picture(1, 1, 40, 100) != snapshot))) {
+                         (stop_after_change && grid_picture(ed.doc, 1, 1, 40, 100) != snapshot))) {
             pressed = waiting = 1;
             screen_when_pressed = screen_dump(text_screen);
             return 1;
@@ -107,7 +108,7 @@ protected:
         ProgramTest::SetUp();
         use_shipped("M!HELP.TXT");
         ASSERT_TRUE(start());
-        novice_mode() = 0;
+        novice_mode(doc()) = 0;
         clear_tones();
     }
     void TearDown() override {
@@ -125,7 +126,7 @@ protected:
         while (!picture.empty() && picture.back() == '\n') picture.pop_back();
         return picture;
     }
-    static std::string whole() { return chart(1, 1, the_chart->rows, the_chart->cols); }
+    static std::string whole() { return chart(1, 1, doc().rows, doc().cols); }
     int backup_left() const { return std::filesystem::exists(file_path("M!TEMP1.$$$")); }
     static int on_screen(const std::string& text) { return screen_dump(screen_at_end()).find(text) != std::string::npos; }
 };
@@ -182,7 +183,7 @@ TEST_F(MakePretty, AChartThatIsAlreadyPrettyStaysAsItIs) {
     keys({F7, END, KEY_ENTER});
     loop();
     EXPECT_EQ(whole(), before);
-    EXPECT_EQ(the_layout.cycles, 1);
+    EXPECT_EQ(last_make_pretty_run().cycles, 1);
 }
 
 TEST_F(MakePretty, AChartWithoutBoxesRunsOneCycleAndAsks) {
@@ -191,13 +192,13 @@ TEST_F(MakePretty, AChartWithoutBoxesRunsOneCycleAndAsks) {
     keys({F7, END});
     loop();
     EXPECT_TRUE(on_screen("Press Enter to KEEP"));
-    EXPECT_EQ(the_layout.cycles, 1);
+    EXPECT_EQ(last_make_pretty_run().cycles, 1);
     EXPECT_EQ(tones_at(2000), 3);
     EXPECT_EQ(whole(), before);
 
     restart();
     ASSERT_TRUE(start());
-    novice_mode() = 0;
+    novice_mode(doc()) = 0;
     put_picture(4, 4, "just a note");
     const std::string note = whole();
     keys({F7, END, KEY_ENTER});
@@ -210,15 +211,15 @@ TEST_F(MakePretty, WithEveryStageOffOnlyTheTextsAreJustified) {
     put_picture(1, 1, messy);
     put_picture(10, 29, " C   ");  // C's text moved to the left of its box
     for (int entry : {SET_MP_SPACING, SET_MP_CENTER_LINES, SET_MP_CENTER_CHILDREN})
-        the_chart->settings[entry].value = 0;
+        doc().settings[entry].value = 0;
     keys({F7, END, KEY_ENTER});
     loop();
     EXPECT_EQ(chart(1, 1, 20, 60), messy);  // C's text is centred again, nothing else moved
-    EXPECT_EQ(the_layout.cycles, 1);
+    EXPECT_EQ(last_make_pretty_run().cycles, 1);
 }
 
 TEST_F(MakePretty, NoviceModeExplainsBeforeAndAfterAndEscAfterCancelsAtOnce) {
-    novice_mode() = 1;
+    novice_mode(doc()) = 1;
     put_picture(1, 1, messy);
     const std::string before = whole();
     at(3, 3);
@@ -228,8 +229,8 @@ TEST_F(MakePretty, NoviceModeExplainsBeforeAndAfterAndEscAfterCancelsAtOnce) {
     keys({F7, ' ', END, KEY_ESC, 'x'});
     loop();
     EXPECT_EQ(error_tones(), 0);
-    EXPECT_EQ(*grid_cell(3, 3), 'x');
-    *grid_cell(3, 3) = ' ';
+    EXPECT_EQ(*grid_cell(doc(), 3, 3), 'x');
+    *grid_cell(doc(), 3, 3) = ' ';
     refresh_view();
     EXPECT_EQ(whole(), before);
     EXPECT_FALSE(backup_left());
@@ -251,15 +252,15 @@ TEST_F(MakePretty, EscBeforeTheWorkChangesNothing) {
         SCOPED_TRACE(t.what);
         restart();
         ASSERT_TRUE(start());
-        novice_mode() = static_cast<int16_t>(t.novice);
+        novice_mode(doc()) = static_cast<int16_t>(t.novice);
         put_picture(1, 1, messy);
-        the_chart->settings[SET_AREA_TOP].value = 77;  // a backup would rewrite it
+        doc().settings[SET_AREA_TOP].value = 77;  // a backup would rewrite it
         const std::string before = whole();
         clear_tones();
         keys({F7, KEY_ESC});
         loop();
         EXPECT_EQ(whole(), before);
-        EXPECT_EQ(the_chart->settings[SET_AREA_TOP].value, 77);
+        EXPECT_EQ(doc().settings[SET_AREA_TOP].value, 77);
         EXPECT_EQ(tones_at(2000), 0);
         EXPECT_FALSE(backup_left());
     }
@@ -293,8 +294,8 @@ TEST_F(MakePretty, AKeyDuringTheBackupEndsTheCommandWithoutAQuestion) {
     platform.keyboard = &kb;
     keys({F7, END, 'x'});
     loop();
-    EXPECT_EQ(*grid_cell(2, 2), 'x');
-    *grid_cell(2, 2) = ' ';
+    EXPECT_EQ(*grid_cell(doc(), 2, 2), 'x');
+    *grid_cell(doc(), 2, 2) = ' ';
     refresh_view();
     EXPECT_EQ(whole(), before);
     EXPECT_EQ(tones_at(2000), 0);
@@ -311,7 +312,7 @@ TEST_F(MakePretty, NoNewCycleStartsOnceTheTimeLimitHasPassed) {
         SCOPED_TRACE(t.step);
         restart();
         ASSERT_TRUE(start());
-        novice_mode() = 0;
+        novice_mode(doc()) = 0;
         jumping_clock clock;
         clock.step = t.step;
         platform.clock = &clock;
@@ -319,7 +320,7 @@ TEST_F(MakePretty, NoNewCycleStartsOnceTheTimeLimitHasPassed) {
         keys({F7, END, KEY_ENTER});
         loop();
         platform.clock = &headless_time;
-        EXPECT_EQ(the_layout.cycles, t.cycles);
+        EXPECT_EQ(last_make_pretty_run().cycles, t.cycles);
         // A single cycle is never cut short: it did the whole work here.
         EXPECT_EQ(chart(1, 1, 20, 60), tidy);
     }

@@ -90,6 +90,7 @@ int configured_charts() {
 }
 
 TEST(ShapeModel, JudgesEveryChangeAsTwoWholeReadings) {
+    shape_model model;  // one model from chart to chart, as a run keeps one from step to step
     int judged = 0, kept = 0, differing = 0;
     for (unsigned seed = 1; seed <= static_cast<unsigned>(configured_charts()); ++seed) {
         generator_options options;
@@ -98,18 +99,17 @@ TEST(ShapeModel, JudgesEveryChangeAsTwoWholeReadings) {
         chart c = chart::blank();
         for (int r = 1; r <= g.rows; ++r)
             for (int col = 1; col <= g.cols; ++col) *c.cell(r, col) = chart_cell(g, r, col);
-        active_chart_scope use(c);
-        shape_model_build();
-        chart_shape before = read_chart_shape();
+        model.build(c);
+        chart_shape before = read_chart_shape(c);
         chart_changer changer(seed);
         for (int step = 0; step < 40; ++step) {
             const std::vector<uint8_t> was = c.cells;
             changer.change(c, g);
-            chart_shape after = read_chart_shape();
+            chart_shape after = read_chart_shape(c);
             // Every other change must keep the shape exactly, loose ends included.
             const bool exact = step % 2;
             const int reference = exact ? before == after : shape_kept(before, after);
-            const int quick = exact ? shape_model_follow_same_shape() : shape_model_step_kept();
+            const int quick = exact ? model.follow_same_shape(c) : model.step_kept(c);
             ++judged;
             if (quick != reference && ++differing <= 3)
                 ADD_FAILURE() << "seed " << seed << " step " << step << ": the model says " << quick;
@@ -119,8 +119,8 @@ TEST(ShapeModel, JudgesEveryChangeAsTwoWholeReadings) {
             }
             ++kept;
             before = std::move(after);
-            ASSERT_TRUE(shape_model_current());
-            ASSERT_EQ(shape_model_shape(), before) << "seed " << seed << " step " << step;
+            ASSERT_TRUE(model.current(c));
+            ASSERT_EQ(model.shape(), before) << "seed " << seed << " step " << step;
         }
     }
     EXPECT_EQ(differing, 0);

@@ -32,7 +32,7 @@ const char* const family =
 TEST_F(ShiftSideways, PushingAChildRightOfTheStemStretchesTheBusAtItsJunction) {
     put_picture(1, 1, family);
     scan();
-    ASSERT_EQ(push_box_right(2, slot_at(7, 19)), 1);
+    ASSERT_EQ(push_box_right(work, 2, slot_at(7, 19)), 1);
     EXPECT_EQ(chart(1, 13),
               "               ┌──────┐\n"
               "               │Parent│\n"
@@ -47,13 +47,13 @@ TEST_F(ShiftSideways, PushingAChildRightOfTheStemStretchesTheBusAtItsJunction) {
               "    ┌──┴──┐\n"
               "    │ A1  │\n"
               "    └─────┘");
-    EXPECT_EQ(the_layout.changed, 1);
+    EXPECT_EQ(work.changed, 1);
 }
 
 TEST_F(ShiftSideways, PushingAChildLeftOfTheStemTakesTheParentAlong) {
     put_picture(1, 1, family);
     scan();
-    ASSERT_EQ(push_box_right(2, slot_at(7, 5)), 1);
+    ASSERT_EQ(push_box_right(work, 2, slot_at(7, 5)), 1);
     // Everything hangs on that boundary: the whole family moves.
     std::string moved;
     for (const char* p = family; *p;) {
@@ -67,7 +67,7 @@ TEST_F(ShiftSideways, PushingAChildLeftOfTheStemTakesTheParentAlong) {
 TEST_F(ShiftSideways, PushingTheRightmostChildLengthensTheBusBeforeItsCorner) {
     put_picture(1, 1, family);
     scan();
-    ASSERT_EQ(push_box_right(2, slot_at(7, 30)), 1);
+    ASSERT_EQ(push_box_right(work, 2, slot_at(7, 30)), 1);
     EXPECT_EQ(chart(5, 9),
               "       ┌──────────┴──┬────────────┐\n"
               "       │             │            │\n"
@@ -95,7 +95,7 @@ TEST_F(ShiftSideways, AChildOnItsParentsBorderTakesTheParentAndTheClimbGoesOn) {
                 "          │Child│\n"
                 "          └─────┘");
     scan();
-    ASSERT_EQ(push_box_right(2, slot_at(10, 12)), 1);
+    ASSERT_EQ(push_box_right(work, 2, slot_at(10, 12)), 1);
     EXPECT_EQ(chart(1, 11),
               " ┌───────┐\n"
               " │ Grand │\n"
@@ -113,17 +113,17 @@ TEST_F(ShiftSideways, AChildOnItsParentsBorderTakesTheParentAndTheClimbGoesOn) {
 TEST_F(ShiftSideways, PullingAChildLeftShortensTheBusAndEmptiesTheRowEnds) {
     put_picture(1, 1, family);
     scan();
-    ASSERT_EQ(pull_box_left(3, slot_at(7, 30)), 1);
+    ASSERT_EQ(pull_box_left(work, 3, slot_at(7, 30)), 1);
     EXPECT_EQ(chart(5, 9),
               "       ┌──────────┴──┬───────┐\n"
               "       │             │       │\n"
               "    ┌──┴──┐       ┌──┴──┐ ┌──┴──┐\n"
               "    │  A  │       │  B  │ │  C  │\n"
               "    └──┬──┘       └─────┘ └─────┘");
-    EXPECT_EQ(the_layout.changed, 1);
+    EXPECT_EQ(work.changed, 1);
     // Every moved row ends in spaces.
     for (int r = 1; r <= 9; ++r)
-        for (int c = the_chart->cols - 2; c <= the_chart->cols; ++c) EXPECT_EQ(*grid_cell(r, c), 0x20) << r << "," << c;
+        for (int c = value.cols - 2; c <= value.cols; ++c) EXPECT_EQ(*grid_cell(value, r, c), 0x20) << r << "," << c;
 }
 
 TEST_F(ShiftSideways, RefusedShiftsChangeNothing) {
@@ -140,22 +140,22 @@ TEST_F(ShiftSideways, RefusedShiftsChangeNothing) {
     };
     for (const refusal& t : cases) {
         SCOPED_TRACE(t.what);
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        clear_rect(value, 1, 1, value.rows, value.cols);
         put_picture(1, 1, family);
         int slot_row = 7, slot_col = 30;
         std::string what = t.what;
         if (what == "a pull onto a label beside the line") put_picture(6, 31, "x");
         if (what == "a pull onto the stem of the parent") slot_col = 19;
-        if (what == "a push with no room at the right edge") put_picture(12, the_chart->cols - 1, "z");
+        if (what == "a push with no room at the right edge") put_picture(12, value.cols - 1, "z");
         if (what == "a pull past column 1") slot_col = 5;
         scan();
-        std::string before = grid_picture(1, 1, 13, the_chart->cols);
-        the_layout.changed = 0;
+        std::string before = grid_picture(1, 1, 13, value.cols);
+        work.changed = 0;
         int slot = slot_at(slot_row, slot_col);
         ASSERT_NE(slot, 0);
-        EXPECT_EQ(t.pull ? pull_box_left(t.n, slot) : push_box_right(t.n, slot), 0);
-        EXPECT_EQ(grid_picture(1, 1, 13, the_chart->cols), before);
-        EXPECT_EQ(the_layout.changed, 0);
+        EXPECT_EQ(t.pull ? pull_box_left(work, t.n, slot) : push_box_right(work, t.n, slot), 0);
+        EXPECT_EQ(grid_picture(1, 1, 13, value.cols), before);
+        EXPECT_EQ(work.changed, 0);
     }
 }
 
@@ -172,7 +172,7 @@ TEST_F(ShiftSideways, TheBusIsStretchedWithItsOwnLineType) {
     };
     for (const stretch& t : cases) {
         SCOPED_TRACE(t.what);
-        clear_rect(1, 1, the_chart->rows, the_chart->cols);
+        clear_rect(value, 1, 1, value.rows, value.cols);
         put_picture(1, 1, t.bus);
         put_picture(2, 1,
                     "   │\n"
@@ -182,28 +182,28 @@ TEST_F(ShiftSideways, TheBusIsStretchedWithItsOwnLineType) {
         // The double bus has a double stem, which meets the box's single top.
         if (std::string(t.what) == "double") put_picture(2, 4, "║\n╨");
         scan();
-        ASSERT_EQ(push_box_right(2, slot_at(4, 3)), 1);
+        ASSERT_EQ(push_box_right(work, 2, slot_at(4, 3)), 1);
         EXPECT_EQ(chart(1, 1), t.stretched);
-        EXPECT_EQ(*grid_cell(2, 6), std::string(t.what) == "double" ? 0xBA : 0xB3);
+        EXPECT_EQ(*grid_cell(value, 2, 6), std::string(t.what) == "double" ? 0xBA : 0xB3);
     }
 }
 
 TEST_F(ShiftSideways, TheBoundaryOfAChild) {
     put_picture(1, 1, family);
     scan();
-    mark_box_boundary(slot_at(7, 19));
+    mark_box_boundary(work, slot_at(7, 19));
     // Above the bus nothing moves but the last column; the bus from the
     // junction, with ─ as its fill; the child's rows from its left side.
-    EXPECT_EQ(the_chart->spans[1].first, the_chart->cols);
-    EXPECT_EQ(the_chart->spans[4].first, the_chart->cols);
-    EXPECT_EQ(the_chart->spans[5].first, 22);
-    EXPECT_EQ(*grid_cell(5, 0), 0xC4);
-    EXPECT_EQ(the_chart->spans[6].first, 22);
-    EXPECT_EQ(*grid_cell(6, 0), 0);
-    for (int r = 7; r <= 9; ++r) EXPECT_EQ(the_chart->spans[r].first, 19) << r;
+    EXPECT_EQ(value.spans[1].first, value.cols);
+    EXPECT_EQ(value.spans[4].first, value.cols);
+    EXPECT_EQ(value.spans[5].first, 22);
+    EXPECT_EQ(*grid_cell(value, 5, 0), 0xC4);
+    EXPECT_EQ(value.spans[6].first, 22);
+    EXPECT_EQ(*grid_cell(value, 6, 0), 0);
+    for (int r = 7; r <= 9; ++r) EXPECT_EQ(value.spans[r].first, 19) << r;
     // No subtree below B, and nothing below it that stands on its rows: the
     // rows below are not marked and move nothing.
-    EXPECT_EQ(the_chart->spans[10].first, 0);
+    EXPECT_EQ(value.spans[10].first, 0);
 }
 
 // A family right of the box that reaches below it moves whole. K has no
@@ -227,7 +227,7 @@ TEST_F(ShiftSideways, AFamilyRightOfTheBoxReachingBelowItMovesWhole) {
         "                        └─────┘";
     put_picture(1, 3, chart_before);
     scan();
-    ASSERT_EQ(push_box_right(2, slot_at(6, 4)), 1);
+    ASSERT_EQ(push_box_right(work, 2, slot_at(6, 4)), 1);
     // K is left of P's line, so P and everything right of K move with it:
     // the whole chart, two columns on.
     EXPECT_EQ(chart(1, 14, 40),
@@ -258,7 +258,7 @@ TEST_F(ShiftSideways, ABranchBelowTheBoxIsStretchedNotCut) {
                 "  └───┤ B  │\n"
                 "      └────┘");
     scan();
-    ASSERT_EQ(push_box_right(2, slot_at(2, 7)), 1);
+    ASSERT_EQ(push_box_right(work, 2, slot_at(2, 7)), 1);
     EXPECT_EQ(chart(1, 6, 30),
               "  │    ┌────┐\n"
               "  ├────┤ A  │\n"
@@ -286,7 +286,7 @@ TEST_F(ShiftSideways, ABoxBelowAcrossTheBoundaryGoesWhole) {
                 "     │     X      │\n"
                 "     └────────────┘");
     scan();
-    ASSERT_EQ(pull_box_left(3, slot_at(6, 20)), 1);
+    ASSERT_EQ(pull_box_left(work, 3, slot_at(6, 20)), 1);
     EXPECT_EQ(chart(1, 12, 40),
               "          ┌─────┐\n"
               "          │  T  │\n"

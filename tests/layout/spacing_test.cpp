@@ -16,13 +16,13 @@ protected:
     void even_lines(int g) {
         set(SET_MP_LINE_LENGTH, g);
         scan();
-        ASSERT_EQ(even_line_lengths(1, the_chart->rows, the_chart->cols), 1);
+        ASSERT_EQ(even_line_lengths(work, 1, value.rows, value.cols), 1);
     }
     void even_gaps(int s, int reach) {
         set(SET_MP_BOX_GAP, s);
         set(SET_MP_GAP_REACH, reach);
         scan();
-        ASSERT_EQ(even_box_gaps(&bottom_limit, &right_limit), 1);
+        ASSERT_EQ(even_box_gaps(work, &bottom_limit, &right_limit), 1);
     }
 };
 
@@ -52,7 +52,7 @@ TEST_F(Spacing, ALongParentConnectorIsShortenedAndTheChildrenMoveUp) {
               "│  A  │       │  B  │\n"
               "└─────┘       └─────┘");
     // Shortening alone does not ask for another cycle.
-    EXPECT_EQ(the_layout.changed, 0);
+    EXPECT_EQ(work.changed, 0);
 }
 
 TEST_F(Spacing, AChildTouchingItsJunctionIsLoweredToTheWantedLength) {
@@ -81,7 +81,7 @@ TEST_F(Spacing, AChildTouchingItsJunctionIsLoweredToTheWantedLength) {
               "┌─┴─┐       ┌──┴──┐\n"
               "│ A │       │  B  │\n"
               "└───┘       └─────┘");
-    EXPECT_EQ(the_layout.changed, 1);
+    EXPECT_EQ(work.changed, 1);
 }
 
 TEST_F(Spacing, OfTwoLinesIntoATopTheLowerJunctionCounts) {
@@ -117,7 +117,7 @@ TEST_F(Spacing, OfTwoLinesIntoATopTheLowerJunctionCounts) {
               "       └────┘");
 
     // With the row 5 line alone, its three cells are cut to one.
-    clear_rect(1, 1, the_chart->rows, the_chart->cols);
+    clear_rect(value, 1, 1, value.rows, value.cols);
     put_picture(1, 1,
                 "┌───┐\n"
                 "│ P │\n"
@@ -175,7 +175,7 @@ TEST_F(Spacing, AShorteningThatFallsShortIsClosedUp) {
                 "│  A  │       │  B  │\n"
                 "└─────┘       └─────┘");
     // Three rows up the line would run into the label: the group rises two.
-    EXPECT_EQ(stretch_connector(DIR_UP, 3, 3, 11), 0);
+    EXPECT_EQ(stretch_connector(work, DIR_UP, 3, 3, 11), 0);
     EXPECT_EQ(chart(1, 11),
               "       ┌──────┐\n"
               "       │Parent│\n"
@@ -186,7 +186,7 @@ TEST_F(Spacing, AShorteningThatFallsShortIsClosedUp) {
               "┌──┴──┐       ┌──┴──┐\n"
               "│  A  │       │  B  │\n"
               "└─────┘       └─────┘");
-    EXPECT_EQ(the_layout.changed, 0);
+    EXPECT_EQ(work.changed, 0);
 }
 
 TEST_F(Spacing, ALengtheningWithNoRoomIsUndone) {
@@ -197,11 +197,11 @@ TEST_F(Spacing, ALengtheningWithNoRoomIsUndone) {
         "┌─┴─┐\n"
         "│ A │\n"
         "└───┘";
-    put_picture(the_chart->rows - 5, 1, tight);
+    put_picture(value.rows - 5, 1, tight);
     scan();
-    EXPECT_EQ(stretch_connector(DIR_DOWN, 2, the_chart->rows - 3, 3), 0);
-    EXPECT_EQ(grid_picture(the_chart->rows - 5, 1, the_chart->rows, 10), tight);
-    EXPECT_EQ(the_layout.changed, 0);
+    EXPECT_EQ(stretch_connector(work, DIR_DOWN, 2, value.rows - 3, 3), 0);
+    EXPECT_EQ(grid_picture(value.rows - 5, 1, value.rows, 10), tight);
+    EXPECT_EQ(work.changed, 0);
 }
 
 struct gap_case {
@@ -271,7 +271,7 @@ TEST_F(Spacing, ARefusedShiftEndsTheGapStage) {
     const std::string before = chart(1, 3);
     even_gaps(3, 10);
     EXPECT_EQ(chart(1, 3), before);
-    EXPECT_EQ(the_layout.changed, 0);
+    EXPECT_EQ(work.changed, 0);
 }
 
 }  // namespace

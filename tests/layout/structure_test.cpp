@@ -7,6 +7,7 @@
 
 #include "chart/grid.h"
 #include "chart/settings.h"
+#include "layout/layout_work.h"
 #include "platform/headless.h"
 #include "support/chart_fixture.h"
 #include "support/picture.h"
@@ -18,14 +19,17 @@ namespace {
 
 class StructureTest : public ChartValueFixture {
 protected:
-    static std::string slot_text(int i) {
-        const box_slot& s = the_layout.boxes[i];
+    // The run whose box table the scans fill.
+    layout_work work{value};
+
+    std::string slot_text(int i) const {
+        const box_slot& s = work.boxes[i];
         return std::to_string(s.top) + "," + std::to_string(s.left) + "," + std::to_string(s.bottom) + "," +
                std::to_string(s.right);
     }
-    static int used_slots() {
+    int used_slots() const {
         int n = 0;
-        for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) n += the_layout.boxes[i].top >= 1;
+        for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) n += work.boxes[i].top >= 1;
         return n;
     }
 };
@@ -43,20 +47,20 @@ const char* const boxes_picture =
 
 TEST_F(StructureTest, AnEmptyChartHasNoBoxesAndZeroCounts) {
     int bottom = 1, right = 1;
-    the_layout.boxes[5] = {4, 4, 8, 8, 1};  // left over from an earlier run
-    EXPECT_EQ(scan_boxes(the_chart->rows, the_chart->cols, &bottom, &right, 1), 1);
+    work.boxes[5] = {4, 4, 8, 8, 1};  // left over from an earlier run
+    EXPECT_EQ(scan_boxes(work, value.rows, value.cols, &bottom, &right, 1), 1);
     EXPECT_EQ(used_slots(), 0);
-    EXPECT_EQ(the_layout.boxes[5].done, 0);
+    EXPECT_EQ(work.boxes[5].done, 0);
     EXPECT_EQ(bottom, 1);
     EXPECT_EQ(right, 1);
-    for (int r = 0; r <= the_chart->rows; ++r) ASSERT_EQ(*grid_cell(r, 0), 0) << "row " << r;
-    EXPECT_EQ(count_box_tops(), 0);
+    for (int r = 0; r <= value.rows; ++r) ASSERT_EQ(*grid_cell(value, r, 0), 0) << "row " << r;
+    EXPECT_EQ(count_box_tops(work), 0);
 }
 
 TEST_F(StructureTest, ScanFindsBoxesSideBySideAndPastTheScannedWidth) {
     put_picture(1, 1, boxes_picture);
     int bottom = 1, right = 1;
-    ASSERT_EQ(scan_boxes(7, 20, &bottom, &right, 1), 1);
+    ASSERT_EQ(scan_boxes(work, 7, 20, &bottom, &right, 1), 1);
     EXPECT_EQ(used_slots(), 4);
     // Row by row from the top, left to right.
     EXPECT_EQ(slot_text(1), "1,1,3,4");
@@ -66,9 +70,9 @@ TEST_F(StructureTest, ScanFindsBoxesSideBySideAndPastTheScannedWidth) {
     // The third box reaches past the 20 columns scanned.
     EXPECT_EQ(bottom, 7);
     EXPECT_EQ(right, 23);
-    EXPECT_EQ(*grid_cell(1, 0), 3);
-    EXPECT_EQ(*grid_cell(5, 0), 1);
-    EXPECT_EQ(*grid_cell(2, 0), 0);
+    EXPECT_EQ(*grid_cell(value, 1, 0), 3);
+    EXPECT_EQ(*grid_cell(value, 5, 0), 1);
+    EXPECT_EQ(*grid_cell(value, 2, 0), 0);
     // The scan leaves the cursor where it was.
     EXPECT_EQ(ed.cursor_row, 9);
     EXPECT_EQ(ed.cursor_col, 39);
@@ -76,17 +80,17 @@ TEST_F(StructureTest, ScanFindsBoxesSideBySideAndPastTheScannedWidth) {
 
 TEST_F(StructureTest, DoneMarksStayWithTheirSlotsUnlessCleared) {
     put_picture(1, 1, boxes_picture);
-    ASSERT_EQ(find_boxes(7, 20, 1), 1);
-    the_layout.boxes[2].done = 1;
-    ASSERT_EQ(find_boxes(7, 20, 0), 1);
-    EXPECT_EQ(the_layout.boxes[2].done, 1);
-    ASSERT_EQ(find_boxes(7, 20, 1), 1);
-    EXPECT_EQ(the_layout.boxes[2].done, 0);
+    ASSERT_EQ(find_boxes(work, 7, 20, 1), 1);
+    work.boxes[2].done = 1;
+    ASSERT_EQ(find_boxes(work, 7, 20, 0), 1);
+    EXPECT_EQ(work.boxes[2].done, 1);
+    ASSERT_EQ(find_boxes(work, 7, 20, 1), 1);
+    EXPECT_EQ(work.boxes[2].done, 0);
 }
 
 TEST_F(StructureTest, EnterBoxAndTheBoxContainingTheCursor) {
     put_picture(1, 1, boxes_picture);
-    ASSERT_EQ(find_boxes(7, 30, 1), 1);
+    ASSERT_EQ(find_boxes(work, 7, 30, 1), 1);
     const struct {
         int row, col, containing, entered;
     } cases[] = {
@@ -97,8 +101,8 @@ TEST_F(StructureTest, EnterBoxAndTheBoxContainingTheCursor) {
         {9, 9, 0, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(box_containing(c.row, c.col), c.containing) << c.row << "," << c.col;
-        EXPECT_EQ(enter_box(c.row, c.col), c.entered) << c.row << "," << c.col;
+        EXPECT_EQ(box_containing(work, c.row, c.col), c.containing) << c.row << "," << c.col;
+        EXPECT_EQ(enter_box(work, c.row, c.col), c.entered) << c.row << "," << c.col;
     }
     EXPECT_EQ(used_slots(), 4);
 }
@@ -108,27 +112,27 @@ TEST_F(StructureTest, TheSevenHundredAndFirstBoxIsLeftOut) {
     for (int band = 0; band < 8; ++band)
         for (int i = 0; i < 100; ++i) {
             int r = 1 + 3 * band, c = 1 + 3 * i;
-            *grid_cell(r, c) = 0xDA;
-            *grid_cell(r, c + 1) = 0xBF;
-            *grid_cell(r + 1, c) = 0xC0;
-            *grid_cell(r + 1, c + 1) = 0xD9;
+            *grid_cell(value, r, c) = 0xDA;
+            *grid_cell(value, r, c + 1) = 0xBF;
+            *grid_cell(value, r + 1, c) = 0xC0;
+            *grid_cell(value, r + 1, c + 1) = 0xD9;
         }
     int bottom = 1, right = 1;
-    ASSERT_EQ(scan_boxes(the_chart->rows, the_chart->cols, &bottom, &right, 1), 1);
-    EXPECT_EQ(count_box_tops(), 700);
+    ASSERT_EQ(scan_boxes(work, value.rows, value.cols, &bottom, &right, 1), 1);
+    EXPECT_EQ(count_box_tops(work), 700);
     EXPECT_EQ(slot_text(700), "19,298,20,299");  // the last box of the seventh band
-    EXPECT_EQ(*grid_cell(19, 0), 100);
-    EXPECT_EQ(*grid_cell(22, 0), 0);
+    EXPECT_EQ(*grid_cell(value, 19, 0), 100);
+    EXPECT_EQ(*grid_cell(value, 22, 0), 0);
     EXPECT_EQ(bottom, 20);
-    EXPECT_EQ(enter_box(22, 1), 0);  // the table is full
+    EXPECT_EQ(enter_box(work, 22, 1), 0);  // the table is full
 }
 
 TEST_F(StructureTest, ScanStopsAtAKey) {
     put_picture(1, 1, boxes_picture);
-    layout_observer_scope watch(editor_observer());  // the editor's: a key waiting stops
+    work.watch.observer = editor_observer();  // the editor's: a key waiting stops
     headless_push_ahead('x');
     int bottom = 1, right = 1;
-    EXPECT_EQ(scan_boxes(7, 20, &bottom, &right, 1), 0);
+    EXPECT_EQ(scan_boxes(work, 7, 20, &bottom, &right, 1), 0);
     EXPECT_EQ(used_slots(), 0);
     EXPECT_EQ(bottom, 1);
     EXPECT_FALSE(headless_keys.next < headless_keys.count && headless_keys.keys[headless_keys.next].key == 'x');
@@ -146,9 +150,9 @@ TEST_F(StructureTest, LooseEndsOfHorizontalLines) {
                 "┌─┴──┐\n"
                 "│    X");
     // A line reaching the last chart column without a stop is not loose.
-    for (int c = the_chart->cols - 4; c <= the_chart->cols; ++c) *grid_cell(12, c) = 0xC4;
-    *grid_cell(12, the_chart->cols - 4) = 0xC3;  // ├: no arm to the left
-    *grid_cell(13, the_chart->cols - 4) = 0xB3;
+    for (int c = value.cols - 4; c <= value.cols; ++c) *grid_cell(value, 12, c) = 0xC4;
+    *grid_cell(value, 12, value.cols - 4) = 0xC3;  // ├: no arm to the left
+    *grid_cell(value, 13, value.cols - 4) = 0xB3;
     const struct {
         int row, col, loose;
         const char* what;
@@ -159,10 +163,10 @@ TEST_F(StructureTest, LooseEndsOfHorizontalLines) {
         {6, 4, 1, "a plain line piece whose line runs into a blank"},
         {6, 1, 0, "a line piece between the chart edge and a junction"},
         {8, 3, 0, "ends in corners going down"},
-        {12, the_chart->cols - 4, 0, "runs to the chart edge"},
+        {12, value.cols - 4, 0, "runs to the chart edge"},
         {0, 5, 0, "outside the chart"},
     };
-    for (const auto& c : cases) EXPECT_EQ(line_has_loose_end(c.row, c.col), c.loose) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(line_has_loose_end(value, c.row, c.col), c.loose) << c.what;
 }
 
 }  // namespace

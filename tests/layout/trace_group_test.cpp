@@ -15,14 +15,14 @@ namespace {
 
 class TraceGroupTest : public ChartValueFixture {
 protected:
-    static int trace_at(int row, int col) { return trace_group_from(row, col, 0); }
+    int trace_at(int row, int col) { return trace_group_from(doc(), row, col, 0); }
     // The marked rows as "row:first-last" words.
-    static std::string spans() {
+    std::string spans() {
         std::string s;
-        for (int r = 0; r <= the_chart->rows; ++r)
-            if (the_chart->spans[r].first)
-                s += std::to_string(r) + ":" + std::to_string(the_chart->spans[r].first) + "-" +
-                     std::to_string(the_chart->spans[r].last) + " ";
+        for (int r = 0; r <= doc().rows; ++r)
+            if (doc().spans[r].first)
+                s += std::to_string(r) + ":" + std::to_string(doc().spans[r].first) + "-" +
+                     std::to_string(doc().spans[r].last) + " ";
         return s;
     }
 };
@@ -84,15 +84,15 @@ TEST_F(TraceGroupTest, OnlyAVerticalLinePieceStartsATrace) {
         {0, 0, "outside the chart"},
     };
     for (const auto& c : cases) {
-        for (int r = 0; r <= the_chart->rows; ++r) the_chart->spans[r] = {7, 9};
+        for (int r = 0; r <= doc().rows; ++r) doc().spans[r] = {7, 9};
         EXPECT_EQ(trace_at(c.row, c.col), 0) << c.what;
-        EXPECT_EQ(the_chart->spans[0].first, 7) << c.what;
-        EXPECT_EQ(the_chart->spans[the_chart->rows].last, 9) << c.what;
+        EXPECT_EQ(doc().spans[0].first, 7) << c.what;
+        EXPECT_EQ(doc().spans[doc().rows].last, 9) << c.what;
     }
 }
 
 TEST_F(TraceGroupTest, AGroupReachingTheLastRowStaysInsideTheGrid) {
-    const int last = the_chart->rows;
+    const int last = doc().rows;
     put_picture(last - 5, 3,
                 "  │\n"
                 "┌─┴─┐\n"
@@ -101,22 +101,22 @@ TEST_F(TraceGroupTest, AGroupReachingTheLastRowStaysInsideTheGrid) {
                 "  │\n"
                 "  │");
     EXPECT_EQ(trace_at(last - 5, 5), 6);
-    EXPECT_EQ(the_chart->spans[last].first, 5);
-    EXPECT_EQ(the_chart->spans[last].last, 5);
-    EXPECT_EQ(the_chart->spans[last - 4].first, 3);
-    EXPECT_EQ(the_chart->spans[last - 4].last, 7);
+    EXPECT_EQ(doc().spans[last].first, 5);
+    EXPECT_EQ(doc().spans[last].last, 5);
+    EXPECT_EQ(doc().spans[last - 4].first, 3);
+    EXPECT_EQ(doc().spans[last - 4].last, 7);
 }
 
 TEST_F(TraceGroupTest, AGroupAtTheRightEdge) {
-    const int c = the_chart->cols;
+    const int c = doc().cols;
     put_picture(3, c - 4,
                 "  │\n"
                 "┌─┴─┐\n"
                 "│ Z ├\n"
                 "└───┘");
     EXPECT_EQ(trace_at(3, c - 2), 4);
-    EXPECT_EQ(the_chart->spans[5].first, c - 4);
-    EXPECT_EQ(the_chart->spans[5].last, c);
+    EXPECT_EQ(doc().spans[5].first, c - 4);
+    EXPECT_EQ(doc().spans[5].last, c);
 }
 
 TEST_F(TraceGroupTest, ALineCrossingTheStartRowIsAWall) {

@@ -44,22 +44,24 @@ protected:
         set(SET_MARGIN_BOTTOM, 1);
         set(SET_TITLE_GAP, 0);
         for (int k = 0; k < 5; ++k) set(SET_TITLE_POS + k, TITLE_NOT_USED);
-        for (auto& line : the_chart->titles) line[0] = 0;
+        for (auto& line : doc().titles) line[0] = 0;
     }
-    static void set(int entry, int value) { the_chart->settings[entry].value = static_cast<int16_t>(value); }
+    static void set(int entry, int value) { doc().settings[entry].value = static_cast<int16_t>(value); }
     static void title(int k, const char* text, int position) {
-        std::snprintf(the_chart->titles[k], sizeof the_chart->titles[k], "%s", text);
+        std::snprintf(doc().titles[k], sizeof doc().titles[k], "%s", text);
         set(SET_TITLE_POS + k, position);
     }
     // Saves the chart to the first temporary copy and composes the image.
     page_plan compose(const printer_def& def) {
         EXPECT_EQ(save_temp_copy(&ed.disk.scratch_ref, TEMP_COPY_1), FILE_DONE);
         page_plan plan;
-        plan_page(&plan, def);
-        EXPECT_EQ(compose_page(&plan, ed.temp_copy), FILE_DONE);
+        plan_page(doc(), &plan, def);
+        EXPECT_EQ(compose_page(doc(), &plan, ed.temp_copy), FILE_DONE);
         return plan;
     }
-    std::string image(const page_plan& p) { return grid_picture(1, 1, p.img_lines, p.img_cols); }
+    static std::string image(const page_plan& p, const chart& c = doc()) {
+        return ::grid_picture(c, 1, 1, p.img_lines, p.img_cols);
+    }
     printer_def tiny;
 };
 
@@ -103,14 +105,13 @@ TEST_F(PageLayoutTest, APageComposedInAnImageOfItsOwnLeavesTheChartAlone) {
     put_picture(5, 10, box5);
     title(0, "A title longer than the page", TITLE_TOP_LEFT);
     ASSERT_EQ(save_temp_copy(&ed.disk.scratch_ref, TEMP_COPY_1), FILE_DONE);
-    const chart before = *the_chart;
+    const chart before = doc();
     page_plan p;
-    plan_page(&p, tiny);
-    chart page = page_image_for(*the_chart);
+    plan_page(doc(), &p, tiny);
+    chart page = page_image_for(doc());
     {
-        active_chart_scope on_page(page);
-        ASSERT_EQ(compose_page(&p, ed.temp_copy), FILE_DONE);
-        EXPECT_EQ(image(p),
+        ASSERT_EQ(compose_page(page, &p, ed.temp_copy), FILE_DONE);
+        EXPECT_EQ(image(p, page),
                   "▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄\n"
                   "▌ ░░░░░░░░░░░░░░░ ▐\n"
                   "▌ ░A title longe░ ▐\n"
@@ -126,13 +127,13 @@ TEST_F(PageLayoutTest, APageComposedInAnImageOfItsOwnLeavesTheChartAlone) {
                   "▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀");
     }
     // The chart's cells (its zero-code blanks too) and row spans are as the copy left them.
-    EXPECT_TRUE(the_chart->cells == before.cells);
-    EXPECT_EQ(std::memcmp(the_chart->spans, before.spans, sizeof before.spans), 0);
+    EXPECT_TRUE(doc().cells == before.cells);
+    EXPECT_EQ(std::memcmp(doc().spans, before.spans, sizeof before.spans), 0);
     EXPECT_EQ(grid_picture(5, 10, 7, 14), box5);
-    EXPECT_STREQ(the_chart->titles[0], "A title longer than the page");
+    EXPECT_STREQ(doc().titles[0], "A title longer than the page");
     // The title line cut to its room on the page stays cut in the chart.
-    keep_page_changes(the_chart, page);
-    EXPECT_STREQ(the_chart->titles[0], "A title longe");
+    keep_page_changes(&doc(), page);
+    EXPECT_STREQ(doc().titles[0], "A title longe");
 }
 
 TEST_F(PageLayoutTest, TitlesGoToTheirSixPlacesAndStackKeepingTheirOrder) {
@@ -180,7 +181,7 @@ TEST_F(PageLayoutTest, ALongTitleIsCutToTheRoomAndStaysCut) {
     title(0, "ABCDEFGHIJKLMNOPQRST", TITLE_TOP_RIGHT);
     const page_plan p = compose(tiny);
     EXPECT_EQ(grid_picture(3, 3, 3, 17), "░ABCDEFGHIJKLM░");
-    EXPECT_STREQ(the_chart->titles[0], "ABCDEFGHIJKLM");
+    EXPECT_STREQ(doc().titles[0], "ABCDEFGHIJKLM");
     EXPECT_EQ(p.inner_w, 13);
 }
 
@@ -269,7 +270,7 @@ TEST_F(PageLayoutTest, PageGeometryOfEachPaperSize) {
     };
     // A chart filling the whole grid, spread over pages in both ways.
     put_picture(1, 1, "x");
-    *grid_cell(the_chart->rows, the_chart->cols) = 'x';
+    *grid_cell(doc(), doc().rows, doc().cols) = 'x';
     ASSERT_EQ(save_temp_copy(&ed.disk.scratch_ref, TEMP_COPY_1), FILE_DONE);
     set(SET_MULTI_PAGE, 1);
     for (const geometry_case& c : cases) {
@@ -278,14 +279,14 @@ TEST_F(PageLayoutTest, PageGeometryOfEachPaperSize) {
         d.nonprint_short = c.nonprint_short;
         set(SET_PAGE_SIZE, c.page_size);
         page_plan p;
-        plan_page(&p, d);
+        plan_page(doc(), &p, d);
         EXPECT_EQ(p.page_cols, c.page_cols) << "size " << c.page_size;
         EXPECT_EQ(p.page_lines, c.page_lines) << "size " << c.page_size;
         EXPECT_EQ(p.tile_cols, c.tile_cols) << "size " << c.page_size;
         EXPECT_EQ(p.tile_lines, c.tile_lines) << "size " << c.page_size;
         EXPECT_EQ(p.across + p.down, 2);
-        EXPECT_EQ(p.img_cols, the_chart->cols);  // the spread image is cut at the grid
-        EXPECT_EQ(p.img_lines, the_chart->rows);
+        EXPECT_EQ(p.img_cols, doc().cols);  // the spread image is cut at the grid
+        EXPECT_EQ(p.img_lines, doc().rows);
     }
 }
 
@@ -295,7 +296,7 @@ TEST_F(PageLayoutTest, SpreadPagesAreSmallerForPasting) {
     for (int r = 0; r < 100; ++r) put_picture(2 + r, 2, std::string(1, 'x') + repeat(" ", 120) + "x");
     ASSERT_EQ(save_temp_copy(&ed.disk.scratch_ref, TEMP_COPY_1), FILE_DONE);
     page_plan p;
-    plan_page(&p, make_def("Any", 'A', 10, 6));
+    plan_page(doc(), &p, make_def("Any", 'A', 10, 6));
     EXPECT_EQ(p.across, 1);
     EXPECT_EQ(p.down, 1);
     EXPECT_EQ(p.tile_cols, 79);   // (85 - 6) tenths at 10 pitch
@@ -319,14 +320,14 @@ TEST_F(PageLayoutTest, DefinitionsWithoutRoomOrWithHugePagesStayInsideTheGrid) {
             put_picture(5, 5, box5);
             ASSERT_EQ(save_temp_copy(&ed.disk.scratch_ref, TEMP_COPY_1), FILE_DONE);
             page_plan p;
-            plan_page(&p, d);
-            EXPECT_LE(p.img_cols, the_chart->cols) << d.name;
-            EXPECT_LE(p.img_lines, the_chart->rows) << d.name;
+            plan_page(doc(), &p, d);
+            EXPECT_LE(p.img_cols, doc().cols) << d.name;
+            EXPECT_LE(p.img_lines, doc().rows) << d.name;
             EXPECT_GE(p.pages_across, 1);
             EXPECT_GE(p.pages_down, 1);
-            compose_page(&p, ed.temp_copy);  // whatever it can show; nothing written outside the grid
+            compose_page(doc(), &p, ed.temp_copy);  // whatever it can show; nothing written outside the grid
             if (p.inner_w < 1) {
-                EXPECT_STREQ(the_chart->titles[0], "A title that has no room") << d.name;
+                EXPECT_STREQ(doc().titles[0], "A title that has no room") << d.name;
             }
         }
     }

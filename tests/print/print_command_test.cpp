@@ -43,7 +43,7 @@ protected:
     // Start-up in expert mode with the box at row 10, column 20.
     void start_with_box() {
         ASSERT_TRUE(start());
-        novice_mode() = 0;
+        novice_mode(doc()) = 0;
         put_picture(10, 20, box);
     }
     int file_exists(const std::string& name) const {
@@ -84,7 +84,7 @@ TEST_F(PrintCommandTest, ThePreviewShowsThePageAndItsTwoLineBanner) {
 
 TEST_F(PrintCommandTest, TheTitleLinesAndThePrintSettingsShowTheirPages) {
     start_with_box();
-    std::snprintf(the_chart->titles[0], sizeof the_chart->titles[0], "%s", "Sales team");
+    std::snprintf(doc().titles[0], sizeof doc().titles[0], "%s", "Sales team");
     keys({F9});
     loop();
     std::string screen = screen_text();
@@ -114,7 +114,7 @@ TEST_F(PrintCommandTest, WithThreePrintersTheSettingsOfferThoseThreeAndNoMore) {
         const char* const shown[] = {"First", "Second", "Third", "First"};
         EXPECT_NE(screen_text().find(shown[rights]), std::string::npos) << rights << "\n" << screen_text();
         // The value is stored when the field is left; the script ending is Esc there.
-        EXPECT_EQ(the_chart->settings[SET_PRINTER].value, rights % 3);
+        EXPECT_EQ(doc().settings[SET_PRINTER].value, rights % 3);
     }
 }
 
@@ -181,9 +181,9 @@ TEST_F(PrintCommandTest, TheTitleLinesAreEditedAndTypingOverTheDateKeepsIt) {
     text("Spring\r");
     keys({END, END, KEY_ESC, KEY_ESC});
     loop();
-    EXPECT_STREQ(the_chart->titles[0], "Org chart");
-    EXPECT_STREQ(the_chart->titles[4], "Spring");
-    EXPECT_EQ(the_chart->settings[SET_DATE_FORMAT].value, 0);  // "Manually entered"
+    EXPECT_STREQ(doc().titles[0], "Org chart");
+    EXPECT_STREQ(doc().titles[4], "Spring");
+    EXPECT_EQ(doc().settings[SET_DATE_FORMAT].value, 0);  // "Manually entered"
 }
 
 TEST_F(PrintCommandTest, TheDateLineFollowsTheDateFormatChosenInTheSettings) {
@@ -193,8 +193,8 @@ TEST_F(PrintCommandTest, TheDateLineFollowsTheDateFormatChosenInTheSettings) {
     for (int i = 0; i < 12; ++i) keys({DOWN});
     keys({-SC_LEFT, END, KEY_ESC, KEY_ESC});
     loop();
-    EXPECT_EQ(the_chart->settings[SET_DATE_FORMAT].value, 1);
-    EXPECT_STREQ(the_chart->titles[4], "3/7/88");
+    EXPECT_EQ(doc().settings[SET_DATE_FORMAT].value, 1);
+    EXPECT_STREQ(doc().titles[4], "3/7/88");
 }
 
 TEST_F(PrintCommandTest, NoviceModeExplainsEachStepAndEscThereEnds) {
@@ -226,7 +226,7 @@ TEST_F(PrintCommandTest, NoviceModeExplainsEachStepAndEscThereEnds) {
 
 TEST_F(PrintCommandTest, AChartWiderThanThePageGivesTheNoteWithTwoBeeps) {
     ASSERT_TRUE(start());
-    novice_mode() = 0;
+    novice_mode(doc()) = 0;
     put_picture(10, 5, std::string(100, 'x'));
     clear_tones();
     keys({F9, END, END});
@@ -243,11 +243,11 @@ TEST_F(PrintCommandTest, AChartWiderThanThePageGivesTheNoteWithTwoBeeps) {
 TEST_F(PrintCommandTest, ASpreadChartPrintsStripByStripSharingTheEdges) {
     write_file("MARVELUX.PTR", definition_file({make_def("Tiny page", 'A', 2, 1)}));
     ASSERT_TRUE(start());
-    novice_mode() = 0;
+    novice_mode(doc()) = 0;
     const int values[][2] = {{SET_MARGIN_LEFT, 2}, {SET_MARGIN_RIGHT, 2}, {SET_MARGIN_TOP, 1},
                              {SET_MARGIN_BOTTOM, 1}, {SET_TITLE_GAP, 0},  {SET_MULTI_PAGE, 1}};
-    for (const auto& v : values) the_chart->settings[v[0]].value = static_cast<int16_t>(v[1]);
-    for (int k = 0; k < 5; ++k) the_chart->settings[SET_TITLE_POS + k].value = TITLE_NOT_USED;
+    for (const auto& v : values) doc().settings[v[0]].value = static_cast<int16_t>(v[1]);
+    for (int k = 0; k < 5; ++k) doc().settings[SET_TITLE_POS + k].value = TITLE_NOT_USED;
     put_picture(5, 10, "┌────────────────────────────┐");
     put_picture(6, 10, "│                            │");
     put_picture(7, 10, "└────────────────────────────┘");
@@ -269,9 +269,9 @@ TEST_F(PrintCommandTest, ASpreadChartPrintsStripByStripSharingTheEdges) {
 TEST_F(PrintCommandTest, ThePauseBetweenPagesWaitsAndEscThereStops) {
     write_file("MARVELUX.PTR", definition_file({make_def("Tiny page", 'A', 2, 1)}));
     ASSERT_TRUE(start());
-    novice_mode() = 0;
-    the_chart->settings[SET_MULTI_PAGE].value = 1;
-    the_chart->settings[SET_PAGE_PAUSE].value = 1;
+    novice_mode(doc()) = 0;
+    doc().settings[SET_MULTI_PAGE].value = 1;
+    doc().settings[SET_PAGE_PAUSE].value = 1;
     put_picture(5, 10, std::string(30, 'x'));
     keys({F9, END, END, KEY_ENTER, F9});
     loop();
@@ -314,14 +314,14 @@ TEST_F(PrintCommandTest, APrinterThatBecomesReadyPrintsAfterTheErrorScreen) {
 TEST_F(PrintCommandTest, AKeyWaitingWhileAPagePrintsCancelsItAfterItsFormFeed) {
     start_with_box();
     headless_push_ahead('x');
-    EXPECT_EQ(print_page(2, 2, 5, 20, 1, editor_print_prompts()), 0);
+    EXPECT_EQ(print_page(doc(), 2, 2, 5, 20, 1, editor_print_prompts()), 0);
     printer_close();
     EXPECT_EQ(read_file("PRN"), "\x0C");
-    EXPECT_EQ(print_page(2, 2, 5, 20, 1, editor_print_prompts()), 1);  // without a key the rows go out
+    EXPECT_EQ(print_page(doc(), 2, 2, 5, 20, 1, editor_print_prompts()), 1);  // without a key the rows go out
     printer_close();
     EXPECT_EQ(read_file("PRN").size(), 1u + 4 * 21 + 1);
-    EXPECT_EQ(print_page(0, 2, 5, 20, 1, editor_print_prompts()), 0);  // outside the grid: refused
-    EXPECT_EQ(print_page(2, 2, the_chart->rows + 1, 20, 1, editor_print_prompts()), 0);
+    EXPECT_EQ(print_page(doc(), 0, 2, 5, 20, 1, editor_print_prompts()), 0);  // outside the grid: refused
+    EXPECT_EQ(print_page(doc(), 2, 2, doc().rows + 1, 20, 1, editor_print_prompts()), 0);
 }
 
 TEST_F(PrintCommandTest, TheSettingsOfferTheLoadedPrintersAndTheChosenOnePrints) {
@@ -332,8 +332,8 @@ TEST_F(PrintCommandTest, TheSettingsOfferTheLoadedPrintersAndTheChosenOnePrints)
     for (int i = 0; i < 11; ++i) keys({DOWN});
     keys({RIGHT, END, KEY_ENTER, F9});
     loop();
-    EXPECT_EQ(the_chart->settings[SET_PRINTER].value, 1);
-    EXPECT_EQ(current_printer()->printer_type, 'F');
+    EXPECT_EQ(doc().settings[SET_PRINTER].value, 1);
+    EXPECT_EQ(current_printer(doc())->printer_type, 'F');
     const std::string printed = read_file("PRN");
     EXPECT_NE(printed.find("\xDA\xC4\xC4\xBF"), std::string::npos) << shown_bytes(printed);  // ┌──┐ as it is
     EXPECT_EQ(printed.find('\xB0'), std::string::npos);  // the frame as spaces

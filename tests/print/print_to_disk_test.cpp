@@ -37,8 +37,8 @@ protected:
     // processor, 2 UTF-8 text, 3 SVG, 4 PDF).
     void start_with(int printer, int row, int col, const std::string& chart) {
         ASSERT_TRUE(start());
-        novice_mode() = 0;
-        the_chart->settings[SET_PRINTER].value = static_cast<int16_t>(printer);
+        novice_mode(doc()) = 0;
+        doc().settings[SET_PRINTER].value = static_cast<int16_t>(printer);
         put_picture(row, col, chart);
     }
     // F9 through the title lines and the settings, then the name in the file dialog.
@@ -130,7 +130,7 @@ TEST_F(PrintToDiskTest, TheRightMarginIsTheTextWidthUpTo250) {
     for (const width_case c : {width_case{120, 130}, width_case{300, 250}}) {
         restart();
         start_with(1, 10, 2, std::string(static_cast<size_t>(c.chart_width), 'x'));
-        the_chart->settings[SET_TITLE_POS + 4].value = TITLE_NOT_USED;  // only the chart
+        doc().settings[SET_TITLE_POS + 4].value = TITLE_NOT_USED;  // only the chart
         const std::string name = "W" + std::to_string(c.chart_width);
         print_to(name.c_str());
         loop();
@@ -151,11 +151,11 @@ TEST_F(PrintToDiskTest, TheRightMarginIsTheTextWidthUpTo250) {
 
 TEST_F(PrintToDiskTest, TitlesGoAboveAndBelowTheChartWithinTheTextWidth) {
     ASSERT_TRUE(start());
-    novice_mode() = 0;
-    the_chart->settings[SET_PRINTER].value = 0;
-    the_chart->settings[SET_MARGIN_LEFT].value = 2;
-    the_chart->settings[SET_MARGIN_RIGHT].value = 2;
-    the_chart->settings[SET_TITLE_GAP].value = 0;
+    novice_mode(doc()) = 0;
+    doc().settings[SET_PRINTER].value = 0;
+    doc().settings[SET_MARGIN_LEFT].value = 2;
+    doc().settings[SET_MARGIN_RIGHT].value = 2;
+    doc().settings[SET_TITLE_GAP].value = 0;
     put_picture(10, 20, "abcdefghijklmnopqrst");  // 20 wide: text width 24
     keys({F9});
     text("Left\r");
@@ -168,8 +168,8 @@ TEST_F(PrintToDiskTest, TitlesGoAboveAndBelowTheChartWithinTheTextWidth) {
     text("t");
     keys({KEY_ENTER});
     loop();
-    EXPECT_EQ(the_chart->settings[SET_TITLE_POS + 2].value, TITLE_TOP_CENTER);
-    EXPECT_EQ(the_chart->settings[SET_TITLE_POS + 3].value, TITLE_BOTTOM_RIGHT);
+    EXPECT_EQ(doc().settings[SET_TITLE_POS + 2].value, TITLE_TOP_CENTER);
+    EXPECT_EQ(doc().settings[SET_TITLE_POS + 3].value, TITLE_BOTTOM_RIGHT);
     // Row 1: Left at 1, Centre at (24 - 6) / 2 + 1 = 10, Right at 24 - 5 + 1 = 20.
     // Row 2: the chart after the margin. The bottom places start at row
     // 1 + 0 + 7 = 8 each: the date centred at 6, Under at the right.
@@ -177,7 +177,7 @@ TEST_F(PrintToDiskTest, TitlesGoAboveAndBelowTheChartWithinTheTextWidth) {
     const std::string expected = "Left     Centre    Right\r\n" + spaces(2) + "abcdefghijklmnopqrst\r\n" +
                                  " \r\n \r\n \r\n \r\n \r\n" + spaces(5) + "March 7, 1988 Under\r\n\x1A";
     EXPECT_EQ(shown_bytes(read_file("T.PRN")), shown_bytes(expected));
-    EXPECT_STREQ(the_chart->titles[4], "March 7, 1988");
+    EXPECT_STREQ(doc().titles[4], "March 7, 1988");
 }
 
 TEST_F(PrintToDiskTest, TheDialogIsThePrintToDiskOneAndEscThereLeavesTheChart) {

@@ -96,7 +96,7 @@ protected:
     }
     void start_with_box() {
         ASSERT_TRUE(start());
-        novice_mode() = 0;
+        novice_mode(doc()) = 0;
         put_picture(10, 20, box);
         watch();
     }
@@ -104,9 +104,9 @@ protected:
     void start_with_three_pages() {
         write_file("MARVELUX.PTR", definition_file({make_def("Tiny page", 'A', 2, 1)}));
         ASSERT_TRUE(start());
-        novice_mode() = 0;
-        the_chart->settings[SET_MULTI_PAGE].value = 1;
-        the_chart->settings[SET_PAGE_PAUSE].value = 1;
+        novice_mode(doc()) = 0;
+        doc().settings[SET_MULTI_PAGE].value = 1;
+        doc().settings[SET_PAGE_PAUSE].value = 1;
         put_picture(5, 10, std::string(30, 'x'));
         watch();
     }
@@ -160,7 +160,7 @@ TEST_F(PrinterErrorsTest, AFullDiskStopsTheJobWithThePrinterErrorAndKeepsWhatFit
         const struct rlimit no_core = {0, 0};
         setrlimit(RLIMIT_CORE, &no_core);
         if (start()) {
-            novice_mode() = 0;
+            novice_mode(doc()) = 0;
             put_picture(10, 20, box);
         }
         watch();

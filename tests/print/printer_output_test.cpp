@@ -33,7 +33,7 @@ protected:
     void use(const printer_def& def) {
         printers.defs[0] = def;
         printers.count = 1;
-        the_chart->settings[SET_PRINTER].value = 0;
+        doc().settings[SET_PRINTER].value = 0;
     }
     // What the printer received since the last call.
     std::string received() {
@@ -46,7 +46,7 @@ protected:
     // One image row given as a picture, printed with the selected printer.
     void print_row(const std::string& picture, int cells) {
         put_picture(1, 1, picture);
-        print_line(grid_cell(1, 1), cells);
+        print_line(doc(), grid_cell(doc(), 1, 1), cells);
     }
 
 private:
@@ -74,9 +74,9 @@ TEST_F(PrinterOutputTest, RawTypesSendTheCharactersAsTheyAreButTheFrameAndEmptyC
     for (char type : {'E', 'F'}) {
         use(make_def("Raw", type, 10, 6));
         put_picture(1, 1, "░╔═╗ x░");
-        *grid_cell(1, 5) = 0x00;
-        *grid_cell(1, 6) = 0xFF;
-        print_line(grid_cell(1, 1), 7);
+        *grid_cell(doc(), 1, 5) = 0x00;
+        *grid_cell(doc(), 1, 6) = 0xFF;
+        print_line(doc(), grid_cell(doc(), 1, 1), 7);
         EXPECT_EQ(shown_bytes(received()), shown_bytes("\x20\xC9\xCD\xBB\x20\xFF\x20\r\n")) << type;
     }
 }
@@ -85,8 +85,8 @@ TEST_F(PrinterOutputTest, TypeGDropsTheMarginFrameFromTheRow) {
     use(make_def("Laser ASCII", 'G', 10, 6));
     print_row("  ░░░░  ", 8);  // the top frame line: only its blanks are left
     print_row("  ░┌┐ ░ ", 8);
-    *grid_cell(1, 7) = 0x00;
-    print_line(grid_cell(1, 1), 8);
+    *grid_cell(doc(), 1, 7) = 0x00;
+    print_line(doc(), grid_cell(doc(), 1, 1), 8);
     EXPECT_EQ(shown_bytes(received()), shown_bytes("    \r\n  ++  \r\n  ++   \r\n"));
 }
 
@@ -173,9 +173,9 @@ TEST_F(PrinterOutputTest, TextAndGraphicsJobsStartWithResetInitAndPassAndEndWith
     std::strcpy(d.reset_seq, "\x1B@");
     std::strcpy(d.init_seq, "\x1BM");
     use(d);
-    EXPECT_EQ(printer_setup(1, editor_print_prompts()), 1);
+    EXPECT_EQ(printer_setup(doc(), 1, editor_print_prompts()), 1);
     EXPECT_EQ(shown_bytes(received()), shown_bytes(std::string(d.reset_seq) + d.init_seq + d.pass_seq));
-    EXPECT_EQ(printer_setup(0, editor_print_prompts()), 1);
+    EXPECT_EQ(printer_setup(doc(), 0, editor_print_prompts()), 1);
     EXPECT_EQ(shown_bytes(received()), shown_bytes(d.reset_seq));
 }
 
@@ -200,13 +200,13 @@ TEST_F(PrinterOutputTest, PagePrintersGetThePclJobSetUp) {
     };
     const char* const lengths[] = {"\x1B&l60f0L", "\x1B&l48f0L", "\x1B&l78f0L", "\x1B&l60f0L"};
     for (int i = 0; i < 4; ++i) {
-        the_chart->settings[SET_PAGE_SIZE].value = static_cast<int16_t>(cases[i].page_size);
+        doc().settings[SET_PAGE_SIZE].value = static_cast<int16_t>(cases[i].page_size);
         const uint32_t before = headless_time.tick_count;
-        EXPECT_EQ(printer_setup(1, editor_print_prompts()), 1);
+        EXPECT_EQ(printer_setup(doc(), 1, editor_print_prompts()), 1);
         EXPECT_GE(headless_time.tick_count - before, 3u);  // the reset is given time
         EXPECT_EQ(shown_bytes(received()), shown_bytes(std::string("\x1B" "E") + cases[i].setup + strings + lengths[i]))
             << "page size " << cases[i].page_size;
-        EXPECT_EQ(printer_setup(0, editor_print_prompts()), 1);
+        EXPECT_EQ(printer_setup(doc(), 0, editor_print_prompts()), 1);
         EXPECT_EQ(shown_bytes(received()), shown_bytes("\x1B" "E"));
     }
 }
@@ -221,15 +221,15 @@ TEST_F(PrinterOutputTest, TheSoftFontIsSentOncePerFileUnderItsOwnId) {
     const std::string setup_landscape = "\x1B&l2A\x1B&l1O\x1B" "9\x1B&l48f0L";
     const std::string portrait_font = "\x1B*c0D" + std::string("portrait\0font", 13) + "\x1B*c5F";
 
-    the_chart->settings[SET_PAGE_SIZE].value = 0;
-    printer_setup(1, editor_print_prompts());
+    doc().settings[SET_PAGE_SIZE].value = 0;
+    printer_setup(doc(), 1, editor_print_prompts());
     EXPECT_EQ(shown_bytes(received()), shown_bytes(portrait_font + setup_portrait));
-    printer_setup(0, editor_print_prompts());
+    printer_setup(doc(), 0, editor_print_prompts());
     received();
-    printer_setup(1, editor_print_prompts());  // the same font again: not sent
+    printer_setup(doc(), 1, editor_print_prompts());  // the same font again: not sent
     EXPECT_EQ(shown_bytes(received()), shown_bytes(setup_portrait));
-    the_chart->settings[SET_PAGE_SIZE].value = 1;
-    printer_setup(1, editor_print_prompts());  // the landscape file under the next ID
+    doc().settings[SET_PAGE_SIZE].value = 1;
+    printer_setup(doc(), 1, editor_print_prompts());  // the landscape file under the next ID
     EXPECT_EQ(shown_bytes(received()), shown_bytes("\x1B*c1Dlandscape font\x1B*c5F" + setup_landscape));
     EXPECT_STREQ(printers.downloaded_fonts[0], "LINEP.SFT");
     EXPECT_STREQ(printers.downloaded_fonts[1], "LINEL.SFT");
@@ -241,15 +241,15 @@ TEST_F(PrinterOutputTest, ANameWithoutTheMarkServesBothOrientationsAndAMissingFi
     printer_def d = make_def("Laser font", 'E', 10, 6);
     std::strcpy(d.font_file, "ONE.SFT");
     use(d);
-    the_chart->settings[SET_PAGE_SIZE].value = 0;
-    printer_setup(1, editor_print_prompts());  // missing: nothing sent, nothing recorded
+    doc().settings[SET_PAGE_SIZE].value = 0;
+    printer_setup(doc(), 1, editor_print_prompts());  // missing: nothing sent, nothing recorded
     EXPECT_EQ(shown_bytes(received()), shown_bytes("\x1B&l2A\x1B&l0O\x1B" "9\x1B&l60f0L"));
     EXPECT_EQ(printers.downloaded_fonts[0][0], 0);
     write_file("ONE.SFT", "F");
-    printer_setup(1, editor_print_prompts());
+    printer_setup(doc(), 1, editor_print_prompts());
     EXPECT_EQ(received().substr(0, 11), "\x1B*c0DF\x1B*c5F");
-    the_chart->settings[SET_PAGE_SIZE].value = 1;
-    printer_setup(1, editor_print_prompts());
+    doc().settings[SET_PAGE_SIZE].value = 1;
+    printer_setup(doc(), 1, editor_print_prompts());
     EXPECT_EQ(received().substr(0, 5), "\x1B&l2A");  // no second download
     EXPECT_EQ(printers.downloaded_fonts[1][0], 0);
 }

@@ -107,7 +107,7 @@ protected:
     void start_with(int novice, const std::string& picture, int row, int col) {
         restart();
         ASSERT_TRUE(start());
-        novice_mode() = static_cast<int16_t>(novice);
+        novice_mode(doc()) = static_cast<int16_t>(novice);
         put_picture(row, col, picture);
         ed.view_row = 5;
         ed.view_col = 40;
@@ -127,16 +127,16 @@ protected:
         ed.cursor_col = col;
     }
     static std::string whole() {
-        std::string picture = grid_picture(1, 1, the_chart->rows, the_chart->cols);
+        std::string picture = grid_picture(1, 1, doc().rows, doc().cols);
         while (!picture.empty() && picture.back() == '\n') picture.pop_back();
         return picture;
     }
     // The chart in the state before: every cell (blank codes alike), the
     // settings and the title lines, as undo sees a chart.
-    static bool same_as(const chart& before) { return chart_difference(before, *the_chart).empty(); }
+    static bool same_as(const chart& before) { return chart_difference(before, doc()).empty(); }
     // The chart untouched: its cells, row spans, settings and title lines.
     static bool untouched_since(const chart& before) {
-        const chart& now = *the_chart;
+        const chart& now = doc();
         bool same = now.cells == before.cells && std::memcmp(now.titles, before.titles, sizeof now.titles) == 0;
         for (int r = 0; r <= now.rows; ++r)
             same = same && now.spans[r].first == before.spans[r].first && now.spans[r].last == before.spans[r].last;
@@ -168,7 +168,7 @@ TEST_F(AfreshCommand, EnterKeepsTheTreeDrawnAfreshWhereItStood) {
 
 TEST_F(AfreshCommand, TheBannerWaitsOverTheNewTreeAndEscGivesTheOldChartBack) {
     start_untidy(0);
-    const chart before = *the_chart;
+    const chart before = doc();
     const int view_row = ed.view_row, view_col = ed.view_col;
     // The script ends at the banner (its Esc cancels) after a look around.
     run_keys({AFRESH, -SC_HOME, -SC_DOWN, -SC_RIGHT});
@@ -241,7 +241,7 @@ TEST_F(AfreshCommand, AChartWithNoTreeToDrawStaysAsItIsWithAMessage) {
     for (const no_tree_case& c : cases) {
         SCOPED_TRACE(c.name);
         start_with(c.novice, c.picture, 5, 12);
-        const chart before = *the_chart;
+        const chart before = doc();
         keys({AFRESH});
         if (c.novice) keys({'x'});  // past the explanation before the work
         loop();
@@ -269,9 +269,9 @@ std::string chain_of_13() {
 
 TEST_F(AfreshCommand, TreesThatDoNotFitLeaveTheChartAsItIsAndSayWhy) {
     start_with(0, chain_of_13(), 1, 1);
-    the_chart->settings[SET_MP_LINE_LENGTH].value = 10;
+    doc().settings[SET_MP_LINE_LENGTH].value = 10;
     start_history();
-    const chart before = *the_chart;
+    const chart before = doc();
     run_keys({AFRESH});  // the script's Esc closes the message
     EXPECT_TRUE(on_screen("CANNOT LAY OUT AFRESH"));
     EXPECT_TRUE(on_screen("The chart does not fit: it needs 159 rows and")) << screen_dump(screen_at_end());
@@ -284,14 +284,14 @@ TEST_F(AfreshCommand, TreesThatDoNotFitLeaveTheChartAsItIsAndSayWhy) {
 
     // With the connectors the chart has room for, the same chain is drawn.
     start_with(0, chain_of_13(), 1, 1);
-    the_chart->settings[SET_MP_LINE_LENGTH].value = 9;
+    doc().settings[SET_MP_LINE_LENGTH].value = 9;
     run_keys({AFRESH, KEY_ENTER});
     EXPECT_EQ(grid_picture(146, 1, 147, 5), "│ M │\n└───┘");
 }
 
 TEST_F(AfreshCommand, ACopyThatCannotBeWrittenIsShownAndNothingChanges) {
     start_untidy(0);
-    const chart before = *the_chart;
+    const chart before = doc();
     long long (*probe)(int) = platform.free_space;
     platform.free_space = [](int) { return 0LL; };
     run_keys({AFRESH});  // the script's Esc closes the disk message

@@ -63,7 +63,7 @@ TEST_F(DrawingKeysTest, TypedNameAndSecondLineAreBoxedWithVariableSize) {
     text("ALPHA\rBE\r");
     keys({CTRL_F8, -SC_F2});
     ASSERT_TRUE(run());
-    EXPECT_EQ(the_chart->settings[SET_BOX_SIZE].value, 1);
+    EXPECT_EQ(doc().settings[SET_BOX_SIZE].value, 1);
     EXPECT_EQ(chart(8, 37, 11, 45),
               "┌───────┐\n"
               "│ ALPHA │\n"
@@ -113,7 +113,7 @@ TEST_F(DrawingKeysTest, ShiftF2KeepsTheTextAndCtrlF2TakesItAll) {
 
 TEST_F(DrawingKeysTest, BoxKeysWithoutABoxGiveTheirHints) {
     ASSERT_TRUE(start());
-    novice_mode() = 0;
+    novice_mode(doc()) = 0;
     keys({SHIFT_F2, CTRL_F2, -SC_F3});
     loop();
     EXPECT_EQ(error_tones(), 3);
@@ -170,7 +170,7 @@ TEST_F(DrawingKeysTest, FailedStepInNoviceModeExplainsAndEndsTheMode) {
 
 TEST_F(DrawingKeysTest, JoinAndUnjoinKeys) {
     ASSERT_TRUE(start());
-    novice_mode() = 0;
+    novice_mode(doc()) = 0;
     put_picture(10, 37, "─────");
     // A stem from above ending on the line, then joined with F4.
     keys({-SC_INS, -SC_DOWN});
@@ -192,7 +192,7 @@ TEST_F(DrawingKeysTest, JoinAndUnjoinKeys) {
 
 TEST_F(DrawingKeysTest, UnshootThroughTheKeys) {
     ASSERT_TRUE(start());
-    novice_mode() = 0;
+    novice_mode(doc()) = 0;
     put_picture(5, 37, "──┬──\n  │\n  │\n  │\n┌─┴─┐\n└───┘");
     keys({-SC_DEL, -SC_F6, -SC_UP, KEY_ENTER});
     loop();

@@ -28,9 +28,9 @@ TEST_F(MainLoopTest, StartUpShowsTheChartWithTheCursorAtRow9Column39) {
     EXPECT_EQ(text_screen.cells[2 + 8][39].attr, 0x17);
     EXPECT_EQ(screen_row(0, 71, 78), "Row 9   ");
     EXPECT_EQ(screen_row(1, 71, 78), "Col 39  ");
-    EXPECT_EQ(the_chart->settings[SET_VERSION].value, 310);
-    EXPECT_EQ(the_chart->settings[SET_DATE_FORMAT].value, 2);
-    EXPECT_STREQ(the_chart->titles[4], "March 7, 1988");
+    EXPECT_EQ(doc().settings[SET_VERSION].value, 310);
+    EXPECT_EQ(doc().settings[SET_DATE_FORMAT].value, 2);
+    EXPECT_STREQ(doc().titles[4], "March 7, 1988");
     EXPECT_EQ(printer_name_count, 1);
     EXPECT_STREQ(printer_names[0], "Any 10-pitch");
     EXPECT_EQ(ed.disk.default_drive_letter, 'C');
@@ -144,7 +144,7 @@ TEST_F(MainLoopTest, BackspaceBlanksTheCellBehind) {
     keys({KEY_BACKSPACE_PC, KEY_BACKSPACE_PC});
     ASSERT_TRUE(run());
     EXPECT_EQ(grid_picture(9, 39, 9, 41), "A");
-    EXPECT_EQ(*grid_cell(9, 40), 0x20);
+    EXPECT_EQ(*grid_cell(doc(), 9, 40), 0x20);
     EXPECT_EQ(ed.cursor_col, 40);
     EXPECT_EQ(text_screen.cells[2 + 8][39].attr, 0x71);
 }
@@ -167,7 +167,7 @@ TEST_F(MainLoopTest, BackspaceOntoALineBeepsAndLeavesTheCursor) {
     clear_tones();
     loop();
     EXPECT_EQ(ed.cursor_col, 39);
-    EXPECT_EQ(*grid_cell(9, 38), 0xBA);
+    EXPECT_EQ(*grid_cell(doc(), 9, 38), 0xBA);
     EXPECT_EQ(error_tones(), 1);
 }
 
@@ -183,7 +183,7 @@ TEST_F(MainLoopTest, TypingAtTheRightChartEdgeBeeps) {
     clear_tones();
     text("Z");
     loop();
-    EXPECT_EQ(*grid_cell(9, 430), 'Z');
+    EXPECT_EQ(*grid_cell(doc(), 9, 430), 'Z');
     EXPECT_EQ(error_tones(), 1);
 }
 
@@ -254,25 +254,25 @@ TEST_F(MainLoopTest, AltF1TogglesNoviceModeWithItsBanner) {
     ASSERT_TRUE(start());
     uint32_t before = headless_time.tick_count;
     loop();
-    EXPECT_EQ(novice_mode(), 0);
+    EXPECT_EQ(novice_mode(doc()), 0);
     EXPECT_GE(headless_time.tick_count - before, 30u);
     keys({function_key(1, 3)});
     loop();
-    EXPECT_EQ(novice_mode(), 1);
+    EXPECT_EQ(novice_mode(doc()), 1);
 }
 
 TEST_F(MainLoopTest, CtrlHomeClearsOnlyWhenConfirmed) {
     ASSERT_TRUE(start());
     put_picture(5, 5, "Keep");
-    std::snprintf(the_chart->titles[0], 61, "Title");
+    std::snprintf(doc().titles[0], 61, "Title");
     keys({-SC_CTRL_HOME, 'n'});
     loop();
     EXPECT_EQ(grid_picture(5, 5, 5, 8), "Keep");
     keys({-SC_CTRL_HOME, 'y'});
     loop();
     EXPECT_EQ(grid_picture(1, 1, 150, 430).find_first_not_of(" \n"), std::string::npos);
-    EXPECT_EQ(the_chart->titles[0][0], 0);
-    EXPECT_STREQ(the_chart->titles[4], "March 7, 1988");
+    EXPECT_EQ(doc().titles[0][0], 0);
+    EXPECT_STREQ(doc().titles[4], "March 7, 1988");
     EXPECT_EQ(ed.cursor_row, 2);
     EXPECT_EQ(ed.cursor_col, 2);
 }
@@ -280,7 +280,7 @@ TEST_F(MainLoopTest, CtrlHomeClearsOnlyWhenConfirmed) {
 TEST_F(MainLoopTest, ShiftF8AndF8CycleTheLineTypes) {
     keys({function_key(8, 1), function_key(8, 1), -SC_F8});
     ASSERT_TRUE(run());
-    EXPECT_EQ(the_chart->settings[SET_BOX_LINE_TYPE].value, 2);
+    EXPECT_EQ(doc().settings[SET_BOX_LINE_TYPE].value, 2);
     EXPECT_EQ(ed.line_type, 1);
     EXPECT_EQ(screen_row(1, 23, 44), " Shift-F8 Boxes ···· │");
     EXPECT_EQ(screen_row(0, 23, 44), "       F8 Lines ════ │");
@@ -301,8 +301,8 @@ TEST_F(MainLoopTest, ProgramResetPutsStateBack) {
     keys({function_key(1, 3), function_key(8, 1)});
     ASSERT_TRUE(run());
     program_reset();
-    EXPECT_EQ(novice_mode(), 1);
-    EXPECT_EQ(the_chart->settings[SET_BOX_LINE_TYPE].value, 0);
+    EXPECT_EQ(novice_mode(doc()), 1);
+    EXPECT_EQ(doc().settings[SET_BOX_LINE_TYPE].value, 0);
     EXPECT_EQ(ed.typing_run, 0);
     EXPECT_EQ(ed.cursor_row, 9);
     EXPECT_EQ(std::string(ed.status_texts[6] + 16, 4), "\xC4\xC4\xC4\xC4");

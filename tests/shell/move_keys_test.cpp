@@ -74,7 +74,7 @@ TEST_F(MoveKeysTest, AltF2InAChildErasesItWithItsSubtree) {
                 "┌─┴─┐\n"
                 "│ c │\n"
                 "└───┘");
-    *grid_cell(10, 7) = 0xC2;  // a's bottom edge joined to the line below
+    *grid_cell(doc(), 10, 7) = 0xC2;  // a's bottom edge joined to the line below
     refresh_view();
     at(9, 7);
     keys({ALT_F2});
@@ -115,11 +115,11 @@ TEST_F(MoveKeysTest, ShiftF5ThenEscLeavesTheChartWhereItWas) {
     put_picture(30, 100, two_children);
     keys({-SC_PGDN, -SC_CTRL_RIGHT});
     loop();
-    const std::string before = chart(1, 1, the_chart->rows, the_chart->cols);
+    const std::string before = chart(1, 1, doc().rows, doc().cols);
     const int row = ed.cursor_row, col = ed.cursor_col, top = ed.view_row, left = ed.view_col;
     keys({SHIFT_F5, -SC_DOWN, -SC_DOWN, KEY_ESC});
     loop();
-    EXPECT_EQ(chart(1, 1, the_chart->rows, the_chart->cols), before);
+    EXPECT_EQ(chart(1, 1, doc().rows, doc().cols), before);
     EXPECT_EQ(ed.cursor_row, row);
     EXPECT_EQ(ed.cursor_col, col);
     EXPECT_EQ(ed.view_row, top);
@@ -146,14 +146,14 @@ TEST_F(MoveKeysTest, ShiftF5WhereTheChartDoesNotFitAsksAgain) {
 
 TEST_F(MoveKeysTest, ShiftF5EscAfterAFailedPlaceRestoresTheChart) {
     put_picture(3, 5, two_children);
-    const std::string before = chart(1, 1, the_chart->rows, 80);
+    const std::string before = chart(1, 1, doc().rows, 80);
     keys({SHIFT_F5});
     repeat(-SC_PGDN, 7);
     repeat(-SC_DOWN, 21);
     keys({KEY_ENTER, KEY_ESC});
     loop();
     EXPECT_EQ(error_tones(), 1);
-    EXPECT_EQ(chart(1, 1, the_chart->rows, 80), before);
+    EXPECT_EQ(chart(1, 1, doc().rows, 80), before);
     EXPECT_EQ(ed.cursor_row, 9);
     EXPECT_EQ(ed.cursor_col, 39);
     EXPECT_EQ(ed.view_row, 1);
@@ -161,7 +161,7 @@ TEST_F(MoveKeysTest, ShiftF5EscAfterAFailedPlaceRestoresTheChart) {
 }
 
 TEST_F(MoveKeysTest, ShiftF5InNoviceModeExplainsAndEscCancels) {
-    novice_mode() = 1;
+    novice_mode(doc()) = 1;
     put_picture(3, 5, two_children);
     const std::string before = chart(1, 1, 40, 80);
     keys({SHIFT_F5, KEY_ESC});
@@ -207,15 +207,15 @@ TEST_F(MoveKeysTest, F5BesideTextAtTheLastColumnStaysInTheChart) {
     keys({-SC_HOME});
     repeat(-SC_CTRL_RIGHT, 8);
     loop();
-    at(6, the_chart->cols - 2);
+    at(6, doc().cols - 2);
     keys({'A', -SC_RIGHT, F5, -SC_RIGHT, KEY_ENTER});
     loop();
-    EXPECT_EQ(chart(6, the_chart->cols - 4, 6, the_chart->cols), "   A");
-    EXPECT_LE(ed.cursor_col, the_chart->cols);
+    EXPECT_EQ(chart(6, doc().cols - 4, 6, doc().cols), "   A");
+    EXPECT_LE(ed.cursor_col, doc().cols);
     keys({'B'});
     loop();
-    EXPECT_LE(ed.cursor_col, the_chart->cols);
-    EXPECT_EQ(chart(6, the_chart->cols - 4, 6, the_chart->cols), "   AB");
+    EXPECT_LE(ed.cursor_col, doc().cols);
+    EXPECT_EQ(chart(6, doc().cols - 4, 6, doc().cols), "   AB");
 }
 
 }  // namespace

@@ -109,8 +109,7 @@ struct random_keyboard : keyboard_device {
     void check() {
         if (!fault.empty()) return;
         std::ostringstream out;
-        if (ed.cursor_row < 1 || ed.cursor_row > the_chart->rows || ed.cursor_col < 1 ||
-            ed.cursor_col > the_chart->cols)
+        if (ed.cursor_row < 1 || ed.cursor_row > ed.doc.rows || ed.cursor_col < 1 || ed.cursor_col > ed.doc.cols)
             out << "cursor outside the chart at (" << ed.cursor_row << ", " << ed.cursor_col << ")";
         else if (ed.cursor_row < ed.view_row || ed.cursor_row >= ed.view_row + view_rows() ||
                  ed.cursor_col < ed.view_col || ed.cursor_col >= ed.view_col + view_cols())

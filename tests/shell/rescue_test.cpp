@@ -91,7 +91,7 @@ protected:
         if (!start()) return false;
         file_ref ref;
         set_file_ref(&ref, 'C', "M!RESCUE");
-        return read_chart_file(9, 39, the_chart->spans, &ref, EXT_CHART, 0, 1, 0) == FILE_DONE;
+        return read_chart_file(doc(), 9, 39, &ref, EXT_CHART, 0, 1, 0) == FILE_DONE;
     }
     // Rescue files in the folder, whatever their case, sorted.
     std::vector<std::string> rescue_files() const {

@@ -41,9 +41,9 @@ struct editor_state {
 
 editor_state state_now() {
     editor_state s;
-    s.cells = grid_picture(1, 1, the_chart->rows, the_chart->cols);
-    for (int i = 0; i < SET_AREA_TOP; ++i) s.settings.push_back(the_chart->settings[i].value);
-    for (const auto& t : the_chart->titles) s.titles += std::string(t) + "|";
+    s.cells = grid_picture(ed.doc, 1, 1, ed.doc.rows, ed.doc.cols);
+    for (int i = 0; i < SET_AREA_TOP; ++i) s.settings.push_back(ed.doc.settings[i].value);
+    for (const auto& t : ed.doc.titles) s.titles += std::string(t) + "|";
     s.cursor_row = ed.cursor_row;
     s.cursor_col = ed.cursor_col;
     s.view_row = ed.view_row;
@@ -63,11 +63,8 @@ const char* const family =
 // A chart file in expert mode with a line of text, for Get chart.
 std::string other_chart_file() {
     chart c = chart::blank();
-    {
-        active_chart_scope use(c);
-        put_picture(4, 6, "Other chart");
-        c.settings[SET_NOVICE].value = 0;
-    }
+    put_picture(c, 4, 6, "Other chart");
+    c.settings[SET_NOVICE].value = 0;
     FILE* out = std::tmpfile();
     EXPECT_EQ(write_chart_value(out, c), 0);
     std::rewind(out);
@@ -94,7 +91,7 @@ protected:
     // (at_row, at_col); the history starts from there.
     void start_with(const char* picture, int row, int col, int at_row, int at_col) {
         ASSERT_TRUE(start());
-        novice_mode() = 0;
+        novice_mode(doc()) = 0;
         if (picture) put_picture(row, col, picture);
         place_cursor(1, at_row - ed.view_row, at_col - ed.view_col, &ed.chart_window);
         ed.cursor_row = at_row;
@@ -217,7 +214,7 @@ TEST_F(UndoTest, CommandsThatChangeNothingMakeNoStepAndNothingToUndoSoundsTheTon
 
 TEST_F(UndoTest, InNoviceModeNothingToUndoExplainsItself) {
     start_with(nullptr, 0, 0, 9, 39);
-    novice_mode() = 1;
+    novice_mode(doc()) = 1;
     start_history();
     keys({UNDO});
     loop();
@@ -238,7 +235,7 @@ TEST_F(UndoTest, StepsGoBackOneByOneAndANewCommandDropsTheRedo) {
     EXPECT_EQ(grid_picture(9, 39, 10, 45), "one\n");
     keys({UNDO});
     loop();
-    EXPECT_EQ(grid_picture(1, 1, the_chart->rows, the_chart->cols).find_first_not_of(" \n"), std::string::npos);
+    EXPECT_EQ(grid_picture(1, 1, doc().rows, doc().cols).find_first_not_of(" \n"), std::string::npos);
     keys({REDO, REDO, REDO});
     loop();
     EXPECT_EQ(state_now().cells, all);

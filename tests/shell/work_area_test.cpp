@@ -55,16 +55,15 @@ protected:
     }
     // The chart as clearing the grid and reading its own file back leaves it.
     chart read_back(placement back) {
-        chart twin = *the_chart;
-        active_chart_scope scope(twin);
+        chart twin = doc();
         file_ref ref{};
         set_file_ref(&ref, 'C', "TWIN");
-        measure_chart();
-        EXPECT_EQ(write_chart_file(twin.spans, &ref, EXT_CHART), FILE_DONE);
-        clear_rect(1, 1, twin.rows, twin.cols);
+        measure_chart(twin);
+        EXPECT_EQ(write_chart_file(twin, &ref, EXT_CHART), FILE_DONE);
+        clear_rect(twin, 1, 1, twin.rows, twin.cols);
         const int row = back == AT_ROW_3 ? 1 : back == AT_HOME ? 2 : 10;
         const int col = back == AT_ROW_3 ? 1 : back == AT_HOME ? 2 : 20;
-        EXPECT_EQ(read_chart_file(row, col, twin.spans, &ref, EXT_CHART, back == AT_ROW_3, 0, 0), FILE_DONE);
+        EXPECT_EQ(read_chart_file(twin, row, col, &ref, EXT_CHART, back == AT_ROW_3, 0, 0), FILE_DONE);
         delete_file_named("TWIN.CHT");
         return twin;
     }
@@ -112,16 +111,16 @@ TEST_F(WorkAreaTest, EveryWayOutLeavesTheChartAsItsFileReadBack) {
     for (const work_area_case& c : cases) {
         restart();
         ASSERT_TRUE(start());
-        novice_mode() = 0;
-        the_chart->settings[SET_PRINTER].value = static_cast<int16_t>(c.printer);
+        novice_mode(doc()) = 0;
+        doc().settings[SET_PRINTER].value = static_cast<int16_t>(c.printer);
         put_picture(10, 20, box_and_mark);
         const chart expected = read_back(c.back);
         for (int key : c.keys) keys({key});
         loop();
-        EXPECT_EQ(first_difference(*the_chart, expected), "") << c.name;
-        EXPECT_EQ(marked(*the_chart), marked(expected)) << c.name;
-        EXPECT_EQ(area(*the_chart), area(expected)) << c.name;
-        EXPECT_EQ(area(*the_chart), "10,20 to 15,23") << c.name;
+        EXPECT_EQ(first_difference(doc(), expected), "") << c.name;
+        EXPECT_EQ(marked(doc()), marked(expected)) << c.name;
+        EXPECT_EQ(area(doc()), area(expected)) << c.name;
+        EXPECT_EQ(area(doc()), "10,20 to 15,23") << c.name;
         if (c.output) {
             EXPECT_TRUE(exists(c.output)) << c.name;
         }
@@ -133,16 +132,16 @@ TEST_F(WorkAreaTest, EveryWayOutLeavesTheChartAsItsFileReadBack) {
 
 TEST_F(WorkAreaTest, ATitleLineCutToThePageStaysCutInTheChart) {
     ASSERT_TRUE(start());
-    novice_mode() = 0;
+    novice_mode(doc()) = 0;
     // Margins of 30 leave 25 columns between the frame lines of a page 85 wide.
-    the_chart->settings[SET_MARGIN_LEFT].value = 30;
-    the_chart->settings[SET_MARGIN_RIGHT].value = 30;
-    std::snprintf(the_chart->titles[0], sizeof the_chart->titles[0], "%s", "Regional sales offices and their managers");
-    the_chart->settings[SET_TITLE_POS].value = TITLE_TOP_LEFT;
+    doc().settings[SET_MARGIN_LEFT].value = 30;
+    doc().settings[SET_MARGIN_RIGHT].value = 30;
+    std::snprintf(doc().titles[0], sizeof doc().titles[0], "%s", "Regional sales offices and their managers");
+    doc().settings[SET_TITLE_POS].value = TITLE_TOP_LEFT;
     put_picture(10, 20, box_and_mark);
     keys({F9, END, END, KEY_ESC});  // the preview, back to the title lines, which the script's end leaves
     loop();
-    EXPECT_STREQ(the_chart->titles[0], "Regional sales offices an");
+    EXPECT_STREQ(doc().titles[0], "Regional sales offices an");
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ chart shipped_chart(const char* name) {
     return c;
 }
 
-std::string ChartValueFixture::chart_picture(int top, int left, int bottom, int right) {
+std::string ChartValueFixture::chart_picture(int top, int left, int bottom, int right) const {
     std::string picture = grid_picture(top, left, bottom, right);
     while (!picture.empty() && picture.back() == '\n') picture.pop_back();
     return picture;

@@ -48,7 +48,7 @@ void ProgramTest::restart() {
 
 void ProgramTest::TearDown() {
     program_reset();
-    grid_release();
+    grid_release(ed.doc);
     dos_set_root(".");
     shipped_set_folders("", "");
     std::error_code ignored;
@@ -137,7 +137,7 @@ std::string numbered_topics_file() {
 void ChartTest::SetUp() {
     ProgramTest::SetUp();
     ASSERT_TRUE(start());
-    novice_mode() = 0;
+    novice_mode(ed.doc) = 0;
     clear_tones();
 }
 
@@ -151,8 +151,8 @@ std::string window_differs_from_grid() {
     for (int r = 0; r < wk_height(&ed.chart_window); ++r)
         for (int c = 0; c < wk_width(&ed.chart_window); ++c) {
             const int row = ed.view_row + r, col = ed.view_col + c;
-            if (row > the_chart->rows || col > the_chart->cols) continue;
-            if (text_screen.cells[ed.chart_window.top + r][ed.chart_window.left + c].ch != *grid_cell(row, col))
+            if (row > ed.doc.rows || col > ed.doc.cols) continue;
+            if (text_screen.cells[ed.chart_window.top + r][ed.chart_window.left + c].ch != *ed.doc.cell(row, col))
                 return std::to_string(r) + "," + std::to_string(c);
         }
     return "";

@@ -9,6 +9,7 @@
 #include "chart/grid.h"
 #include "platform/headless.h"
 #include "support/picture.h"
+#include "ui/editor.h"
 
 // A help-format text file of the given topics (topic 1 first): VT between
 // topics, SUB at the end.
@@ -25,6 +26,15 @@ class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    // The chart the tests work on: the editor's.
+    static chart& doc() { return ed.doc; }
+    // Pictures into and out of the editor's chart (support/picture.h); the
+    // chart window is redrawn after a picture is put in.
+    static void put_picture(int row, int col, const std::string& picture) { put_editor_picture(row, col, picture); }
+    static std::string grid_picture(int top, int left, int bottom, int right) {
+        return ::grid_picture(ed.doc, top, left, bottom, right);
+    }
 
     // Keys the user presses, in order (ASCII or minus the scan code).
     void keys(std::initializer_list<int> codes);

@@ -10,6 +10,7 @@
 #include "platform/headless.h"
 #include "platform/text_screen.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 
 // Next code point of a UTF-8 string.
 static uint32_t next_code_point(const std::string& s, size_t* i) {
@@ -21,8 +22,8 @@ static uint32_t next_code_point(const std::string& s, size_t* i) {
     return cp;
 }
 
-void put_picture(int row, int col, const std::string& picture) {
-    if (!the_chart->has_cells()) {
+void put_picture(chart& doc, int row, int col, const std::string& picture) {
+    if (!doc.has_cells()) {
         std::fprintf(stderr, "put_picture: the program has not allocated its grid yet\n");
         std::abort();
     }
@@ -37,11 +38,15 @@ void put_picture(int row, int col, const std::string& picture) {
         }
         if (cp != '.') {
             int code = unicode_to_cp437(cp);
-            if (r >= 0 && r <= the_chart->rows && c >= 0 && c <= the_chart->cols)
-                *grid_cell(r, c) = static_cast<uint8_t>(code < 0 ? '?' : code);
+            if (r >= 0 && r <= doc.rows && c >= 0 && c <= doc.cols)
+                *doc.cell(r, c) = static_cast<uint8_t>(code < 0 ? '?' : code);
         }
         ++c;
     }
+}
+
+void put_editor_picture(int row, int col, const std::string& picture) {
+    put_picture(ed.doc, row, col, picture);
     // The chart window shows the grid again, as after any command.
     refresh_view();
 }
@@ -60,10 +65,10 @@ static void trim_line_end(std::string* out) {
     while (!out->empty() && out->back() == ' ') out->pop_back();
 }
 
-std::string grid_picture(int top, int left, int bottom, int right) {
+std::string grid_picture(const chart& doc, int top, int left, int bottom, int right) {
     std::string out;
     for (int r = top; r <= bottom; ++r) {
-        for (int c = left; c <= right; ++c) append_code(&out, *grid_cell(r, c));
+        for (int c = left; c <= right; ++c) append_code(&out, *doc.cell(r, c));
         trim_line_end(&out);
         if (r < bottom) out.push_back('\n');
     }

@@ -3,15 +3,18 @@
 #pragma once
 #include <string>
 
+#include "chart/chart.h"
 #include "platform/text_screen.h"
 
-// Write a picture into the grid with its top-left cell at (row, col).
-// A '.' in the picture is a cell left untouched. The chart window is
-// redrawn from the grid afterwards.
-void put_picture(int row, int col, const std::string& picture);
-// The grid region as a picture; blank cells (0x00, 0x20, 0xFF) are spaces,
-// trailing spaces of each line are dropped.
-std::string grid_picture(int top, int left, int bottom, int right);
+// Write a picture into the chart's grid with its top-left cell at (row,
+// col). A '.' in the picture is a cell left untouched.
+void put_picture(chart& c, int row, int col, const std::string& picture);
+// The same into the editor's chart, the chart window redrawn from its grid
+// afterwards.
+void put_editor_picture(int row, int col, const std::string& picture);
+// The chart's grid region as a picture; blank cells (0x00, 0x20, 0xFF) are
+// spaces, trailing spaces of each line are dropped.
+std::string grid_picture(const chart& c, int top, int left, int bottom, int right);
 // Screen rows as a picture, trailing spaces dropped.
 std::string screen_picture(int top, int left, int bottom, int right, const text_screen_state& screen = text_screen);
 // One screen row as UTF-8, trailing spaces kept.

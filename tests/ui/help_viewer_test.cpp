@@ -51,18 +51,18 @@ TEST_F(Viewers, HelpShowsTheTopicOfEachKey) {
 }
 
 TEST_F(Viewers, HelpKeyPressedTwiceLeavesAndRunsItsCommand) {
-    int novice = novice_mode();
+    int novice = novice_mode(doc());
     keys({function_key(1, 1), function_key(1, 3), function_key(1, 3)});
     run();
-    EXPECT_NE(novice_mode(), novice);
+    EXPECT_NE(novice_mode(doc()), novice);
     EXPECT_NE(shown().substr(0, 8), "Topic 81");
 }
 
 TEST_F(Viewers, HelpKeyBetweenTwoPressesKeepsHelpOpen) {
-    int novice = novice_mode();
+    int novice = novice_mode(doc());
     keys({function_key(1, 1), function_key(1, 3), function_key(2), function_key(1, 3)});
     run();
-    EXPECT_EQ(novice_mode(), novice);
+    EXPECT_EQ(novice_mode(doc()), novice);
     EXPECT_EQ(shown().substr(0, 9), "Topic 81 ");
 }
 

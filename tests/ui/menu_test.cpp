@@ -130,7 +130,7 @@ TEST_F(MenuKeysTest, AChosenItemRunsLikeItsKey) {
     keys({-SC_F1, 'H', -SC_DOWN, -SC_DOWN, KEY_ENTER});  // Expert/Novice help
     uint32_t before = headless_time.tick_count;
     loop();
-    EXPECT_EQ(novice_mode(), 0);
+    EXPECT_EQ(novice_mode(doc()), 0);
     EXPECT_GE(headless_time.tick_count - before, 30u);
     keys({-SC_F1, KEY_ENTER, KEY_ENTER});  // the menu's own Enter is not the quit Esc
     loop();

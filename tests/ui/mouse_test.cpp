@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         ProgramTest::SetUp();
         ASSERT_TRUE(start());
-        novice_mode() = 0;
+        novice_mode(doc()) = 0;
         clear_tones();
     }
     static void wheel(int kind, bool shift = false) {

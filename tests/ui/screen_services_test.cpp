@@ -102,7 +102,7 @@ TEST_F(ScreenServicesTest, HintBeepExplainsOnlyInNoviceModeAndNeverForZero) {
     EXPECT_EQ(error_tones(), 1);
     EXPECT_EQ(headless_keys.next, headless_keys.count - 1);  // no key read
     EXPECT_EQ(hint_beep(MSG_ERASE_BOX_FAILED), KEY_ESC);
-    novice_mode() = 0;
+    novice_mode(doc()) = 0;
     EXPECT_EQ(hint_beep(MSG_ERASE_BOX_FAILED), 0);
     EXPECT_EQ(error_tones(), 3);
 }

@@ -33,7 +33,7 @@ protected:
     // Value column of entry e on the screen: page row 3 + first row 2 + e.
     std::string value(int e) { return screen_row(5 + e, 37, 55, screen_at_end()); }
     std::string field(int e) { return screen_row(5 + e, 58, 79, screen_at_end()); }
-    static int value_of(int e) { return the_chart->settings[e].value; }
+    static int value_of(int e) { return doc().settings[e].value; }
 };
 
 TEST_F(SettingsDialog, ShowsTheRunOfEntriesWithTheHeader) {

@@ -81,14 +81,14 @@ TEST_F(SystemTest, DateTextFormats) {
 }
 
 TEST_F(SystemTest, SettingsStartValues) {
-    settings_reset();
-    EXPECT_EQ(the_chart->settings[2].value, 15);
-    EXPECT_EQ(the_chart->settings[2].maximum, 80);
-    EXPECT_EQ(the_chart->settings[13].minimum, 1);
-    EXPECT_EQ(the_chart->settings[23].value, 2);
-    EXPECT_EQ(the_chart->settings[26].value, 4);
-    EXPECT_EQ(the_chart->settings[33].kind, 7);
-    EXPECT_EQ(the_chart->settings[43].maximum, 430);
+    settings_reset(doc());
+    EXPECT_EQ(doc().settings[2].value, 15);
+    EXPECT_EQ(doc().settings[2].maximum, 80);
+    EXPECT_EQ(doc().settings[13].minimum, 1);
+    EXPECT_EQ(doc().settings[23].value, 2);
+    EXPECT_EQ(doc().settings[26].value, 4);
+    EXPECT_EQ(doc().settings[33].kind, 7);
+    EXPECT_EQ(doc().settings[43].maximum, 430);
     EXPECT_EQ(choice_count(6), 7);
     EXPECT_STREQ(choice_text(1, 0), "8\xAB x 11 (vert)");
     EXPECT_STREQ(choice_text(8, 2), "Month dd, yyyy");
