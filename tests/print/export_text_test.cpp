@@ -189,10 +189,7 @@ TEST(ExportFormatNames, NamesAndFileExtensions) {
 TEST(ExportFormatTable, EachNameAndExtensionOnceEveryWriterWrites) {
     std::set<std::string> names, extensions;
     chart value = chart::blank();
-    {
-        active_chart_scope use(value);
-        put_picture(2, 2, "+--+\n|Hi|\n+--+\n");
-    }
+    put_picture(value, 2, 2, "+--+\n|Hi|\n+--+\n");
     for (const export_format& f : export_formats) {
         SCOPED_TRACE(f.name);
         EXPECT_TRUE(names.insert(f.name).second);
