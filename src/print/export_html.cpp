@@ -62,7 +62,8 @@ std::string tenths_attribute(const char* name, int tenths) {
 
 // One rect per box over the cells of its borders, in the drawing's points.
 std::string box_overlays(const text_tree& tree, const export_sheet& sheet) {
-    std::string out = "<g id=\"boxes\">\n";
+    // Unfilled even where the style sheet does not reach (an SVG viewer).
+    std::string out = "<g id=\"boxes\" fill=\"none\">\n";
     for (size_t i = 0; i < tree.boxes.size(); ++i) {
         const shape_box& b = tree.boxes[i].place;
         out += "<rect id=\"box-" + std::to_string(i) + "\" class=\"box\"" +

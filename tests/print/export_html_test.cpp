@@ -270,6 +270,27 @@ TEST(HtmlPage, TitlesAskedForPutTheBoxesBelowThem) {
     }
 }
 
+// The search box has its label, what it finds is told to screen readers
+// (aria-live), and the report for tools is hidden from everyone else.
+TEST(HtmlPage, TheSearchBoxIsLabelledAndItsCountIsSpokenAloud) {
+    const std::string page = page_of(html_test_chart());
+    EXPECT_EQ(count_of(page, "<style>"), 1u);
+    std::map<std::string, const svg_element*> by_id;
+    const svg_document doc = read_page(page);
+    std::string label_for;
+    for (const svg_element& e : doc.elements) {
+        if (!attribute(e, "id").empty()) by_id[attribute(e, "id")] = &e;
+        if (e.name == "label") label_for = attribute(e, "for");
+    }
+    ASSERT_TRUE(by_id.count("find") && by_id.count("status") && by_id.count("report"));
+    EXPECT_EQ(by_id["find"]->name, "input");
+    EXPECT_EQ(label_for, "find");
+    EXPECT_EQ(attribute(*by_id["status"], "aria-live"), "polite");
+    EXPECT_EQ(attribute(*by_id["status"], "role"), "status");
+    EXPECT_EQ(by_id["report"]->name, "pre");
+    EXPECT_EQ(attribute(*by_id["report"], "hidden"), "hidden");
+}
+
 TEST(HtmlPage, AnEmptyChartIsAPageWithoutBoxes) {
     const std::string page = page_of(chart::blank());
     const svg_document doc = read_page(page);
