@@ -93,7 +93,7 @@ int run_tree(const context& io, const parsed_args& args) {
 }  // namespace
 
 const subcommand export_command = {
-    "export", "a chart as UTF-8 or ASCII text, SVG, PDF or PNG", "CHART",
+    "export", "a chart as UTF-8 or ASCII text, SVG, PDF, PNG or an HTML page", "CHART",
     "CHART is a .CHT file or a text picture (UTF-8 box characters, code page\n"
     "437 bytes, or ASCII + - |); - reads standard input.\n",
     export_table, nullptr, "marvelux export ORGCHART.CHT -o orgchart.svg", run_export,

@@ -42,6 +42,8 @@ bool write_svg(const chart& c, const export_options& options, std::string& bytes
 bool write_pdf(const chart& c, const export_options& options, std::string& bytes, std::string& error);
 bool write_png(const chart& c, const export_options& options, std::string& bytes, std::string& error);
 bool write_chart_file(const chart& c, const export_options& options, std::string& bytes, std::string& error);
+// The page with the SVG picture, a search and the chart's trees as a list (export_html.cpp).
+bool write_html(const chart& c, const export_options& options, std::string& bytes, std::string& error);
 
 // Every format, in the order the command line's help and messages list them.
 inline constexpr export_format export_formats[] = {
@@ -51,6 +53,7 @@ inline constexpr export_format export_formats[] = {
     {"pdf", ".pdf", false, write_pdf},
     {"png", ".png", false, write_png},
     {"cht", ".cht", true, write_chart_file},
+    {"html", ".html .htm", true, write_html},
 };
 
 // The format of that name, for code that names one: a name no row has does

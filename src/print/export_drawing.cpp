@@ -108,9 +108,6 @@ std::vector<stroke> joined(std::vector<stroke> pieces) {
 
 bool is_text_code(uint8_t code) { return (char_class[code] & CC_TEXT) != 0; }
 
-int cell_left(int col) { return DRAW_MARGIN + col * DRAW_CELL_WIDTH; }
-int cell_top(int row) { return DRAW_MARGIN + row * DRAW_CELL_HEIGHT; }
-
 void add_texts(std::vector<text_run>& out, const export_sheet& sheet, int row) {
     for (int c = 0; c < sheet.cols;) {
         if (!is_text_code(sheet.at(row, c))) {
@@ -127,6 +124,9 @@ void add_texts(std::vector<text_run>& out, const export_sheet& sheet, int row) {
 }
 
 }  // namespace
+
+int cell_left(int col) { return DRAW_MARGIN + col * DRAW_CELL_WIDTH; }
+int cell_top(int row) { return DRAW_MARGIN + row * DRAW_CELL_HEIGHT; }
 
 drawing make_drawing(const export_sheet& sheet) {
     drawing d;

@@ -47,6 +47,11 @@ struct drawing {
 
 drawing make_drawing(const export_sheet& sheet);
 
+// The left and top edges of a sheet cell in the drawing, for anything laid
+// over it (the HTML page's boxes).
+int cell_left(int col);
+int cell_top(int row);
+
 // A length as SVG and PDF numbers write it: "7.2", "14", "0.8".
 std::string points_text(int tenths);
 

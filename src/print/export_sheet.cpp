@@ -56,6 +56,9 @@ export_sheet make_export_sheet(const chart& c, bool titles) {
     sheet.cols = area.empty() ? 0 : area.right - area.left + 1;
     for (const std::string& line : lines) sheet.cols = std::max(sheet.cols, static_cast<int>(line.size()));
     sheet.codes.assign(static_cast<size_t>(sheet.rows) * sheet.cols, ' ');
+    sheet.chart_top = area.top;
+    sheet.chart_left = area.left;
+    sheet.first_chart_row = static_cast<int>(lines.size()) + gap;
     int row = 0;
     for (const std::string& line : lines)
         std::memcpy(&sheet.codes[static_cast<size_t>(row++) * sheet.cols], line.data(), line.size());

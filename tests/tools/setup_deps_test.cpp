@@ -19,7 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> all_commands = {"cmake", "g++", "make", "pkg-config", "dpkg-shlibdeps", "dot"};
+const std::vector<std::string> all_commands = {"cmake", "g++", "make", "pkg-config", "dpkg-shlibdeps", "dot",
+                                               "chromium"};
 const std::vector<std::string> all_files = {
     "/usr/include/curses.h", "/usr/include/cairo/cairo.h", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
     "/usr/include/gtest/gtest.h", "/usr/include/benchmark/benchmark.h"};
@@ -98,14 +99,19 @@ TEST_F(SetupDeps, EachMachineGetsWhatItLacksOrTheCommandThatInstallsIt) {
         {"dot missing, for make bench", {{"dot"}}, "bench", 0, std::string("would run: ") + install_line + "graphviz\n",
          ""},
         {"dot missing, for make run", {{"dot"}}, "run", 0, "", ""},
+        {"chromium missing, for make test", {{"chromium"}}, "test", 0,
+         std::string("would run: ") + install_line + "chromium\n", ""},
+        {"chromium missing, for make run", {{"chromium"}}, "run", 0, "", ""},
+        {"chromium missing, for make bench", {{"chromium"}}, "bench", 0, "", ""},
         {"dpkg-shlibdeps missing, for make deb", {{"dpkg-shlibdeps"}}, "deb", 0,
          std::string("would run: ") + install_line + "dpkg-dev\n", ""},
         {"everything missing, root",
          {{"cmake", "g++", "make", "pkg-config", "/usr/include/curses.h", "/usr/include/cairo/cairo.h",
-           "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", "/usr/include/gtest/gtest.h", "dot"}},
+           "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", "/usr/include/gtest/gtest.h", "dot", "chromium"}},
          "test", 0,
          std::string("would run: ") + install_line +
-             "cmake g++ make pkg-config libncurses-dev libcairo2-dev fonts-dejavu-core libgtest-dev graphviz\n",
+             "cmake g++ make pkg-config libncurses-dev libcairo2-dev fonts-dejavu-core libgtest-dev graphviz "
+             "chromium\n",
          ""},
         {"not root, no sudo", {{"cmake", "/usr/include/cairo/cairo.h"}, false}, "run", 1, "",
          "  su -c 'apt-get update && apt-get install -y cmake libcairo2-dev'\n"},
