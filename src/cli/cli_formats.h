@@ -27,8 +27,8 @@ bool pick_output(const parsed_args& args, const export_format& otherwise, const 
                  std::string& error);
 
 // The lists the help and the messages give:
-//   format_names(", ", " or ", true)  "utf8 (the default), ascii, svg, pdf, png or cht"
-//   format_names(", ", ", ")          "utf8, ascii, svg, pdf, png, cht"
+//   format_names(", ", " or ", true)  "utf8 (the default), ascii, svg, pdf, png, cht or html"
+//   format_names(", ", ", ")          "utf8, ascii, svg, pdf, png, cht, html"
 std::string format_names(const char* between, const char* before_last, bool default_marked = false);
 // The formats that need a file, by name: "pdf, png"; upper case, "PDF or PNG".
 std::string file_format_names(bool upper_case);
