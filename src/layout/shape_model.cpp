@@ -333,9 +333,14 @@ private:
         // right and a down arm, as starts_box says.
         for (int r = 1; r <= block_.rows; ++r) {
             const uint8_t* row = block_.at(r, 0);
-            for (int c = 1; c <= block_.cols; ++c)
+            for (int c = 1; c <= block_.cols; ++c) {
+                if (c + 8 <= block_.cols + 1 && !any_high_code(row + c)) {
+                    c += 7;  // eight cells without arms
+                    continue;
+                }
                 if ((char_class[row[c]] & ARM_RIGHT) && (char_class[row[c]] & ARM_DOWN))
                     corners_.push_back(finder.search(r, c));
+            }
         }
         for (corner& k : corners_)
             if (k.boxed && new_box(k.box, k.key) < 0) return 0;

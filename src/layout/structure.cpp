@@ -138,8 +138,13 @@ private:
         std::vector<int16_t> after(to, cols.end());
         cols.erase(from, cols.end());
         const uint8_t* cells = cell_of(row, 0);
-        for (int c = first; c <= last; ++c)
+        for (int c = first; c <= last; ++c) {
+            if (c + 8 <= last + 1 && !any_high_code(cells + c)) {
+                c += 7;  // eight cells without arms
+                continue;
+            }
             if (char_class[cells[c]] & VERTICAL_ARMS) cols.push_back(static_cast<int16_t>(c));
+        }
         cols.insert(cols.end(), after.begin(), after.end());
     }
     int touches_change(const cell_extent& read) const {
