@@ -32,6 +32,13 @@ struct class_table {
     }
 };
 static constexpr class_table built_classes;
+
+static constexpr bool no_arms_below_0x80() {
+    for (int code = 0; code < 0x80; ++code)
+        if (built_classes.words[code] & ARMS_MASK) return false;
+    return true;
+}
+static_assert(no_arms_below_0x80(), "any_high_code passes over codes below 0x80 as cells without arms");
 const uint16_t char_class[256] = {
 #define ROW(b) built_classes.words[b], built_classes.words[b + 1], built_classes.words[b + 2], built_classes.words[b + 3], \
                built_classes.words[b + 4], built_classes.words[b + 5], built_classes.words[b + 6], built_classes.words[b + 7]

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "chart/chart.h"
 
@@ -29,6 +30,15 @@ enum line_kind { LINE_SINGLE = 0, LINE_DOUBLE = 1, LINE_DASHED = 2 };
 constexpr uint16_t arm_bit(int d, int t) { return static_cast<uint16_t>(1u << (d + 4 * t)); }
 
 extern const uint16_t char_class[256];
+
+// Only codes from 0x80 up have arms: text below that and the blanks 0x00 and
+// 0x20 have none (grid.cpp checks it on the class table). A scan for line
+// cells may pass over eight cells at once when none of them has its high bit.
+inline bool any_high_code(const uint8_t* eight_cells) {
+    uint64_t word;
+    std::memcpy(&word, eight_cells, sizeof word);
+    return (word & 0x8080808080808080ull) != 0;
+}
 
 // Give the chart its cells, shrinking from 150 x 430 by one row and
 // five columns at a time down to 124 x 300 while the allocator refuses a

@@ -203,8 +203,10 @@ int center_under_parents(layout_work& w, int* bottom_limit, int* right_limit) {
     stop_check_at_once(w.watch);
     int rescan = 0, extra = 0, result = 1;
     // The charts this call has made: two moves that undo each other would
-    // otherwise start the walk again for ever.
-    std::vector<uint64_t> made = {w.hashes.key(w.doc)};
+    // otherwise start the walk again for ever. The chart it started from is
+    // keyed when the first move needs it.
+    const chart start = w.doc;
+    std::vector<uint64_t> made;
     std::vector<taken_back> given_up;
     for (int k = BOX_TABLE_SLOTS; k >= 1; --k) {
         if (stop_requested(w.watch)) {
@@ -239,6 +241,7 @@ int center_under_parents(layout_work& w, int* bottom_limit, int* right_limit) {
         // box and its line stay where they were.
         if (!kept) given_up.push_back(attempt);
         if (!kept || outcome != centred::moved) continue;
+        if (made.empty()) made.push_back(w.hashes.key(start));
         uint64_t now = w.hashes.key(w.doc);
         if (std::find(made.begin(), made.end(), now) != made.end()) break;  // back to a chart of this walk
         made.push_back(now);

@@ -26,6 +26,18 @@ uint8_t* row_of(std::vector<uint8_t>& cells, int cols, int r) {
 
 uint64_t chart_hash(const chart& doc) { return chart_hash_cache().hash(doc); }
 
+bool same_hashed_cells(const chart& a, const chart& b) {
+    if (a.rows != b.rows || a.cols != b.cols) return false;
+    for (int r = 1; r <= a.rows; ++r) {
+        const uint8_t* x = a.cell(r, 1);
+        const uint8_t* y = b.cell(r, 1);
+        if (std::equal(x, x + a.cols, y)) continue;
+        for (int c = 0; c < a.cols; ++c)
+            if (x[c] != y[c] && !(is_blank_code(x[c]) && is_blank_code(y[c]))) return false;
+    }
+    return true;
+}
+
 uint64_t chart_key(const chart& doc) { return chart_hash_cache().key(doc); }
 
 uint64_t chart_hash_cache::hash(const chart& doc) {

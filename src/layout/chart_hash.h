@@ -16,6 +16,10 @@ uint64_t chart_hash(const chart& doc);
 // hashed on its own. Its values are not chart_hash's, nor ordered like them.
 uint64_t chart_key(const chart& doc);
 
+// 1 when the charts' rows and columns from 1 hold the same cells, every kind
+// of blank alike: their hashes and keys are then the same too.
+bool same_hashed_cells(const chart& a, const chart& b);
+
 // The same two, keeping the cells last hashed and keyed, so that asking
 // again costs only the rows that changed since.
 class chart_hash_cache {

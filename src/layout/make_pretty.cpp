@@ -12,6 +12,7 @@
 #include "chart/text_block.h"
 #include "layout/centre_lines.h"
 #include "layout/centre_parent.h"
+#include "layout/chart_hash.h"
 #include "layout/chart_integrity.h"
 #include "layout/layout_state.h"
 #include "layout/spacing.h"
@@ -129,6 +130,10 @@ int layout_chart(layout_work& w) {
     std::vector<cycle_start> seen;
     std::optional<cycle_start> last_of_loop;
     long loop_cycles_left = 0;
+    // The chart the first cycle starts from is hashed only once that cycle
+    // has changed it: a first cycle that leaves every cell as it was has
+    // settled, whatever the hash. Nothing is seen before it to compare with.
+    std::optional<chart> first_start;
     for (;;) {
         // Tested before every cycle, so the first always runs and a cycle
         // is never cut short.
@@ -136,7 +141,8 @@ int layout_chart(layout_work& w) {
             w.last_end = layout_end::time_limit;
             return 1;
         }
-        cycle_start now = {w.hashes.hash(w.doc), bottom, right};
+        cycle_start now = {w.cycles == 0 ? 0 : w.hashes.hash(w.doc), bottom, right};
+        if (w.cycles == 0) first_start = w.doc;
         if (last_of_loop && (now == *last_of_loop || loop_cycles_left-- <= 0)) {
             w.last_end = layout_end::repeating;
             return 1;
@@ -158,6 +164,14 @@ int layout_chart(layout_work& w) {
         w.changed = 0;
         ++w.cycles;
         if (!layout_cycle(w, &bottom, &right)) return 0;
+        if (first_start) {
+            if (same_hashed_cells(*first_start, w.doc)) {
+                w.last_end = layout_end::settled;
+                return 1;
+            }
+            now.cells = seen.back().cells = w.hashes.hash(*first_start);
+            first_start.reset();
+        }
         // Settled once a whole cycle leaves every cell as it was (a cycle
         // that only shortened connectors leaves the flag clear, yet a
         // second run would go on from its result).

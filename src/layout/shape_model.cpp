@@ -228,7 +228,9 @@ public:
     }
 
 private:
-    using holders = std::array<int, 4>;  // box ids + 1, 0 free
+    // Box ids + 1, 0 free. A box has at least three rows and columns, so
+    // ids of the boxes a grid holds stay far below 65535.
+    using holders = std::array<uint16_t, 4>;
 
     int whole_reading_kept(const chart& doc, bool same) {
         const chart_shape before = shape(), after = read_chart_shape(doc, room_);
@@ -327,9 +329,19 @@ private:
         free_ids_.clear();
         held_.assign(static_cast<size_t>(block_.rows + 3) * static_cast<size_t>(block_.stride + 2), holders{});
         box_finder finder(g, keys_);
-        for (int r = 1; r <= block_.rows; ++r)
-            for (int c = 1; c <= block_.cols; ++c)
-                if (starts_box(g, r, c)) corners_.push_back(finder.search(r, c));
+        // Straight along each row's cells: a box starts where a cell has a
+        // right and a down arm, as starts_box says.
+        for (int r = 1; r <= block_.rows; ++r) {
+            const uint8_t* row = block_.at(r, 0);
+            for (int c = 1; c <= block_.cols; ++c) {
+                if (c + 8 <= block_.cols + 1 && !any_high_code(row + c)) {
+                    c += 7;  // eight cells without arms
+                    continue;
+                }
+                if ((char_class[row[c]] & ARM_RIGHT) && (char_class[row[c]] & ARM_DOWN))
+                    corners_.push_back(finder.search(r, c));
+            }
+        }
         for (corner& k : corners_)
             if (k.boxed && new_box(k.box, k.key) < 0) return 0;
         return 1;
@@ -451,11 +463,11 @@ private:
         int ok = 1;
         each_border_cell(b, [&](int r, int c) {
             holders& h = held(r, c);
-            auto slot = std::find(h.begin(), h.end(), 0);
+            auto slot = std::find(h.begin(), h.end(), uint16_t{0});
             if (slot == h.end())
                 ok = 0;
             else
-                *slot = id + 1;
+                *slot = static_cast<uint16_t>(id + 1);
         });
         if (!ok) {
             drop_box(id);
@@ -465,7 +477,7 @@ private:
     }
     void drop_box(int id) {
         each_border_cell(box(id), [&](int r, int c) {
-            for (int& slot : held(r, c))
+            for (uint16_t& slot : held(r, c))
                 if (slot == id + 1) slot = 0;
         });
         free_ids_.push_back(id);

@@ -27,6 +27,13 @@ size_t grid_bytes(const chart& doc) { return doc.cell_count(); }
 // the cells the shape model follows.
 int quick_check(const layout_work& w) { return !w.checks.reference_guard; }
 
+// The model read from the chart the session found, when that is still to do.
+void read_model_source(step_guard_state& g) {
+    if (!g.model_source) return;
+    g.model.build(*g.model_source);
+    g.model_source.reset();
+}
+
 // The known shape before a step, and the model following the chart.
 void know_shape_before_step(layout_work& w) {
     step_guard_state& g = w.guard;
@@ -34,6 +41,7 @@ void know_shape_before_step(layout_work& w) {
         if (!g.known_shape) g.known_shape = read_chart_shape(w.doc, g.room);
         return;
     }
+    read_model_source(g);
     if (g.known_shape || g.model.current(w.doc)) return;
     // The chart changed since the model last followed it: by work outside a
     // step (the known shape stays that of the cells the model holds), or
@@ -79,14 +87,17 @@ step_guard_session::step_guard_session(layout_work& w) : w_(w) {
     step_guard_state& g = w.guard;
     if (g.sessions++ > 0) return;
     g.known_shape.reset();
+    g.model_source.reset();
     if (!quick_check(w))
         g.known_shape = read_chart_shape(w.doc, g.room);
     else if (!g.model.current(w.doc))
-        g.model.build(w.doc);
+        g.model_source = w.doc;  // read when the first step needs it
 }
 
 step_guard_session::~step_guard_session() {
-    if (--w_.guard.sessions == 0) w_.guard.known_shape.reset();
+    if (--w_.guard.sessions > 0) return;
+    w_.guard.known_shape.reset();
+    w_.guard.model_source.reset();
 }
 
 void guard_begin_step(layout_work& w) {

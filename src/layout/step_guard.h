@@ -48,6 +48,10 @@ struct step_guard_state {
     std::optional<chart_shape> known_shape;
     int sessions = 0;
     shape_model model;
+    // The chart the model is to be read from, as the session found it, while
+    // no step has needed the model yet: a run whose steps never come saves
+    // the reading.
+    std::optional<chart> model_source;
     shape_scratch room;  // for the whole readings of the reference check
 };
 

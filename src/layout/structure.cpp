@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "chart/boxes.h"
@@ -73,9 +74,9 @@ public:
         // A search whose cells include a changed one is made again when asked.
         size_t kept = 0;
         for (size_t i = 0; i < searched_.size(); ++i) {
-            search& s = found_[static_cast<size_t>(searched_[i])];
-            if (touches_change(s.read))
-                s.valid = 0;
+            const size_t at = static_cast<size_t>(searched_[i]);
+            if (touches_change(found_[at].read))
+                valid_[at] = 0;
             else
                 searched_[kept++] = searched_[i];
         }
@@ -93,10 +94,10 @@ public:
     int find(const chart& doc, int row, int col, box_spec* box) {
         const int at = row * stride_ + col;
         search& s = found_[static_cast<size_t>(at)];
-        if (!s.valid) {
+        if (!valid_[static_cast<size_t>(at)]) {
             s.read = {row, col, row, col};
             s.found = static_cast<int16_t>(find_box_reading(doc, row, col, &s.box, &s.read));
-            s.valid = 1;
+            valid_[static_cast<size_t>(at)] = 1;
             searched_.push_back(at);
         }
         *box = s.box;
@@ -104,11 +105,11 @@ public:
     }
 
 private:
+    // What a search found; read only once the cell's valid_ mark says it was made.
     struct search {
         cell_extent read;
         box_spec box;
         int16_t found;
-        int16_t valid;
     };
     struct row_change {
         int row, first, last;
@@ -122,7 +123,10 @@ private:
         cells_.assign(static_cast<size_t>(rows_ + 1) * static_cast<size_t>(stride_), 0);
         for (int r = 1; r <= rows_; ++r) *cell_of(r, 1) = static_cast<uint8_t>(~*c.cell(r, 1));
         vertical_.assign(static_cast<size_t>(rows_ + 1), {});
-        found_.assign(cells_.size(), search{});
+        // The searches need no clearing: no search is valid yet. Most cells
+        // are never searched from, and the table is large.
+        found_.reset(new search[cells_.size()]);
+        valid_.assign(cells_.size(), 0);
         searched_.clear();
     }
     uint8_t* cell_of(int row, int col) { return cells_.data() + static_cast<size_t>(row) * stride_ + col; }
@@ -134,8 +138,13 @@ private:
         std::vector<int16_t> after(to, cols.end());
         cols.erase(from, cols.end());
         const uint8_t* cells = cell_of(row, 0);
-        for (int c = first; c <= last; ++c)
+        for (int c = first; c <= last; ++c) {
+            if (c + 8 <= last + 1 && !any_high_code(cells + c)) {
+                c += 7;  // eight cells without arms
+                continue;
+            }
             if (char_class[cells[c]] & VERTICAL_ARMS) cols.push_back(static_cast<int16_t>(c));
+        }
         cols.insert(cols.end(), after.begin(), after.end());
     }
     int touches_change(const cell_extent& read) const {
@@ -151,7 +160,8 @@ private:
     int rows_ = -1, cols_ = -1, stride_ = -1;
     std::vector<uint8_t> cells_;                  // as the last scan found them
     std::vector<std::vector<int16_t>> vertical_;  // per row, the columns with up or down arms
-    std::vector<search> found_;                   // per cell
+    std::unique_ptr<search[]> found_;             // per cell
+    std::vector<uint8_t> valid_;                  // per cell: 1 when its search is in found_
     std::vector<int> searched_;                   // the cells whose search is valid
     std::vector<row_change> changed_rows_;
     cell_extent changed_bound_ = {};

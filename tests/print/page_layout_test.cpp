@@ -109,23 +109,21 @@ TEST_F(PageLayoutTest, APageComposedInAnImageOfItsOwnLeavesTheChartAlone) {
     page_plan p;
     plan_page(doc(), &p, tiny);
     chart page = page_image_for(doc());
-    {
-        ASSERT_EQ(compose_page(page, &p, ed.temp_copy), FILE_DONE);
-        EXPECT_EQ(image(p, page),
-                  "▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄\n"
-                  "▌ ░░░░░░░░░░░░░░░ ▐\n"
-                  "▌ ░A title longe░ ▐\n"
-                  "▌ ░    ┌───┐    ░ ▐\n"
-                  "▌ ░    │   │    ░ ▐\n"
-                  "▌ ░    └───┘    ░ ▐\n"
-                  "▌ ░             ░ ▐\n"
-                  "▌ ░             ░ ▐\n"
-                  "▌ ░             ░ ▐\n"
-                  "▌ ░             ░ ▐\n"
-                  "▌ ░             ░ ▐\n"
-                  "▌ ░░░░░░░░░░░░░░░ ▐\n"
-                  "▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀");
-    }
+    ASSERT_EQ(compose_page(page, &p, ed.temp_copy), FILE_DONE);
+    EXPECT_EQ(image(p, page),
+              "▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄\n"
+              "▌ ░░░░░░░░░░░░░░░ ▐\n"
+              "▌ ░A title longe░ ▐\n"
+              "▌ ░    ┌───┐    ░ ▐\n"
+              "▌ ░    │   │    ░ ▐\n"
+              "▌ ░    └───┘    ░ ▐\n"
+              "▌ ░             ░ ▐\n"
+              "▌ ░             ░ ▐\n"
+              "▌ ░             ░ ▐\n"
+              "▌ ░             ░ ▐\n"
+              "▌ ░             ░ ▐\n"
+              "▌ ░░░░░░░░░░░░░░░ ▐\n"
+              "▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀");
     // The chart's cells (its zero-code blanks too) and row spans are as the copy left them.
     EXPECT_TRUE(doc().cells == before.cells);
     EXPECT_EQ(std::memcmp(doc().spans, before.spans, sizeof before.spans), 0);
