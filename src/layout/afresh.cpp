@@ -193,7 +193,7 @@ cell_list tree_cells(const chart_trees& t, const std::vector<bool>& redrawn) {
 // Cells of the chart with a blank border of one cell round it.
 class cell_mask {
 public:
-    cell_mask(int rows, int cols) : rows_(rows), cols_(cols), bits_(static_cast<size_t>(rows + 2) * (cols + 2), 0) {}
+    cell_mask(int rows, int cols) : cols_(cols), bits_(static_cast<size_t>(rows + 2) * static_cast<size_t>(cols + 2), 0) {}
     bool at(int r, int c) const { return bits_[index(r, c)] != 0; }
     // The cell and its eight neighbours.
     void mark_around(int r, int c) {
@@ -203,7 +203,7 @@ public:
 
 private:
     size_t index(int r, int c) const { return static_cast<size_t>(r) * static_cast<size_t>(cols_ + 2) + static_cast<size_t>(c); }
-    int rows_, cols_;
+    int cols_;
     std::vector<uint8_t> bits_;
 };
 
