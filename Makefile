@@ -35,14 +35,16 @@ run: build
 	done
 	cd charts && ../$(BUILD)/marvelux
 
-# The tests run in the sanitized build; the optimised build of everything is
-# made too, with warnings as errors, since some warnings need the optimiser.
+# The tests run in the sanitized build; the optimised build of everything
+# (the benchmarks too, built but not run, so that none falls behind the
+# code) is made too, with warnings as errors, since some warnings need the
+# optimiser.
 # The log keeps failures and the summary; every line is in ctest.log.
 test:
 	@tools/setup-deps test
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMARVELUX_SANITIZE=ON -DMARVELUX_WERROR=ON -DMARVELUX_TESTS=ON >/dev/null
 	cmake --build $(TEST_BUILD) -j $(JOBS)
-	cmake -S . -B $(OPT_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARVELUX_WERROR=ON -DMARVELUX_TESTS=ON >/dev/null
+	cmake -S . -B $(OPT_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARVELUX_WERROR=ON -DMARVELUX_TESTS=ON -DMARVELUX_BENCH=ON >/dev/null
 	cmake --build $(OPT_BUILD) -j $(JOBS)
 	@cd $(TEST_BUILD) && { ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) > ctest.log 2>&1; status=$$?; \

@@ -94,6 +94,8 @@ TEST_F(SetupDeps, EachMachineGetsWhatItLacksOrTheCommandThatInstallsIt) {
          std::string("would run: ") + install_line + "libgtest-dev\n", ""},
         {"Google Benchmark missing, for make bench", {{"/usr/include/benchmark/benchmark.h"}}, "bench", 0,
          std::string("would run: ") + install_line + "libbenchmark-dev\n", ""},
+        {"Google Benchmark missing, for make test", {{"/usr/include/benchmark/benchmark.h"}}, "test", 0,
+         std::string("would run: ") + install_line + "libbenchmark-dev\n", ""},
         {"dot missing, for make test", {{"dot"}}, "test", 0, std::string("would run: ") + install_line + "graphviz\n",
          ""},
         {"dot missing, for make bench", {{"dot"}}, "bench", 0, std::string("would run: ") + install_line + "graphviz\n",
@@ -107,11 +109,12 @@ TEST_F(SetupDeps, EachMachineGetsWhatItLacksOrTheCommandThatInstallsIt) {
          std::string("would run: ") + install_line + "dpkg-dev\n", ""},
         {"everything missing, root",
          {{"cmake", "g++", "make", "pkg-config", "/usr/include/curses.h", "/usr/include/cairo/cairo.h",
-           "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", "/usr/include/gtest/gtest.h", "dot", "chromium"}},
+           "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", "/usr/include/gtest/gtest.h",
+           "/usr/include/benchmark/benchmark.h", "dot", "chromium"}},
          "test", 0,
          std::string("would run: ") + install_line +
-             "cmake g++ make pkg-config libncurses-dev libcairo2-dev fonts-dejavu-core libgtest-dev graphviz "
-             "chromium\n",
+             "cmake g++ make pkg-config libncurses-dev libcairo2-dev fonts-dejavu-core libgtest-dev libbenchmark-dev "
+             "graphviz chromium\n",
          ""},
         {"not root, no sudo", {{"cmake", "/usr/include/cairo/cairo.h"}, false}, "run", 1, "",
          "  su -c 'apt-get update && apt-get install -y cmake libcairo2-dev'\n"},
