@@ -84,11 +84,11 @@ BENCHMARK(BM_ScrollStepPresented)->Args({25, 80})->Args({60, 200});
 struct presenting_keyboard : keyboard_device {
     int read_key() override {
         terminal_present();
-        return headless_keys.read_key();
+        return headless.keys.read_key();
     }
-    int key_waiting() override { return headless_keys.key_waiting(); }
-    void flush() override { headless_keys.flush(); }
-    int closed() override { return headless_keys.closed(); }
+    int key_waiting() override { return headless.keys.key_waiting(); }
+    void flush() override { headless.keys.flush(); }
+    int closed() override { return headless.keys.closed(); }
 };
 
 // Type 32 letters and rub them out again, 16 times: the loop returns when

@@ -3,9 +3,7 @@
 
 #include "platform/key_codes.h"
 
-headless_keyboard headless_keys;
-headless_clock headless_time;
-headless_speaker headless_sound;
+headless_devices headless;
 
 // Resizes scripted before the next key happen when the program gets to them.
 static void take_resizes(headless_keyboard& kb) {
@@ -51,32 +49,32 @@ void headless_speaker::sound(int frequency, int ticks) {
 }
 
 void headless_install() {
-    headless_keys.count = headless_keys.next = headless_keys.ended = 0;
-    headless_keys.at_end = nullptr;
-    headless_keys.pastes.clear();
-    headless_keys.last_paste.clear();
-    headless_keys.mice.clear();
-    headless_keys.last_mouse = mouse_event{};
-    headless_time = headless_clock{};
-    headless_sound.count = headless_sound.bells = 0;
-    platform.keyboard = &headless_keys;
-    platform.clock = &headless_time;
-    platform.speaker = &headless_sound;
+    headless.keys.count = headless.keys.next = headless.keys.ended = 0;
+    headless.keys.at_end = nullptr;
+    headless.keys.pastes.clear();
+    headless.keys.last_paste.clear();
+    headless.keys.mice.clear();
+    headless.keys.last_mouse = mouse_event{};
+    headless.time = headless_clock{};
+    headless.sound.count = headless.sound.bells = 0;
+    platform.keyboard = &headless.keys;
+    platform.clock = &headless.time;
+    platform.speaker = &headless.sound;
 }
 
 static void push(int key, int ahead) {
-    if (headless_keys.count < HEADLESS_MAX_KEYS) headless_keys.keys[headless_keys.count++] = {key, ahead};
+    if (headless.keys.count < HEADLESS_MAX_KEYS) headless.keys.keys[headless.keys.count++] = {key, ahead};
 }
 
 void headless_push_resize(int rows, int cols) {
-    if (headless_keys.count < HEADLESS_MAX_KEYS) headless_keys.keys[headless_keys.count++] = {0, 0, rows, cols};
+    if (headless.keys.count < HEADLESS_MAX_KEYS) headless.keys.keys[headless.keys.count++] = {0, 0, rows, cols};
 }
 
 void headless_push_key(int key) { push(key, 0); }
 void headless_push_ahead(int key) { push(key, 1); }
 
 void headless_push_paste(const std::string& text) {
-    headless_keys.pastes.push_back(text);
+    headless.keys.pastes.push_back(text);
     push(-SC_PASTE, 0);
 }
 
@@ -85,8 +83,8 @@ void headless_push_text(const char* text) {
 }
 
 void headless_push_mouse(const mouse_event& event) {
-    if (headless_keys.count >= HEADLESS_MAX_KEYS) return;  // no event without its key
-    headless_keys.mice.push_back(event);
+    if (headless.keys.count >= HEADLESS_MAX_KEYS) return;  // no event without its key
+    headless.keys.mice.push_back(event);
     push(-SC_MOUSE, 0);
 }
 

@@ -65,9 +65,15 @@ struct headless_speaker : speaker_device {
     void bell() override { ++bells; }
 };
 
-extern headless_keyboard headless_keys;
-extern headless_clock headless_time;
-extern headless_speaker headless_sound;
+// The three together, one object: a test empties them all at once
+// (headless_install) and reaches each through it.
+struct headless_devices {
+    headless_keyboard keys;
+    headless_clock time;
+    headless_speaker sound;
+};
+
+extern headless_devices headless;
 
 // Point `platform` at the headless devices, emptied.
 void headless_install();

@@ -318,7 +318,7 @@ TEST_F(DamagedChartTest, ADamagedTemporaryCopyStaysOnDiskAndItsMessageNamesIt) {
     EXPECT_TRUE(ed.temp_copy.held());
     EXPECT_EQ(grid_picture(3, 3, 5, 42), row_text(1) + "\n" + row_text(2) + "\n");
 
-    headless_keys.ended = 0;
+    headless.keys.ended = 0;
     clear_tones();
     file_error(FILE_DAMAGED);
     const text_screen_state& s = screen_at_end();

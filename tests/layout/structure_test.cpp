@@ -135,7 +135,7 @@ TEST_F(StructureTest, ScanStopsAtAKey) {
     EXPECT_EQ(scan_boxes(work, 7, 20, &bottom, &right, 1), 0);
     EXPECT_EQ(used_slots(), 0);
     EXPECT_EQ(bottom, 1);
-    EXPECT_FALSE(headless_keys.next < headless_keys.count && headless_keys.keys[headless_keys.next].key == 'x');
+    EXPECT_FALSE(headless.keys.next < headless.keys.count && headless.keys.keys[headless.keys.next].key == 'x');
 }
 
 TEST_F(StructureTest, LooseEndsOfHorizontalLines) {

@@ -114,7 +114,7 @@ std::string numbered_help() {
 class CommandTableProgram : public ProgramTest {
 protected:
     void script(std::initializer_list<int> pressed) {
-        headless_keys.count = headless_keys.next = headless_keys.ended = 0;
+        headless.keys.count = headless.keys.next = headless.keys.ended = 0;
         keys(pressed);
     }
 };
@@ -214,7 +214,7 @@ TEST_F(CommandTableProgram, TheMenusShowTheirItemsAndEachRunsItsCommand) {
             if (!e.key) continue;
             ++command_items;
             // Down to the item, then Enter.
-            headless_keys.count = headless_keys.next = headless_keys.ended = 0;
+            headless.keys.count = headless.keys.next = headless.keys.ended = 0;
             if (m.opener) keys({m.opener});
             for (int d = 0; d < i; ++d) keys({-SC_DOWN});
             keys({KEY_ENTER});

@@ -95,4 +95,4 @@ std::string screen_dump(const text_screen_state& screen) {
     return screen_picture(0, 0, screen.rows - 1, screen.cols - 1, screen);
 }
 
-const text_screen_state& screen_at_end() { return headless_keys.screen_at_end; }
+const text_screen_state& screen_at_end() { return headless.keys.screen_at_end; }
