@@ -35,8 +35,8 @@ void start_program(const benchmark::State& state) {
 // terminal description is missing.
 bool start_null_terminal(benchmark::State& state, FILE** out, FILE** in) {
     // ncurses takes the size from these when the output is no terminal.
-    setenv("LINES", std::to_string(text_screen.rows).c_str(), 1);
-    setenv("COLUMNS", std::to_string(text_screen.cols).c_str(), 1);
+    setenv("LINES", std::to_string(platform.screen.rows).c_str(), 1);
+    setenv("COLUMNS", std::to_string(platform.screen.cols).c_str(), 1);
     *out = std::fopen("/dev/null", "w");
     *in = std::fopen("/dev/null", "r");
     if (*out && *in && terminal_start_on(*out, *in, "xterm-256color", stderr)) return true;
@@ -59,7 +59,7 @@ void BM_ScrollStep(benchmark::State& state) {
     int direction = DIR_RIGHT;
     for (auto _ : state) {
         if (scroll_view(direction, &ed.chart_window) <= 0) direction = direction == DIR_RIGHT ? DIR_LEFT : DIR_RIGHT;
-        benchmark::DoNotOptimize(text_screen.cells[5][5]);
+        benchmark::DoNotOptimize(platform.screen.cells[5][5]);
     }
     program_reset();
 }

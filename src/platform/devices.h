@@ -1,12 +1,14 @@
 // The small device interfaces the program uses in place of the PC's BIOS:
 // keyboard, clock ticks, speaker. A terminal and a headless implementation
 // of each exist; `platform` points at the ones in use, with the drives'
-// free space and what a change of the screen's size calls.
+// free space and what a change of the screen's size calls, and holds the
+// emulated text screen (text_screen.h), which both kinds share.
 #pragma once
 #include <cstdint>
 #include <string>
 
 #include "mouse_event.h"
+#include "text_screen.h"
 
 struct keyboard_device {
     virtual ~keyboard_device() = default;
@@ -57,6 +59,9 @@ struct platform_devices {
     // Called after the screen's size changed (text_screen_resize), by the
     // device that saw the change; the program redraws there. Null: nothing.
     void (*screen_resized)();
+    // The cells the program shows, its video mode and cursor: one screen,
+    // whichever devices read and present it.
+    text_screen_state screen;
 };
 
 extern platform_devices platform;

@@ -28,7 +28,7 @@ int headless_keyboard::read_key() {
         return key;
     }
     if (!ended) {
-        screen_at_end = text_screen;
+        screen_at_end = platform.screen;
         if (at_end) at_end();
     }
     ended = 1;

@@ -4,7 +4,7 @@
 #include "dos_files.h"
 #include "headless.h"
 
-platform_devices platform = {&headless.keys, &headless.time, &headless.sound, dos_free_space, nullptr};
+platform_devices platform = {&headless.keys, &headless.time, &headless.sound, dos_free_space, nullptr, {}};
 
 void delay_ticks(uint16_t ticks) {
     // The busy loop that once let the hardware settle; kept short.

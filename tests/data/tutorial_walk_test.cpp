@@ -17,6 +17,7 @@
 
 #include "chart/grid.h"
 #include "chart/settings.h"
+#include "platform/devices.h"
 #include "platform/headless.h"
 #include "platform/key_codes.h"
 #include "platform/window_kit.h"
@@ -120,7 +121,7 @@ struct status_watch : clock_device {
 struct screen_watch : keyboard_device {
     std::vector<std::pair<int, text_screen_state>> screens;
     int read_key() override {
-        screens.emplace_back(headless.keys.next, text_screen);
+        screens.emplace_back(headless.keys.next, platform.screen);
         return headless.keys.read_key();
     }
     int key_waiting() override { return headless.keys.key_waiting(); }

@@ -82,7 +82,7 @@ struct stopping_keyboard : keyboard_device {
         if (!pressed && ((stop_at_poll && polls >= stop_at_poll) ||
                          (stop_after_change && grid_picture(ed.doc, 1, 1, 40, 100) != snapshot))) {
             pressed = waiting = 1;
-            screen_when_pressed = screen_dump(text_screen);
+            screen_when_pressed = screen_dump(platform.screen);
             return 1;
         }
         return headless.keys.key_waiting();

@@ -52,7 +52,7 @@ struct watching_keyboard : keyboard_device {
     int closed() override { return inner->closed(); }
 };
 
-int screen_holds(const char* text) { return screen_dump(text_screen).find(text) != std::string::npos; }
+int screen_holds(const char* text) { return screen_dump(platform.screen).find(text) != std::string::npos; }
 
 // Everything a FIFO reader can take now, without waiting.
 std::string drain(int fd) {

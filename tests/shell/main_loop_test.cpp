@@ -5,6 +5,7 @@
 #include "chart/settings.h"
 #include "chart/titles.h"
 #include "files/file_names.h"
+#include "platform/devices.h"
 #include "platform/key_codes.h"
 #include "shell/disk_ops.h"
 #include "shell/program.h"
@@ -24,8 +25,8 @@ TEST_F(MainLoopTest, StartUpShowsTheChartWithTheCursorAtRow9Column39) {
     ASSERT_TRUE(run());
     EXPECT_EQ(ed.cursor_row, 9);
     EXPECT_EQ(ed.cursor_col, 39);
-    EXPECT_EQ(text_screen.cells[2 + 8][38].attr, 0x71);
-    EXPECT_EQ(text_screen.cells[2 + 8][39].attr, 0x17);
+    EXPECT_EQ(platform.screen.cells[2 + 8][38].attr, 0x71);
+    EXPECT_EQ(platform.screen.cells[2 + 8][39].attr, 0x17);
     EXPECT_EQ(screen_row(0, 71, 78), "Row 9   ");
     EXPECT_EQ(screen_row(1, 71, 78), "Col 39  ");
     EXPECT_EQ(doc().settings[SET_VERSION].value, 310);
@@ -146,7 +147,7 @@ TEST_F(MainLoopTest, BackspaceBlanksTheCellBehind) {
     EXPECT_EQ(grid_picture(9, 39, 9, 41), "A");
     EXPECT_EQ(*grid_cell(doc(), 9, 40), 0x20);
     EXPECT_EQ(ed.cursor_col, 40);
-    EXPECT_EQ(text_screen.cells[2 + 8][39].attr, 0x71);
+    EXPECT_EQ(platform.screen.cells[2 + 8][39].attr, 0x71);
 }
 
 TEST_F(MainLoopTest, TypingOntoALineBeepsAndKeepsIt) {
@@ -222,7 +223,7 @@ TEST_F(MainLoopTest, QuitRestoresTheDisplayModeAndShowsTheCursor) {
     keys({KEY_ESC, 'y'});
     ASSERT_TRUE(run(2));
     EXPECT_EQ(bios_video_mode(), 2);
-    EXPECT_EQ(text_screen.cells[2][0].attr, 0x07);  // black-and-white look
+    EXPECT_EQ(platform.screen.cells[2][0].attr, 0x07);  // black-and-white look
     EXPECT_EQ(program_exit(), 0);
     EXPECT_EQ(bios_video_mode(), 3);
     EXPECT_FALSE(bios_cursor_hidden());

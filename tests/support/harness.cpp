@@ -8,6 +8,7 @@
 
 #include "chart/chart.h"
 #include "chart/settings.h"
+#include "platform/devices.h"
 #include "platform/dos_files.h"
 #include "platform/shipped_files.h"
 #include "platform/text_screen.h"
@@ -152,7 +153,7 @@ std::string window_differs_from_grid() {
         for (int c = 0; c < wk_width(&ed.chart_window); ++c) {
             const int row = ed.view_row + r, col = ed.view_col + c;
             if (row > ed.doc.rows || col > ed.doc.cols) continue;
-            if (text_screen.cells[ed.chart_window.top + r][ed.chart_window.left + c].ch != *ed.doc.cell(row, col))
+            if (platform.screen.cells[ed.chart_window.top + r][ed.chart_window.left + c].ch != *ed.doc.cell(row, col))
                 return std::to_string(r) + "," + std::to_string(c);
         }
     return "";

@@ -5,6 +5,7 @@
 
 #include "chart/chart.h"
 #include "chart/settings.h"
+#include "platform/devices.h"
 #include "support/harness.h"
 
 namespace {
@@ -53,13 +54,13 @@ TEST_F(SystemTest, DelayWorksAcrossTheSixteenBitWrap) {
 }
 
 TEST_F(SystemTest, ClearScreenBlanksEverythingAndHomesTheCursor) {
-    text_screen.cells[10][10] = {'X', 0x1F};
+    platform.screen.cells[10][10] = {'X', 0x1F};
     bios_set_cursor_pos(5, 5);
     clear_screen();
-    EXPECT_EQ(text_screen.cells[10][10].ch, ' ');
-    EXPECT_EQ(text_screen.cells[10][10].attr, 0x07);
-    EXPECT_EQ(text_screen.cursor_row, 0);
-    EXPECT_EQ(text_screen.cursor_col, 0);
+    EXPECT_EQ(platform.screen.cells[10][10].ch, ' ');
+    EXPECT_EQ(platform.screen.cells[10][10].attr, 0x07);
+    EXPECT_EQ(platform.screen.cursor_row, 0);
+    EXPECT_EQ(platform.screen.cursor_col, 0);
 }
 
 struct date_case {
