@@ -84,11 +84,11 @@ BENCHMARK(BM_ScrollStepPresented)->Args({25, 80})->Args({60, 200});
 struct presenting_keyboard : keyboard_device {
     int read_key() override {
         terminal_present();
-        return headless.keys.read_key();
+        return platform.headless.keys.read_key();
     }
-    int key_waiting() override { return headless.keys.key_waiting(); }
-    void flush() override { headless.keys.flush(); }
-    int closed() override { return headless.keys.closed(); }
+    int key_waiting() override { return platform.headless.keys.key_waiting(); }
+    void flush() override { platform.headless.keys.flush(); }
+    int closed() override { return platform.headless.keys.closed(); }
 };
 
 // Type 32 letters and rub them out again, 16 times: the loop returns when

@@ -5,7 +5,7 @@
 #include <deque>
 #include <string>
 
-#include "devices.h"
+#include "device_kinds.h"
 #include "text_screen.h"
 
 enum { HEADLESS_MAX_KEYS = 8192, HEADLESS_MAX_TONES = 4096 };
@@ -65,15 +65,13 @@ struct headless_speaker : speaker_device {
     void bell() override { ++bells; }
 };
 
-// The three together, one object: a test empties them all at once
-// (headless_install) and reaches each through it.
+// The three together, held by platform (devices.h) as platform.headless: a
+// test empties them all at once (headless_install) and reaches each there.
 struct headless_devices {
     headless_keyboard keys;
     headless_clock time;
     headless_speaker sound;
 };
-
-extern headless_devices headless;
 
 // Point `platform` at the headless devices, emptied.
 void headless_install();

@@ -104,15 +104,15 @@ struct status_watch : clock_device {
         std::string corner;      // upper status line, columns 71 to 78
     };
     std::vector<seen> moments;
-    uint32_t ticks() override { return headless.time.ticks(); }
+    uint32_t ticks() override { return platform.headless.time.ticks(); }
     void idle() override {
         seen now{trimmed(screen_row(0, 45, 65)), trimmed(screen_row(0, 71, 78))};
         if (moments.empty() || moments.back().third_part != now.third_part || moments.back().corner != now.corner)
             moments.push_back(now);
-        headless.time.idle();
+        platform.headless.time.idle();
     }
-    void today(int* y, int* m, int* d) override { headless.time.today(y, m, d); }
-    void now(int* h, int* mi, int* s) override { headless.time.now(h, mi, s); }
+    void today(int* y, int* m, int* d) override { platform.headless.time.today(y, m, d); }
+    void now(int* h, int* mi, int* s) override { platform.headless.time.now(h, mi, s); }
 };
 
 // The keyboard the program reads: the screen the user looks at when the
@@ -121,12 +121,12 @@ struct status_watch : clock_device {
 struct screen_watch : keyboard_device {
     std::vector<std::pair<int, text_screen_state>> screens;
     int read_key() override {
-        screens.emplace_back(headless.keys.next, platform.screen);
-        return headless.keys.read_key();
+        screens.emplace_back(platform.headless.keys.next, platform.screen);
+        return platform.headless.keys.read_key();
     }
-    int key_waiting() override { return headless.keys.key_waiting(); }
-    void flush() override { headless.keys.flush(); }
-    int closed() override { return headless.keys.closed(); }
+    int key_waiting() override { return platform.headless.keys.key_waiting(); }
+    void flush() override { platform.headless.keys.flush(); }
+    int closed() override { return platform.headless.keys.closed(); }
 };
 
 class TutorialWalk : public ProgramTest, public ::testing::WithParamInterface<int> {
@@ -166,7 +166,7 @@ protected:
         act();
     }
     // The place in the script of the next key scripted.
-    static int mark() { return headless.keys.count; }
+    static int mark() { return platform.headless.keys.count; }
     // The screen when the program waited for the key scripted at `place`
     // (or for a key past the end of the script).
     const text_screen_state& screen_at(int place) const {
@@ -862,7 +862,7 @@ void TutorialWalk::page_18_leaving() {
         EXPECT_EQ(screen_row(0, 1, 21, screen_at(back)), "      F1 for Menu    ") << text_of(screen_at(back));
         EXPECT_EQ(screen_row(0, 1, 21, screen_at(stayed)), "      F1 for Menu    ") << text_of(screen_at(stayed));
         // Y left the program: it never waited for a key past the script.
-        EXPECT_EQ(headless.keys.closed(), 0);
+        EXPECT_EQ(platform.headless.keys.closed(), 0);
         // What F10 saved is the chart as it was at the end, with the print
         // file printer that page 16 chose (the save of page 14 had the
         // first printer).

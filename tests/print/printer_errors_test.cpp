@@ -76,14 +76,14 @@ protected:
     }
     void TearDown() override {
         alarm(0);
-        platform.keyboard = &headless.keys;
+        platform.keyboard = &platform.headless.keys;
         printer_close();
         ProgramTest::TearDown();
     }
     // After start-up: the program's keys go through the watching keyboard,
     // which notes each question the print command asks.
     void watch() {
-        watcher.inner = &headless.keys;
+        watcher.inner = &platform.headless.keys;
         watcher.on_read = [this] { note_question(); };
         platform.keyboard = &watcher;
     }

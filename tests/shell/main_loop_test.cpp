@@ -211,7 +211,7 @@ TEST_F(MainLoopTest, QuitConfirmation) {
         keys({KEY_ESC, c.answer});
         ASSERT_TRUE(start());
         main_loop();
-        EXPECT_EQ(headless.keys.closed(), c.quits ? 0 : 1) << c.name;
+        EXPECT_EQ(platform.headless.keys.closed(), c.quits ? 0 : 1) << c.name;
         if (c.quits) {
             EXPECT_EQ(program_exit(), 0) << c.name;
             EXPECT_STREQ(ed.exit_message, "") << c.name;
@@ -253,10 +253,10 @@ TEST_F(MainLoopTest, UnbuiltCommandsAndKeysWithoutACommandSoundTheErrorTone) {
 TEST_F(MainLoopTest, AltF1TogglesNoviceModeWithItsBanner) {
     keys({function_key(1, 3)});
     ASSERT_TRUE(start());
-    uint32_t before = headless.time.tick_count;
+    uint32_t before = platform.headless.time.tick_count;
     loop();
     EXPECT_EQ(novice_mode(doc()), 0);
-    EXPECT_GE(headless.time.tick_count - before, 30u);
+    EXPECT_GE(platform.headless.time.tick_count - before, 30u);
     keys({function_key(1, 3)});
     loop();
     EXPECT_EQ(novice_mode(doc()), 1);

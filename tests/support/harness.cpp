@@ -68,7 +68,7 @@ int ProgramTest::start(int argc, grid_allocator allocate) {
     static char arg[] = "bw";
     char* argv[] = {name, arg, nullptr};
     // The key that dismisses the welcome page goes before any scripted key.
-    headless_keyboard& kb = headless.keys;
+    headless_keyboard& kb = platform.headless.keys;
     for (int i = kb.count; i > kb.next; --i) kb.keys[i] = kb.keys[i - 1];
     kb.keys[kb.next] = {' ', 0};
     ++kb.count;
@@ -76,7 +76,7 @@ int ProgramTest::start(int argc, grid_allocator allocate) {
 }
 
 void ProgramTest::loop() {
-    headless.keys.ended = 0;
+    platform.headless.keys.ended = 0;
     main_loop();
 }
 
@@ -88,21 +88,21 @@ int ProgramTest::run(int argc, grid_allocator allocate) {
 
 int ProgramTest::error_tones() const {
     int n = 0;
-    for (int i = 0; i + 1 < headless.sound.count; ++i)
-        if (headless.sound.tones[i].frequency == 440 && headless.sound.tones[i].ticks == 1 &&
-            headless.sound.tones[i + 1].frequency == 310 && headless.sound.tones[i + 1].ticks == 1)
+    for (int i = 0; i + 1 < platform.headless.sound.count; ++i)
+        if (platform.headless.sound.tones[i].frequency == 440 && platform.headless.sound.tones[i].ticks == 1 &&
+            platform.headless.sound.tones[i + 1].frequency == 310 && platform.headless.sound.tones[i + 1].ticks == 1)
             ++n;
     return n;
 }
 
 int ProgramTest::tones_at(int frequency) const {
     int n = 0;
-    for (int i = 0; i < headless.sound.count; ++i)
-        if (headless.sound.tones[i].frequency == frequency) ++n;
+    for (int i = 0; i < platform.headless.sound.count; ++i)
+        if (platform.headless.sound.tones[i].frequency == frequency) ++n;
     return n;
 }
 
-void ProgramTest::clear_tones() { headless.sound.count = 0; }
+void ProgramTest::clear_tones() { platform.headless.sound.count = 0; }
 
 void ProgramTest::write_file(const std::string& name, const std::string& bytes) const {
     std::ofstream out(file_path(name), std::ios::binary | std::ios::trunc);

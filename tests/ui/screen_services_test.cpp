@@ -101,7 +101,7 @@ TEST_F(ScreenServicesTest, HintBeepExplainsOnlyInNoviceModeAndNeverForZero) {
     keys({KEY_ESC});
     EXPECT_EQ(hint_beep(0), 0);
     EXPECT_EQ(error_tones(), 1);
-    EXPECT_EQ(headless.keys.next, headless.keys.count - 1);  // no key read
+    EXPECT_EQ(platform.headless.keys.next, platform.headless.keys.count - 1);  // no key read
     EXPECT_EQ(hint_beep(MSG_ERASE_BOX_FAILED), KEY_ESC);
     novice_mode(doc()) = 0;
     EXPECT_EQ(hint_beep(MSG_ERASE_BOX_FAILED), 0);

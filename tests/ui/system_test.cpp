@@ -14,14 +14,14 @@ class SystemTest : public ProgramTest {};
 
 TEST_F(SystemTest, ToneFrequenciesAndDivisors) {
     EXPECT_EQ(tone(36, 5), 0);
-    EXPECT_EQ(headless.sound.count, 0);
+    EXPECT_EQ(platform.headless.sound.count, 0);
     EXPECT_EQ(tone_divisor(37), 32248);
     EXPECT_EQ(tone_divisor(2000), 596);
-    uint32_t before = headless.time.tick_count;
+    uint32_t before = platform.headless.time.tick_count;
     EXPECT_EQ(tone(37, 1), 1);
-    EXPECT_EQ(headless.sound.tones[0].frequency, 37);
-    EXPECT_EQ(headless.sound.tones[0].ticks, 1);
-    EXPECT_EQ(headless.time.tick_count - before, 1u);
+    EXPECT_EQ(platform.headless.sound.tones[0].frequency, 37);
+    EXPECT_EQ(platform.headless.sound.tones[0].ticks, 1);
+    EXPECT_EQ(platform.headless.time.tick_count - before, 1u);
 }
 
 TEST_F(SystemTest, TonePatternsAndBeeps) {
@@ -29,28 +29,28 @@ TEST_F(SystemTest, TonePatternsAndBeeps) {
     error_tone(LONG_ERROR_TONE);
     beeps(2);
     const recorded_tone expected[] = {{440, 1}, {310, 1}, {1000, 4}, {2000, 2}, {2000, 2}};
-    ASSERT_EQ(headless.sound.count, 5);
+    ASSERT_EQ(platform.headless.sound.count, 5);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(headless.sound.tones[i].frequency, expected[i].frequency) << i;
-        EXPECT_EQ(headless.sound.tones[i].ticks, expected[i].ticks) << i;
+        EXPECT_EQ(platform.headless.sound.tones[i].frequency, expected[i].frequency) << i;
+        EXPECT_EQ(platform.headless.sound.tones[i].ticks, expected[i].ticks) << i;
     }
-    EXPECT_EQ(headless.sound.bells, 2);  // the two error tones ring the terminal bell
+    EXPECT_EQ(platform.headless.sound.bells, 2);  // the two error tones ring the terminal bell
 }
 
 TEST_F(SystemTest, DelayCountsTicks) {
-    uint32_t before = headless.time.tick_count;
+    uint32_t before = platform.headless.time.tick_count;
     delay_ticks(0);
-    EXPECT_EQ(headless.time.tick_count, before);
+    EXPECT_EQ(platform.headless.time.tick_count, before);
     delay_ticks(35);
-    EXPECT_EQ(headless.time.tick_count - before, 35u);
+    EXPECT_EQ(platform.headless.time.tick_count - before, 35u);
     beeps(3);
-    EXPECT_EQ(headless.time.tick_count - before, 35u + 3 * 4);
+    EXPECT_EQ(platform.headless.time.tick_count - before, 35u + 3 * 4);
 }
 
 TEST_F(SystemTest, DelayWorksAcrossTheSixteenBitWrap) {
-    headless.time.tick_count = 0xFFFE;
+    platform.headless.time.tick_count = 0xFFFE;
     delay_ticks(4);
-    EXPECT_EQ(headless.time.tick_count, 0x10002u);
+    EXPECT_EQ(platform.headless.time.tick_count, 0x10002u);
 }
 
 TEST_F(SystemTest, ClearScreenBlanksEverythingAndHomesTheCursor) {
