@@ -46,9 +46,13 @@ int16_t& novice_mode(chart& doc);
 int choice_count(int kind);
 const char* choice_text(int kind, int index);
 
-// The printer names that kind 7 offers.
-extern char printer_names[PRINTER_NAMES_MAX][PRINTER_NAME_LEN];
-extern int printer_name_count;
+// The printer names that kind 7 offers, the first count of them: one object,
+// since the names and their count are set and emptied together.
+struct printer_name_list {
+    char names[PRINTER_NAMES_MAX][PRINTER_NAME_LEN];
+    int count;
+};
+extern printer_name_list printer_choices;
 
 // The chart's settings as every new chart starts, and no printer names.
 void settings_reset(chart& doc);

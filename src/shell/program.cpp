@@ -152,8 +152,8 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     set_file_drives(&ed.disk, ed.disk.default_drive_letter);
 
     // The built-in printer; a printer definition file replaces it.
-    std::snprintf(printer_names[0], PRINTER_NAME_LEN, "%s", "Any 10-pitch");
-    printer_name_count = 1;
+    std::snprintf(printer_choices.names[0], PRINTER_NAME_LEN, "%s", "Any 10-pitch");
+    printer_choices.count = 1;
     load_printer_defs(ed.doc);
 
     const char* help_folder = open_text_file("M!HELP.TXT", &ed.help_file);

@@ -781,8 +781,8 @@ void TutorialWalk::page_16_printing() {
     }
     // Into a file: the printer "Text file (.PRN)", then a file name.
     int text_file = -1;
-    for (int i = 0; i < printer_name_count; ++i)
-        if (std::string(printer_names[i]) == "Text file (.PRN)") text_file = i;
+    for (int i = 0; i < printer_choices.count; ++i)
+        if (std::string(printer_choices.names[i]) == "Text file (.PRN)") text_file = i;
     ASSERT_GE(text_file, 0);
     const int first_key = mark();
     keys({-SC_F9, ' ', -SC_END, ' '});
@@ -873,7 +873,7 @@ void TutorialWalk::page_18_leaving() {
         ASSERT_TRUE(start());
         loop();
         EXPECT_EQ(chart(3, 3, 12, 40), tidied_chart);
-        EXPECT_STREQ(printer_names[doc().settings[SET_PRINTER].value], "Text file (.PRN)");
+        EXPECT_STREQ(printer_choices.names[doc().settings[SET_PRINTER].value], "Text file (.PRN)");
     }
 }
 
