@@ -21,6 +21,7 @@
 #include "platform/headless.h"
 #include "platform/key_codes.h"
 #include "platform/window_kit.h"
+#include "print/printer_defs.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
 #include "ui/editor.h"
@@ -781,8 +782,8 @@ void TutorialWalk::page_16_printing() {
     }
     // Into a file: the printer "Text file (.PRN)", then a file name.
     int text_file = -1;
-    for (int i = 0; i < printer_choices.count; ++i)
-        if (std::string(printer_choices.names[i]) == "Text file (.PRN)") text_file = i;
+    for (int i = 0; i < printers.choices.count; ++i)
+        if (std::string(printers.choices.names[i]) == "Text file (.PRN)") text_file = i;
     ASSERT_GE(text_file, 0);
     const int first_key = mark();
     keys({-SC_F9, ' ', -SC_END, ' '});
@@ -873,7 +874,7 @@ void TutorialWalk::page_18_leaving() {
         ASSERT_TRUE(start());
         loop();
         EXPECT_EQ(chart(3, 3, 12, 40), tidied_chart);
-        EXPECT_STREQ(printer_choices.names[doc().settings[SET_PRINTER].value], "Text file (.PRN)");
+        EXPECT_STREQ(printers.choices.names[doc().settings[SET_PRINTER].value], "Text file (.PRN)");
     }
 }
 

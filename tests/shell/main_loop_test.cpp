@@ -7,6 +7,7 @@
 #include "files/file_names.h"
 #include "platform/devices.h"
 #include "platform/key_codes.h"
+#include "print/printer_defs.h"
 #include "shell/disk_ops.h"
 #include "shell/program.h"
 #include "support/harness.h"
@@ -32,8 +33,8 @@ TEST_F(MainLoopTest, StartUpShowsTheChartWithTheCursorAtRow9Column39) {
     EXPECT_EQ(doc().settings[SET_VERSION].value, 310);
     EXPECT_EQ(doc().settings[SET_DATE_FORMAT].value, 2);
     EXPECT_STREQ(doc().titles[4], "March 7, 1988");
-    EXPECT_EQ(printer_choices.count, 1);
-    EXPECT_STREQ(printer_choices.names[0], "Any 10-pitch");
+    EXPECT_EQ(printers.choices.count, 1);
+    EXPECT_STREQ(printers.choices.names[0], "Any 10-pitch");
     EXPECT_EQ(ed.disk.default_drive_letter, 'C');
     EXPECT_EQ(ed.disk.last_drive_letter, 'C');
     EXPECT_EQ(bios_video_mode(), 3);

@@ -6,6 +6,7 @@
 #include "chart/chart.h"
 #include "chart/settings.h"
 #include "platform/devices.h"
+#include "print/printer_defs.h"
 #include "support/harness.h"
 
 namespace {
@@ -83,6 +84,7 @@ TEST_F(SystemTest, DateTextFormats) {
 
 TEST_F(SystemTest, SettingsStartValues) {
     settings_reset(doc());
+    printers.choices = {};
     EXPECT_EQ(doc().settings[2].value, 15);
     EXPECT_EQ(doc().settings[2].maximum, 80);
     EXPECT_EQ(doc().settings[13].minimum, 1);
@@ -90,10 +92,10 @@ TEST_F(SystemTest, SettingsStartValues) {
     EXPECT_EQ(doc().settings[26].value, 4);
     EXPECT_EQ(doc().settings[33].kind, 7);
     EXPECT_EQ(doc().settings[43].maximum, 430);
-    EXPECT_EQ(choice_count(6), 7);
-    EXPECT_STREQ(choice_text(1, 0), "8\xAB x 11 (vert)");
-    EXPECT_STREQ(choice_text(8, 2), "Month dd, yyyy");
-    EXPECT_STREQ(choice_text(3, 3), "");
+    EXPECT_EQ(choice_count(6, printers.choices), 7);
+    EXPECT_STREQ(choice_text(1, 0, printers.choices), "8\xAB x 11 (vert)");
+    EXPECT_STREQ(choice_text(8, 2, printers.choices), "Month dd, yyyy");
+    EXPECT_STREQ(choice_text(3, 3, printers.choices), "");
 }
 
 }  // namespace
