@@ -35,8 +35,8 @@ void start_program(const benchmark::State& state) {
 // terminal description is missing.
 bool start_null_terminal(benchmark::State& state, FILE** out, FILE** in) {
     // ncurses takes the size from these when the output is no terminal.
-    setenv("LINES", std::to_string(text_screen.rows).c_str(), 1);
-    setenv("COLUMNS", std::to_string(text_screen.cols).c_str(), 1);
+    setenv("LINES", std::to_string(platform.screen.rows).c_str(), 1);
+    setenv("COLUMNS", std::to_string(platform.screen.cols).c_str(), 1);
     *out = std::fopen("/dev/null", "w");
     *in = std::fopen("/dev/null", "r");
     if (*out && *in && terminal_start_on(*out, *in, "xterm-256color", stderr)) return true;
@@ -59,7 +59,7 @@ void BM_ScrollStep(benchmark::State& state) {
     int direction = DIR_RIGHT;
     for (auto _ : state) {
         if (scroll_view(direction, &ed.chart_window) <= 0) direction = direction == DIR_RIGHT ? DIR_LEFT : DIR_RIGHT;
-        benchmark::DoNotOptimize(text_screen.cells[5][5]);
+        benchmark::DoNotOptimize(platform.screen.cells[5][5]);
     }
     program_reset();
 }
@@ -84,11 +84,11 @@ BENCHMARK(BM_ScrollStepPresented)->Args({25, 80})->Args({60, 200});
 struct presenting_keyboard : keyboard_device {
     int read_key() override {
         terminal_present();
-        return headless_keys.read_key();
+        return platform.headless.keys.read_key();
     }
-    int key_waiting() override { return headless_keys.key_waiting(); }
-    void flush() override { headless_keys.flush(); }
-    int closed() override { return headless_keys.closed(); }
+    int key_waiting() override { return platform.headless.keys.key_waiting(); }
+    void flush() override { platform.headless.keys.flush(); }
+    int closed() override { return platform.headless.keys.closed(); }
 };
 
 // Type 32 letters and rub them out again, 16 times: the loop returns when

@@ -136,7 +136,7 @@ inline std::string check_printer_defs(const uint8_t* data, size_t size) {
     fuzz_setup();
     const uint8_t UNTOUCHED = 0x5A;
     std::memset(printers.defs, UNTOUCHED, sizeof printers.defs);
-    std::memset(printer_names, UNTOUCHED, sizeof printer_names);
+    std::memset(printers.choices.names, UNTOUCHED, sizeof printers.choices.names);
     FILE* f = open_bytes(data, size);
     if (!f) return "the bytes did not open as a stream";
     const int count = read_printer_records(f);
@@ -153,8 +153,8 @@ inline std::string check_printer_defs(const uint8_t* data, size_t size) {
     for (int i = 0; i < count && i < PRINTER_DEFS_MAX && broken.empty(); ++i) {
         const uint8_t* record = data + static_cast<size_t>(i) * PRINTER_RECORD_SIZE;
         broken = definition_broken(printers.defs[i], record);
-        if (broken.empty() && (!std::memchr(printer_names[i], 0, PRINTER_NAME_LEN) ||
-                               std::strcmp(printer_names[i], printers.defs[i].name) != 0))
+        if (broken.empty() && (!std::memchr(printers.choices.names[i], 0, PRINTER_NAME_LEN) ||
+                               std::strcmp(printers.choices.names[i], printers.defs[i].name) != 0))
             broken = "its printer name is not its name";
         const printer_def& def = printers.defs[i];
         const int geometry = def.pitch | (def.lines_per_inch << 5) | (def.nonprint_long << 10) | (def.nonprint_short << 14);
@@ -172,15 +172,15 @@ inline std::string check_printer_defs(const uint8_t* data, size_t size) {
                 break;
             }
         for (int b = 0; b < PRINTER_NAME_LEN && broken.empty(); ++b)
-            if (static_cast<uint8_t>(printer_names[i][b]) != UNTOUCHED)
+            if (static_cast<uint8_t>(printers.choices.names[i][b]) != UNTOUCHED)
                 broken = "printer name " + std::to_string(i) + " after the last record was written";
     }
 
     std::memset(printers.defs, 0, sizeof printers.defs);
-    std::memset(printer_names, 0, sizeof printer_names);
+    std::memset(printers.choices.names, 0, sizeof printers.choices.names);
     builtin_printer(&printers.defs[0]);
-    std::snprintf(printer_names[0], PRINTER_NAME_LEN, "%s", printers.defs[0].name);
-    printers.count = printer_name_count = 1;
+    std::snprintf(printers.choices.names[0], PRINTER_NAME_LEN, "%s", printers.defs[0].name);
+    printers.count = printers.choices.count = 1;
     return broken;
 }
 

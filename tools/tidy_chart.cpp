@@ -7,13 +7,14 @@
 #include "layout/make_pretty.h"
 #include "platform/devices.h"
 #include "platform/terminal.h"
+#include "print/printer_defs.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) return std::fputs("usage: tidy_chart IN.CHT OUT.CHT\n", stderr), 2;
     platform.clock = terminal_clock();  // today's date for the date line
     chart c;
     FILE* in = std::fopen(argv[1], "rb");
-    const int read = in ? read_chart_value(in, c) : 1;
+    const int read = in ? read_chart_value(in, c, printers.choices.count) : 1;
     if (in) std::fclose(in);
     if (read != 0) return std::fprintf(stderr, "tidy_chart: %s is not a chart file that can be read\n", argv[1]), 1;
     const layout_run run = make_pretty_chart(c);

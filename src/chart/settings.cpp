@@ -6,9 +6,6 @@
 
 #include "chart/chart.h"
 
-char printer_names[PRINTER_NAMES_MAX][PRINTER_NAME_LEN];
-int printer_name_count = 0;
-
 static const setting_entry start_settings[SETTINGS_COUNT] = {
     {0, 0, 2, 3},    {0, 0, 1, 4},    {15, 1, 80, 0},  {3, 1, 25, 0},   {1, 0, 5, 0},    {1, 0, 2, 5},
     {3, 0, 25, 0},   {1, 0, 1, 2},    {0, 0, 0, 0},    {0, 0, 0, 0},    {0, 0, 0, 0},    {1, 0, 1, 2},
@@ -40,14 +37,14 @@ static const choice_list choice_lists[CHOICE_KINDS] = {
     {justifications, 3}, {title_positions, 7}, {nullptr, 0}, {date_formats, 4},
 };
 
-int choice_count(int kind) {
-    if (kind == 7) return printer_name_count;
+int choice_count(int kind, const printer_name_list& printer_choices) {
+    if (kind == 7) return printer_choices.count;
     return (kind > 0 && kind < CHOICE_KINDS) ? choice_lists[kind].count : 0;
 }
 
-const char* choice_text(int kind, int index) {
-    if (index < 0 || index >= choice_count(kind)) return "";
-    if (kind == 7) return printer_names[index];
+const char* choice_text(int kind, int index, const printer_name_list& printer_choices) {
+    if (index < 0 || index >= choice_count(kind, printer_choices)) return "";
+    if (kind == 7) return printer_choices.names[index];
     return choice_lists[kind].texts[index];
 }
 
@@ -57,8 +54,6 @@ int16_t& novice_mode(chart& doc) { return doc.settings[SET_NOVICE].value; }
 
 void settings_reset(chart& doc) {
     reset_settings(doc.settings);
-    std::memset(printer_names, 0, sizeof printer_names);
-    printer_name_count = 0;
 }
 
 static const char* const month_names[12] = {"January", "February", "March",     "April",   "May",      "June",

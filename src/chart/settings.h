@@ -42,15 +42,20 @@ struct chart;
 // The novice mode entry of a chart's settings.
 int16_t& novice_mode(chart& doc);
 
-// Choice list of a kind: its texts and how many there are.
-int choice_count(int kind);
-const char* choice_text(int kind, int index);
+// The printer names that kind 7 offers, the first count of them. The print
+// state holds them (printers.choices, print/printer_defs.h); a chart knows
+// nothing of printers, so the questions about kind 7 are given them.
+struct printer_name_list {
+    char names[PRINTER_NAMES_MAX][PRINTER_NAME_LEN];
+    int count;
+};
 
-// The printer names that kind 7 offers.
-extern char printer_names[PRINTER_NAMES_MAX][PRINTER_NAME_LEN];
-extern int printer_name_count;
+// Choice list of a kind: its texts and how many there are; kind 7's are
+// the printer names given.
+int choice_count(int kind, const printer_name_list& printer_choices);
+const char* choice_text(int kind, int index, const printer_name_list& printer_choices);
 
-// The chart's settings as every new chart starts, and no printer names.
+// The chart's settings as every new chart starts.
 void settings_reset(chart& doc);
 // The date line's text for a date in a date format (1-3; 0 leaves the
 // buffer as it is).

@@ -13,6 +13,7 @@
 #include "files/file_names.h"
 #include "files/picture_import.h"
 #include "cli/cli_io.h"
+#include "print/printer_defs.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ bool load_chart_file(const std::string& path, const std::string& bytes, chart& c
         return false;
     }
     chart_read_report report{};
-    const int code = read_chart_value(in, c, &report);
+    const int code = read_chart_value(in, c, printers.choices.count, &report);
     std::fclose(in);
     if (code == FILE_DONE) return true;
     const std::string name = display_name(path);

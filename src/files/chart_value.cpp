@@ -5,13 +5,13 @@
 #include "chart/settings.h"
 #include "files/chart_file.h"
 
-int read_chart_value(FILE* file, chart& c, chart_read_report* report) {
+int read_chart_value(FILE* file, chart& c, int printer_count, chart_read_report* report) {
     c = chart::blank();
     // The printer choice reaches as far as the printers loaded, as in the
     // editor; with none loaded (a command that does not print) it is kept as
     // the file has it, so that the chart written back keeps its printer.
     c.settings[SET_PRINTER].maximum =
-        static_cast<int16_t>((printer_name_count > 0 ? printer_name_count : PRINTER_NAMES_MAX) - 1);
+        static_cast<int16_t>((printer_count > 0 ? printer_count : PRINTER_NAMES_MAX) - 1);
     // As Get chart leaves it: the grid emptied to spaces before the file is placed.
     clear_rect(c, 1, 1, c.rows, c.cols);
     const std::unique_ptr<chart_image> image = new_chart_image();

@@ -1,11 +1,8 @@
 // Headless devices: see headless.h.
 #include "headless.h"
 
+#include "platform/devices.h"
 #include "platform/key_codes.h"
-
-headless_keyboard headless_keys;
-headless_clock headless_time;
-headless_speaker headless_sound;
 
 // Resizes scripted before the next key happen when the program gets to them.
 static void take_resizes(headless_keyboard& kb) {
@@ -30,7 +27,7 @@ int headless_keyboard::read_key() {
         return key;
     }
     if (!ended) {
-        screen_at_end = text_screen;
+        screen_at_end = platform.screen;
         if (at_end) at_end();
     }
     ended = 1;
@@ -51,32 +48,32 @@ void headless_speaker::sound(int frequency, int ticks) {
 }
 
 void headless_install() {
-    headless_keys.count = headless_keys.next = headless_keys.ended = 0;
-    headless_keys.at_end = nullptr;
-    headless_keys.pastes.clear();
-    headless_keys.last_paste.clear();
-    headless_keys.mice.clear();
-    headless_keys.last_mouse = mouse_event{};
-    headless_time = headless_clock{};
-    headless_sound.count = headless_sound.bells = 0;
-    platform.keyboard = &headless_keys;
-    platform.clock = &headless_time;
-    platform.speaker = &headless_sound;
+    platform.headless.keys.count = platform.headless.keys.next = platform.headless.keys.ended = 0;
+    platform.headless.keys.at_end = nullptr;
+    platform.headless.keys.pastes.clear();
+    platform.headless.keys.last_paste.clear();
+    platform.headless.keys.mice.clear();
+    platform.headless.keys.last_mouse = mouse_event{};
+    platform.headless.time = headless_clock{};
+    platform.headless.sound.count = platform.headless.sound.bells = 0;
+    platform.keyboard = &platform.headless.keys;
+    platform.clock = &platform.headless.time;
+    platform.speaker = &platform.headless.sound;
 }
 
 static void push(int key, int ahead) {
-    if (headless_keys.count < HEADLESS_MAX_KEYS) headless_keys.keys[headless_keys.count++] = {key, ahead};
+    if (platform.headless.keys.count < HEADLESS_MAX_KEYS) platform.headless.keys.keys[platform.headless.keys.count++] = {key, ahead};
 }
 
 void headless_push_resize(int rows, int cols) {
-    if (headless_keys.count < HEADLESS_MAX_KEYS) headless_keys.keys[headless_keys.count++] = {0, 0, rows, cols};
+    if (platform.headless.keys.count < HEADLESS_MAX_KEYS) platform.headless.keys.keys[platform.headless.keys.count++] = {0, 0, rows, cols};
 }
 
 void headless_push_key(int key) { push(key, 0); }
 void headless_push_ahead(int key) { push(key, 1); }
 
 void headless_push_paste(const std::string& text) {
-    headless_keys.pastes.push_back(text);
+    platform.headless.keys.pastes.push_back(text);
     push(-SC_PASTE, 0);
 }
 
@@ -85,8 +82,8 @@ void headless_push_text(const char* text) {
 }
 
 void headless_push_mouse(const mouse_event& event) {
-    if (headless_keys.count >= HEADLESS_MAX_KEYS) return;  // no event without its key
-    headless_keys.mice.push_back(event);
+    if (platform.headless.keys.count >= HEADLESS_MAX_KEYS) return;  // no event without its key
+    platform.headless.keys.mice.push_back(event);
     push(-SC_MOUSE, 0);
 }
 

@@ -5,7 +5,7 @@
 #include <deque>
 #include <string>
 
-#include "devices.h"
+#include "device_kinds.h"
 #include "text_screen.h"
 
 enum { HEADLESS_MAX_KEYS = 8192, HEADLESS_MAX_TONES = 4096 };
@@ -65,9 +65,13 @@ struct headless_speaker : speaker_device {
     void bell() override { ++bells; }
 };
 
-extern headless_keyboard headless_keys;
-extern headless_clock headless_time;
-extern headless_speaker headless_sound;
+// The three together, held by platform (devices.h) as platform.headless: a
+// test empties them all at once (headless_install) and reaches each there.
+struct headless_devices {
+    headless_keyboard keys;
+    headless_clock time;
+    headless_speaker sound;
+};
 
 // Point `platform` at the headless devices, emptied.
 void headless_install();

@@ -2,9 +2,16 @@
 // Waiting on the clock.
 #include "devices.h"
 #include "dos_files.h"
-#include "headless.h"
 
-platform_devices platform = {&headless_keys, &headless_time, &headless_sound, dos_free_space, nullptr};
+platform_devices::platform_devices()
+    : keyboard(&headless.keys),
+      clock(&headless.time),
+      speaker(&headless.sound),
+      free_space(dos_free_space),
+      screen_resized(nullptr),
+      screen{} {}
+
+platform_devices platform;
 
 void delay_ticks(uint16_t ticks) {
     // The busy loop that once let the hardware settle; kept short.

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "cp437.h"
+#include "devices.h"
 #include "key_decoder.h"
 #include "paste_scanner.h"
 #include "terminal_colors.h"
@@ -380,7 +381,7 @@ void reset_screen_state() {
 // ---- drawing ---------------------------------------------------------------
 
 void draw_cell(int row, int col, screen_cell cell, bool mono) {
-    cell_look look = mono ? pc_mono_look(cell.attr, text_screen.video_mode) : pc_colour_look(cell.attr, tty.colours);
+    cell_look look = mono ? pc_mono_look(cell.attr, platform.screen.video_mode) : pc_colour_look(cell.attr, tty.colours);
     attr_t attrs = A_NORMAL;
     if (look.bold) attrs |= A_BOLD;
     if (look.blink) attrs |= A_BLINK;
@@ -808,33 +809,33 @@ void terminal_present() {
         doupdate();
         return;
     }
-    const bool mono = tty.colours == 0 || video_mode_is_mono(text_screen.video_mode);
-    if (!tty.shadow_valid || tty.shadow_mode != text_screen.video_mode || tty.showing_note) {
+    const bool mono = tty.colours == 0 || video_mode_is_mono(platform.screen.video_mode);
+    if (!tty.shadow_valid || tty.shadow_mode != platform.screen.video_mode || tty.showing_note) {
         werase(stdscr);
         clearok(curscr, TRUE);
-        for (int r = 0; r < text_screen.rows; ++r)
-            for (int c = 0; c < text_screen.cols; ++c) draw_cell(r, c, text_screen.cells[r][c], mono);
-        std::memcpy(tty.shadow, text_screen.cells, sizeof tty.shadow);
-        tty.shadow_mode = text_screen.video_mode;
+        for (int r = 0; r < platform.screen.rows; ++r)
+            for (int c = 0; c < platform.screen.cols; ++c) draw_cell(r, c, platform.screen.cells[r][c], mono);
+        std::memcpy(tty.shadow, platform.screen.cells, sizeof tty.shadow);
+        tty.shadow_mode = platform.screen.video_mode;
         tty.shadow_valid = true;
         tty.showing_note = false;
     } else {
-        const size_t row_bytes = sizeof(screen_cell) * static_cast<size_t>(text_screen.cols);
-        for (int r = 0; r < text_screen.rows; ++r) {
-            if (std::memcmp(tty.shadow[r], text_screen.cells[r], row_bytes) == 0) continue;
-            for (int c = 0; c < text_screen.cols; ++c) {
-                const screen_cell cell = text_screen.cells[r][c];
+        const size_t row_bytes = sizeof(screen_cell) * static_cast<size_t>(platform.screen.cols);
+        for (int r = 0; r < platform.screen.rows; ++r) {
+            if (std::memcmp(tty.shadow[r], platform.screen.cells[r], row_bytes) == 0) continue;
+            for (int c = 0; c < platform.screen.cols; ++c) {
+                const screen_cell cell = platform.screen.cells[r][c];
                 if (cell.ch == tty.shadow[r][c].ch && cell.attr == tty.shadow[r][c].attr) continue;
                 draw_cell(r, c, cell, mono);
                 tty.shadow[r][c] = cell;
             }
         }
     }
-    int row = text_screen.cursor_row;
-    int col = text_screen.cursor_col;
-    row = row < 0 ? 0 : row >= text_screen.rows ? text_screen.rows - 1 : row;
-    col = col < 0 ? 0 : col >= text_screen.cols ? text_screen.cols - 1 : col;
-    const bool hidden = (text_screen.cursor_start & 0x20) != 0;
+    int row = platform.screen.cursor_row;
+    int col = platform.screen.cursor_col;
+    row = row < 0 ? 0 : row >= platform.screen.rows ? platform.screen.rows - 1 : row;
+    col = col < 0 ? 0 : col >= platform.screen.cols ? platform.screen.cols - 1 : col;
+    const bool hidden = (platform.screen.cursor_start & 0x20) != 0;
     set_cursor_shown(hidden ? 0 : 1);
     wmove(stdscr, row, col);
     wnoutrefresh(stdscr);

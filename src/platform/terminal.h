@@ -17,9 +17,9 @@ int terminal_start_on(FILE* out, FILE* in, const char* term_type, FILE* message_
 void terminal_set_mouse(bool on);
 // Give the terminal back as it was. Safe to call more than once.
 void terminal_stop();
-// Send the cells of text_screen that changed since the last call, and the cursor.
+// Send the cells of platform.screen that changed since the last call, and the cursor.
 void terminal_present();
-// Give text_screen the terminal's size (see text_screen_resize); a resize of
+// Give platform.screen the terminal's size (see text_screen_resize); a resize of
 // the terminal does this by itself.
 void terminal_fit_screen();
 

@@ -26,7 +26,7 @@ struct text_screen_state {
     uint8_t cursor_end;
 };
 
-extern text_screen_state text_screen;
+// The screen itself is platform.screen (devices.h), the screen device in use.
 
 // Back to a power-on screen: 80 x 25, mode 3, all cells (space, 0x07),
 // cursor at 0,0 shown.

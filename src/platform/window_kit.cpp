@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "devices.h"
+
 static const uint8_t (*attributes)[2] = nullptr;
 static int attribute_count = 0;
 static int attribute_column = 1;
@@ -31,11 +33,11 @@ int wk_screen_row(const text_window* w, int row) { return w->top + frame(w) + ro
 int wk_screen_col(const text_window* w, int col) { return w->left + frame(w) + w->margin_left + col; }
 
 static int on_screen(int row, int col) {
-    return row >= 0 && row < text_screen.rows && col >= 0 && col < text_screen.cols;
+    return row >= 0 && row < platform.screen.rows && col >= 0 && col < platform.screen.cols;
 }
 
 static void put(int row, int col, uint8_t ch, uint8_t attr) {
-    if (on_screen(row, col)) text_screen.cells[row][col] = {ch, attr};
+    if (on_screen(row, col)) platform.screen.cells[row][col] = {ch, attr};
 }
 
 void wk_define(text_window* w, int top, int left, int bottom, int right, int margin_left, int margin_right,
@@ -81,14 +83,14 @@ static void draw_border(text_window* w) {
 }
 
 int wk_open(text_window* w) {
-    const int rows = w->save_beneath ? SCREEN_ROWS : text_screen.rows;
-    const int cols = w->save_beneath ? SCREEN_COLS : text_screen.cols;
+    const int rows = w->save_beneath ? SCREEN_ROWS : platform.screen.rows;
+    const int cols = w->save_beneath ? SCREEN_COLS : platform.screen.cols;
     if (w->top < 0 || w->left < 0 || w->bottom >= rows || w->right >= cols || w->top > w->bottom ||
         w->left > w->right || wk_height(w) < 1 || wk_width(w) < 1)
         return 0;
     if (w->save_beneath)
         for (int r = w->top; r <= w->bottom; ++r)
-            for (int c = w->left; c <= w->right; ++c) w->saved[r][c] = text_screen.cells[r][c];
+            for (int c = w->left; c <= w->right; ++c) w->saved[r][c] = platform.screen.cells[r][c];
     w->is_open = 1;
     draw_border(w);
     wk_clear(w);
@@ -98,7 +100,7 @@ int wk_open(text_window* w) {
 void wk_close(text_window* w) {
     if (w->is_open && w->save_beneath)
         for (int r = w->top; r <= w->bottom; ++r)
-            for (int c = w->left; c <= w->right; ++c) text_screen.cells[r][c] = w->saved[r][c];
+            for (int c = w->left; c <= w->right; ++c) platform.screen.cells[r][c] = w->saved[r][c];
     w->is_open = 0;
 }
 
@@ -156,7 +158,7 @@ void wk_put_chars(text_window* w, uint8_t ch, int n) {
 uint8_t wk_read_char(text_window* w) {
     int r = wk_screen_row(w, w->row), c = wk_screen_col(w, w->col);
     if (!on_screen(r, c)) return 0;
-    int old_row = text_screen.cursor_row, old_col = text_screen.cursor_col;
+    int old_row = platform.screen.cursor_row, old_col = platform.screen.cursor_col;
     bios_set_cursor_pos(r, c);
     uint8_t ch = bios_read_char_at_cursor();
     bios_set_cursor_pos(old_row, old_col);
@@ -167,14 +169,14 @@ void wk_set_attr(text_window* w, int index) { w->attr = index; }
 
 void wk_attr_cell(text_window* w, int index) {
     int r = wk_screen_row(w, w->row), c = wk_screen_col(w, w->col);
-    if (on_screen(r, c) && w->col < wk_width(w)) text_screen.cells[r][c].attr = wk_attr_value(index);
+    if (on_screen(r, c) && w->col < wk_width(w)) platform.screen.cells[r][c].attr = wk_attr_value(index);
 }
 
 void wk_attr_rest_of_row(text_window* w, int index) {
     int r = wk_screen_row(w, w->row);
     for (int col = w->col; col < wk_width(w); ++col) {
         int c = wk_screen_col(w, col);
-        if (on_screen(r, c)) text_screen.cells[r][c].attr = wk_attr_value(index);
+        if (on_screen(r, c)) platform.screen.cells[r][c].attr = wk_attr_value(index);
     }
 }
 
@@ -183,7 +185,7 @@ void wk_attr_window(text_window* w, int index) {
     for (int row = 0; row < wk_height(w); ++row)
         for (int col = 0; col < wk_width(w); ++col) {
             int r = wk_screen_row(w, row), c = wk_screen_col(w, col);
-            if (on_screen(r, c)) text_screen.cells[r][c].attr = a;
+            if (on_screen(r, c)) platform.screen.cells[r][c].attr = a;
         }
 }
 

@@ -89,7 +89,7 @@ void encode_printer_def(const printer_def& def, uint8_t record[PRINTER_RECORD_SI
 static void name_entry(int slot) {
     // The name field holds at most PRINTER_NAME_SIZE characters; the bound
     // keeps the copy inside the list entry whatever the field holds.
-    std::snprintf(printer_names[slot], PRINTER_NAME_LEN, "%.*s", static_cast<int>(PRINTER_NAME_SIZE),
+    std::snprintf(printers.choices.names[slot], PRINTER_NAME_LEN, "%.*s", static_cast<int>(PRINTER_NAME_SIZE),
                   printers.defs[slot].name);
 }
 
@@ -113,7 +113,7 @@ void load_printer_defs(chart& doc) {
     builtin_printer(&printers.defs[0]);
     printers.count = 1;
     name_entry(0);
-    printer_name_count = 1;
+    printers.choices.count = 1;
 
     // The user's own definitions in the chart folder, else the shipped ones.
     const char* folder = shipped_folder_of(definition_file);
@@ -122,7 +122,7 @@ void load_printer_defs(chart& doc) {
         file = dos_open_regular_in(folder, definition_file);
     if (file) {
         int count = read_printer_records(file);
-        if (count > 0) printers.count = printer_name_count = count;
+        if (count > 0) printers.count = printers.choices.count = count;
         std::fclose(file);
     }
     doc.settings[SET_PRINTER].maximum = static_cast<int16_t>(printers.count - 1);

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "chart/chart.h"
+#include "chart/settings.h"
 
 enum {
     PRINTER_RECORD_SIZE = 217,
@@ -58,11 +59,15 @@ struct printer_def {
 
 enum { SOFT_FONT_SLOTS = 10, SOFT_FONT_NAME = 12 };
 
-// The printers of this run: the definitions read at start-up and the soft
-// fonts sent to the printer so far.
+// The printers of this run: the definitions read at start-up, their names
+// that the printer setting offers, and the soft fonts sent to the printer so
+// far.
 struct printer_list {
     printer_def defs[PRINTER_DEFS_MAX] = {};
     int count = 1;
+    // Apart from count: a chart read with none loaded keeps its printer
+    // setting, and the editor's start empties the names but not the table.
+    printer_name_list choices = {};
     // Upper-case file names of the fonts sent so far; the used slots come first.
     char downloaded_fonts[SOFT_FONT_SLOTS][SOFT_FONT_NAME + 1] = {};
 };

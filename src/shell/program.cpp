@@ -51,8 +51,9 @@ static void* zeroed_block(size_t bytes) { return std::calloc(1, bytes); }
 void program_reset() {
     editor_reset();  // its chart has no cells until start-up gives it its size
     // The chart's start settings, and no printer names for them yet: the
-    // settings keep those apart from the editor.
+    // print state keeps those apart from the editor and the chart.
     settings_reset(ed.doc);
+    printers.choices = {};
     titles_reset(ed.doc);
 }
 
@@ -152,8 +153,8 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     set_file_drives(&ed.disk, ed.disk.default_drive_letter);
 
     // The built-in printer; a printer definition file replaces it.
-    std::snprintf(printer_names[0], PRINTER_NAME_LEN, "%s", "Any 10-pitch");
-    printer_name_count = 1;
+    std::snprintf(printers.choices.names[0], PRINTER_NAME_LEN, "%s", "Any 10-pitch");
+    printers.choices.count = 1;
     load_printer_defs(ed.doc);
 
     const char* help_folder = open_text_file("M!HELP.TXT", &ed.help_file);

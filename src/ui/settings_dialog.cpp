@@ -8,6 +8,7 @@
 #include "chart/chart.h"
 #include "chart/settings.h"
 #include "platform/key_codes.h"
+#include "print/printer_defs.h"
 #include "ui/cursor.h"
 #include "ui/editor.h"
 #include "ui/help_text.h"
@@ -31,7 +32,7 @@ static void show_value(int entry, int value, int row) {
     if (e.kind == 0)
         std::snprintf(text, sizeof text, "%19d", value);
     else
-        std::snprintf(text, sizeof text, "%19.19s", choice_text(e.kind, value));
+        std::snprintf(text, sizeof text, "%19.19s", choice_text(e.kind, value, printers.choices));
     write_at(row, VALUE_COL, text, ATTR_NORMAL);
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "chart/grid.h"
+#include "platform/devices.h"
 #include "platform/text_screen.h"
 #include "platform/window_kit.h"
 #include "ui/cursor.h"
@@ -30,7 +31,7 @@ static void draw_rows(const uint8_t* origin, const text_window* window, int skip
         const int screen_row = window->top + r;
         const int first = screen_row < skip_rows ? skip_cols - window->left : 0;
         const uint8_t* src = origin + r * ed.doc.stride;
-        screen_cell* dst = &text_screen.cells[screen_row][window->left];
+        screen_cell* dst = &platform.screen.cells[screen_row][window->left];
         for (int c = first < 0 ? 0 : first; c < width; ++c) dst[c] = {src[c], attr};
     }
 }
@@ -134,14 +135,14 @@ static int kept_origin(int origin, int cursor, int size, int chart_size) {
 void fill_top_lines() {
     const uint8_t attr = wk_attr_value(ed.status_window.attr);
     for (int r = 0; r < ed.chart_window.top; ++r)
-        for (int c = SCREEN_COLS; c < text_screen.cols; ++c) text_screen.cells[r][c] = {0x20, attr};
+        for (int c = SCREEN_COLS; c < platform.screen.cols; ++c) platform.screen.cells[r][c] = {0x20, attr};
 }
 
 void fit_chart_window() {
-    ed.chart_window.bottom = text_screen.rows - 1;
-    ed.chart_window.right = text_screen.cols - 1;
-    ed.screen_window.bottom = text_screen.rows - 1;
-    ed.screen_window.right = text_screen.cols - 1;
+    ed.chart_window.bottom = platform.screen.rows - 1;
+    ed.chart_window.right = platform.screen.cols - 1;
+    ed.screen_window.bottom = platform.screen.rows - 1;
+    ed.screen_window.right = platform.screen.cols - 1;
     if (!ed.doc.has_cells()) return;
     ed.view_row = kept_origin(ed.view_row, ed.cursor_row, view_rows(), ed.doc.rows);
     ed.view_col = kept_origin(ed.view_col, ed.cursor_col, view_cols(), ed.doc.cols);

@@ -8,6 +8,7 @@
 
 #include "chart/chart.h"
 #include "chart/settings.h"
+#include "platform/devices.h"
 #include "platform/key_codes.h"
 #include "shell/dispatch.h"
 #include "support/harness.h"
@@ -149,9 +150,9 @@ TEST_F(LinesTest, ShootStopsAtTextAndJoinsALine) {
     // Only the start cell is shown highlighted.
     int lit = 0;
     for (int r = 2; r <= 24; ++r)
-        for (int c = 0; c < 80; ++c) lit += text_screen.cells[r][c].attr != text_screen.cells[2][0].attr;
+        for (int c = 0; c < 80; ++c) lit += platform.screen.cells[r][c].attr != platform.screen.cells[2][0].attr;
     EXPECT_EQ(lit, 1);
-    EXPECT_NE(text_screen.cells[2 + 9][13].attr, text_screen.cells[2][0].attr);
+    EXPECT_NE(platform.screen.cells[2 + 9][13].attr, platform.screen.cells[2][0].attr);
     EXPECT_EQ(ed.edit_mode, MODE_DRAW);
     EXPECT_EQ(ed.status_slots[5], 15);
     EXPECT_EQ(error_tones(), 0);

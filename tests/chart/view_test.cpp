@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/devices.h"
 #include "platform/key_codes.h"
 #include "platform/text_screen.h"
 #include "support/harness.h"
@@ -65,8 +66,8 @@ TEST_F(ViewTest, MovingPastTheBottomScrollsFiveRowsAndKeepsTheChartRow) {
     EXPECT_EQ(ed.view_row, 6);
     EXPECT_EQ(ed.cursor_row, 24);
     EXPECT_EQ(ed.chart_window.row, 18);
-    EXPECT_EQ(text_screen.cells[2 + 18][10].ch, 'Z');
-    EXPECT_EQ(text_screen.cells[2 + 18][10].attr, 0x71);  // the cursor cell
+    EXPECT_EQ(platform.screen.cells[2 + 18][10].ch, 'Z');
+    EXPECT_EQ(platform.screen.cells[2 + 18][10].attr, 0x71);  // the cursor cell
     // Near the bottom edge the step is smaller.
     view_at(150 - 22 - 2, 1, 22, 10);
     EXPECT_EQ(move_cursor(1, 1, DIR_DOWN, &ed.chart_window), 0);
@@ -96,7 +97,7 @@ TEST_F(ViewTest, ACellWrittenInTheWindowIsInTheGridAtOnceAndScrollsWithIt) {
     EXPECT_EQ(*grid_cell(doc(), 23, 6), 'K');
     move_cursor(1, 1, DIR_DOWN, &ed.chart_window);
     EXPECT_EQ(ed.view_row, 1 + SCROLL_ROWS);
-    EXPECT_EQ(text_screen.cells[ed.chart_window.top + 22 - SCROLL_ROWS][ed.chart_window.left + 5].ch, 'K');
+    EXPECT_EQ(platform.screen.cells[ed.chart_window.top + 22 - SCROLL_ROWS][ed.chart_window.left + 5].ch, 'K');
 }
 
 TEST_F(ViewTest, PagingMovesTheViewAndTheCursorTogether) {
@@ -139,10 +140,10 @@ TEST_F(ViewTest, ScrollRoomLimitsAndRejectsBadDirections) {
 }
 
 TEST_F(ViewTest, UnsupportedVideoModeDrawsNothing) {
-    text_screen.video_mode = 1;
+    platform.screen.video_mode = 1;
     *grid_cell(doc(), 1, 1) = 'X';
     EXPECT_EQ(draw_view(grid_cell(doc(), 1, 1), &ed.chart_window), 0);
-    EXPECT_NE(text_screen.cells[ed.chart_window.top][ed.chart_window.left].ch, 'X');
+    EXPECT_NE(platform.screen.cells[ed.chart_window.top][ed.chart_window.left].ch, 'X');
 }
 
 TEST_F(ViewTest, StepInWindowNeverScrolls) {

@@ -17,6 +17,7 @@
 #include "chart/titles.h"
 #include "files/file_names.h"
 #include "help_source.h"
+#include "print/printer_defs.h"
 #include "ui/editor.h"
 #include "ui/file_dialog.h"
 #include "ui/help_text.h"
@@ -365,6 +366,7 @@ struct settings_page {
 TEST(ShippedHelpFile, SettingsPagesCarryTheirEntriesRowsAndHeaders) {
     chart fresh;
     settings_reset(fresh);  // the start settings, and no printer names
+    printers.choices = {};
     std::vector<help_topic> topics = help_topics();
     const settings_page pages[] = {
         {0x97, 0, 7, "Alt-F8: the box settings and novice mode"},

@@ -129,7 +129,7 @@ TEST_F(ShippedPrintersTest, TheProgramOffersTheShippedPrinters) {
     EXPECT_EQ(doc().settings[SET_PRINTER].maximum, count - 1);
     // The first is the built-in printer's equal, so that a chart prints as
     // before until another printer is chosen.
-    EXPECT_STREQ(printer_names[0], "Any 10-pitch");
+    EXPECT_STREQ(printers.choices.names[0], "Any 10-pitch");
     EXPECT_EQ(printers.defs[0].printer_type, 'A');
     EXPECT_EQ(printers.defs[0].pitch, 10);
     EXPECT_EQ(printers.defs[0].lines_per_inch, 6);
@@ -137,11 +137,11 @@ TEST_F(ShippedPrintersTest, TheProgramOffersTheShippedPrinters) {
     std::string types;
     for (int i = 0; i < count; ++i) {
         types += printers.defs[i].printer_type;
-        EXPECT_GT(printers.defs[i].pitch, 0) << printer_names[i];
-        EXPECT_GT(printers.defs[i].lines_per_inch, 0) << printer_names[i];
+        EXPECT_GT(printers.defs[i].pitch, 0) << printers.choices.names[i];
+        EXPECT_GT(printers.defs[i].lines_per_inch, 0) << printers.choices.names[i];
         if (printers.defs[i].printer_type == 'B') {
-            EXPECT_GT(printers.defs[i].dots_per_char, 0) << printer_names[i];
-            EXPECT_NE(printers.defs[i].graphics_seq[0], 0) << printer_names[i];
+            EXPECT_GT(printers.defs[i].dots_per_char, 0) << printers.choices.names[i];
+            EXPECT_NE(printers.defs[i].graphics_seq[0], 0) << printers.choices.names[i];
         }
     }
     for (char t : {'A', 'B', 'E', 'Z', 'W'}) EXPECT_NE(types.find(t), std::string::npos) << t;

@@ -17,9 +17,11 @@
 
 #include "chart/grid.h"
 #include "chart/settings.h"
+#include "platform/devices.h"
 #include "platform/headless.h"
 #include "platform/key_codes.h"
 #include "platform/window_kit.h"
+#include "print/printer_defs.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
 #include "ui/editor.h"
@@ -103,15 +105,15 @@ struct status_watch : clock_device {
         std::string corner;      // upper status line, columns 71 to 78
     };
     std::vector<seen> moments;
-    uint32_t ticks() override { return headless_time.ticks(); }
+    uint32_t ticks() override { return platform.headless.time.ticks(); }
     void idle() override {
         seen now{trimmed(screen_row(0, 45, 65)), trimmed(screen_row(0, 71, 78))};
         if (moments.empty() || moments.back().third_part != now.third_part || moments.back().corner != now.corner)
             moments.push_back(now);
-        headless_time.idle();
+        platform.headless.time.idle();
     }
-    void today(int* y, int* m, int* d) override { headless_time.today(y, m, d); }
-    void now(int* h, int* mi, int* s) override { headless_time.now(h, mi, s); }
+    void today(int* y, int* m, int* d) override { platform.headless.time.today(y, m, d); }
+    void now(int* h, int* mi, int* s) override { platform.headless.time.now(h, mi, s); }
 };
 
 // The keyboard the program reads: the screen the user looks at when the
@@ -120,12 +122,12 @@ struct status_watch : clock_device {
 struct screen_watch : keyboard_device {
     std::vector<std::pair<int, text_screen_state>> screens;
     int read_key() override {
-        screens.emplace_back(headless_keys.next, text_screen);
-        return headless_keys.read_key();
+        screens.emplace_back(platform.headless.keys.next, platform.screen);
+        return platform.headless.keys.read_key();
     }
-    int key_waiting() override { return headless_keys.key_waiting(); }
-    void flush() override { headless_keys.flush(); }
-    int closed() override { return headless_keys.closed(); }
+    int key_waiting() override { return platform.headless.keys.key_waiting(); }
+    void flush() override { platform.headless.keys.flush(); }
+    int closed() override { return platform.headless.keys.closed(); }
 };
 
 class TutorialWalk : public ProgramTest, public ::testing::WithParamInterface<int> {
@@ -165,7 +167,7 @@ protected:
         act();
     }
     // The place in the script of the next key scripted.
-    static int mark() { return headless_keys.count; }
+    static int mark() { return platform.headless.keys.count; }
     // The screen when the program waited for the key scripted at `place`
     // (or for a key past the end of the script).
     const text_screen_state& screen_at(int place) const {
@@ -780,8 +782,8 @@ void TutorialWalk::page_16_printing() {
     }
     // Into a file: the printer "Text file (.PRN)", then a file name.
     int text_file = -1;
-    for (int i = 0; i < printer_name_count; ++i)
-        if (std::string(printer_names[i]) == "Text file (.PRN)") text_file = i;
+    for (int i = 0; i < printers.choices.count; ++i)
+        if (std::string(printers.choices.names[i]) == "Text file (.PRN)") text_file = i;
     ASSERT_GE(text_file, 0);
     const int first_key = mark();
     keys({-SC_F9, ' ', -SC_END, ' '});
@@ -861,7 +863,7 @@ void TutorialWalk::page_18_leaving() {
         EXPECT_EQ(screen_row(0, 1, 21, screen_at(back)), "      F1 for Menu    ") << text_of(screen_at(back));
         EXPECT_EQ(screen_row(0, 1, 21, screen_at(stayed)), "      F1 for Menu    ") << text_of(screen_at(stayed));
         // Y left the program: it never waited for a key past the script.
-        EXPECT_EQ(headless_keys.closed(), 0);
+        EXPECT_EQ(platform.headless.keys.closed(), 0);
         // What F10 saved is the chart as it was at the end, with the print
         // file printer that page 16 chose (the save of page 14 had the
         // first printer).
@@ -872,7 +874,7 @@ void TutorialWalk::page_18_leaving() {
         ASSERT_TRUE(start());
         loop();
         EXPECT_EQ(chart(3, 3, 12, 40), tidied_chart);
-        EXPECT_STREQ(printer_names[doc().settings[SET_PRINTER].value], "Text file (.PRN)");
+        EXPECT_STREQ(printers.choices.names[doc().settings[SET_PRINTER].value], "Text file (.PRN)");
     }
 }
 

@@ -16,6 +16,7 @@
 #include "chart/grid.h"
 #include "layout/make_pretty.h"
 #include "platform/key_codes.h"
+#include "print/printer_defs.h"
 #include "support/harness.h"
 #include "support/org_chart_generator.h"
 
@@ -43,7 +44,7 @@ std::string through_a_value(const std::string& bytes, int tidy, int* read_code) 
     std::fwrite(bytes.data(), 1, bytes.size(), in);
     std::rewind(in);
     chart c;
-    *read_code = read_chart_value(in, c);
+    *read_code = read_chart_value(in, c, printers.choices.count);
     std::fclose(in);
     if (tidy) {
         EXPECT_EQ(make_pretty_chart(c).ran_to_end, 1);
@@ -105,7 +106,7 @@ TEST(ChartValue, ADamagedFileGivesItsCodeAndThePartBeforeTheFault) {
     std::fwrite(bytes.data(), 1, bytes.size(), in);
     std::rewind(in);
     chart c;
-    EXPECT_NE(read_chart_value(in, c), 0);
+    EXPECT_NE(read_chart_value(in, c, printers.choices.count), 0);
     std::fclose(in);
     ASSERT_TRUE(c.has_cells());
     EXPECT_EQ(measure_chart(c), 0);  // nothing was placed

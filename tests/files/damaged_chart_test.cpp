@@ -16,6 +16,7 @@
 #include "files/chart_bytes.h"
 #include "files/chart_file.h"
 #include "files/file_names.h"
+#include "platform/devices.h"
 #include "platform/key_codes.h"
 #include "shell/disk_ops.h"
 #include "support/harness.h"
@@ -318,7 +319,7 @@ TEST_F(DamagedChartTest, ADamagedTemporaryCopyStaysOnDiskAndItsMessageNamesIt) {
     EXPECT_TRUE(ed.temp_copy.held());
     EXPECT_EQ(grid_picture(3, 3, 5, 42), row_text(1) + "\n" + row_text(2) + "\n");
 
-    headless_keys.ended = 0;
+    platform.headless.keys.ended = 0;
     clear_tones();
     file_error(FILE_DAMAGED);
     const text_screen_state& s = screen_at_end();

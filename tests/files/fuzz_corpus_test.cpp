@@ -10,6 +10,7 @@
 #include "chart/settings.h"
 #include "files/outline_checks.h"
 #include "files/reader_checks.h"
+#include "print/printer_defs.h"
 #include "support/corpus_files.h"
 #include "ui/editor.h"
 
@@ -20,6 +21,7 @@ protected:
     void TearDown() override {
         grid_release(fuzz_chart());
         settings_reset(fuzz_chart());
+        printers.choices = {};
     }
 };
 

@@ -11,6 +11,7 @@
 
 #include "chart/chart.h"
 #include "files/chart_value.h"
+#include "print/printer_defs.h"
 #include "support/cli_runner.h"
 #include "support/harness.h"
 
@@ -27,7 +28,7 @@ protected:
         FILE* in = std::fopen(file_path(name).c_str(), "rb");
         EXPECT_NE(in, nullptr) << name;
         if (!in) return c;
-        EXPECT_EQ(read_chart_value(in, c), 0) << name;
+        EXPECT_EQ(read_chart_value(in, c, printers.choices.count), 0) << name;
         std::fclose(in);
         return c;
     }

@@ -13,6 +13,7 @@
 #include "files/chart_value.h"
 #include "files/org_text.h"
 #include "files/outline.h"
+#include "print/printer_defs.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ TEST(OrgJson, TheSampleChartGoesRoundThroughJsonToItsTree) {
     chart sample;
     FILE* in = std::fopen(MARVELUX_SOURCE_DIR "/data/ORGCHART.CHT", "rb");
     ASSERT_NE(in, nullptr);
-    ASSERT_EQ(read_chart_value(in, sample), 0);
+    ASSERT_EQ(read_chart_value(in, sample, printers.choices.count), 0);
     std::fclose(in);
     org o;
     std::string error;

@@ -16,6 +16,7 @@
 #include "layout/chart_guarantees.h"
 #include "layout/make_pretty.h"
 #include "platform/cp437.h"
+#include "print/printer_defs.h"
 #include "support/chart_fixture.h"
 
 namespace {
@@ -372,7 +373,7 @@ private:
 void read_sample(chart& c) {
     FILE* in = std::fopen(MARVELUX_SOURCE_DIR "/data/ORGCHART.CHT", "rb");
     ASSERT_NE(in, nullptr);
-    ASSERT_EQ(read_chart_value(in, c), 0);
+    ASSERT_EQ(read_chart_value(in, c, printers.choices.count), 0);
     std::fclose(in);
 }
 

@@ -14,6 +14,7 @@
 #include "files/import_ascii.h"
 #include "platform/cp437.h"
 #include "platform/key_codes.h"
+#include "print/printer_defs.h"
 #include "support/harness.h"
 #include "support/picture.h"
 #include "ui/editor.h"
@@ -306,7 +307,7 @@ TEST(PictureImport, TheSampleChartsComeBackFromUtf8Text) {
         FILE* file = std::fopen(path.c_str(), "rb");
         ASSERT_NE(file, nullptr) << name;
         chart sample;
-        ASSERT_EQ(read_chart_value(file, sample), 0) << name;
+        ASSERT_EQ(read_chart_value(file, sample, printers.choices.count), 0) << name;
         std::fclose(file);
 
         std::string text = utf8_text_of(sample);

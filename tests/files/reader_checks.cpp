@@ -12,6 +12,7 @@
 #include "files/import_ascii.h"
 #include "files/picture_import.h"
 #include "platform/headless.h"
+#include "print/printer_defs.h"
 
 static void* zeroed(size_t bytes) { return std::calloc(1, bytes); }
 
@@ -26,6 +27,7 @@ void fuzz_setup() {
     headless_install();
     if (!fuzz_chart().has_cells()) grid_alloc(fuzz_chart(), zeroed);
     settings_reset(fuzz_chart());
+    printers.choices = {};
     titles_reset(fuzz_chart());
     done = 1;
 }
@@ -118,6 +120,7 @@ std::string check_chart_reader(const uint8_t* data, size_t size) {
     fuzz_setup();
     for (const reader_call& call : reader_calls) {
         settings_reset(fuzz_chart());
+        printers.choices = {};
         for (row_span& s : fuzz_chart().spans) s = {0, 0};
         fence(call.blank_top, call.blank_left, call.blank_bottom, call.blank_right);
         FILE* file = open_bytes(data, size);

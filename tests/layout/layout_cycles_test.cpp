@@ -33,7 +33,7 @@ struct minute_clock : headless_clock {
 class LayoutCycles : public LayoutTest {
 protected:
     void TearDown() override {
-        platform.clock = &headless_time;
+        platform.clock = &platform.headless.time;
         LayoutTest::TearDown();
     }
 };
@@ -111,7 +111,7 @@ TEST_F(LayoutCycles, EveryStageStopsAtAKeyBeforeItChangesAnything) {
         const std::string untidy = grid_picture(1, 1, value.rows, value.cols);
         headless_push_ahead('q');
         EXPECT_EQ(s.run(work, &bottom_limit, &right_limit), 0);
-        EXPECT_EQ(headless_keys.next, headless_keys.count);  // the key was taken
+        EXPECT_EQ(platform.headless.keys.next, platform.headless.keys.count);  // the key was taken
         EXPECT_EQ(grid_picture(1, 1, value.rows, value.cols), untidy);
     }
 }

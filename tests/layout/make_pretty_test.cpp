@@ -75,20 +75,20 @@ struct stopping_keyboard : keyboard_device {
             waiting = 0;
             return 'q';
         }
-        return headless_keys.read_key();
+        return platform.headless.keys.read_key();
     }
     int key_waiting() override {
         ++polls;
         if (!pressed && ((stop_at_poll && polls >= stop_at_poll) ||
                          (stop_after_change && grid_picture(ed.doc, 1, 1, 40, 100) != snapshot))) {
             pressed = waiting = 1;
-            screen_when_pressed = screen_dump(text_screen);
+            screen_when_pressed = screen_dump(platform.screen);
             return 1;
         }
-        return headless_keys.key_waiting();
+        return platform.headless.keys.key_waiting();
     }
-    void flush() override { headless_keys.flush(); }
-    int closed() override { return headless_keys.closed(); }
+    void flush() override { platform.headless.keys.flush(); }
+    int closed() override { return platform.headless.keys.closed(); }
 };
 
 // A time of day that jumps on by a fixed step every time it is read.
@@ -112,8 +112,8 @@ protected:
         clear_tones();
     }
     void TearDown() override {
-        platform.keyboard = &headless_keys;
-        platform.clock = &headless_time;
+        platform.keyboard = &platform.headless.keys;
+        platform.clock = &platform.headless.time;
         ProgramTest::TearDown();
     }
     static void at(int row, int col) {
@@ -319,7 +319,7 @@ TEST_F(MakePretty, NoNewCycleStartsOnceTheTimeLimitHasPassed) {
         put_picture(1, 1, messy);
         keys({F7, END, KEY_ENTER});
         loop();
-        platform.clock = &headless_time;
+        platform.clock = &platform.headless.time;
         EXPECT_EQ(last_make_pretty_run().cycles, t.cycles);
         // A single cycle is never cut short: it did the whole work here.
         EXPECT_EQ(chart(1, 1, 20, 60), tidy);
@@ -348,7 +348,7 @@ TEST_F(MakePretty, ABackupThatCannotBeReadBackIsKeptAndReported) {
     struct spoiling_keyboard : stopping_keyboard {
         std::string path, on_disk;
         int read_key() override {
-            if (headless_keys.next >= headless_keys.count && std::filesystem::exists(path) && !pressed) {
+            if (platform.headless.keys.next >= platform.headless.keys.count && std::filesystem::exists(path) && !pressed) {
                 pressed = 1;
                 FILE* f = std::fopen(path.c_str(), "rb");
                 for (int c; (c = std::fgetc(f)) != EOF;) on_disk += static_cast<char>(c);

@@ -8,6 +8,7 @@
 #include "chart/grid.h"
 #include "chart/settings.h"
 #include "layout/layout_work.h"
+#include "platform/devices.h"
 #include "platform/headless.h"
 #include "support/chart_fixture.h"
 #include "support/picture.h"
@@ -135,7 +136,7 @@ TEST_F(StructureTest, ScanStopsAtAKey) {
     EXPECT_EQ(scan_boxes(work, 7, 20, &bottom, &right, 1), 0);
     EXPECT_EQ(used_slots(), 0);
     EXPECT_EQ(bottom, 1);
-    EXPECT_FALSE(headless_keys.next < headless_keys.count && headless_keys.keys[headless_keys.next].key == 'x');
+    EXPECT_FALSE(platform.headless.keys.next < platform.headless.keys.count && platform.headless.keys.keys[platform.headless.keys.next].key == 'x');
 }
 
 TEST_F(StructureTest, LooseEndsOfHorizontalLines) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/devices.h"
 #include "platform/headless.h"
 #include "platform/key_codes.h"
 #include "platform/terminal.h"

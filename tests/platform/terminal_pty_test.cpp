@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/devices.h"
 #include "platform/terminal.h"
 #include "platform/text_screen.h"
 #include "pty_presenter.h"
@@ -21,7 +22,7 @@ void draw_two_boxes() {
     const char* rows[3] = {"\xDA\xC4\xBF \xC9\xCD\xBB", "\xB3 \xB3 \xBA \xBA", "\xC0\xC4\xD9 \xC8\xCD\xBC"};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; rows[r][c] != '\0'; ++c)
-            text_screen.cells[2 + r][2 + c] = {static_cast<uint8_t>(rows[r][c]),
+            platform.screen.cells[2 + r][2 + c] = {static_cast<uint8_t>(rows[r][c]),
                                                static_cast<uint8_t>(c < 4 ? 0x07 : 0x1F)};
 }
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/devices.h"
 #include "platform/terminal.h"
 #include "platform/terminal_colors.h"
 #include "platform/text_screen.h"
@@ -183,15 +184,15 @@ TEST(TerminalPresent, PresentsIntoDevNull) {
     ASSERT_TRUE(out && in);
     ASSERT_EQ(terminal_start_on(out, in, "xterm-256color", stderr), 1);
     text_screen_reset(3);
-    text_screen.cells[0][0] = {0xC9, 0x1F};
-    text_screen.cells[0][1] = {0xCD, 0x1F};
-    text_screen.cells[24][79] = {0xBC, 0x4E};
+    platform.screen.cells[0][0] = {0xC9, 0x1F};
+    platform.screen.cells[0][1] = {0xCD, 0x1F};
+    platform.screen.cells[24][79] = {0xBC, 0x4E};
     terminal_present();
-    for (int c = 0; c < SCREEN_COLS; ++c) text_screen.cells[12][c] = {static_cast<uint8_t>(c + 0x80), static_cast<uint8_t>(c)};
-    text_screen.cursor_start |= 0x20;
+    for (int c = 0; c < SCREEN_COLS; ++c) platform.screen.cells[12][c] = {static_cast<uint8_t>(c + 0x80), static_cast<uint8_t>(c)};
+    platform.screen.cursor_start |= 0x20;
     terminal_present();
     bios_set_video_mode(7);
-    text_screen.cells[1][1] = {'A', 0x70};
+    platform.screen.cells[1][1] = {'A', 0x70};
     terminal_present();
     terminal_clock()->idle();
     terminal_speaker()->bell();
@@ -209,14 +210,14 @@ TEST(TerminalPresent, SendsOnlyWhatChanged) {
     ASSERT_TRUE(out && in);
     ASSERT_EQ(terminal_start_on(out, in, "xterm-256color", stderr), 1);
     text_screen_reset(3);
-    for (int c = 0; c < SCREEN_COLS; ++c) text_screen.cells[0][c] = {0xCD, 0x1F};
+    for (int c = 0; c < SCREEN_COLS; ++c) platform.screen.cells[0][c] = {0xCD, 0x1F};
     terminal_present();
     std::fflush(out);
     long first = std::ftell(out);
     terminal_present();
     std::fflush(out);
     long second = std::ftell(out);
-    text_screen.cells[10][10] = {'X', 0x07};
+    platform.screen.cells[10][10] = {'X', 0x07};
     terminal_present();
     std::fflush(out);
     long third = std::ftell(out);
@@ -246,7 +247,7 @@ TEST(TerminalPresent, PollingTheKeyboardKeepsTheScreenUpToDate) {
     std::fflush(out);
     long before = std::ftell(out);
     // A long command changes the screen and then only asks for a stop key.
-    text_screen.cells[5][5] = {'W', 0x4E};
+    platform.screen.cells[5][5] = {'W', 0x4E};
     usleep(60 * 1000);
     EXPECT_EQ(terminal_keyboard()->key_waiting(), 0);
     std::fflush(out);

@@ -19,6 +19,7 @@
 
 #include "files/chart_value.h"
 #include "print/export.h"
+#include "print/printer_defs.h"
 #include "support/chart_fixture.h"
 #include "support/picture.h"
 
@@ -219,7 +220,7 @@ TEST(ExportGolden, ShippedSampleCharts) {
         FILE* in = std::fopen((source + "/data/" + name + ".CHT").c_str(), "rb");
         ASSERT_NE(in, nullptr) << name;
         chart c;
-        const int code = read_chart_value(in, c);
+        const int code = read_chart_value(in, c, printers.choices.count);
         std::fclose(in);
         ASSERT_EQ(code, 0) << name;
         for (const auto& [format, suffix] : {std::pair{&export_format_called("utf8"), ".utf8.txt"},

@@ -30,8 +30,8 @@ std::string numbered_file(int count) {
 TEST_F(PrinterDefsTest, WithoutAFileTheBuiltInPrinterIsTheOnlyOne) {
     ASSERT_TRUE(start());
     EXPECT_EQ(printers.count, 1);
-    EXPECT_EQ(printer_name_count, 1);
-    EXPECT_STREQ(printer_names[0], "Any 10-pitch");
+    EXPECT_EQ(printers.choices.count, 1);
+    EXPECT_STREQ(printers.choices.names[0], "Any 10-pitch");
     EXPECT_EQ(doc().settings[SET_PRINTER].maximum, 0);
     EXPECT_EQ(doc().settings[SET_PRINTER].value, 0);
     const printer_def* def = current_printer(doc());
@@ -49,9 +49,9 @@ TEST_F(PrinterDefsTest, ThreeRecordsGiveThreePrintersAndTheFirstIsChosen) {
     write_file("MARVELUX.PTR", numbered_file(3));
     ASSERT_TRUE(start());
     EXPECT_EQ(printers.count, 3);
-    EXPECT_EQ(printer_name_count, 3);
-    EXPECT_STREQ(printer_names[0], "Printer 1");
-    EXPECT_STREQ(printer_names[2], "Printer 3");
+    EXPECT_EQ(printers.choices.count, 3);
+    EXPECT_STREQ(printers.choices.names[0], "Printer 1");
+    EXPECT_STREQ(printers.choices.names[2], "Printer 3");
     EXPECT_EQ(doc().settings[SET_PRINTER].maximum, 2);
     EXPECT_EQ(doc().settings[SET_PRINTER].value, 0);
     EXPECT_STREQ(current_printer(doc())->name, "Printer 1");
@@ -64,8 +64,8 @@ TEST_F(PrinterDefsTest, AFileLongerThanTheTableStopsAfterTheSeventiethRecord) {
     write_file("MARVELUX.PTR", numbered_file(75));
     ASSERT_TRUE(start());
     EXPECT_EQ(printers.count, PRINTER_DEFS_MAX);
-    EXPECT_EQ(printer_name_count, PRINTER_DEFS_MAX);
-    EXPECT_STREQ(printer_names[69], "Printer 70");
+    EXPECT_EQ(printers.choices.count, PRINTER_DEFS_MAX);
+    EXPECT_STREQ(printers.choices.names[69], "Printer 70");
     EXPECT_STREQ(printers.defs[69].name, "Printer 70");
     EXPECT_EQ(doc().settings[SET_PRINTER].maximum, 69);
 }
@@ -93,7 +93,7 @@ TEST_F(PrinterDefsTest, APartOfARecordIsIgnored) {
         ASSERT_TRUE(start());
         EXPECT_EQ(printers.count, c.count) << c.whole_records << " records and " << c.extra_bytes << " bytes";
         EXPECT_EQ(doc().settings[SET_PRINTER].maximum, c.count - 1);
-        EXPECT_STREQ(printer_names[0], c.first_name);
+        EXPECT_STREQ(printers.choices.names[0], c.first_name);
         // The short tail touched no slot.
         EXPECT_EQ(printers.defs[c.count].name[0], 0) << c.whole_records << " records";
     }
@@ -136,7 +136,7 @@ TEST_F(PrinterDefsTest, AFileOfMalformedRecordsLoadsWithoutReadingPastThem) {
     write_file("MARVELUX.PTR", bytes);
     ASSERT_TRUE(start());
     EXPECT_EQ(printers.count, 2);
-    EXPECT_EQ(std::strlen(printer_names[0]), 20u);
+    EXPECT_EQ(std::strlen(printers.choices.names[0]), 20u);
     EXPECT_EQ(std::strlen(printers.defs[1].font_file), 14u);
     EXPECT_EQ(doc().settings[SET_PRINTER].maximum, 1);
 }

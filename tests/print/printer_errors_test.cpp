@@ -52,7 +52,7 @@ struct watching_keyboard : keyboard_device {
     int closed() override { return inner->closed(); }
 };
 
-int screen_holds(const char* text) { return screen_dump(text_screen).find(text) != std::string::npos; }
+int screen_holds(const char* text) { return screen_dump(platform.screen).find(text) != std::string::npos; }
 
 // Everything a FIFO reader can take now, without waiting.
 std::string drain(int fd) {
@@ -76,14 +76,14 @@ protected:
     }
     void TearDown() override {
         alarm(0);
-        platform.keyboard = &headless_keys;
+        platform.keyboard = &platform.headless.keys;
         printer_close();
         ProgramTest::TearDown();
     }
     // After start-up: the program's keys go through the watching keyboard,
     // which notes each question the print command asks.
     void watch() {
-        watcher.inner = &headless_keys;
+        watcher.inner = &platform.headless.keys;
         watcher.on_read = [this] { note_question(); };
         platform.keyboard = &watcher;
     }

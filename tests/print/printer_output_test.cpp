@@ -10,6 +10,7 @@
 
 #include "chart/grid.h"
 #include "chart/settings.h"
+#include "platform/devices.h"
 #include "platform/printer_device.h"
 #include "print/print_support.h"
 #include "print/printer_defs.h"
@@ -201,9 +202,9 @@ TEST_F(PrinterOutputTest, PagePrintersGetThePclJobSetUp) {
     const char* const lengths[] = {"\x1B&l60f0L", "\x1B&l48f0L", "\x1B&l78f0L", "\x1B&l60f0L"};
     for (int i = 0; i < 4; ++i) {
         doc().settings[SET_PAGE_SIZE].value = static_cast<int16_t>(cases[i].page_size);
-        const uint32_t before = headless_time.tick_count;
+        const uint32_t before = platform.headless.time.tick_count;
         EXPECT_EQ(printer_setup(doc(), 1, editor_print_prompts()), 1);
-        EXPECT_GE(headless_time.tick_count - before, 3u);  // the reset is given time
+        EXPECT_GE(platform.headless.time.tick_count - before, 3u);  // the reset is given time
         EXPECT_EQ(shown_bytes(received()), shown_bytes(std::string("\x1B" "E") + cases[i].setup + strings + lengths[i]))
             << "page size " << cases[i].page_size;
         EXPECT_EQ(printer_setup(doc(), 0, editor_print_prompts()), 1);

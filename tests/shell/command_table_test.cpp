@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/devices.h"
 #include "platform/key_codes.h"
 #include "shell/dispatch.h"
 #include "shell/program.h"
@@ -114,7 +115,7 @@ std::string numbered_help() {
 class CommandTableProgram : public ProgramTest {
 protected:
     void script(std::initializer_list<int> pressed) {
-        headless_keys.count = headless_keys.next = headless_keys.ended = 0;
+        platform.headless.keys.count = platform.headless.keys.next = platform.headless.keys.ended = 0;
         keys(pressed);
     }
 };
@@ -214,7 +215,7 @@ TEST_F(CommandTableProgram, TheMenusShowTheirItemsAndEachRunsItsCommand) {
             if (!e.key) continue;
             ++command_items;
             // Down to the item, then Enter.
-            headless_keys.count = headless_keys.next = headless_keys.ended = 0;
+            platform.headless.keys.count = platform.headless.keys.next = platform.headless.keys.ended = 0;
             if (m.opener) keys({m.opener});
             for (int d = 0; d < i; ++d) keys({-SC_DOWN});
             keys({KEY_ENTER});

@@ -5,7 +5,9 @@
 #include "chart/settings.h"
 #include "chart/titles.h"
 #include "files/file_names.h"
+#include "platform/devices.h"
 #include "platform/key_codes.h"
+#include "print/printer_defs.h"
 #include "shell/disk_ops.h"
 #include "shell/program.h"
 #include "support/harness.h"
@@ -24,15 +26,15 @@ TEST_F(MainLoopTest, StartUpShowsTheChartWithTheCursorAtRow9Column39) {
     ASSERT_TRUE(run());
     EXPECT_EQ(ed.cursor_row, 9);
     EXPECT_EQ(ed.cursor_col, 39);
-    EXPECT_EQ(text_screen.cells[2 + 8][38].attr, 0x71);
-    EXPECT_EQ(text_screen.cells[2 + 8][39].attr, 0x17);
+    EXPECT_EQ(platform.screen.cells[2 + 8][38].attr, 0x71);
+    EXPECT_EQ(platform.screen.cells[2 + 8][39].attr, 0x17);
     EXPECT_EQ(screen_row(0, 71, 78), "Row 9   ");
     EXPECT_EQ(screen_row(1, 71, 78), "Col 39  ");
     EXPECT_EQ(doc().settings[SET_VERSION].value, 310);
     EXPECT_EQ(doc().settings[SET_DATE_FORMAT].value, 2);
     EXPECT_STREQ(doc().titles[4], "March 7, 1988");
-    EXPECT_EQ(printer_name_count, 1);
-    EXPECT_STREQ(printer_names[0], "Any 10-pitch");
+    EXPECT_EQ(printers.choices.count, 1);
+    EXPECT_STREQ(printers.choices.names[0], "Any 10-pitch");
     EXPECT_EQ(ed.disk.default_drive_letter, 'C');
     EXPECT_EQ(ed.disk.last_drive_letter, 'C');
     EXPECT_EQ(bios_video_mode(), 3);
@@ -146,7 +148,7 @@ TEST_F(MainLoopTest, BackspaceBlanksTheCellBehind) {
     EXPECT_EQ(grid_picture(9, 39, 9, 41), "A");
     EXPECT_EQ(*grid_cell(doc(), 9, 40), 0x20);
     EXPECT_EQ(ed.cursor_col, 40);
-    EXPECT_EQ(text_screen.cells[2 + 8][39].attr, 0x71);
+    EXPECT_EQ(platform.screen.cells[2 + 8][39].attr, 0x71);
 }
 
 TEST_F(MainLoopTest, TypingOntoALineBeepsAndKeepsIt) {
@@ -210,7 +212,7 @@ TEST_F(MainLoopTest, QuitConfirmation) {
         keys({KEY_ESC, c.answer});
         ASSERT_TRUE(start());
         main_loop();
-        EXPECT_EQ(headless_keys.closed(), c.quits ? 0 : 1) << c.name;
+        EXPECT_EQ(platform.headless.keys.closed(), c.quits ? 0 : 1) << c.name;
         if (c.quits) {
             EXPECT_EQ(program_exit(), 0) << c.name;
             EXPECT_STREQ(ed.exit_message, "") << c.name;
@@ -222,7 +224,7 @@ TEST_F(MainLoopTest, QuitRestoresTheDisplayModeAndShowsTheCursor) {
     keys({KEY_ESC, 'y'});
     ASSERT_TRUE(run(2));
     EXPECT_EQ(bios_video_mode(), 2);
-    EXPECT_EQ(text_screen.cells[2][0].attr, 0x07);  // black-and-white look
+    EXPECT_EQ(platform.screen.cells[2][0].attr, 0x07);  // black-and-white look
     EXPECT_EQ(program_exit(), 0);
     EXPECT_EQ(bios_video_mode(), 3);
     EXPECT_FALSE(bios_cursor_hidden());
@@ -252,10 +254,10 @@ TEST_F(MainLoopTest, UnbuiltCommandsAndKeysWithoutACommandSoundTheErrorTone) {
 TEST_F(MainLoopTest, AltF1TogglesNoviceModeWithItsBanner) {
     keys({function_key(1, 3)});
     ASSERT_TRUE(start());
-    uint32_t before = headless_time.tick_count;
+    uint32_t before = platform.headless.time.tick_count;
     loop();
     EXPECT_EQ(novice_mode(doc()), 0);
-    EXPECT_GE(headless_time.tick_count - before, 30u);
+    EXPECT_GE(platform.headless.time.tick_count - before, 30u);
     keys({function_key(1, 3)});
     loop();
     EXPECT_EQ(novice_mode(doc()), 1);

@@ -65,8 +65,8 @@ struct random_keyboard : keyboard_device {
                                     MOUSE_WHEEL_UP,   MOUSE_WHEEL_DOWN, MOUSE_OTHER};
         mouse = {};
         mouse.kind = kinds[pick(7)];
-        mouse.row = pick(text_screen.rows + 2);  // now and then past the screen's edge
-        mouse.col = pick(text_screen.cols + 2);
+        mouse.row = pick(platform.screen.rows + 2);  // now and then past the screen's edge
+        mouse.col = pick(platform.screen.cols + 2);
         mouse.shift = pick(4) == 0;
         return -SC_MOUSE;
     }
@@ -115,9 +115,9 @@ struct random_keyboard : keyboard_device {
                  ed.cursor_col < ed.view_col || ed.cursor_col >= ed.view_col + view_cols())
             out << "cursor (" << ed.cursor_row << ", " << ed.cursor_col << ") outside the view at (" << ed.view_row
                 << ", " << ed.view_col << ")";
-        else if (view_rows() != text_screen.rows - 2 || view_cols() != text_screen.cols)
-            out << "a chart window of " << view_cols() << " x " << view_rows() << " on a screen of " << text_screen.cols
-                << " x " << text_screen.rows;
+        else if (view_rows() != platform.screen.rows - 2 || view_cols() != platform.screen.cols)
+            out << "a chart window of " << view_cols() << " x " << view_rows() << " on a screen of " << platform.screen.cols
+                << " x " << platform.screen.rows;
         else if (pasted && speaker.error_tones - tones_before_paste > 1)
             out << "a paste of " << paste.size() << " bytes sounded the error tone "
                 << speaker.error_tones - tones_before_paste << " times";

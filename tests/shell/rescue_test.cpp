@@ -123,7 +123,7 @@ protected:
             ready_fd = ready[1];
             go_fd = go[0];
             terminal_catch_signals();
-            headless_keys.at_end = at_end;
+            platform.headless.keys.at_end = at_end;
             int code = 1;
             if (start()) {
                 main_loop();

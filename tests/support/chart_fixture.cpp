@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "files/chart_value.h"
+#include "print/printer_defs.h"
 #include "support/picture.h"
 
 chart shipped_chart(const char* name) {
@@ -11,7 +12,7 @@ chart shipped_chart(const char* name) {
     FILE* in = std::fopen((std::string(MARVELUX_SOURCE_DIR) + "/data/" + name).c_str(), "rb");
     EXPECT_NE(in, nullptr) << name;
     if (in) {
-        EXPECT_EQ(read_chart_value(in, c), 0) << name;
+        EXPECT_EQ(read_chart_value(in, c, printers.choices.count), 0) << name;
         std::fclose(in);
     }
     return c;

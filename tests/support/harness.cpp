@@ -8,6 +8,7 @@
 
 #include "chart/chart.h"
 #include "chart/settings.h"
+#include "platform/devices.h"
 #include "platform/dos_files.h"
 #include "platform/shipped_files.h"
 #include "platform/text_screen.h"
@@ -67,7 +68,7 @@ int ProgramTest::start(int argc, grid_allocator allocate) {
     static char arg[] = "bw";
     char* argv[] = {name, arg, nullptr};
     // The key that dismisses the welcome page goes before any scripted key.
-    headless_keyboard& kb = headless_keys;
+    headless_keyboard& kb = platform.headless.keys;
     for (int i = kb.count; i > kb.next; --i) kb.keys[i] = kb.keys[i - 1];
     kb.keys[kb.next] = {' ', 0};
     ++kb.count;
@@ -75,7 +76,7 @@ int ProgramTest::start(int argc, grid_allocator allocate) {
 }
 
 void ProgramTest::loop() {
-    headless_keys.ended = 0;
+    platform.headless.keys.ended = 0;
     main_loop();
 }
 
@@ -87,21 +88,21 @@ int ProgramTest::run(int argc, grid_allocator allocate) {
 
 int ProgramTest::error_tones() const {
     int n = 0;
-    for (int i = 0; i + 1 < headless_sound.count; ++i)
-        if (headless_sound.tones[i].frequency == 440 && headless_sound.tones[i].ticks == 1 &&
-            headless_sound.tones[i + 1].frequency == 310 && headless_sound.tones[i + 1].ticks == 1)
+    for (int i = 0; i + 1 < platform.headless.sound.count; ++i)
+        if (platform.headless.sound.tones[i].frequency == 440 && platform.headless.sound.tones[i].ticks == 1 &&
+            platform.headless.sound.tones[i + 1].frequency == 310 && platform.headless.sound.tones[i + 1].ticks == 1)
             ++n;
     return n;
 }
 
 int ProgramTest::tones_at(int frequency) const {
     int n = 0;
-    for (int i = 0; i < headless_sound.count; ++i)
-        if (headless_sound.tones[i].frequency == frequency) ++n;
+    for (int i = 0; i < platform.headless.sound.count; ++i)
+        if (platform.headless.sound.tones[i].frequency == frequency) ++n;
     return n;
 }
 
-void ProgramTest::clear_tones() { headless_sound.count = 0; }
+void ProgramTest::clear_tones() { platform.headless.sound.count = 0; }
 
 void ProgramTest::write_file(const std::string& name, const std::string& bytes) const {
     std::ofstream out(file_path(name), std::ios::binary | std::ios::trunc);
@@ -152,7 +153,7 @@ std::string window_differs_from_grid() {
         for (int c = 0; c < wk_width(&ed.chart_window); ++c) {
             const int row = ed.view_row + r, col = ed.view_col + c;
             if (row > ed.doc.rows || col > ed.doc.cols) continue;
-            if (text_screen.cells[ed.chart_window.top + r][ed.chart_window.left + c].ch != *ed.doc.cell(row, col))
+            if (platform.screen.cells[ed.chart_window.top + r][ed.chart_window.left + c].ch != *ed.doc.cell(row, col))
                 return std::to_string(r) + "," + std::to_string(c);
         }
     return "";

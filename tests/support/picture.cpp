@@ -7,6 +7,7 @@
 
 #include "chart/grid.h"
 #include "platform/cp437.h"
+#include "platform/devices.h"
 #include "platform/headless.h"
 #include "platform/text_screen.h"
 #include "ui/cursor.h"
@@ -95,4 +96,4 @@ std::string screen_dump(const text_screen_state& screen) {
     return screen_picture(0, 0, screen.rows - 1, screen.cols - 1, screen);
 }
 
-const text_screen_state& screen_at_end() { return headless_keys.screen_at_end; }
+const text_screen_state& screen_at_end() { return platform.headless.keys.screen_at_end; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "chart/chart.h"
+#include "platform/devices.h"
 #include "platform/text_screen.h"
 
 // Write a picture into the chart's grid with its top-left cell at (row,
@@ -16,10 +17,10 @@ void put_editor_picture(int row, int col, const std::string& picture);
 // spaces, trailing spaces of each line are dropped.
 std::string grid_picture(const chart& c, int top, int left, int bottom, int right);
 // Screen rows as a picture, trailing spaces dropped.
-std::string screen_picture(int top, int left, int bottom, int right, const text_screen_state& screen = text_screen);
+std::string screen_picture(int top, int left, int bottom, int right, const text_screen_state& screen = platform.screen);
 // One screen row as UTF-8, trailing spaces kept.
-std::string screen_row(int row, int left = 0, int right = 79, const text_screen_state& screen = text_screen);
+std::string screen_row(int row, int left = 0, int right = 79, const text_screen_state& screen = platform.screen);
 // The whole screen as UTF-8 text, for failure messages.
-std::string screen_dump(const text_screen_state& screen = text_screen);
+std::string screen_dump(const text_screen_state& screen = platform.screen);
 // The screen when the program waited for a key past the end of the script.
 const text_screen_state& screen_at_end();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/devices.h"
 #include "platform/dos_files.h"
 #include "platform/text_screen.h"
 #include "platform/window_kit.h"
@@ -38,7 +39,7 @@ std::string check_help_reader(const uint8_t* data, size_t size) {
     define_windows();
     wk_open(&ed.message_window);
     screen_cell before[SCREEN_ROWS][SCREEN_COLS];
-    for (int r = 0; r < SCREEN_ROWS; ++r) std::memcpy(before[r], text_screen.cells[r], sizeof before[r]);
+    for (int r = 0; r < SCREEN_ROWS; ++r) std::memcpy(before[r], platform.screen.cells[r], sizeof before[r]);
     for (int k = 0; k <= HELP_TOPICS && broken.empty(); ++k) {
         if (index[k] < 0 || static_cast<size_t>(index[k]) > size) {
             broken = "topic " + std::to_string(k) + " starts outside the file";
@@ -55,7 +56,7 @@ std::string check_help_reader(const uint8_t* data, size_t size) {
             for (int c = 0; c < SCREEN_COLS; ++c) {
                 bool inside = r > ed.message_window.top && r < ed.message_window.bottom && c > ed.message_window.left &&
                               c < ed.message_window.right;
-                if (!inside && std::memcmp(&before[r][c], &text_screen.cells[r][c], sizeof(screen_cell)) != 0) {
+                if (!inside && std::memcmp(&before[r][c], &platform.screen.cells[r][c], sizeof(screen_cell)) != 0) {
                     broken = "topic " + std::to_string(k) + " wrote outside its window";
                     break;
                 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/devices.h"
 #include "platform/dos_files.h"
 #include "platform/shipped_files.h"
 #include "support/harness.h"
@@ -337,9 +338,9 @@ TEST_F(HelpText, HighlightShownInTheWindowsSecondAttribute) {
     int row = wk_screen_row(&ed.page_window, 0), col = wk_screen_col(&ed.page_window, 0);
     EXPECT_EQ(screen_row(row, col, col + 3), "xYz ");
     EXPECT_EQ(screen_row(row + 1, col, col + 3), "next");
-    EXPECT_EQ(text_screen.cells[row][col + 1].attr, wk_attr_value(ATTR_HIGHLIGHT));
-    EXPECT_EQ(text_screen.cells[row][col].attr, wk_attr_value(ATTR_NORMAL));
-    EXPECT_EQ(text_screen.cells[row][col + 2].attr, wk_attr_value(ATTR_NORMAL));
+    EXPECT_EQ(platform.screen.cells[row][col + 1].attr, wk_attr_value(ATTR_HIGHLIGHT));
+    EXPECT_EQ(platform.screen.cells[row][col].attr, wk_attr_value(ATTR_NORMAL));
+    EXPECT_EQ(platform.screen.cells[row][col + 2].attr, wk_attr_value(ATTR_NORMAL));
 }
 
 TEST_F(HelpText, LongTopicIsCutInsideTheBuffer) {

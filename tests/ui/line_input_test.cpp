@@ -1,6 +1,7 @@
 // The line input field.
 #include <gtest/gtest.h>
 
+#include "platform/devices.h"
 #include "platform/key_codes.h"
 #include "support/harness.h"
 #include "ui/editor.h"
@@ -77,7 +78,7 @@ TEST_F(LineInputTest, KeysThatArriveTogetherAreAllTaken) {
         for (const char* k = c.ahead; *k; ++k) headless_push_ahead(static_cast<unsigned char>(*k));
         EXPECT_EQ(edit("ABC", 8), c.result) << c.name;
         EXPECT_EQ(ending, c.ending) << c.name;
-        EXPECT_EQ(headless_keys.next, headless_keys.count) << c.name;
+        EXPECT_EQ(platform.headless.keys.next, platform.headless.keys.count) << c.name;
     }
 }
 
@@ -128,7 +129,7 @@ TEST_F(LineInputTest, DisplayOnlyReturnsZeroWithoutReadingKeys) {
     keys({'z'});
     std::snprintf(value, sizeof value, "show");
     EXPECT_EQ(line_input(value, 8, &ed.message_window, 0), 0);
-    EXPECT_EQ(headless_keys.next, headless_keys.count - 1);
+    EXPECT_EQ(platform.headless.keys.next, platform.headless.keys.count - 1);
     EXPECT_EQ(screen_row(7, 17, 20), "show");
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/settings.h"
+#include "platform/devices.h"
 #include "platform/key_codes.h"
 #include "support/harness.h"
 #include "ui/editor.h"
@@ -52,7 +53,7 @@ TEST_F(MenuTest, ChoosingItemsReturnsTheirKeys) {
         {"shift-f1 ignored in main menu, taken in help", {-SC_SHIFT_F1, 'H', -SC_SHIFT_F1}, -SC_SHIFT_F1},
     };
     for (const menu_case& c : cases) {
-        headless_keys.count = headless_keys.next = 0;
+        platform.headless.keys.count = platform.headless.keys.next = 0;
         EXPECT_EQ(main_menu_with(c.keys), c.result) << c.name;
     }
 }
@@ -128,10 +129,10 @@ TEST_F(MenuKeysTest, F1ThenEscLeavesTheEditorUnchanged) {
 TEST_F(MenuKeysTest, AChosenItemRunsLikeItsKey) {
     ASSERT_TRUE(start());
     keys({-SC_F1, 'H', -SC_DOWN, -SC_DOWN, KEY_ENTER});  // Expert/Novice help
-    uint32_t before = headless_time.tick_count;
+    uint32_t before = platform.headless.time.tick_count;
     loop();
     EXPECT_EQ(novice_mode(doc()), 0);
-    EXPECT_GE(headless_time.tick_count - before, 30u);
+    EXPECT_GE(platform.headless.time.tick_count - before, 30u);
     keys({-SC_F1, KEY_ENTER, KEY_ENTER});  // the menu's own Enter is not the quit Esc
     loop();
 }

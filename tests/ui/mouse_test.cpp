@@ -3,6 +3,7 @@
 // click outside the menu cancels it; elsewhere the mouse changes nothing.
 #include <gtest/gtest.h>
 
+#include "platform/devices.h"
 #include "platform/key_codes.h"
 #include "platform/mouse_event.h"
 #include "platform/text_screen.h"
@@ -133,18 +134,18 @@ TEST_F(MouseTest, AClickOnAMenuItemChoosesItAndAClickOutsideCancels) {
         {"on the menu's frame: nothing, then Esc", 6, 15, 0},
     };
     for (const menu_case& c : cases) {
-        headless_keys.count = headless_keys.next = 0;
+        platform.headless.keys.count = platform.headless.keys.next = 0;
         headless_push_mouse(MOUSE_LEFT_PRESS, c.row, c.col);
         keys({KEY_ESC});
         EXPECT_EQ(run_menu(main_menu, &ed.menu_window, &ed.submenu_window), c.result) << c.name;
     }
     // A click on a submenu's item in the main menu opens it; a click there chooses.
-    headless_keys.count = headless_keys.next = 0;
+    platform.headless.keys.count = platform.headless.keys.next = 0;
     headless_push_mouse(MOUSE_LEFT_PRESS, 6 + 2, 20);  // Boxes
     headless_push_mouse(MOUSE_LEFT_PRESS, 8 + 2, 30);  // its first item, Draw box
     EXPECT_EQ(run_menu(main_menu, &ed.menu_window, &ed.submenu_window), -SC_F2);
     // The wheel moves the selection.
-    headless_keys.count = headless_keys.next = 0;
+    platform.headless.keys.count = platform.headless.keys.next = 0;
     wheel(MOUSE_WHEEL_DOWN);
     wheel(MOUSE_WHEEL_DOWN);
     keys({KEY_ENTER, KEY_ENTER});

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "chart/settings.h"
+#include "platform/devices.h"
 #include "platform/key_codes.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
@@ -37,7 +38,7 @@ TEST_F(ScreenServicesTest, StatusTextsAre21CharactersAndASeparator) {
 TEST_F(ScreenServicesTest, NormalStatusLines) {
     EXPECT_EQ(screen_row(0, 0, 69), " " "      F1 for Menu    │       F8 Lines ──── │                     │   ");
     EXPECT_EQ(screen_row(1, 0, 69), " " "Shift-F1 for Help    │ Shift-F8 Boxes ──── │                     │   ");
-    EXPECT_EQ(text_screen.cells[0][5].attr, 0x71);
+    EXPECT_EQ(platform.screen.cells[0][5].attr, 0x71);
 }
 
 TEST_F(ScreenServicesTest, ModeOneChangesNothingAndModeThreeBlanks) {
@@ -55,14 +56,14 @@ TEST_F(ScreenServicesTest, BannerCentresCutsAndBlinks) {
     show_banner(1, 1, "1234567890123456789012345", "");
     EXPECT_EQ(screen_row(0, 45, 65), "123456789012345678901");
     EXPECT_EQ(screen_row(1, 45, 65), "                     ");
-    EXPECT_EQ(text_screen.cells[0][45].attr, 0xF4);
+    EXPECT_EQ(platform.screen.cells[0][45].attr, 0xF4);
     EXPECT_EQ(screen_row(0, 1, 21), "                     ");  // blanked first
     show_banner(1, 0, "Welcome to", "MARVELUX!");
     EXPECT_EQ(screen_row(0, 45, 65), "     Welcome to      ");
     EXPECT_EQ(screen_row(1, 45, 65), "      MARVELUX!      ");
     show_banner(0, 0, "", "");
     EXPECT_EQ(screen_row(0, 45, 65), "                     ");
-    EXPECT_EQ(text_screen.cells[0][45].attr, 0x71);
+    EXPECT_EQ(platform.screen.cells[0][45].attr, 0x71);
     EXPECT_EQ(ed.status_window.attr, ATTR_HIGHLIGHT);
 }
 
@@ -100,7 +101,7 @@ TEST_F(ScreenServicesTest, HintBeepExplainsOnlyInNoviceModeAndNeverForZero) {
     keys({KEY_ESC});
     EXPECT_EQ(hint_beep(0), 0);
     EXPECT_EQ(error_tones(), 1);
-    EXPECT_EQ(headless_keys.next, headless_keys.count - 1);  // no key read
+    EXPECT_EQ(platform.headless.keys.next, platform.headless.keys.count - 1);  // no key read
     EXPECT_EQ(hint_beep(MSG_ERASE_BOX_FAILED), KEY_ESC);
     novice_mode(doc()) = 0;
     EXPECT_EQ(hint_beep(MSG_ERASE_BOX_FAILED), 0);

@@ -5,6 +5,8 @@
 
 #include "chart/chart.h"
 #include "chart/settings.h"
+#include "platform/devices.h"
+#include "print/printer_defs.h"
 #include "support/harness.h"
 
 namespace {
@@ -13,14 +15,14 @@ class SystemTest : public ProgramTest {};
 
 TEST_F(SystemTest, ToneFrequenciesAndDivisors) {
     EXPECT_EQ(tone(36, 5), 0);
-    EXPECT_EQ(headless_sound.count, 0);
+    EXPECT_EQ(platform.headless.sound.count, 0);
     EXPECT_EQ(tone_divisor(37), 32248);
     EXPECT_EQ(tone_divisor(2000), 596);
-    uint32_t before = headless_time.tick_count;
+    uint32_t before = platform.headless.time.tick_count;
     EXPECT_EQ(tone(37, 1), 1);
-    EXPECT_EQ(headless_sound.tones[0].frequency, 37);
-    EXPECT_EQ(headless_sound.tones[0].ticks, 1);
-    EXPECT_EQ(headless_time.tick_count - before, 1u);
+    EXPECT_EQ(platform.headless.sound.tones[0].frequency, 37);
+    EXPECT_EQ(platform.headless.sound.tones[0].ticks, 1);
+    EXPECT_EQ(platform.headless.time.tick_count - before, 1u);
 }
 
 TEST_F(SystemTest, TonePatternsAndBeeps) {
@@ -28,38 +30,38 @@ TEST_F(SystemTest, TonePatternsAndBeeps) {
     error_tone(LONG_ERROR_TONE);
     beeps(2);
     const recorded_tone expected[] = {{440, 1}, {310, 1}, {1000, 4}, {2000, 2}, {2000, 2}};
-    ASSERT_EQ(headless_sound.count, 5);
+    ASSERT_EQ(platform.headless.sound.count, 5);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(headless_sound.tones[i].frequency, expected[i].frequency) << i;
-        EXPECT_EQ(headless_sound.tones[i].ticks, expected[i].ticks) << i;
+        EXPECT_EQ(platform.headless.sound.tones[i].frequency, expected[i].frequency) << i;
+        EXPECT_EQ(platform.headless.sound.tones[i].ticks, expected[i].ticks) << i;
     }
-    EXPECT_EQ(headless_sound.bells, 2);  // the two error tones ring the terminal bell
+    EXPECT_EQ(platform.headless.sound.bells, 2);  // the two error tones ring the terminal bell
 }
 
 TEST_F(SystemTest, DelayCountsTicks) {
-    uint32_t before = headless_time.tick_count;
+    uint32_t before = platform.headless.time.tick_count;
     delay_ticks(0);
-    EXPECT_EQ(headless_time.tick_count, before);
+    EXPECT_EQ(platform.headless.time.tick_count, before);
     delay_ticks(35);
-    EXPECT_EQ(headless_time.tick_count - before, 35u);
+    EXPECT_EQ(platform.headless.time.tick_count - before, 35u);
     beeps(3);
-    EXPECT_EQ(headless_time.tick_count - before, 35u + 3 * 4);
+    EXPECT_EQ(platform.headless.time.tick_count - before, 35u + 3 * 4);
 }
 
 TEST_F(SystemTest, DelayWorksAcrossTheSixteenBitWrap) {
-    headless_time.tick_count = 0xFFFE;
+    platform.headless.time.tick_count = 0xFFFE;
     delay_ticks(4);
-    EXPECT_EQ(headless_time.tick_count, 0x10002u);
+    EXPECT_EQ(platform.headless.time.tick_count, 0x10002u);
 }
 
 TEST_F(SystemTest, ClearScreenBlanksEverythingAndHomesTheCursor) {
-    text_screen.cells[10][10] = {'X', 0x1F};
+    platform.screen.cells[10][10] = {'X', 0x1F};
     bios_set_cursor_pos(5, 5);
     clear_screen();
-    EXPECT_EQ(text_screen.cells[10][10].ch, ' ');
-    EXPECT_EQ(text_screen.cells[10][10].attr, 0x07);
-    EXPECT_EQ(text_screen.cursor_row, 0);
-    EXPECT_EQ(text_screen.cursor_col, 0);
+    EXPECT_EQ(platform.screen.cells[10][10].ch, ' ');
+    EXPECT_EQ(platform.screen.cells[10][10].attr, 0x07);
+    EXPECT_EQ(platform.screen.cursor_row, 0);
+    EXPECT_EQ(platform.screen.cursor_col, 0);
 }
 
 struct date_case {
@@ -82,6 +84,7 @@ TEST_F(SystemTest, DateTextFormats) {
 
 TEST_F(SystemTest, SettingsStartValues) {
     settings_reset(doc());
+    printers.choices = {};
     EXPECT_EQ(doc().settings[2].value, 15);
     EXPECT_EQ(doc().settings[2].maximum, 80);
     EXPECT_EQ(doc().settings[13].minimum, 1);
@@ -89,10 +92,10 @@ TEST_F(SystemTest, SettingsStartValues) {
     EXPECT_EQ(doc().settings[26].value, 4);
     EXPECT_EQ(doc().settings[33].kind, 7);
     EXPECT_EQ(doc().settings[43].maximum, 430);
-    EXPECT_EQ(choice_count(6), 7);
-    EXPECT_STREQ(choice_text(1, 0), "8\xAB x 11 (vert)");
-    EXPECT_STREQ(choice_text(8, 2), "Month dd, yyyy");
-    EXPECT_STREQ(choice_text(3, 3), "");
+    EXPECT_EQ(choice_count(6, printers.choices), 7);
+    EXPECT_STREQ(choice_text(1, 0, printers.choices), "8\xAB x 11 (vert)");
+    EXPECT_STREQ(choice_text(8, 2, printers.choices), "Month dd, yyyy");
+    EXPECT_STREQ(choice_text(3, 3, printers.choices), "");
 }
 
 }  // namespace
