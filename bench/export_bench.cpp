@@ -30,7 +30,7 @@ const chart& full_chart() {
     return filled;
 }
 
-void export_full_chart(benchmark::State& state, export_format format, double png_scale) {
+void export_full_chart(benchmark::State& state, const export_format& format, double png_scale) {
     const chart& c = full_chart();
     export_options options;
     options.png_scale = png_scale;
@@ -42,11 +42,11 @@ void export_full_chart(benchmark::State& state, export_format format, double png
     state.counters["output_bytes"] = static_cast<double>(bytes.size());
 }
 
-BENCHMARK_CAPTURE(export_full_chart, utf8, export_format::utf8, 1.0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(export_full_chart, ascii, export_format::ascii, 1.0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(export_full_chart, svg, export_format::svg, 1.0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(export_full_chart, pdf, export_format::pdf, 1.0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(export_full_chart, png, export_format::png, 1.0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(export_full_chart, png_at_2, export_format::png, 2.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(export_full_chart, utf8, export_format_called("utf8"), 1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(export_full_chart, ascii, export_format_called("ascii"), 1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(export_full_chart, svg, export_format_called("svg"), 1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(export_full_chart, pdf, export_format_called("pdf"), 1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(export_full_chart, png, export_format_called("png"), 1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(export_full_chart, png_at_2, export_format_called("png"), 2.0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
