@@ -6,6 +6,7 @@
 #include "files/tree_formats.h"
 #include "cli/cli_common.h"
 #include "cli/cli_io.h"
+#include "cli/cli_split.h"
 
 namespace {
 
@@ -48,12 +49,27 @@ constexpr option_spec outline_table[] = {
     titles_option,
     scale_option,
     {"--columns", TEXT, "LIST", nullptr, "CSV columns of other names: name=N,title=T,manager=M,id=I"},
+    {"--split", option_value::none, nullptr, nullptr,
+     "an org too big for one chart as charts in\nthe folder -o names: TOP.CHT, and NAME.CHT for each department "
+     "cut off, named after its head (-f picks another format)"},
 };
+
+// The input read whole as an org and written as a set of charts.
+int split_outline(const context& io, const parsed_args& args, const std::string& input, org_input& reader) {
+    std::string fault;
+    const org* o = reader.read(fault);
+    if (o && o->people.empty()) fault = reader.bytes() == 0 ? "is empty" : "has no boxes, only blank lines";
+    if (!fault.empty())
+        return input_error(io, "outline", (input == "-" ? std::string("standard input") : input) + ": " + fault);
+    return write_split(io, args, *o, chart::blank());
+}
 
 int run_outline(const context& io, const parsed_args& args) {
     std::string input, error, fault;
-    const export_format* format;
-    if (!one_input(args, input, error) || !pick_output(args, default_format, format, error))
+    const export_format* format = nullptr;
+    const bool split = args.has("--split");
+    // A split's -o is a folder, so its extension says nothing of the format.
+    if (!one_input(args, input, error) || (!split && !pick_output(args, default_format, format, error)))
         return usage_error(io, "outline", error);
     csv_columns columns;
     if (args.has("--columns") && !read_csv_columns(args.value("--columns"), columns, error))
@@ -64,6 +80,7 @@ int run_outline(const context& io, const parsed_args& args) {
     org_input reader(c, input, columns);
     if (!read_input_in_pieces(input, [&](std::string_view piece) { return reader.feed(piece, fault); }, error))
         return input_error(io, "outline", error);
+    if (split) return split_outline(io, args, input, reader);
     // Nothing to draw is a fault too: an empty file, or blank lines alone.
     if (fault.empty() && reader.draw(c, fault) && reader.boxes() == 0)
         fault = reader.bytes() == 0 ? "is empty" : "has no boxes, only blank lines";

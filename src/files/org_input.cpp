@@ -96,6 +96,12 @@ bool org_input::draw(chart& c, std::string& error) {
     return draw_org(s.people, c, error);
 }
 
+const org* org_input::read(std::string& error) {
+    if (!finish(error)) return nullptr;
+    const state& s = *state_;
+    return s.kind == org_kind::outline ? &s.lines.people() : &s.people;
+}
+
 size_t org_input::boxes() const {
     const state& s = *state_;
     return s.known && s.kind == org_kind::outline ? s.lines.boxes() : s.people.people.size();

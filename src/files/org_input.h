@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "chart/chart.h"
+#include "files/org.h"
 #include "files/org_csv.h"
 #include "files/org_kind.h"
 
@@ -33,6 +34,9 @@ public:
     // What was read, drawn into c (blank, of the size the input was made
     // for): as an outline is, for every kind (org.h).
     bool draw(chart& c, std::string& error);
+    // What was read, as an org (for `outline --split`); null with the
+    // message of the first fault.
+    const org* read(std::string& error);
     // The boxes read so far, and the bytes fed.
     size_t boxes() const;
     size_t bytes() const;

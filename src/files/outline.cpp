@@ -153,6 +153,8 @@ bool outline_reader::draw(chart& c, std::string& error) {
     return draw_org(s.f, c, error);
 }
 
+const org& outline_reader::people() const { return state_->f; }
+
 bool outline_to_chart(std::string_view text, chart& c, std::string& error) {
     if (!c.has_cells()) return fail(error, "the chart has no cells");
     outline_reader reader(c);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "chart/chart.h"
+#include "files/org.h"
 
 // The longest line and the longest outline the reader takes. The widest
 // line of an outline of names and titles that fits the grid is 531 bytes:
@@ -53,6 +54,8 @@ public:
     bool draw(chart& c, std::string& error);
     // The boxes read so far (one for each line that is not blank).
     size_t boxes() const;
+    // The outline as an org, as far as it is read.
+    const org& people() const;
     // The bytes fed so far.
     size_t bytes() const;
 
