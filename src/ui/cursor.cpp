@@ -72,6 +72,8 @@ int move_cursor(int show, int count, int direction, text_window* window) {
 
 void refresh_view() {
     fill_top_lines();
+    // Before start-up gives the chart its cells there is nothing to show.
+    if (!ed.doc.has_cells()) return;
     draw_view(grid_cell(ed.doc, ed.view_row, ed.view_col), &ed.chart_window);
     place_cursor(1, ed.chart_window.row, ed.chart_window.col, &ed.chart_window);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "chart/settings.h"
 #include "platform/devices.h"
@@ -95,6 +96,19 @@ TEST_F(ScreenServicesTest, MessageBoxShowsItsTopicOverTheChart) {
     EXPECT_EQ(message_box(40, 0), 'n');
     EXPECT_EQ(grid_picture(5, 10, 5, 14), "Chart");
     EXPECT_EQ(screen_row(6, 9, 13), "Chart");
+}
+
+// A layout run that shows its progress in the editor's window, on a chart
+// of its own, may redraw before the editor's chart has its cells: the
+// window is left as it was instead of being drawn from no cells.
+TEST_F(ScreenServicesTest, RefreshingAViewOfAChartWithoutCellsDrawsNothing) {
+    put_picture(5, 10, "Chart");
+    refresh_view();
+    std::vector<uint8_t> cells;
+    cells.swap(ed.doc.cells);
+    refresh_view();
+    EXPECT_EQ(screen_row(6, 9, 13), "Chart");
+    cells.swap(ed.doc.cells);
 }
 
 TEST_F(ScreenServicesTest, HintBeepExplainsOnlyInNoviceModeAndNeverForZero) {
