@@ -104,6 +104,14 @@ TEST_F(SetupDeps, EachMachineGetsWhatItLacksOrTheCommandThatInstallsIt) {
         {"chromium missing, for make test", {{"chromium"}}, "test", 0,
          std::string("would run: ") + install_line + "chromium\n", ""},
         {"chromium missing, for make run", {{"chromium"}}, "run", 0, "", ""},
+        // Wanted, not needed: where it cannot be installed it is said and passed over.
+        {"chromium missing, not root, no sudo", {{"chromium"}, false}, "test", 0, "",
+         "would also use the packages chromium (a test is skipped without them): install them with: "
+         "su -c 'apt-get update && apt-get install -y chromium'\n"},
+        {"chromium missing, no apt-get", {{"chromium"}, true, machine::no_sudo, false}, "test", 0, "",
+         "would also use the packages chromium (a test is skipped without them): this machine has no apt-get\n"},
+        {"cmake and chromium missing, not root, no sudo", {{"cmake", "chromium"}, false}, "test", 1, "",
+         "  su -c 'apt-get update && apt-get install -y cmake chromium'\n"},
         {"chromium missing, for make bench", {{"chromium"}}, "bench", 0, "", ""},
         {"dpkg-shlibdeps missing, for make deb", {{"dpkg-shlibdeps"}}, "deb", 0,
          std::string("would run: ") + install_line + "dpkg-dev\n", ""},
@@ -114,7 +122,7 @@ TEST_F(SetupDeps, EachMachineGetsWhatItLacksOrTheCommandThatInstallsIt) {
          "test", 0,
          std::string("would run: ") + install_line +
              "cmake g++ make pkg-config libncurses-dev libcairo2-dev fonts-dejavu-core libgtest-dev libbenchmark-dev "
-             "graphviz chromium\n",
+             "graphviz\nwould run: " + install_line + "chromium\n",
          ""},
         {"not root, no sudo", {{"cmake", "/usr/include/cairo/cairo.h"}, false}, "run", 1, "",
          "  su -c 'apt-get update && apt-get install -y cmake libcairo2-dev'\n"},
@@ -141,8 +149,10 @@ TEST_F(SetupDeps, EachMachineGetsWhatItLacksOrTheCommandThatInstallsIt) {
             EXPECT_EQ(r.err, "");
         } else {
             EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
-            // What is missing is named, with the command that needs it.
-            EXPECT_NE(r.err.find("make " + std::string(c.profile) + " needs the packages"), std::string::npos);
+            // What is missing is named, with the command that needs or wants it.
+            const std::string command = "make " + std::string(c.profile);
+            EXPECT_TRUE(r.err.find(command + " needs the packages") != std::string::npos ||
+                        r.err.find(command + " would also use the packages") != std::string::npos);
         }
     }
 }
@@ -172,6 +182,23 @@ TEST_F(SetupDeps, APackageAptGetDidNotInstallIsStillMissing) {
     r = setup({"test"});
     EXPECT_NE(r.code, 0);
     EXPECT_FALSE(fs::exists(header));
+}
+
+// A wanted package apt-get cannot give (Ubuntu has no chromium package)
+// stops nothing: what is needed is installed first, on its own.
+TEST_F(SetupDeps, AWantedPackageAptGetCannotGiveIsPassedOver) {
+    const std::string header = root() + "/usr/include/gtest/gtest.h";
+    make({{"/usr/include/gtest/gtest.h", "chromium"}},
+         "[ \"$1\" = install ] || exit 0\n"
+         "for p; do [ \"$p\" = chromium ] && exit 100; done\n"
+         ": > '" + header + "'\nexit 0");
+    const run_result r = setup({"test"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(fs::exists(header));
+    EXPECT_NE(r.err.find("would also use the packages chromium (a test is skipped without them): apt-get did not "
+                         "install them"),
+              std::string::npos)
+        << r.err;
 }
 
 TEST_F(SetupDeps, WrongUsageIsExitCode2) {
