@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "support/cli_runner.h"
+#include "support/fixture_charts.h"
 
 namespace {
 
@@ -35,16 +36,7 @@ std::string bytes_of(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-const char untidy[] =
-    "    ┌────┐\n"
-    "    │Boss│\n"
-    "    └─┬──┘\n"
-    "      │\n"
-    "  ┌───┴──────┐\n"
-    "  │          │\n"
-    "┌─┴─┐      ┌─┴─┐\n"
-    "│ A │      │ B │\n"
-    "└───┘      └───┘\n";
+const char* const untidy = boss_off_centre;
 
 class CommandLineOutputs : public ::testing::Test {
 protected:

@@ -30,6 +30,7 @@
 #include "print/printer_defs.h"
 #include "cli/cli_subcommand.h"
 #include "support/cli_runner.h"
+#include "support/fixture_charts.h"
 #include "support/harness.h"
 #include "support/picture.h"
 
@@ -304,17 +305,7 @@ TEST_F(CommandLine, ImportThenExportGivesThePictureBack) {
     }
 }
 
-// The boss off the middle of the bus, the children five columns apart.
-const std::string untidy =
-    "    ┌────┐\n"
-    "    │Boss│\n"
-    "    └─┬──┘\n"
-    "      │\n"
-    "  ┌───┴──────┐\n"
-    "  │          │\n"
-    "┌─┴─┐      ┌─┴─┐\n"
-    "│ A │      │ B │\n"
-    "└───┘      └───┘\n";
+const std::string untidy = boss_off_centre;
 
 TEST_F(CommandLine, TidyRunsMakePrettyWithTheSettingsGiven) {
     const std::string in = text_file("org.txt", untidy);

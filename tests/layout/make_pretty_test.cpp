@@ -16,6 +16,7 @@
 #include "platform/text_screen.h"
 #include "shell/disk_ops.h"
 #include "shell/make_pretty_command.h"
+#include "support/fixture_charts.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
 #include "ui/editor.h"
@@ -26,25 +27,7 @@ namespace {
 
 const int F7 = -SC_F7, END = -SC_END;
 
-// Connectors of 4, 1 and 2 cells, gaps of 6 and 7 columns, every line off
-// the centre of its border.
-const char* const messy =
-    "          ┌──────────┐\n"
-    "          │  Parent  │\n"
-    "          └─┬────────┘\n"
-    "            │\n"
-    "            │\n"
-    "            │\n"
-    "   ┌────────┴───┬────────────┐\n"
-    "   │            │            │\n"
-    "┌──┴──┐      ┌──┴──┐       ┌─┴───┐\n"
-    "│  A  │      │  B  │       │  C  │\n"
-    "└──┬──┘      └─────┘       └─────┘\n"
-    "   │\n"
-    "   │\n"
-    "┌──┴──┐\n"
-    "│ A1  │\n"
-    "└─────┘";
+const char* const messy = messy_family;
 
 // The same chart tidied with the settings as shipped.
 const char* const tidy =

@@ -20,6 +20,7 @@
 #include "platform/devices.h"
 #include "platform/key_codes.h"
 #include "shell/undo_commands.h"
+#include "support/fixture_charts.h"
 #include "support/harness.h"
 #include "ui/cursor.h"
 #include "ui/editor.h"
@@ -28,25 +29,7 @@ namespace {
 
 const int AFRESH = -SC_SHIFT_F7;
 
-// Connectors of 4, 1 and 2 cells, gaps of 6 and 7 columns, boxes wider than
-// their text and every line off the centre of its border.
-const char* const untidy =
-    "          ┌──────────┐\n"
-    "          │  Parent  │\n"
-    "          └─┬────────┘\n"
-    "            │\n"
-    "            │\n"
-    "            │\n"
-    "   ┌────────┴───┬────────────┐\n"
-    "   │            │            │\n"
-    "┌──┴──┐      ┌──┴──┐       ┌─┴───┐\n"
-    "│  A  │      │  B  │       │  C  │\n"
-    "└──┬──┘      └─────┘       └─────┘\n"
-    "   │\n"
-    "   │\n"
-    "┌──┴──┐\n"
-    "│ A1  │\n"
-    "└─────┘";
+const char* const untidy = messy_family;
 
 // The same tree drawn afresh with the settings every chart starts with:
 // boxes one blank wider than their text each side, connectors of one cell,
