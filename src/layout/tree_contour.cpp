@@ -84,34 +84,31 @@ int contour_pool::run_from(int head, int row, int* x, int* tail) {
     return rest;
 }
 
+void contour_pool::join_below(int front_height, int front_tail, int front_tail_x, int back_height, int back_head,
+                              int back_tail, int back_tail_x, int* tail, int* tail_x) {
+    *tail = front_tail;
+    *tail_x = front_tail_x;
+    if (back_height <= front_height) return;
+    int x = 0;
+    const int rest = run_from(back_head, front_height, &x, &back_tail);
+    runs_[static_cast<size_t>(front_tail)].next = rest;
+    runs_[static_cast<size_t>(rest)].dx = x - front_tail_x;
+    *tail = back_tail;
+    *tail_x = back_tail_x;
+}
+
 contour contour_pool::beside(contour elders, contour kid, int kid_dx) {
     shift(kid, kid_dx);
     contour c;
     c.height = std::max(elders.height, kid.height);
     // Right side: the kid's, then the elders' below the kid's bottom.
     c.right_head = kid.right_head;
-    c.right_tail = kid.right_tail;
-    c.right_tail_x = kid.right_tail_x;
-    if (elders.height > kid.height) {
-        int x = 0;
-        const int rest = run_from(elders.right_head, kid.height, &x, &elders.right_tail);
-        runs_[static_cast<size_t>(kid.right_tail)].next = rest;
-        runs_[static_cast<size_t>(rest)].dx = x - kid.right_tail_x;
-        c.right_tail = elders.right_tail;
-        c.right_tail_x = elders.right_tail_x;
-    }
+    join_below(kid.height, kid.right_tail, kid.right_tail_x, elders.height, elders.right_head, elders.right_tail,
+               elders.right_tail_x, &c.right_tail, &c.right_tail_x);
     // Left side: the elders', then the kid's below the elders' bottom.
     c.left_head = elders.left_head;
-    c.left_tail = elders.left_tail;
-    c.left_tail_x = elders.left_tail_x;
-    if (kid.height > elders.height) {
-        int x = 0;
-        const int rest = run_from(kid.left_head, elders.height, &x, &kid.left_tail);
-        runs_[static_cast<size_t>(elders.left_tail)].next = rest;
-        runs_[static_cast<size_t>(rest)].dx = x - elders.left_tail_x;
-        c.left_tail = kid.left_tail;
-        c.left_tail_x = kid.left_tail_x;
-    }
+    join_below(elders.height, elders.left_tail, elders.left_tail_x, kid.height, kid.left_head, kid.left_tail,
+               kid.left_tail_x, &c.left_tail, &c.left_tail_x);
     return c;
 }
 

@@ -51,6 +51,12 @@ private:
     // column. A run across the row is split, and when it was the side's
     // bottom run the rest of it becomes *tail.
     int run_from(int head, int row, int* x, int* tail);
+    // One side of two contours side by side: the front one's runs (it is
+    // front_height rows high, its bottom run front_tail at front_tail_x),
+    // then below its bottom those of the one behind; the side's bottom run
+    // and its column into *tail and *tail_x.
+    void join_below(int front_height, int front_tail, int front_tail_x, int back_height, int back_head, int back_tail,
+                    int back_tail_x, int* tail, int* tail_x);
 
     std::vector<contour_run> runs_;
 };
