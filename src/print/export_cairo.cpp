@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "print/export_drawing.h"
 
@@ -95,6 +96,50 @@ bool drawing_as_pdf(const drawing& d, std::string& bytes, std::string& error) {
         cairo_pdf_surface_create_for_stream(append_to_string, &bytes, d.width / 10.0, d.height / 10.0);
     cairo_status_t status = cairo_surface_status(surface);
     if (status == CAIRO_STATUS_SUCCESS) status = paint(surface, d, 1.0);
+    cairo_surface_finish(surface);
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    return !failed(status, "PDF", error);
+}
+
+bool drawings_as_pdf(const std::vector<document_page>& pages, std::string& bytes, std::string& error) {
+    bytes.clear();
+    if (pages.empty()) {
+        error = "PDF: a document of no pages";
+        return false;
+    }
+    const drawing& first = pages.front().d;
+    cairo_surface_t* surface =
+        cairo_pdf_surface_create_for_stream(append_to_string, &bytes, first.width / 10.0, first.height / 10.0);
+    cairo_status_t status = cairo_surface_status(surface);
+    std::vector<int> bookmark(pages.size(), CAIRO_PDF_OUTLINE_ROOT);
+    for (size_t i = 0; i < pages.size() && status == CAIRO_STATUS_SUCCESS; ++i) {
+        const document_page& page = pages[i];
+        cairo_pdf_surface_set_size(surface, page.d.width / 10.0, page.d.height / 10.0);
+        status = paint(surface, page.d, 1.0);
+        if (status != CAIRO_STATUS_SUCCESS) break;
+        // The page's top as a named destination, the links to other pages'
+        // (by name, since a page further on is not there yet), and the
+        // bookmark that leads to the page's top.
+        cairo_t* cr = cairo_create(surface);
+        const std::string here = "name='page" + std::to_string(i + 1) + "' x=0 y=0";
+        cairo_tag_begin(cr, CAIRO_TAG_DEST, here.c_str());
+        cairo_tag_end(cr, CAIRO_TAG_DEST);
+        for (const page_link& link : page.links) {
+            const std::string attributes = "rect=[" + points_text(link.x) + " " + points_text(link.y) + " " +
+                                           points_text(link.width) + " " + points_text(link.height) +
+                                           "] dest='page" + std::to_string(link.page + 1) + "'";
+            cairo_tag_begin(cr, CAIRO_TAG_LINK, attributes.c_str());
+            cairo_tag_end(cr, CAIRO_TAG_LINK);
+        }
+        status = cairo_status(cr);
+        cairo_destroy(cr);
+        const bool under = page.parent >= 0 && static_cast<size_t>(page.parent) < i;
+        bookmark[i] = cairo_pdf_surface_add_outline(
+            surface, under ? bookmark[static_cast<size_t>(page.parent)] : CAIRO_PDF_OUTLINE_ROOT, page.title.c_str(),
+            ("page=" + std::to_string(i + 1) + " pos=[0 0]").c_str(), CAIRO_PDF_OUTLINE_FLAG_OPEN);
+        cairo_surface_show_page(surface);
+    }
     cairo_surface_finish(surface);
     if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
