@@ -143,7 +143,7 @@ bool read_chart_set(const std::string& path, const chart_reader& read, chart_set
             continue;
         }
         const std::string line = lines[from][which];
-        const std::string name = continued_in(line), file = file_in(folder, name);
+        const std::string file = file_in(folder, continued_in(line));
         struct stat st{};
         const file_identity id = ::stat(file.c_str(), &st) == 0 ? file_identity{st.st_dev, st.st_ino} : file_identity{};
         for (size_t i = 0; st.st_ino != 0 && i < identity.size(); ++i) {
@@ -160,7 +160,7 @@ bool read_chart_set(const std::string& path, const chart_reader& read, chart_set
                                    set.charts[i].name + "): a chart of a set cannot go on in itself or above itself");
         }
         const size_t index = set.charts.size();
-        if (!add(file, name, static_cast<int>(from), " (named by \"" + line + "\" in " + set.charts[from].name + ")"))
+        if (!add(file, name_of(file), static_cast<int>(from), " (named by \"" + line + "\" in " + set.charts[from].name + ")"))
             return false;
         set.charts[from].pointers[which].chart = static_cast<int>(index);
         way.push_back({index, 0});

@@ -29,7 +29,7 @@ struct set_pointer {
 };
 
 struct set_chart {
-    std::string name;  // its file name as the pointer to it names it ("BOBLEE.CHT"); the top's own name
+    std::string name;  // its file's name, without the folder ("BOBLEE.CHT")
     chart c;
     int parent = -1;   // the chart whose box names it, -1 for the top
     std::vector<set_pointer> pointers;  // in the order of its trees

@@ -17,8 +17,8 @@ h2 { font-size: 1.1em; margin: 1em 0 .3em; }
 section.chart { margin: 1em 0; }
 section.chart .from { margin: .2em 0 .4em; }
 rect.box { fill: transparent; stroke: none; pointer-events: all; cursor: pointer; }
-rect.goes-on { fill: transparent; stroke: none; pointer-events: all; cursor: pointer; }
-a:focus rect.goes-on, a:hover rect.goes-on { stroke: #0d47a1; stroke-width: 1; }
+rect.goes-on { fill: #1565c0; fill-opacity: .1; stroke: none; pointer-events: all; cursor: pointer; }
+a:focus rect.goes-on, a:hover rect.goes-on { fill-opacity: .25; stroke: #0d47a1; stroke-width: 1; }
 .tree .goes-on { margin-left: .5em; }
 rect.box.hit { fill: #ffb300; fill-opacity: .4; }
 rect.box.current { stroke: #0d47a1; stroke-width: 2; }
