@@ -1,11 +1,14 @@
 // The drawing painted through cairo: a PDF page the size of the drawing in
-// points, or a PNG image of it at a number of pixels per point.
+// points, or a PNG image of it at a number of pixels per point. Built into
+// the picture module (painter.h), not into the program.
 #include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <cmath>
 #include <string>
 
+#include "print/cairo/png_writer.h"
+#include "print/cairo/painter.h"
 #include "print/export_drawing.h"
 
 namespace {
@@ -87,9 +90,7 @@ bool failed(cairo_status_t status, const char* what, std::string& error) {
     return true;
 }
 
-}  // namespace
-
-bool drawing_as_pdf(const drawing& d, std::string& bytes, std::string& error) {
+bool paint_pdf(const drawing& d, std::string& bytes, std::string& error) {
     bytes.clear();
     cairo_surface_t* surface =
         cairo_pdf_surface_create_for_stream(append_to_string, &bytes, d.width / 10.0, d.height / 10.0);
@@ -101,7 +102,7 @@ bool drawing_as_pdf(const drawing& d, std::string& bytes, std::string& error) {
     return !failed(status, "PDF", error);
 }
 
-bool drawing_as_png(const drawing& d, double scale, std::string& bytes, std::string& error) {
+bool paint_png(const drawing& d, double scale, std::string& bytes, std::string& error) {
     bytes.clear();
     const double width = std::ceil(d.width / 10.0 * scale), height = std::ceil(d.height / 10.0 * scale);
     if (!(scale > 0) || !(width <= kLargestImageSide && height <= kLargestImageSide)) {
@@ -112,10 +113,20 @@ bool drawing_as_png(const drawing& d, double scale, std::string& bytes, std::str
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(width), static_cast<int>(height));
     cairo_status_t status = cairo_surface_status(surface);
     if (status == CAIRO_STATUS_SUCCESS) status = paint(surface, d, scale);
+    bool written = false;
     if (status == CAIRO_STATUS_SUCCESS) {
         cairo_surface_flush(surface);
-        status = cairo_surface_write_to_png_stream(surface, append_to_string, &bytes);
+        const rgb24_image image = {cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+                                   cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface)};
+        written = write_png(image, bytes, error);
     }
     cairo_surface_destroy(surface);
-    return !failed(status, "PNG", error);
+    return !failed(status, "PNG", error) && written;
+}
+
+}  // namespace
+
+extern "C" const picture_painter* marvelux_picture_painter() {
+    static const picture_painter painter = {PICTURE_PAINTER_VERSION, paint_pdf, paint_png};
+    return &painter;
 }
