@@ -22,7 +22,7 @@ enum {
     DRAW_DASH = 18,           // dash and gap alike: two of each in a cell's width
 };
 
-extern const char* const kDrawFontFamily;  // "DejaVu Sans Mono"
+inline constexpr const char* kDrawFontFamily = "DejaVu Sans Mono";
 
 enum class stroke_style { solid, double_line, dashed };
 

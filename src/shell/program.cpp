@@ -50,11 +50,9 @@ static void* zeroed_block(size_t bytes) { return std::calloc(1, bytes); }
 
 void program_reset() {
     editor_reset();  // its chart has no cells until start-up gives it its size
-    // The chart's start settings, and no printer names for them yet: the
-    // print state keeps those apart from the editor and the chart.
-    settings_reset(ed.doc);
+    // No printer names for the settings yet: the print state keeps those
+    // apart from the editor and the chart.
     printers.choices = {};
-    titles_reset(ed.doc);
 }
 
 // Over the welcome page, when charts rescued at an earlier stop are in the
@@ -157,9 +155,9 @@ int program_start(int argc, char** argv, grid_allocator allocate) {
     printers.choices.count = 1;
     load_printer_defs(ed.doc);
 
-    const char* help_folder = open_text_file("M!HELP.TXT", &ed.help_file);
-    const char* tutorial_folder = open_text_file("M!TUTOR.TXT", &ed.tutorial_file);
-    const char* printer_folder = open_text_file("M!PRTR.TXT", &ed.printer_info_file);
+    const char* help_folder = open_text_file("M!HELP.TXT", ed.help_file);
+    const char* tutorial_folder = open_text_file("M!TUTOR.TXT", ed.tutorial_file);
+    const char* printer_folder = open_text_file("M!PRTR.TXT", ed.printer_info_file);
     if (!help_folder || !tutorial_folder || !printer_folder) {
         const char* missing[3];
         int count = 0;

@@ -5,8 +5,8 @@
 extern const char memory_message[];
 extern const char disk_message[];
 
-// The program back to its start: a new editor (editor_reset) with the start
-// settings, and no printer names yet.
+// The program back to its start: a new editor (editor_reset), and no
+// printer names yet.
 void program_reset();
 // The start-up steps; 1 when the main loop may run, 0 after a failure (the
 // exit code and message say which).

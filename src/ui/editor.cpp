@@ -1,15 +1,21 @@
 // The editor: see editor.h.
 #include "editor.h"
 
-#include "ui/help_text.h"
+#include "chart/settings.h"
+#include "chart/titles.h"
 #include "ui/status.h"
 #include "ui/windows.h"
 
 editor ed;
 
+editor::editor() {
+    settings_reset(doc);
+    titles_reset(doc);
+    status_fill(*this);
+    lay_out_windows(*this);
+}
+
 void editor_reset() {
-    help_text_reset();  // the files it holds are closed first
     ed = editor{};
-    status_reset();
     define_windows();
 }

@@ -11,6 +11,7 @@
 #include "files/chart_copy.h"
 #include "files/file_names.h"
 #include "files/rescue.h"
+#include "platform/held_file.h"
 #include "platform/shipped_files.h"
 #include "platform/window_kit.h"
 #include "ui/help_text.h"
@@ -22,6 +23,11 @@
 enum { EXIT_TEXT_SIZE = DOS_PATH_MAX * (SHIPPED_SEARCH_MAX + 1) + 400 };
 
 struct editor {
+    // A new editor: the chart with the start settings and no titles (and no
+    // cells until start-up gives it its size), the status texts, the windows
+    // laid out, no texts open.
+    editor();
+
     // The chart being edited.
     chart doc;
 
@@ -75,9 +81,9 @@ struct editor {
 
     // The help, tutorial and printer-information texts: the open files,
     // their topic offsets, and the text of the topic read last.
-    FILE* help_file = nullptr;
-    FILE* tutorial_file = nullptr;
-    FILE* printer_info_file = nullptr;
+    held_file help_file;
+    held_file tutorial_file;
+    held_file printer_info_file;
     int32_t help_index[HELP_TOPICS + 1] = {};
     int32_t tutorial_index[TUTORIAL_TOPICS + 1] = {};
     int32_t printer_index[PRINTER_TOPICS + 1] = {};
@@ -130,6 +136,6 @@ struct editor {
 // The one editor of the program.
 extern editor ed;
 
-// A new editor (its chart without cells until start-up gives it its size),
-// with its status texts and its windows laid out.
+// The program's editor replaced by a new one (the old one's texts closed),
+// its chart window fitted to the screen.
 void editor_reset();

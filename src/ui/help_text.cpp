@@ -31,17 +31,6 @@ enum {
 
 int32_t help_topic_offset(int topic) { return (topic >= 0 && topic <= HELP_TOPICS) ? ed.help_index[topic] : 0; }
 
-void help_text_reset() {
-    for (FILE** f : {&ed.help_file, &ed.tutorial_file, &ed.printer_info_file}) {
-        if (*f) std::fclose(*f);
-        *f = nullptr;
-    }
-    std::memset(ed.help_index, 0, sizeof ed.help_index);
-    std::memset(ed.tutorial_index, 0, sizeof ed.tutorial_index);
-    std::memset(ed.printer_index, 0, sizeof ed.printer_index);
-    ed.topic_text[0] = ed.topic_text[1] = 0;
-}
-
 // Earlier versions made a missing text in the chart folder as a placeholder
 // of one topic, "No help available." and the like. Such a file is the
 // program's leftover, not the user's own text, and the shipped text is read
@@ -65,17 +54,16 @@ static FILE* open_text_tries(const char* folder, const char* name) {
     return f;
 }
 
-const char* open_text_file(const char* name, FILE** where) {
+const char* open_text_file(const char* name, held_file& where) {
     const char* folder = shipped_folder_of(name);
     if (!folder) return nullptr;
     // Whatever else holds the name (a FIFO, a link to nowhere) is not read,
     // and not passed over either: the file stays unopened.
-    *where = open_text_tries(folder, name);
+    where.reset(open_text_tries(folder, name));
     const char* shipped = shipped_data_folder();
-    if (*where && folder == dos_root() && *shipped && dos_file_exists_in(shipped, name) && is_old_placeholder(*where)) {
-        std::fclose(*where);
+    if (where && folder == dos_root() && *shipped && dos_file_exists_in(shipped, name) && is_old_placeholder(where)) {
         folder = shipped;
-        *where = open_text_tries(folder, name);
+        where.reset(open_text_tries(folder, name));
     }
     return folder;
 }

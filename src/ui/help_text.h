@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/held_file.h"
+
 struct text_window;
 
 enum { HELP_TOPICS = 100, TUTORIAL_TOPICS = 60, PRINTER_TOPICS = 80, TOPIC_TEXT_SIZE = 1501, TOPIC_PARAMS = 6 };
@@ -18,7 +20,7 @@ enum { HELP_TOPICS = 100, TUTORIAL_TOPICS = 60, PRINTER_TOPICS = 80, TOPIC_TEXT_
 // missing file is never made, and the one-topic placeholder earlier versions
 // made in the chart folder ("No help available.") is passed over for the
 // shipped text.
-const char* open_text_file(const char* name, FILE** where);
+const char* open_text_file(const char* name, held_file& where);
 // Read the index, or rebuild it when its stamp differs from the text file's
 // date and time. 1 loaded or rebuilt, 0 the index file could not be opened.
 // The text and its index are files of the chart folder.
@@ -41,5 +43,3 @@ int32_t help_topic_offset(int topic);
 // window: read only). Returns parameter 0 (0 also when the offset cannot be
 // reached); params receives the six parameters.
 int show_topic(int32_t offset, char* buffer, int params[TOPIC_PARAMS], FILE* file, text_window* window);
-// Close the files and empty the indexes (start-of-program state).
-void help_text_reset();

@@ -30,10 +30,10 @@ static const char* const status_words[STATUS_TEXT_COUNT] = {
     " did not fit",
 };
 
-void status_reset() {
+void status_fill(editor& e) {
     for (int i = 0; i < STATUS_TEXT_COUNT; ++i) {
         // Each text is 21 characters, space padded, then the separator.
-        std::snprintf(ed.status_texts[i], sizeof ed.status_texts[i], "%-21s\xB3", status_words[i]);
+        std::snprintf(e.status_texts[i], sizeof e.status_texts[i], "%-21s\xB3", status_words[i]);
     }
 }
 

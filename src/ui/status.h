@@ -6,7 +6,9 @@ enum { STATUS_TEXT_COUNT = 19, STATUS_TEXT_LEN = 22 };
 enum { STATUS_LEFT_OUT = 17, STATUS_DID_NOT_FIT = 18 };
 
 
-void status_reset();
+struct editor;
+// The status texts of a new editor.
+void status_fill(editor& e);
 void show_status(int mode, int t1 = 0, int t2 = 0, int t3 = 0, int t4 = 0, int t5 = 0, int t6 = 0);
 void show_position();
 void show_banner(int show, int blank_first, const char* line1, const char* line2);

@@ -18,17 +18,21 @@ const border_def double_border = {ATTR_NORMAL, {0xCD, 0xBA, 0xC9, 0xBB, 0xBC, 0x
 const border_def block_border = {ATTR_MESSAGE, {0xDB, 0xDB, 0xDB, 0xDB, 0xDB, 0xDB}};
 const border_def shade_border = {ATTR_NORMAL, {0xB2, 0xB2, 0xB2, 0xB2, 0xB2, 0xB2}};
 
-void define_windows() {
-    wk_define(&ed.chart_window, 2, 0, 24, 79, 0, 0, nullptr, ATTR_NORMAL, ATTR_HIGHLIGHT, 0);
-    wk_define(&ed.status_window, 0, 0, 1, 69, 1, 1, nullptr, ATTR_HIGHLIGHT, ATTR_HIGHLIGHT, 0);
-    wk_define(&ed.position_window, 0, 70, 1, 79, 1, 1, nullptr, ATTR_HIGHLIGHT, ATTR_HIGHLIGHT, 0);
-    wk_define(&ed.header_window, 0, 0, 1, 79, 1, 1, nullptr, ATTR_HIGHLIGHT, ATTR_HIGHLIGHT, 0);
-    wk_define(&ed.page_window, 2, 0, 24, 79, 1, 1, &double_border, ATTR_NORMAL, ATTR_HIGHLIGHT, 0);
-    wk_define(&ed.message_window, 4, 5, 17, 55, 1, 1, &block_border, ATTR_MESSAGE, ATTR_HIGHLIGHT, 0);
+void lay_out_windows(editor& e) {
+    wk_define(&e.chart_window, 2, 0, 24, 79, 0, 0, nullptr, ATTR_NORMAL, ATTR_HIGHLIGHT, 0);
+    wk_define(&e.status_window, 0, 0, 1, 69, 1, 1, nullptr, ATTR_HIGHLIGHT, ATTR_HIGHLIGHT, 0);
+    wk_define(&e.position_window, 0, 70, 1, 79, 1, 1, nullptr, ATTR_HIGHLIGHT, ATTR_HIGHLIGHT, 0);
+    wk_define(&e.header_window, 0, 0, 1, 79, 1, 1, nullptr, ATTR_HIGHLIGHT, ATTR_HIGHLIGHT, 0);
+    wk_define(&e.page_window, 2, 0, 24, 79, 1, 1, &double_border, ATTR_NORMAL, ATTR_HIGHLIGHT, 0);
+    wk_define(&e.message_window, 4, 5, 17, 55, 1, 1, &block_border, ATTR_MESSAGE, ATTR_HIGHLIGHT, 0);
     // Menus set their height when they open.
-    wk_define(&ed.menu_window, 4, 15, 5, 38, 1, 1, &shade_border, ATTR_NORMAL, ATTR_HIGHLIGHT, 1);
-    wk_define(&ed.submenu_window, 4, 24, 5, 53, 1, 1, &shade_border, ATTR_NORMAL, ATTR_HIGHLIGHT, 1);
-    wk_define(&ed.screen_window, 0, 0, 24, 79, 0, 0, nullptr, ATTR_NORMAL, ATTR_HIGHLIGHT, 0);
+    wk_define(&e.menu_window, 4, 15, 5, 38, 1, 1, &shade_border, ATTR_NORMAL, ATTR_HIGHLIGHT, 1);
+    wk_define(&e.submenu_window, 4, 24, 5, 53, 1, 1, &shade_border, ATTR_NORMAL, ATTR_HIGHLIGHT, 1);
+    wk_define(&e.screen_window, 0, 0, 24, 79, 0, 0, nullptr, ATTR_NORMAL, ATTR_HIGHLIGHT, 0);
+}
+
+void define_windows() {
+    lay_out_windows(ed);
     // The chart window (and the screen) take a larger terminal whole.
     platform.screen_resized = screen_resized;
     fit_chart_window();

@@ -14,5 +14,9 @@ extern const border_def double_border;
 extern const border_def block_border;
 extern const border_def shade_border;
 
-// Give every window its rectangle, margins, border and attributes.
+struct editor;
+// Give every window of an editor its rectangle, margins, border and attributes.
+void lay_out_windows(editor& e);
+// The editor's windows laid out again, the chart window fitted to the
+// screen as it is now and to every later resize.
 void define_windows();

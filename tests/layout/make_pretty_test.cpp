@@ -129,7 +129,7 @@ TEST_F(MakePretty, TheQuestionWaitsWithItsBannerAndEscPutsTheChartBackExactly) {
     put_picture(8, 30, messy);
     const std::string before = whole();
     at(12, 70);
-    keys({-SC_RIGHT, -SC_RIGHT, -SC_DOWN});
+    script("Right*2 Down");
     keys({F7, END});  // the script ends at the question: its Esc cancels
     loop();
     EXPECT_TRUE(on_screen("Press Enter to KEEP"));

@@ -27,8 +27,8 @@ std::string check_help_reader(const uint8_t* data, size_t size) {
     std::fclose(out);
     dos_delete("F.NDX");
 
-    FILE* file = nullptr;
-    open_text_file("F.TXT", &file);
+    held_file file;
+    open_text_file("F.TXT", file);
     if (!file) return "the text file did not open";
     int32_t index[HELP_TOPICS + 1];
     std::string broken;
@@ -62,6 +62,5 @@ std::string check_help_reader(const uint8_t* data, size_t size) {
                 }
             }
     }
-    std::fclose(file);
     return broken;
 }

@@ -28,16 +28,14 @@ namespace {
 class HelpText : public ProgramTest {
 protected:
     void TearDown() override {
-        if (file_) std::fclose(file_);
+        file_.reset();
         ProgramTest::TearDown();
     }
 
     // Opens NAME.TXT holding the bytes and loads its index into `index`.
     int load(const std::string& bytes) {
         write_file("T.TXT", bytes);
-        if (file_) std::fclose(file_);
-        file_ = nullptr;
-        open_text_file("T.TXT", &file_);
+        open_text_file("T.TXT", file_);
         return load_index(index, 100, file_, "T.TXT", "T.NDX");
     }
 
@@ -54,7 +52,7 @@ protected:
         ASSERT_EQ(utime(file_path(name).c_str(), &times), 0);
     }
 
-    FILE* file_ = nullptr;
+    held_file file_;
     int32_t index[101];
     int params[TOPIC_PARAMS];
 };
@@ -74,18 +72,17 @@ std::string contents(FILE* f) {
 }
 
 TEST_F(HelpText, AShippedTextIsReadFromTheDataFolderAndNothingIsMade) {
-    FILE* f = nullptr;
-    EXPECT_STREQ(open_text_file("M!TUTOR.TXT", &f), shipped_data_folder());
+    held_file f;
+    EXPECT_STREQ(open_text_file("M!TUTOR.TXT", f), shipped_data_folder());
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(contents(f), "The M!TUTOR.TXT of the tests.\r\n\x1A");
-    std::fclose(f);
     EXPECT_EQ(names_in(folder()), std::vector<std::string>{});
 }
 
 TEST_F(HelpText, AMissingTextIsNeverMade) {
     std::filesystem::remove(data_folder() + "/M!TUTOR.TXT");
-    FILE* f = nullptr;
-    EXPECT_EQ(open_text_file("M!TUTOR.TXT", &f), nullptr);
+    held_file f;
+    EXPECT_EQ(open_text_file("M!TUTOR.TXT", f), nullptr);
     EXPECT_EQ(f, nullptr);
     EXPECT_EQ(names_in(folder()), std::vector<std::string>{});
     EXPECT_FALSE(std::filesystem::exists(data_folder() + "/M!TUTOR.TXT"));
@@ -93,11 +90,10 @@ TEST_F(HelpText, AMissingTextIsNeverMade) {
 
 TEST_F(HelpText, TheUsersOwnTextInTheChartFolderWinsAndIsOpenedUnchanged) {
     write_file("m!help.txt", "mine\x1A");
-    FILE* f = nullptr;
-    EXPECT_STREQ(open_text_file("M!HELP.TXT", &f), dos_root());
+    held_file f;
+    EXPECT_STREQ(open_text_file("M!HELP.TXT", f), dos_root());
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(contents(f), "mine\x1A");
-    std::fclose(f);
     EXPECT_EQ(read_file("m!help.txt"), "mine\x1A");
 }
 
@@ -121,12 +117,11 @@ TEST_F(HelpText, ThePlaceholderOfEarlierVersionsIsPassedOverForTheShippedText) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);
         write_file(c.name, c.bytes);
-        FILE* f = nullptr;
-        const char* where = open_text_file(c.name, &f);
+        held_file f;
+        const char* where = open_text_file(c.name, f);
         ASSERT_NE(f, nullptr);
         EXPECT_STREQ(where, c.shipped_read ? shipped_data_folder() : dos_root());
         EXPECT_EQ(contents(f), c.shipped_read ? "The " + std::string(c.name) + " of the tests.\r\n\x1A" : c.bytes);
-        std::fclose(f);
         EXPECT_EQ(read_file(c.name), c.bytes);
         std::filesystem::remove(file_path(c.name));
     }
@@ -150,8 +145,8 @@ TEST_F(HelpText, AShippedTextsIndexIsKeptInTheDataFolderOrElseInTheCache) {
         std::filesystem::remove_all(cache_folder());
         // A folder under the index's name: no one can write the index there.
         if (!c.data_folder_takes_it) std::filesystem::create_directory(data_folder() + "/M!PRTR.NDX");
-        FILE* f = nullptr;
-        const char* where = open_text_file("M!PRTR.TXT", &f);
+        held_file f;
+        const char* where = open_text_file("M!PRTR.TXT", f);
         ASSERT_NE(f, nullptr);
         ASSERT_EQ(load_index_in(index, 80, f, where, "M!PRTR.TXT", "M!PRTR.NDX"), 1);
         EXPECT_EQ(index[2], 2);
@@ -168,15 +163,14 @@ TEST_F(HelpText, AShippedTextsIndexIsKeptInTheDataFolderOrElseInTheCache) {
         }
         ASSERT_EQ(load_index_in(index, 80, f, where, "M!PRTR.TXT", "M!PRTR.NDX"), 1);
         EXPECT_EQ(index[2], 7);
-        std::fclose(f);
         EXPECT_EQ(names_in(folder()), std::vector<std::string>{});
     }
 }
 
 // An index out of date in the data folder is passed over for the cache's.
 TEST_F(HelpText, AnIndexUpToDateInTheCacheIsReadPastAStaleOneInTheDataFolder) {
-    FILE* f = nullptr;
-    const char* where = open_text_file("M!HELP.TXT", &f);
+    held_file f;
+    const char* where = open_text_file("M!HELP.TXT", f);
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(load_index_in(index, 100, f, where, "M!HELP.TXT", "M!HELP.NDX"), 1);
     std::ifstream in(data_folder() + "/M!HELP.NDX", std::ios::binary);
@@ -194,7 +188,6 @@ TEST_F(HelpText, AnIndexUpToDateInTheCacheIsReadPastAStaleOneInTheDataFolder) {
     }
     ASSERT_EQ(load_index_in(index, 100, f, where, "M!HELP.TXT", "M!HELP.NDX"), 1);
     EXPECT_EQ(index[2], 9);
-    std::fclose(f);
 }
 
 TEST_F(HelpText, IndexListsTheOffsetAfterEachSeparator) {
@@ -217,7 +210,7 @@ TEST_F(HelpText, StampIsTheTextFilesDosTime) {
     set_mtime("T.TXT", 0);
     int year, month, day, hour, minute, second;
     ASSERT_EQ(dos_file_time("T.TXT", &year, &month, &day, &hour, &minute, &second), 0);
-    open_text_file("T.TXT", &file_);
+    open_text_file("T.TXT", file_);
     ASSERT_EQ(load_index(index, 100, file_, "T.TXT", "T.NDX"), 1);
     char stamp[80];
     std::snprintf(stamp, sizeof stamp, "%d/%d/%d %d:%d:%d\r\n", month, day, year, hour, minute, second);
@@ -271,7 +264,7 @@ TEST_F(HelpText, TopicsPastTheHighestAreNotIndexed) {
     std::string bytes = "t1";
     for (int k = 2; k <= 12; ++k) bytes += "\x0Bt" + std::to_string(k);
     write_file("T.TXT", bytes + "\x1A");
-    open_text_file("T.TXT", &file_);
+    open_text_file("T.TXT", file_);
     int32_t small[11];
     ASSERT_EQ(load_index(small, 10, file_, "T.TXT", "T.NDX"), 1);
     EXPECT_EQ(topic(small[10]), "t10");

@@ -1,12 +1,17 @@
 // The drawing painted through cairo: a PDF page the size of the drawing in
-// points, or a PNG image of it at a number of pixels per point.
+// points, a PDF document of several such pages, or a PNG image of it at a
+// number of pixels per point. Built into the picture module (painter.h),
+// not into the program.
 #include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "print/cairo/png_writer.h"
+#include "print/cairo/painter.h"
 #include "print/export_drawing.h"
 
 namespace {
@@ -88,9 +93,14 @@ bool failed(cairo_status_t status, const char* what, std::string& error) {
     return true;
 }
 
-}  // namespace
+// Tenths of a point as cairo's attributes write points: "21.6".
+std::string points(int tenths) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", tenths / 10.0);
+    return text;
+}
 
-bool drawing_as_pdf(const drawing& d, std::string& bytes, std::string& error) {
+bool paint_pdf(const drawing& d, std::string& bytes, std::string& error) {
     bytes.clear();
     cairo_surface_t* surface =
         cairo_pdf_surface_create_for_stream(append_to_string, &bytes, d.width / 10.0, d.height / 10.0);
@@ -102,7 +112,7 @@ bool drawing_as_pdf(const drawing& d, std::string& bytes, std::string& error) {
     return !failed(status, "PDF", error);
 }
 
-bool drawings_as_pdf(const std::vector<document_page>& pages, std::string& bytes, std::string& error) {
+bool paint_pdf_pages(const std::vector<document_page>& pages, std::string& bytes, std::string& error) {
     bytes.clear();
     if (pages.empty()) {
         error = "PDF: a document of no pages";
@@ -126,9 +136,8 @@ bool drawings_as_pdf(const std::vector<document_page>& pages, std::string& bytes
         cairo_tag_begin(cr, CAIRO_TAG_DEST, here.c_str());
         cairo_tag_end(cr, CAIRO_TAG_DEST);
         for (const page_link& link : page.links) {
-            const std::string attributes = "rect=[" + points_text(link.x) + " " + points_text(link.y) + " " +
-                                           points_text(link.width) + " " + points_text(link.height) +
-                                           "] dest='page" + std::to_string(link.page + 1) + "'";
+            const std::string attributes = "rect=[" + points(link.x) + " " + points(link.y) + " " + points(link.width) +
+                                           " " + points(link.height) + "] dest='page" + std::to_string(link.page + 1) + "'";
             cairo_tag_begin(cr, CAIRO_TAG_LINK, attributes.c_str());
             cairo_tag_end(cr, CAIRO_TAG_LINK);
         }
@@ -146,7 +155,7 @@ bool drawings_as_pdf(const std::vector<document_page>& pages, std::string& bytes
     return !failed(status, "PDF", error);
 }
 
-bool drawing_as_png(const drawing& d, double scale, std::string& bytes, std::string& error) {
+bool paint_png(const drawing& d, double scale, std::string& bytes, std::string& error) {
     bytes.clear();
     const double width = std::ceil(d.width / 10.0 * scale), height = std::ceil(d.height / 10.0 * scale);
     if (!(scale > 0) || !(width <= kLargestImageSide && height <= kLargestImageSide)) {
@@ -157,10 +166,20 @@ bool drawing_as_png(const drawing& d, double scale, std::string& bytes, std::str
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(width), static_cast<int>(height));
     cairo_status_t status = cairo_surface_status(surface);
     if (status == CAIRO_STATUS_SUCCESS) status = paint(surface, d, scale);
+    bool written = false;
     if (status == CAIRO_STATUS_SUCCESS) {
         cairo_surface_flush(surface);
-        status = cairo_surface_write_to_png_stream(surface, append_to_string, &bytes);
+        const rgb24_image image = {cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+                                   cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface)};
+        written = write_png(image, bytes, error);
     }
     cairo_surface_destroy(surface);
-    return !failed(status, "PNG", error);
+    return !failed(status, "PNG", error) && written;
+}
+
+}  // namespace
+
+extern "C" const picture_painter* marvelux_picture_painter() {
+    static const picture_painter painter = {PICTURE_PAINTER_VERSION, paint_pdf, paint_png, paint_pdf_pages};
+    return &painter;
 }
