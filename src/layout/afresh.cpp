@@ -264,13 +264,11 @@ afresh_result failure(std::string error) {
 
 }  // namespace
 
-afresh_result lay_out_afresh(chart& c) {
-    if (!c.has_cells()) return failure("the chart has no cells");
-    const chart_trees trees = read_chart_trees(c);
-    afresh_result result;
-    const std::vector<bool> redrawn = redrawn_boxes(c, trees, result.kept_trees);
+// The chart with the redrawn trees' cells cleared and forest drawn in their
+// place, what stands in its way moved clear.
+static afresh_result redraw(chart& c, const chart_trees& trees, const std::vector<bool>& redrawn, const tree_forest& forest,
+                     afresh_result result) {
     const tree_settings settings = tree_settings_of(c);
-    const tree_forest forest = forest_of(c, trees, redrawn, settings.margin);
     result.ok = true;
     result.trees = static_cast<int>(forest.roots.size());
     result.boxes = static_cast<int>(forest.boxes.size());
@@ -286,7 +284,11 @@ afresh_result lay_out_afresh(chart& c) {
     }
     tree_result placed = place_forest(forest, settings, top, left, c.rows, c.cols);
     if (!placed.ok && (top > 1 || left > 1)) placed = place_forest(forest, settings, 1, 1, c.rows, c.cols);
-    if (!placed.ok) return failure(placed.error);
+    if (!placed.ok) {
+        afresh_result too_big = failure(placed.error);
+        too_big.trees_do_not_fit = true;
+        return too_big;
+    }
 
     // The new drawing alone, to see which cells it takes.
     chart drawing = chart::blank(c.rows, c.cols);
@@ -329,4 +331,31 @@ afresh_result lay_out_afresh(chart& c) {
     result.moved = static_cast<int>(in_the_way.size());
     c = std::move(out);
     return result;
+}
+
+afresh_result lay_out_afresh(chart& c) {
+    if (!c.has_cells()) return failure("the chart has no cells");
+    const chart_trees trees = read_chart_trees(c);
+    afresh_result result;
+    const std::vector<bool> redrawn = redrawn_boxes(c, trees, result.kept_trees);
+    return redraw(c, trees, redrawn, forest_of(c, trees, redrawn, tree_settings_of(c).margin), result);
+}
+
+tree_forest afresh_forest(const chart& c, std::vector<shape_box>* places) {
+    if (places) places->clear();
+    if (!c.has_cells()) return {};
+    const chart_trees trees = read_chart_trees(c);
+    int kept = 0;
+    const std::vector<bool> redrawn = redrawn_boxes(c, trees, kept);
+    for (size_t b = 0; places && b < redrawn.size(); ++b)
+        if (redrawn[b]) places->push_back(trees.links.boxes[b]);
+    return forest_of(c, trees, redrawn, tree_settings_of(c).margin);
+}
+
+afresh_result lay_out_afresh_as(chart& c, const tree_forest& forest) {
+    if (!c.has_cells()) return failure("the chart has no cells");
+    const chart_trees trees = read_chart_trees(c);
+    afresh_result result;
+    const std::vector<bool> redrawn = redrawn_boxes(c, trees, result.kept_trees);
+    return redraw(c, trees, redrawn, forest, result);
 }

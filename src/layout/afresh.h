@@ -13,8 +13,11 @@
 // of the drawing and of every other piece.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "chart/chart.h"
+#include "layout/chart_integrity.h"
+#include "layout/tree_layout.h"
 
 struct afresh_result {
     bool ok = false;
@@ -23,9 +26,19 @@ struct afresh_result {
     int boxes = 0;      // their boxes
     int kept_trees = 0; // trees of two boxes or more kept as they were drawn
     int moved = 0;      // pieces moved to stay clear of the drawing
+    bool trees_do_not_fit = false;  // when not ok: the drawing of the trees alone is larger than the chart
 };
 
 // c laid out afresh. On a failure (the trees do not fit the chart from
 // where they stood, nor from its top-left cell; no room to keep a piece
 // clear) c is left as it was.
 afresh_result lay_out_afresh(chart& c);
+
+// The trees lay_out_afresh draws again, as the forest it draws; places gets
+// each box's place in the chart as it stands, when asked for.
+tree_forest afresh_forest(const chart& c, std::vector<shape_box>* places = nullptr);
+
+// lay_out_afresh, but with forest drawn where the chart's trees stood
+// instead of those trees: another drawing of them, such as the part of
+// them that a split of a chart too small for them keeps in the top chart.
+afresh_result lay_out_afresh_as(chart& c, const tree_forest& forest);

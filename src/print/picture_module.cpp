@@ -87,3 +87,9 @@ bool drawing_as_png(const drawing& d, double scale, std::string& bytes, std::str
     const picture_painter* painter = picture_module(error);
     return painter && painter->png(d, scale, bytes, error);
 }
+
+bool drawings_as_pdf(const std::vector<document_page>& pages, std::string& bytes, std::string& error) {
+    bytes.clear();
+    const picture_painter* painter = picture_module(error);
+    return painter && painter->pdf_pages(pages, bytes, error);
+}

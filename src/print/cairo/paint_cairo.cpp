@@ -1,11 +1,14 @@
 // The drawing painted through cairo: a PDF page the size of the drawing in
-// points, or a PNG image of it at a number of pixels per point. Built into
-// the picture module (painter.h), not into the program.
+// points, a PDF document of several such pages, or a PNG image of it at a
+// number of pixels per point. Built into the picture module (painter.h),
+// not into the program.
 #include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "print/cairo/png_writer.h"
 #include "print/cairo/painter.h"
@@ -90,12 +93,62 @@ bool failed(cairo_status_t status, const char* what, std::string& error) {
     return true;
 }
 
+// Tenths of a point as cairo's attributes write points: "21.6".
+std::string points(int tenths) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", tenths / 10.0);
+    return text;
+}
+
 bool paint_pdf(const drawing& d, std::string& bytes, std::string& error) {
     bytes.clear();
     cairo_surface_t* surface =
         cairo_pdf_surface_create_for_stream(append_to_string, &bytes, d.width / 10.0, d.height / 10.0);
     cairo_status_t status = cairo_surface_status(surface);
     if (status == CAIRO_STATUS_SUCCESS) status = paint(surface, d, 1.0);
+    cairo_surface_finish(surface);
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    return !failed(status, "PDF", error);
+}
+
+bool paint_pdf_pages(const std::vector<document_page>& pages, std::string& bytes, std::string& error) {
+    bytes.clear();
+    if (pages.empty()) {
+        error = "PDF: a document of no pages";
+        return false;
+    }
+    const drawing& first = pages.front().d;
+    cairo_surface_t* surface =
+        cairo_pdf_surface_create_for_stream(append_to_string, &bytes, first.width / 10.0, first.height / 10.0);
+    cairo_status_t status = cairo_surface_status(surface);
+    std::vector<int> bookmark(pages.size(), CAIRO_PDF_OUTLINE_ROOT);
+    for (size_t i = 0; i < pages.size() && status == CAIRO_STATUS_SUCCESS; ++i) {
+        const document_page& page = pages[i];
+        cairo_pdf_surface_set_size(surface, page.d.width / 10.0, page.d.height / 10.0);
+        status = paint(surface, page.d, 1.0);
+        if (status != CAIRO_STATUS_SUCCESS) break;
+        // The page's top as a named destination, the links to other pages'
+        // (by name, since a page further on is not there yet), and the
+        // bookmark that leads to the page's top.
+        cairo_t* cr = cairo_create(surface);
+        const std::string here = "name='page" + std::to_string(i + 1) + "' x=0 y=0";
+        cairo_tag_begin(cr, CAIRO_TAG_DEST, here.c_str());
+        cairo_tag_end(cr, CAIRO_TAG_DEST);
+        for (const page_link& link : page.links) {
+            const std::string attributes = "rect=[" + points(link.x) + " " + points(link.y) + " " + points(link.width) +
+                                           " " + points(link.height) + "] dest='page" + std::to_string(link.page + 1) + "'";
+            cairo_tag_begin(cr, CAIRO_TAG_LINK, attributes.c_str());
+            cairo_tag_end(cr, CAIRO_TAG_LINK);
+        }
+        status = cairo_status(cr);
+        cairo_destroy(cr);
+        const bool under = page.parent >= 0 && static_cast<size_t>(page.parent) < i;
+        bookmark[i] = cairo_pdf_surface_add_outline(
+            surface, under ? bookmark[static_cast<size_t>(page.parent)] : CAIRO_PDF_OUTLINE_ROOT, page.title.c_str(),
+            ("page=" + std::to_string(i + 1) + " pos=[0 0]").c_str(), CAIRO_PDF_OUTLINE_FLAG_OPEN);
+        cairo_surface_show_page(surface);
+    }
     cairo_surface_finish(surface);
     if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
@@ -127,6 +180,6 @@ bool paint_png(const drawing& d, double scale, std::string& bytes, std::string& 
 }  // namespace
 
 extern "C" const picture_painter* marvelux_picture_painter() {
-    static const picture_painter painter = {PICTURE_PAINTER_VERSION, paint_pdf, paint_png};
+    static const picture_painter painter = {PICTURE_PAINTER_VERSION, paint_pdf, paint_png, paint_pdf_pages};
     return &painter;
 }
