@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "chart/chart_shape.h"
 #include "chart/grid.h"
 #include "chart/joins.h"
 #include "chart/moves.h"
 #include "chart/trace_group.h"
-#include "layout/chart_integrity.h"
 #include "layout/layout_state.h"
 #include "layout/shift_sideways.h"
 #include "layout/step_guard.h"

@@ -1,5 +1,6 @@
 // Who hangs from whom in a chart: the boxes and line networks of the
-// layout's own reading (chart_integrity.h) as trees. A network that meets a
+// chart's shape reading (chart/chart_shape.h, the one Make Pretty keeps)
+// as trees. A network that meets a
 // box's bottom border makes the topmost such box the parent of every box
 // below that border the network meets; a box keeps the first parent found.
 // The outline and JSON readers, and drawing a chart's trees afresh, all
@@ -8,7 +9,7 @@
 #include <vector>
 
 #include "chart/chart.h"
-#include "layout/chart_integrity.h"
+#include "chart/chart_shape.h"
 
 struct chart_tree_node {
     int parent = -1;        // index into the boxes, -1 for a root

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "chart/boxes.h"
+#include "chart/chart_shape.h"
 #include "chart/grid.h"
 #include "chart/settings.h"
 #include "chart/text_block.h"
 #include "layout/centre_lines.h"
 #include "layout/centre_parent.h"
 #include "layout/chart_hash.h"
-#include "layout/chart_integrity.h"
 #include "layout/layout_state.h"
 #include "layout/spacing.h"
 #include "layout/step_guard.h"

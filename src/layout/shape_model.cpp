@@ -16,29 +16,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "chart/chart_shape.h"
 #include "chart/grid.h"
-#include "layout/chart_integrity.h"
 
 namespace {
-
-const uint16_t ARM_OF[4] = {ARM_UP, ARM_RIGHT, ARM_DOWN, ARM_LEFT};
-const int STEP_ROW[4] = {-1, 0, 1, 0};
-const int STEP_COL[4] = {0, 1, 0, -1};
 
 struct rect {
     int top, left, bottom, right;
     bool meets(const rect& o) const { return top <= o.bottom && o.top <= bottom && left <= o.right && o.left <= right; }
-    rect grown() const { return {top - 1, left - 1, bottom + 1, right + 1}; }
 };
-
-// Arms as the whole reading sees them: none outside the chart.
-struct grid_view {
-    cell_block block;
-    uint8_t code(int r, int c) const { return *block.at(r, c); }
-    int inside(int r, int c) const { return r >= 1 && r <= block.rows && c >= 1 && c <= block.cols; }
-    int arms(int r, int c) const { return inside(r, c) ? char_class[code(r, c)] & ARMS_MASK : 0; }
-    int has(int r, int c, int d) const { return (arms(r, c) & ARM_OF[d]) != 0; }
-};
+rect grown(const shape_box& b) { return {b.top - 1, b.left - 1, b.bottom + 1, b.right + 1}; }
 
 // The box keys met (size and words, as the whole reading keys a box), each
 // kept once under a number, so that the same key has the same number.
@@ -66,88 +53,19 @@ struct corner {
     int row, col;
     rect reach;
     int boxed;
-    rect box;
+    shape_box box;
     int key;  // in the model's key pool
 };
 
-// The box search of the whole reading, noting how far it reads.
-class box_finder {
-public:
-    box_finder(const grid_view& g, key_pool& keys) : g_(g), keys_(keys) {}
-
-    corner search(int r, int c) {
-        corner k = {r, c, {r, c, r, c}, 0, {}, -1};
-        reach_ = k.reach;
-        if (has(r, c, 1) && has(r, c, 2)) {
-            for (int c2 = c + 1; c2 <= g_.block.cols && has(r, c2, 3); ++c2) {
-                if (c2 >= c + 2 && has(r, c2, 2) && close_box(r, c, c2, &k.box)) {
-                    k.boxed = 1;
-                    k.key = keys_.number_of(key_of(k.box));
-                    break;
-                }
-                if (!has(r, c2, 1)) break;
-            }
-        }
-        k.reach = reach_;
-        return k;
-    }
-
-private:
-    int arms(int r, int c) {
-        reach_.bottom = std::max(reach_.bottom, r);
-        reach_.right = std::max(reach_.right, c);
-        return g_.arms(r, c);
-    }
-    int has(int r, int c, int d) { return (arms(r, c) & ARM_OF[d]) != 0; }
-
-    int edge_closed(int r, int c1, int c2) {
-        for (int c = c1 + 1; c < c2; ++c)
-            if (!has(r, c, 1) || !has(r, c, 3)) return 0;
-        return 1;
-    }
-    int interior_free(const rect& b) {
-        for (int r = b.top + 1; r < b.bottom; ++r)
-            for (int c = b.left + 1; c < b.right; ++c)
-                if (arms(r, c)) return 0;
-        return 1;
-    }
-    int close_box(int r, int c, int c2, rect* found) {
-        for (int r2 = r + 1; r2 <= g_.block.rows; ++r2) {
-            if (!has(r2, c, 0) || !has(r2, c2, 0)) return 0;
-            if (r2 >= r + 2 && has(r2, c, 1) && has(r2, c2, 3) && edge_closed(r2, c, c2)) {
-                rect b = {r, c, r2, c2};
-                if (interior_free(b)) {
-                    *found = b;
-                    return 1;
-                }
-            }
-            if (!has(r2, c, 2) || !has(r2, c2, 2)) return 0;
-        }
-        return 0;
-    }
-    std::string key_of(const rect& b) const {
-        std::string key = std::to_string(b.bottom - b.top) + "x" + std::to_string(b.right - b.left);
-        for (int r = b.top + 1; r < b.bottom; ++r) {
-            key += '|';
-            int word = 0;
-            for (int c = b.left + 1; c < b.right; ++c) {
-                uint8_t code = g_.code(r, c);
-                if (is_blank_code(code)) {
-                    word = 0;
-                    continue;
-                }
-                if (!word && key.back() != '|') key += ' ';
-                key += static_cast<char>(code);
-                word = 1;
-            }
-        }
-        return key;
-    }
-
-    const grid_view& g_;
-    key_pool& keys_;
-    rect reach_ = {};
-};
+// The whole reading's box search from one corner, noting how far it reads.
+corner search_corner(const arms_view& g, key_pool& keys, int r, int c) {
+    corner k = {r, c, {r, c, r, c}, 0, {}, -1};
+    cell_extent read = {r, c, r, c};
+    k.boxed = box_from_corner_reading(g, r, c, &k.box, &read);
+    if (k.boxed) k.key = keys.number_of(box_key(g.block, k.box));
+    k.reach = {read.top, read.left, read.bottom, read.right};
+    return k;
+}
 
 // Cells of one row, columns left to right.
 struct row_part {
@@ -194,7 +112,7 @@ public:
     int step_kept(const chart& doc, bool same = false) {
         if (!same_size(doc)) return 0;
         if (!indexed_) return whole_reading_kept(doc, same);
-        const grid_view before = {block_}, after = {chart_cells(doc)};
+        const arms_view before = {block_}, after = {chart_cells(doc)};
         if (!changed_cells(doc, before, after)) return 1;
         const rect& changed = changes_.bound;
         std::vector<size_t> gone;  // corners whose search may have read a changed cell
@@ -208,9 +126,9 @@ public:
         if (loose_now > loose_before || (same && loose_now != loose_before)) return 0;
         std::vector<rect> near = near_change;
         for (size_t i : gone)
-            if (corners_[i].boxed) near.push_back(corners_[i].box.grown());
+            if (corners_[i].boxed) near.push_back(grown(corners_[i].box));
         for (const corner& k : found)
-            if (k.boxed) near.push_back(k.box.grown());
+            if (k.boxed) near.push_back(grown(k.box));
         const std::vector<row_part> near_cells = cells_of(near);
         std::vector<network_code> was = networks_near(before, near_cells);
         std::vector<int> added;
@@ -263,7 +181,7 @@ private:
     };
 
     // The cells that differ, into changes_; 0 when none do.
-    int changed_cells(const chart& doc, const grid_view& before, const grid_view& after) {
+    int changed_cells(const chart& doc, const arms_view& before, const arms_view& after) {
         take_scratch_column(doc);
         if (same_block(before.block, after.block)) return 0;
         const int cols = before.block.cols;
@@ -315,20 +233,19 @@ private:
         return near;
     }
 
-    static int starts_box(const grid_view& g, int r, int c) { return g.has(r, c, 1) && g.has(r, c, 2); }
+    static int starts_box(const arms_view& g, int r, int c) { return has_arm(g, r, c, DIR_RIGHT) && has_arm(g, r, c, DIR_DOWN); }
 
     int index_all() {
         // Blank cells are outside the whole reading's region, so they must
         // carry neither arms nor text for the counts here to be its counts.
         for (int code : {0x00, 0x20, 0xFF})
             if (char_class[code] & (ARMS_MASK | CC_TEXT)) return 0;
-        const grid_view g = {block_};
+        const arms_view g = {block_};
         corners_.clear();
         boxes_.clear();
         keys_.clear();
         free_ids_.clear();
         held_.assign(static_cast<size_t>(block_.rows + 3) * static_cast<size_t>(block_.stride + 2), holders{});
-        box_finder finder(g, keys_);
         // Straight along each row's cells: a box starts where a cell has a
         // right and a down arm, as starts_box says.
         for (int r = 1; r <= block_.rows; ++r) {
@@ -339,7 +256,7 @@ private:
                     continue;
                 }
                 if ((char_class[row[c]] & ARM_RIGHT) && (char_class[row[c]] & ARM_DOWN))
-                    corners_.push_back(finder.search(r, c));
+                    corners_.push_back(search_corner(g, keys_, r, c));
             }
         }
         for (corner& k : corners_)
@@ -349,7 +266,7 @@ private:
 
     // The cells to search again: those whose search read a change, and the
     // box-start cells among the changed ones. In reading order.
-    std::vector<corner> search_again(const grid_view& after, const std::vector<size_t>& gone) {
+    std::vector<corner> search_again(const arms_view& after, const std::vector<size_t>& gone) {
         std::vector<std::pair<int, int>> cells;
         for (size_t i : gone) {
             const corner& k = corners_[i];
@@ -363,9 +280,8 @@ private:
         }
         std::sort(cells.begin(), cells.end());
         cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
-        box_finder finder(after, keys_);
         std::vector<corner> found;
-        for (auto [r, c] : cells) found.push_back(finder.search(r, c));
+        for (auto [r, c] : cells) found.push_back(search_corner(after, keys_, r, c));
         return found;
     }
 
@@ -381,7 +297,7 @@ private:
     }
 
     // Text in the changed cells, less the words of the boxes found again.
-    void count_changed_text(const grid_view& before, const grid_view& after, text_counts* counts) const {
+    void count_changed_text(const arms_view& before, const arms_view& after, text_counts* counts) const {
         for (int r = changes_.bound.top; r <= changes_.bound.bottom; ++r) {
             auto [first, last] = changes_.rows[static_cast<size_t>(r)];
             for (int c = first; first && c <= last; ++c) {
@@ -392,12 +308,10 @@ private:
             }
         }
     }
-    static void count_box_words(const grid_view& g, const rect& b, long sign, text_counts* counts) {
-        for (int r = b.top + 1; r < b.bottom; ++r)
-            for (int c = b.left + 1; c < b.right; ++c)
-                if (!is_blank_code(g.code(r, c))) (*counts)[g.code(r, c)] -= sign;
+    static void count_box_words(const arms_view& g, const shape_box& b, long sign, text_counts* counts) {
+        each_word_code(g.block, b, [&](uint8_t code) { (*counts)[code] -= sign; });
     }
-    int same_free_text(const grid_view& before, const grid_view& after, const std::vector<size_t>& gone,
+    int same_free_text(const arms_view& before, const arms_view& after, const std::vector<size_t>& gone,
                        const std::vector<corner>& found) const {
         text_counts counts{};
         count_changed_text(before, after, &counts);
@@ -408,36 +322,14 @@ private:
         return std::all_of(counts.begin(), counts.end(), [](long n) { return n == 0; });
     }
 
-    static int loose_ends(const grid_view& g, const std::vector<rect>& areas) {
+    static int loose_ends(const arms_view& g, const std::vector<rect>& areas) {
         int loose = 0;
         for (const rect& area : areas)
             for (int r = std::max(area.top, 1); r <= std::min(area.bottom, g.block.rows); ++r) {
-                const bool inner_row = r > 1 && r < g.block.rows;
                 const uint8_t* row = g.block.at(r, 0);
-                for (int c = std::max(area.left, 1); c <= std::min(area.right, g.block.cols); ++c) {
-                    const int a = char_class[row[c]] & ARMS_MASK;
-                    if (!a) continue;
-                    loose += inner_row && c > 1 && c < g.block.cols ? loose_arms_inside(g, row, c, a)
-                                                                    : loose_arms(g, r, c, a);
-                }
+                for (int c = std::max(area.left, 1); c <= std::min(area.right, g.block.cols); ++c)
+                    if (char_class[row[c]] & ARMS_MASK) loose += g.loose_ends_at(r, c);
             }
-        return loose;
-    }
-    // The arms of a cell that no neighbour answers.
-    static int loose_arms(const grid_view& g, int r, int c, int a) {
-        int loose = 0;
-        for (int d = 0; d < 4; ++d)
-            if ((a & ARM_OF[d]) && !g.has(r + STEP_ROW[d], c + STEP_COL[d], (d + 2) % 4)) ++loose;
-        return loose;
-    }
-    // The same for a cell whose four neighbours are in the chart, read straight from its row.
-    static int loose_arms_inside(const grid_view& g, const uint8_t* row, int c, int a) {
-        const ptrdiff_t at = c, stride = g.block.stride;
-        int loose = 0;
-        if ((a & ARM_UP) && !(char_class[row[at - stride]] & ARM_DOWN)) ++loose;
-        if ((a & ARM_DOWN) && !(char_class[row[at + stride]] & ARM_UP)) ++loose;
-        if ((a & ARM_LEFT) && !(char_class[row[at - 1]] & ARM_RIGHT)) ++loose;
-        if ((a & ARM_RIGHT) && !(char_class[row[at + 1]] & ARM_LEFT)) ++loose;
         return loose;
     }
 
@@ -450,7 +342,7 @@ private:
     const holders& held(int r, int c) const { return held_[slot_of(r, c)]; }
     holders& held(int r, int c) { return held_[slot_of(r, c)]; }
     // The box's id, or -1 when a cell would be held by more than four.
-    int new_box(const rect& b, int key) {
+    int new_box(const shape_box& b, int key) {
         int id;
         if (free_ids_.empty()) {
             id = static_cast<int>(boxes_.size());
@@ -483,7 +375,7 @@ private:
         free_ids_.push_back(id);
     }
     template <class Visit>
-    static void each_border_cell(const rect& b, Visit visit) {
+    static void each_border_cell(const shape_box& b, Visit visit) {
         for (int c = b.left; c <= b.right; ++c) {
             visit(b.top, c);
             visit(b.bottom, c);
@@ -547,7 +439,7 @@ private:
 
     // ---- line networks
 
-    const rect& box(int id) const { return boxes_[static_cast<size_t>(id)].at; }
+    const shape_box& box(int id) const { return boxes_[static_cast<size_t>(id)].at; }
     const std::string& key_of_box(int id) const { return keys_.key(boxes_[static_cast<size_t>(id)].key); }
     // The number of the box's key in the pool: equal keys, equal numbers.
     int key_number_of_box(int id) const { return boxes_[static_cast<size_t>(id)].key; }
@@ -559,7 +451,7 @@ private:
     using network_code = std::vector<int>;
     enum { NETWORK = 0, TOUCHING = 1 };
 
-    int is_line(const grid_view& g, int r, int c) const {
+    int is_line(const arms_view& g, int r, int c) const {
         if (!g.arms(r, c)) return 0;
         const holders& h = held(r, c);
         return !h[0] && !h[1] && !h[2] && !h[3];
@@ -570,7 +462,7 @@ private:
         int best = -1;
         for (int slot : held(r, c)) {
             if (!slot) continue;
-            const rect& b = box(slot - 1);
+            const shape_box& b = box(slot - 1);
             if (best < 0 || std::tie(b.top, b.left) < std::tie(box(best).top, box(best).left)) best = slot - 1;
         }
         return best;
@@ -578,7 +470,7 @@ private:
 
     // The networks with a cell in the rectangles, and the border-to-border
     // pairs starting there, as the whole reading describes them, sorted.
-    std::vector<network_code> networks_near(const grid_view& g, const std::vector<row_part>& near) {
+    std::vector<network_code> networks_near(const arms_view& g, const std::vector<row_part>& near) {
         ++stamp_;
         if (line_seen_.size() != held_.size()) line_seen_.assign(held_.size(), 0);
         std::vector<network_code> found;
@@ -626,7 +518,7 @@ private:
     int visited(int r, int c) { return mark(line_seen_, r, c) == stamp_; }
     void visit(int r, int c) { mark(line_seen_, r, c) = stamp_; }
 
-    network_code network_from(const grid_view& g, int r0, int c0) {
+    network_code network_from(const arms_view& g, int r0, int c0) {
         std::vector<std::pair<int, int>>& sides = sides_;  // box key, side
         std::vector<std::pair<int, int>>& todo = todo_;
         sides.clear();
@@ -636,10 +528,9 @@ private:
             auto [r, c] = todo.back();
             todo.pop_back();
             for (int d = 0; d < 4; ++d) {
-                if (!g.has(r, c, d)) continue;
-                const int nr = r + STEP_ROW[d], nc = c + STEP_COL[d];
-                const int back = (d + 2) % 4;
-                if (!g.has(nr, nc, back)) continue;
+                if (!arms_meet(g, r, c, d)) continue;
+                const int nr = r + dir_row[d], nc = c + dir_col[d];
+                const int back = reverse_dir(d);
                 if (is_line(g, nr, nc)) {
                     if (!visited(nr, nc)) {
                         visit(nr, nc);
@@ -651,7 +542,7 @@ private:
                 // on the side facing the line.
                 for (int slot : held(nr, nc)) {
                     if (!slot) continue;
-                    if (faces(box(slot - 1), nr, nc, back)) sides.emplace_back(key_number_of_box(slot - 1), back);
+                    if (faces_out(box(slot - 1), nr, nc, back)) sides.emplace_back(key_number_of_box(slot - 1), back);
                 }
             }
         }
@@ -660,22 +551,15 @@ private:
         for (auto [key, side] : sides) code.insert(code.end(), {key, side});
         return code;
     }
-    // Whether direction d points out of box b from its border cell (r, c).
-    static int faces(const rect& b, int r, int c, int d) {
-        return (d == 0 && r == b.top) || (d == 2 && r == b.bottom) || (d == 3 && c == b.left) ||
-               (d == 1 && c == b.right);
-    }
-    void add_pairs(const grid_view& g, int r, int c, std::vector<network_code>* found) const {
+    void add_pairs(const arms_view& g, int r, int c, std::vector<network_code>* found) const {
         for (int slot : held(r, c)) {
             if (!slot) continue;
-            const rect& b = box(slot - 1);
-            for (int d : {1, 2}) {
-                if (!faces(b, r, c, d) || !g.has(r, c, d)) continue;
-                const int nr = r + STEP_ROW[d], nc = c + STEP_COL[d];
-                if (!g.has(nr, nc, (d + 2) % 4)) continue;
-                const int other = owner(nr, nc);
+            const shape_box& b = box(slot - 1);
+            for (int d : {DIR_RIGHT, DIR_DOWN}) {
+                if (!faces_out(b, r, c, d) || !arms_meet(g, r, c, d)) continue;
+                const int other = owner(r + dir_row[d], c + dir_col[d]);
                 if (other < 0) continue;
-                found->push_back({TOUCHING, key_number_of_box(slot - 1), d, key_number_of_box(other), (d + 2) % 4});
+                found->push_back({TOUCHING, key_number_of_box(slot - 1), d, key_number_of_box(other), reverse_dir(d)});
             }
         }
     }
@@ -685,7 +569,7 @@ private:
     int indexed_ = 0;
     std::vector<corner> corners_;
     struct model_box {
-        rect at;
+        shape_box at;
         int key;
     };
     key_pool keys_;

@@ -1,4 +1,4 @@
-// The chart's shape (chart_integrity.h) kept from one layout step to the
+// The chart's shape (chart/chart_shape.h) kept from one layout step to the
 // next, so that a step is checked by reading again only what it can have
 // changed: the boxes whose finding looked at a changed cell, the text and
 // loose ends around the change, and the line networks near it or joining
@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "chart/chart.h"
-#include "layout/chart_integrity.h"
+#include "chart/chart_shape.h"
 
 // One run's model; the chart it follows is given to each call.
 class shape_model {

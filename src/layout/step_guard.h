@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "chart/chart.h"
+#include "chart/chart_shape.h"
 #include "layout/box_table.h"
-#include "layout/chart_integrity.h"
 #include "layout/shape_model.h"
 
 // The kinds of layout step, for counting which ones had to be taken back.

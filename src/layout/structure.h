@@ -36,4 +36,7 @@ int box_containing(const layout_work& w, int row, int col);
 int count_box_tops(layout_work& w);
 // 1 when the horizontal line through the junction at (row, col) runs into
 // text or a blank before reaching a cell with an up or down arm, else 0.
+// (The layout's own test of a line it may move, walked along the line; the
+// loose ends the layout must not add are the shape reading's,
+// chart_shape.h: arms that no neighbour answers.)
 int line_has_loose_end(const chart& doc, int row, int col);

@@ -14,8 +14,8 @@
 #include <random>
 #include <vector>
 
+#include "chart/chart_shape.h"
 #include "chart/grid.h"
-#include "layout/chart_integrity.h"
 #include "support/org_chart_generator.h"
 
 namespace {

@@ -1,23 +1,12 @@
-// The chart's shape as the layout must keep it: see chart_integrity.h.
-// Boxes are the smallest closed rectangles with nothing but text and blanks
-// inside; every other cell with arms is a line cell, and line cells whose
-// arms meet form a network.
-#include "chart_integrity.h"
+// A chart's shape read from its grid: see chart_shape.h. One pass notes
+// every cell's arms; boxes are searched from each cell that can be a
+// top-left corner, in reading order; line cells are joined into networks
+// with a union-find, and each network is known by the box sides it meets.
+#include "chart_shape.h"
 
 #include <algorithm>
 
-#include "chart/grid.h"
-
 namespace {
-
-const uint16_t ARM_OF[4] = {ARM_UP, ARM_RIGHT, ARM_DOWN, ARM_LEFT};
-const int STEP_ROW[4] = {-1, 0, 1, 0};
-const int STEP_COL[4] = {0, 1, 0, -1};
-const char SIDE_NAME[4] = {'t', 'r', 'b', 'l'};
-
-struct rect {
-    int top, left, bottom, right;
-};
 
 // The region that holds anything: rows 1..rows, columns 1..cols.
 struct region {
@@ -83,15 +72,15 @@ public:
         find_boxes();
         join_networks();
         chart_links out;
-        for (const rect& b : boxes_) out.boxes.push_back({b.top, b.left, b.bottom, b.right});
+        out.boxes = boxes_;
         std::vector<std::pair<int, shape_join>> joins;  // network root, box side
         each_border_join([&](size_t id, int d, int nr, int nc) {
-            shape_join join = {static_cast<int>(id), SIDE_NAME[d]};
+            shape_join join = {static_cast<int>(id), side_letter[d]};
             int other = s_.owner[reg_.index(nr, nc)];
             if (other < 0)
                 joins.push_back({root(reg_.index(nr, nc)), join});
             else if (d == 2 || d == 1)  // each border-to-border pair once
-                out.networks.push_back({join, {other, SIDE_NAME[(d + 2) % 4]}});
+                out.networks.push_back({join, {other, side_letter[reverse_dir(d)]}});
         });
         std::stable_sort(joins.begin(), joins.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         out.cells.resize(out.networks.size());  // border to border: no line cells
@@ -113,60 +102,24 @@ public:
         return out;
     }
 
-private:
+    // The arms source of the shared search (chart_shape.h): the arms noted
+    // in the first pass.
     int arms(int r, int c) const { return reg_.inside(r, c) ? s_.arms[reg_.index(r, c)] : 0; }
-    int has(int r, int c, int dir) const { return (arms(r, c) & ARM_OF[dir]) != 0; }
 
-    int edge_closed(int r, int c1, int c2) const {
-        for (int c = c1 + 1; c < c2; ++c)
-            if (!has(r, c, 1) || !has(r, c, 3)) return 0;
-        return 1;
-    }
-    int interior_free(const rect& b) const {
-        for (int r = b.top + 1; r < b.bottom; ++r)
-            for (int c = b.left + 1; c < b.right; ++c)
-                if (arms(r, c)) return 0;
-        return 1;
-    }
-
-    // The smallest box whose top edge runs from (r, c) to (r, c2), if any.
-    int close_box(int r, int c, int c2, rect* found) const {
-        for (int r2 = r + 1; r2 <= reg_.rows; ++r2) {
-            if (!has(r2, c, 0) || !has(r2, c2, 0)) return 0;
-            if (r2 >= r + 2 && has(r2, c, 1) && has(r2, c2, 3) && edge_closed(r2, c, c2)) {
-                rect b = {r, c, r2, c2};
-                if (interior_free(b)) {
-                    *found = b;
-                    return 1;
-                }
-            }
-            if (!has(r2, c, 2) || !has(r2, c2, 2)) return 0;
-        }
-        return 0;
-    }
-
+private:
     void find_boxes() {
         for (int i : s_.armed) {
-            int r = row_of(i), c = col_of(i);
-            if (!has(r, c, 1) || !has(r, c, 2)) continue;
-            for (int c2 = c + 1; c2 <= reg_.cols && has(r, c2, 3); ++c2) {
-                rect b;
-                if (c2 >= c + 2 && has(r, c2, 2) && close_box(r, c, c2, &b)) {
-                    add_box(b);
-                    break;
-                }
-                if (!has(r, c2, 1)) break;
-            }
+            shape_box b;
+            if (box_from_corner(*this, row_of(i), col_of(i), &b)) add_box(b);
         }
     }
 
     int row_of(int i) const { return i / reg_.cols + 1; }
     int col_of(int i) const { return i % reg_.cols + 1; }
 
-    void add_box(const rect& b) {
+    void add_box(const shape_box& b) {
         int16_t id = static_cast<int16_t>(boxes_.size());
         boxes_.push_back(b);
-        std::string key = std::to_string(b.bottom - b.top) + "x" + std::to_string(b.right - b.left);
         for (int r = b.top; r <= b.bottom; ++r)
             for (int c = b.left; c <= b.right; ++c) {
                 int i = reg_.index(r, c);
@@ -174,31 +127,13 @@ private:
                     s_.owner[static_cast<size_t>(i)] < 0)
                     s_.owner[static_cast<size_t>(i)] = id;
             }
-        for (int r = b.top + 1; r < b.bottom; ++r) {
-            key += '|';
-            int word = 0;
-            for (int c = b.left + 1; c < b.right; ++c) {
-                uint8_t code = *cells_.at(r, c);
-                if (is_blank_code(code)) {
-                    word = 0;
-                    continue;
-                }
-                --free_text_[code];  // text of a box, not free
-                if (!word && key.back() != '|') key += ' ';
-                key += static_cast<char>(code);
-                word = 1;
-            }
-        }
-        keys_.push_back(key);
+        each_word_code(cells_, b, [&](uint8_t code) { --free_text_[code]; });  // text of a box, not free
+        keys_.push_back(box_key(cells_, b));
     }
 
     int count_loose_ends() const {
         int loose = 0;
-        for (int i : s_.armed) {
-            int r = row_of(i), c = col_of(i), a = s_.arms[static_cast<size_t>(i)];
-            for (int d = 0; d < 4; ++d)
-                if ((a & ARM_OF[d]) && !has(r + STEP_ROW[d], c + STEP_COL[d], (d + 2) % 4)) ++loose;
-        }
+        for (int i : s_.armed) loose += cell_loose_ends(*this, row_of(i), col_of(i));
         return loose;
     }
 
@@ -220,8 +155,8 @@ private:
         for (int i : s_.armed) {
             int r = row_of(i), c = col_of(i);
             if (!is_line_cell(r, c)) continue;
-            if (has(r, c, 1) && is_line_cell(r, c + 1) && has(r, c + 1, 3)) join(i, reg_.index(r, c + 1));
-            if (has(r, c, 2) && is_line_cell(r + 1, c) && has(r + 1, c, 0)) join(i, reg_.index(r + 1, c));
+            if (arms_meet(*this, r, c, DIR_RIGHT) && is_line_cell(r, c + 1)) join(i, reg_.index(r, c + 1));
+            if (arms_meet(*this, r, c, DIR_DOWN) && is_line_cell(r + 1, c)) join(i, reg_.index(r + 1, c));
         }
     }
 
@@ -230,17 +165,12 @@ private:
     template <class Visit>
     void each_border_join(Visit visit) const {
         for (size_t id = 0; id < boxes_.size(); ++id) {
-            const rect& b = boxes_[id];
+            const shape_box& b = boxes_[id];
             for (int r = b.top; r <= b.bottom; ++r)
                 for (int c = b.left; c <= b.right; ++c) {
                     if (r != b.top && r != b.bottom && c != b.left && c != b.right) continue;
-                    for (int d = 0; d < 4; ++d) {
-                        int outward = (d == 0 && r == b.top) || (d == 2 && r == b.bottom) || (d == 3 && c == b.left) ||
-                                      (d == 1 && c == b.right);
-                        if (!outward || !has(r, c, d)) continue;
-                        int nr = r + STEP_ROW[d], nc = c + STEP_COL[d];
-                        if (has(nr, nc, (d + 2) % 4)) visit(id, d, nr, nc);
-                    }
+                    for (int d = 0; d < 4; ++d)
+                        if (faces_out(b, r, c, d) && arms_meet(*this, r, c, d)) visit(id, d, r + dir_row[d], c + dir_col[d]);
                 }
         }
     }
@@ -251,12 +181,12 @@ private:
         std::vector<std::pair<int, std::string>> joins;  // network root, box side
         std::vector<std::string> direct;
         each_border_join([&](size_t id, int d, int nr, int nc) {
-            std::string side = keys_[id] + '#' + SIDE_NAME[d];
+            std::string side = keys_[id] + '#' + side_letter[d];
             int other = s_.owner[reg_.index(nr, nc)];
             if (other < 0)
                 joins.emplace_back(root(reg_.index(nr, nc)), side);
             else if (d == 2 || d == 1)  // each border-to-border pair once
-                direct.push_back(side + '+' + keys_[static_cast<size_t>(other)] + '#' + SIDE_NAME[(d + 2) % 4]);
+                direct.push_back(side + '+' + keys_[static_cast<size_t>(other)] + '#' + side_letter[reverse_dir(d)]);
         });
         std::sort(joins.begin(), joins.end());
         std::vector<std::string> networks = direct;
@@ -279,7 +209,7 @@ private:
     const region& reg_;
     shape_scratch& s_;
     std::array<uint32_t, 256> free_text_{};
-    std::vector<rect> boxes_;
+    std::vector<shape_box> boxes_;
     std::vector<std::string> keys_;
 };
 
@@ -305,6 +235,25 @@ chart_links read_chart_links(const chart& doc) {
 }
 
 cell_block chart_cells(const chart& doc) { return {doc.cells.data(), doc.rows, doc.cols, doc.stride}; }
+
+std::string box_key(const cell_block& cells, const shape_box& b) {
+    std::string key = std::to_string(b.bottom - b.top) + "x" + std::to_string(b.right - b.left);
+    for (int r = b.top + 1; r < b.bottom; ++r) {
+        key += '|';
+        int word = 0;
+        for (int c = b.left + 1; c < b.right; ++c) {
+            const uint8_t code = *cells.at(r, c);
+            if (is_blank_code(code)) {
+                word = 0;
+                continue;
+            }
+            if (!word && key.back() != '|') key += ' ';
+            key += static_cast<char>(code);
+            word = 1;
+        }
+    }
+    return key;
+}
 
 int shape_kept(const chart_shape& before, const chart_shape& after) {
     return after.loose_ends <= before.loose_ends && after.boxes == before.boxes && after.networks == before.networks &&
