@@ -35,6 +35,7 @@
 //   here, while find_box needs a corner of its own lists there. An open
 //   border is no box for either.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -124,8 +125,8 @@ struct arms_view {
     uint8_t code(int r, int c) const { return *block.at(r, c); }
     int inside(int r, int c) const { return r >= 1 && r <= block.rows && c >= 1 && c <= block.cols; }
     int arms(int r, int c) const { return inside(r, c) ? char_class[code(r, c)] & ARMS_MASK : 0; }
-    // The loose ends of one cell (see cell_loose_ends), read straight from
-    // its row where its four neighbours lie in the block.
+    // The loose ends of one cell of the block (see cell_loose_ends), read
+    // straight from its row where its four neighbours lie in the block.
     int loose_ends_at(int r, int c) const;
 };
 
@@ -153,10 +154,11 @@ int cell_loose_ends(const Arms& g, int r, int c) {
 }
 
 inline int arms_view::loose_ends_at(int r, int c) const {
-    if (r <= 1 || r >= block.rows || c <= 1 || c >= block.cols) return cell_loose_ends(*this, r, c);
     const uint8_t* cell = block.at(r, c);
+    const int a = char_class[*cell] & ARMS_MASK;
+    if (!a) return 0;
+    if (r <= 1 || r >= block.rows || c <= 1 || c >= block.cols) return cell_loose_ends(*this, r, c);
     const ptrdiff_t stride = block.stride;
-    const int a = char_class[*cell];
     int loose = 0;
     if ((a & ARM_UP) && !(char_class[cell[-stride]] & ARM_DOWN)) ++loose;
     if ((a & ARM_DOWN) && !(char_class[cell[stride]] & ARM_UP)) ++loose;
@@ -219,18 +221,23 @@ int box_from_corner(const Arms& g, int r, int c, shape_box* found) {
 // at: a search from the same corner finds the same while none of those
 // cells change.
 inline int box_from_corner_reading(const arms_view& g, int r, int c, shape_box* found, cell_extent* read) {
+    // The view and the extent held here, by value, so that noting a cell
+    // is a few compares in registers.
     struct noting {
-        const arms_view& g;
-        cell_extent* read;
+        arms_view g;
+        mutable cell_extent read;
         int arms(int row, int col) const {
-            if (row < read->top) read->top = row;
-            if (row > read->bottom) read->bottom = row;
-            if (col < read->left) read->left = col;
-            if (col > read->right) read->right = col;
+            read.top = std::min(read.top, row);
+            read.bottom = std::max(read.bottom, row);
+            read.left = std::min(read.left, col);
+            read.right = std::max(read.right, col);
             return g.arms(row, col);
         }
     };
-    return box_from_corner(noting{g, read}, r, c, found);
+    const noting source = {g, *read};
+    const int boxed = box_from_corner(source, r, c, found);
+    *read = source.read;
+    return boxed;
 }
 
 // A box's key in the reading: its size and the words of its rows.

@@ -326,9 +326,8 @@ private:
         int loose = 0;
         for (const rect& area : areas)
             for (int r = std::max(area.top, 1); r <= std::min(area.bottom, g.block.rows); ++r) {
-                const uint8_t* row = g.block.at(r, 0);
                 for (int c = std::max(area.left, 1); c <= std::min(area.right, g.block.cols); ++c)
-                    if (char_class[row[c]] & ARMS_MASK) loose += g.loose_ends_at(r, c);
+                    loose += g.loose_ends_at(r, c);
             }
         return loose;
     }
