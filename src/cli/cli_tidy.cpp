@@ -2,9 +2,9 @@
 // settings or those given as options named after the settings page; with
 // --afresh the chart's trees drawn again by the tree layout instead.
 #include "chart/settings.h"
-#include "layout/afresh.h"
-#include "layout/layout_state.h"
-#include "layout/make_pretty.h"
+#include "layout/engine/layout_state.h"
+#include "layout/engine/make_pretty.h"
+#include "layout/tree/afresh.h"
 #include "cli/cli_common.h"
 #include "cli/cli_settings.h"
 
