@@ -7,9 +7,9 @@
 
 #include "chart/settings.h"
 #include "files/org_split.h"
-#include "layout/afresh.h"
-#include "layout/layout_state.h"
-#include "layout/make_pretty.h"
+#include "layout/engine/layout_state.h"
+#include "layout/engine/make_pretty.h"
+#include "layout/tree/afresh.h"
 #include "cli/cli_common.h"
 #include "cli/cli_settings.h"
 #include "cli/cli_split.h"

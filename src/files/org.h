@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "chart/chart.h"
-#include "layout/tree_layout.h"
+#include "layout/tree/tree_layout.h"
 
 struct org_person {
     std::vector<std::string> label;  // its lines, top first, UTF-8; blanks around a line and empty lines are left out

@@ -6,7 +6,7 @@
 
 #include "files/label_rules.h"
 #include "files/org.h"
-#include "layout/tree_layout.h"
+#include "layout/tree/tree_layout.h"
 
 namespace {
 

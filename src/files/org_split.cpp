@@ -10,7 +10,7 @@
 #include <deque>
 
 #include "files/chart_set.h"
-#include "layout/afresh.h"
+#include "layout/tree/afresh.h"
 #include "platform/cp437.h"
 
 namespace {

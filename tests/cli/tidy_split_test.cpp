@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "chart/chart.h"
-#include "layout/tree_layout.h"
+#include "layout/tree/tree_layout.h"
 #include "print/export.h"
 #include "print/set_page_reader.h"
 #include "support/cli_runner.h"
