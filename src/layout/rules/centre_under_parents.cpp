@@ -168,10 +168,11 @@ centred centre_group(layout_work& w, const centring& want, int* extra, int* bott
     int n = p < mid ? mid - p : p - mid;
     if (direction == DIR_RIGHT) *extra = n;
     uint8_t stub = *grid_cell(w.doc, stub_row, p);
-    int widened = 0;
+    int widened = 0, still_marked = 0;
     if (direction == DIR_LEFT && trace_group_from(w.doc, stub_row, p, 0)) {
         // Room at the left edge first: the whole chart moves right.
         int shortfall = shortfall_left(w, n);
+        still_marked = !shortfall;
         if (shortfall && widen_left(w, shortfall)) {
             p += shortfall;
             widened = 1;
@@ -179,7 +180,12 @@ centred centre_group(layout_work& w, const centring& want, int* extra, int* bott
         if (shortfall > *extra) *extra = shortfall;
         if (!scan_boxes(w, *bottom_limit, *right_limit + *extra, bottom_limit, right_limit, 1)) return centred::stopped;
     }
-    if (move_group(w.doc, stub_row, p, n, direction) <= 0) {
+    // The group traced for the room at the left edge is still marked when
+    // the chart was not widened (the box scan writes only row 0 and column
+    // 0, which a trace never reads): it is not traced again.
+    const int moved =
+        still_marked ? move_marked(w.doc, n, direction) : move_group(w.doc, stub_row, p, n, direction);
+    if (moved <= 0) {
         // A chart widened for a move that did not happen goes back.
         if (widened) guard_discard_step(w);
         return centred::not_moved;
