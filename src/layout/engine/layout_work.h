@@ -10,6 +10,7 @@
 
 #include "chart/chart.h"
 #include "layout/engine/box_table.h"
+#include "layout/engine/cell_changes.h"
 #include "layout/engine/chart_hash.h"
 #include "layout/engine/step_guard.h"
 #include "layout/engine/stop_key.h"
@@ -72,6 +73,8 @@ struct layout_work {
     int steps_undone = 0;
     int steps_undone_by_kind[STEP_KINDS] = {};
 
+    // The cells written since each reader last looked.
+    cell_changes changes;
     // What the readers keep from one step to the next.
     step_guard_state guard;
     box_scan_memo scan;

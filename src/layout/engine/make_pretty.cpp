@@ -43,10 +43,28 @@ struct cycle_start {
 
 }  // namespace
 
+namespace {
+
+// The run's notes of the cells it writes are trusted while it runs, unless
+// it checks itself the ways they first were (layout_checks): then every
+// reader compares the whole chart.
+struct open_run {
+    layout_work& w;
+    explicit open_run(layout_work& work) : w(work) {
+        if (!w.checks.reference_scan && !w.checks.reference_guard) w.changes.open_run();
+    }
+    ~open_run() { w.changes.close_run(); }
+    open_run(const open_run&) = delete;
+    open_run& operator=(const open_run&) = delete;
+};
+
+}  // namespace
+
 int layout_chart(layout_work& w) {
     w.cycles = 0;
     clear_step_counts(w);
     w.last_end = layout_end::stopped;
+    open_run run(w);
     step_guard_session guard(w);
     int bottom = 1, right = 1;
     if (!scan_boxes(w, w.doc.rows, w.doc.cols, &bottom, &right, 1)) return 0;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -103,17 +104,26 @@ public:
 
     chart_shape shape() { return read_shape_of(block_, room_); }
 
-    void put_back(chart& doc) const {
-        for (int r = 1; r <= block_.rows; ++r)
-            std::copy(block_.at(r, 1), block_.at(r, 1) + block_.cols, doc.cell(r, 1));
+    void put_back(chart& doc, const written_rows* written) const {
+        if (!written || written->everything()) {
+            for (int r = 1; r <= block_.rows; ++r)
+                std::copy(block_.at(r, 1), block_.at(r, 1) + block_.cols, doc.cell(r, 1));
+            return;
+        }
+        for (int i = 0; i < written->count(); ++i) {
+            const int r = written->row(i);
+            if (r > block_.rows) continue;
+            const int first = std::max(written->first(r), 1), last = std::min(written->last(r), block_.cols);
+            if (first <= last) std::copy(block_.at(r, first), block_.at(r, last) + 1, doc.cell(r, first));
+        }
     }
 
     // With `same` the shape must stay exactly, loose ends as many as before.
-    int step_kept(const chart& doc, bool same = false) {
+    int step_kept(const chart& doc, const written_rows* written, bool same = false) {
         if (!same_size(doc)) return 0;
         if (!indexed_) return whole_reading_kept(doc, same);
         const arms_view before = {block_}, after = {chart_cells(doc)};
-        if (!changed_cells(doc, before, after)) return 1;
+        if (!changed_cells(doc, before, after, written)) return 1;
         const rect& changed = changes_.bound;
         std::vector<size_t> gone;  // corners whose search may have read a changed cell
         for (size_t i = 0; i < corners_.size(); ++i)
@@ -180,8 +190,23 @@ private:
         rect bound;
     };
 
-    // The cells that differ, into changes_; 0 when none do.
-    int changed_cells(const chart& doc, const arms_view& before, const arms_view& after) {
+    // The cells that differ, into changes_; 0 when none do. Only the
+    // written rows are compared when they are given.
+    int changed_cells(const chart& doc, const arms_view& before, const arms_view& after,
+                      const written_rows* written) {
+        if (written && !written->everything()) {
+            const int any = changed_written_cells(before, after, *written);
+#ifndef NDEBUG
+            // Every cell the step changed was noted as written.
+            changes noted = changes_;
+            const int all = changed_cells(doc, before, after, nullptr);
+            assert(all == any && (!any || (noted.rows == changes_.rows && noted.bound.top == changes_.bound.top &&
+                                           noted.bound.left == changes_.bound.left &&
+                                           noted.bound.bottom == changes_.bound.bottom &&
+                                           noted.bound.right == changes_.bound.right)));
+#endif
+            return any;
+        }
         take_scratch_column(doc);
         if (same_block(before.block, after.block)) return 0;
         const int cols = before.block.cols;
@@ -213,6 +238,31 @@ private:
         }
         return any;
     }
+    // The cells that differ among those written, into changes_.
+    int changed_written_cells(const arms_view& before, const arms_view& after, const written_rows& written) {
+        changes_.rows.assign(static_cast<size_t>(before.block.rows + 2), {0, 0});
+        rect& d = changes_.bound;
+        int any = 0;
+        for (int i = 0; i < written.count(); ++i) {
+            const int r = written.row(i);
+            if (r > before.block.rows) continue;
+            int first = std::max(written.first(r), 1), last = std::min(written.last(r), before.block.cols);
+            const uint8_t* a = before.block.at(r, 0);
+            const uint8_t* b = after.block.at(r, 0);
+            while (first <= last && a[first] == b[first]) ++first;
+            while (last >= first && a[last] == b[last]) --last;
+            if (first > last) continue;
+            changes_.rows[static_cast<size_t>(r)] = {first, last};
+            if (!any) d = {r, first, r, last};
+            d.top = std::min(d.top, r);
+            d.bottom = std::max(d.bottom, r);
+            d.left = std::min(d.left, first);
+            d.right = std::max(d.right, last);
+            any = 1;
+        }
+        return any;
+    }
+
     // Per row, the columns within one cell of a changed cell (a few more
     // at most): each cell once.
     std::vector<rect> rows_near_change() const {
@@ -593,8 +643,10 @@ int shape_model::current(const chart& doc) { return s_->current(doc); }
 
 chart_shape shape_model::shape() { return s_->shape(); }
 
-int shape_model::step_kept(const chart& doc) { return s_->step_kept(doc); }
+int shape_model::step_kept(const chart& doc, const written_rows* written) { return s_->step_kept(doc, written); }
 
-int shape_model::follow_same_shape(const chart& doc) { return s_->step_kept(doc, true); }
+int shape_model::follow_same_shape(const chart& doc, const written_rows* written) {
+    return s_->step_kept(doc, written, true);
+}
 
-void shape_model::put_back(chart& doc) const { s_->put_back(doc); }
+void shape_model::put_back(chart& doc, const written_rows* written) const { s_->put_back(doc, written); }

@@ -11,6 +11,7 @@
 
 #include "chart/chart.h"
 #include "chart/chart_shape.h"
+#include "layout/engine/cell_changes.h"
 
 // One run's model; the chart it follows is given to each call.
 class shape_model {
@@ -30,12 +31,15 @@ public:
     // The chart's cells are the model's changed by one step: 1 when the
     // shape is kept (the same boxes, networks and text outside boxes, no
     // more loose ends), and the model then follows the chart; 0 and it stays.
-    int step_kept(const chart& doc);
+    // With the rows written since the model last followed the chart, only
+    // they are compared (every other cell is the model's); without, all.
+    int step_kept(const chart& doc, const written_rows* written = nullptr);
     // The same for a change whose shape must stay exactly, loose ends
     // included: 1 and the model follows the chart, or 0 and it stays.
-    int follow_same_shape(const chart& doc);
-    // The chart's rows and columns (from 1) back as the model holds them.
-    void put_back(chart& doc) const;
+    int follow_same_shape(const chart& doc, const written_rows* written = nullptr);
+    // The chart's rows and columns (from 1) back as the model holds them:
+    // only the rows written, when they are given.
+    void put_back(chart& doc, const written_rows* written = nullptr) const;
 
 private:
     class state;

@@ -103,7 +103,7 @@ int widen_left(layout_work& w, int n) {
     return shift_right(w, n);
 }
 
-void join_grid_cell(chart& doc, int row, int col) { join_cell(doc, row, col, 0); }
+void join_grid_cell(layout_work& w, int row, int col) { join_layout_cell(w, row, col, 0); }
 
 // A centring that would have broken the chart, by the box and what it asked.
 struct taken_back {
@@ -139,10 +139,10 @@ void trim_loose_line_end(layout_work& w, int row, int col) {
         int answered = answered_arms(w, row, col);
         int step = !answered ? 0 : answered == (own & ARM_RIGHT) ? 1 : answered == (own & ARM_LEFT) ? -1 : 0;
         if (!step) return;
-        *grid_cell(w.doc, row, col) = 0x20;
+        put_cell(w, row, col, 0x20);
         col += step;
         if (layout_class(w.doc, row, col) & VERTICAL_ARMS) {
-            join_grid_cell(w.doc, row, col);
+            join_grid_cell(w, row, col);
             return;
         }
     }
@@ -184,7 +184,7 @@ centred centre_group(layout_work& w, const centring& want, int* extra, int* bott
     // the chart was not widened (the box scan writes only row 0 and column
     // 0, which a trace never reads): it is not traced again.
     const int moved =
-        still_marked ? move_marked(w.doc, n, direction) : move_group(w.doc, stub_row, p, n, direction);
+        still_marked ? move_layout_marked(w, n, direction) : move_layout_group(w, stub_row, p, n, direction);
     if (moved <= 0) {
         // A chart widened for a move that did not happen goes back.
         if (widened) guard_discard_step(w);
@@ -199,10 +199,10 @@ centred centre_group(layout_work& w, const centring& want, int* extra, int* bott
     }
     if (went != p) w.changed = 1;
     // The parent's line keeps its cell; the line it meets gets its arm back there.
-    *grid_cell(w.doc, stub_row, went) = 0x20;
-    *grid_cell(w.doc, stub_row, p) = stub;
-    join_grid_cell(w.doc, want.anchor, went);
-    join_grid_cell(w.doc, want.anchor, p);
+    put_cell(w, stub_row, went, 0x20);
+    put_cell(w, stub_row, p, stub);
+    join_grid_cell(w, want.anchor, went);
+    join_grid_cell(w, want.anchor, p);
     trim_loose_line_end(w, want.anchor, went);
     return centred::moved;
 }

@@ -1,6 +1,7 @@
 // The boundary of a box and the sideways row shifts: see shift_sideways.h.
 #include "layout/rules/shift_sideways.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "chart/grid.h"
@@ -165,6 +166,7 @@ int shift_right(layout_work& w, int n) {
             std::memmove(grid_cell(w.doc, r, first + n), grid_cell(w.doc, r, first), static_cast<size_t>(last - first + 1));
         uint8_t fill = *grid_cell(w.doc, r, 0);
         for (int c = first; c < first + n && c <= w.doc.cols; ++c) *grid_cell(w.doc, r, c) = fill;
+        note_written(w, r, first, std::max(last + n, first + n - 1));
     }
     return 1;
 }
@@ -185,6 +187,7 @@ int shift_left(layout_work& w, int n) {
         std::memmove(grid_cell(w.doc, r, first - n), grid_cell(w.doc, r, first),
                      static_cast<size_t>(w.doc.cols - first + 1));
         std::memset(grid_cell(w.doc, r, w.doc.cols - n + 1), 0x20, static_cast<size_t>(n));
+        note_written(w, r, first - n, w.doc.cols);
     }
     return 1;
 }
