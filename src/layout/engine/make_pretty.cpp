@@ -34,6 +34,16 @@ int run_stages(layout_work& w, stage_time when, int* bottom, int* right) {
     return 1;
 }
 
+// The hash of the chart's cells, reading again only the rows written since
+// it was last worked out.
+uint64_t cycle_hash(layout_work& w) {
+    const uint64_t h = w.hashes.hash(w.doc, w.changes.everything(change_reader::cycle_hash)
+                                                 ? nullptr
+                                                 : &w.changes.since(change_reader::cycle_hash));
+    w.changes.looked(change_reader::cycle_hash);
+    return h;
+}
+
 // The chart and the limits as a cycle found them.
 struct cycle_start {
     uint64_t cells;
@@ -73,10 +83,6 @@ int layout_chart(layout_work& w) {
     std::vector<cycle_start> seen;
     std::optional<cycle_start> last_of_loop;
     long loop_cycles_left = 0;
-    // The chart the first cycle starts from is hashed only once that cycle
-    // has changed it: a first cycle that leaves every cell as it was has
-    // settled, whatever the hash. Nothing is seen before it to compare with.
-    std::optional<chart> first_start;
     for (;;) {
         // Tested before every cycle, so the first always runs and a cycle
         // is never cut short.
@@ -84,8 +90,7 @@ int layout_chart(layout_work& w) {
             w.last_end = layout_end::time_limit;
             return 1;
         }
-        cycle_start now = {w.cycles == 0 ? 0 : w.hashes.hash(w.doc), bottom, right};
-        if (w.cycles == 0) first_start = w.doc;
+        cycle_start now = {cycle_hash(w), bottom, right};
         if (last_of_loop && (now == *last_of_loop || loop_cycles_left-- <= 0)) {
             w.last_end = layout_end::repeating;
             return 1;
@@ -107,18 +112,10 @@ int layout_chart(layout_work& w) {
         w.changed = 0;
         ++w.cycles;
         if (!run_stages(w, stage_time::each_cycle, &bottom, &right)) return 0;
-        if (first_start) {
-            if (same_hashed_cells(*first_start, w.doc)) {
-                w.last_end = layout_end::settled;
-                return 1;
-            }
-            now.cells = seen.back().cells = w.hashes.hash(*first_start);
-            first_start.reset();
-        }
         // Settled once a whole cycle leaves every cell as it was (a cycle
         // that only shortened connectors leaves the flag clear, yet a
         // second run would go on from its result).
-        if (w.hashes.hash(w.doc) == now.cells) {
+        if (cycle_hash(w) == now.cells) {
             w.last_end = layout_end::settled;
             return 1;
         }

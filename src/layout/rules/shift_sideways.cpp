@@ -18,17 +18,17 @@ inline int slot_in_use(const layout_work& w, int slot) {
 // The first non-blank column of the row from col on, or the last column when
 // there is none.
 int first_non_blank(layout_work& w, int row, int col) {
-    for (int c = col < 1 ? 1 : col; c <= w.doc.cols; ++c)
+    if (col < 1) col = 1;
+    const int first = w.ends.first(w.doc, w.changes, row);
+    if (!first || col > w.ends.last(w.doc, w.changes, row)) return w.doc.cols;
+    if (col <= first) return first;
+    for (int c = col; c <= w.doc.cols; ++c)
         if (!is_blank_code(*grid_cell(w.doc, row, c))) return c;
     return w.doc.cols;
 }
 
 // The last non-blank column of the row, 0 for a blank row.
-int last_non_blank(layout_work& w, int row) {
-    for (int c = w.doc.cols; c >= 1; --c)
-        if (!is_blank_code(*grid_cell(w.doc, row, c))) return c;
-    return 0;
-}
+int last_non_blank(layout_work& w, int row) { return w.ends.last(w.doc, w.changes, row); }
 
 // The lowest slot whose box has its bottom border on row and spans col.
 int box_with_bottom_at(layout_work& w, int row, int col) {
