@@ -13,8 +13,8 @@
 
 #include "chart/grid_size.h"
 
-enum class change_reader { step_check, box_scan, cycle_hash, walk_key, row_ends };
-enum { CHANGE_READERS = 5 };
+enum class change_reader { step_check, box_scan, cycle_hash, walk_key, row_ends, failed_moves };
+enum { CHANGE_READERS = 6 };
 
 // One reader's written rows: per row the first and last column (first 0:
 // none), and the rows in the order they were first written.

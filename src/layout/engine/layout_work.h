@@ -12,6 +12,7 @@
 #include "layout/engine/box_table.h"
 #include "layout/engine/cell_changes.h"
 #include "layout/engine/chart_hash.h"
+#include "layout/engine/failed_moves.h"
 #include "layout/engine/row_ends.h"
 #include "layout/engine/step_guard.h"
 #include "layout/engine/stop_key.h"
@@ -81,4 +82,5 @@ struct layout_work {
     box_scan_memo scan;
     chart_hash_cache hashes;
     row_ends ends;
+    failed_moves failed;
 };

@@ -169,7 +169,10 @@ centred centre_group(layout_work& w, const centring& want, int* extra, int* bott
     if (direction == DIR_RIGHT) *extra = n;
     uint8_t stub = *grid_cell(w.doc, stub_row, p);
     int widened = 0, still_marked = 0;
-    if (direction == DIR_LEFT && trace_group_from(w.doc, stub_row, p, 0)) {
+    // A move that found no room before, and none of whose cells was
+    // written since, finds none again: its group is marked as it was.
+    const int known_to_fail = w.failed.known(w.doc, w.changes, stub_row, p, n, direction);
+    if (direction == DIR_LEFT && (known_to_fail || trace_group_from(w.doc, stub_row, p, 0))) {
         // Room at the left edge first: the whole chart moves right.
         int shortfall = shortfall_left(w, n);
         still_marked = !shortfall;
@@ -183,8 +186,13 @@ centred centre_group(layout_work& w, const centring& want, int* extra, int* bott
     // The group traced for the room at the left edge is still marked when
     // the chart was not widened (the box scan writes only row 0 and column
     // 0, which a trace never reads): it is not traced again.
-    const int moved =
-        still_marked ? move_layout_marked(w, n, direction) : move_layout_group(w, stub_row, p, n, direction);
+    int moved = 0;
+    if (known_to_fail && (still_marked || direction == DIR_RIGHT)) {
+        moved = 0;
+    } else {
+        moved = still_marked ? move_layout_marked(w, n, direction) : move_layout_group(w, stub_row, p, n, direction);
+        if (moved == 0 && (still_marked || direction == DIR_RIGHT)) w.failed.add(w.doc, w.changes, stub_row, p, n, direction);
+    }
     if (moved <= 0) {
         // A chart widened for a move that did not happen goes back.
         if (widened) guard_discard_step(w);
