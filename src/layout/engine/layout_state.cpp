@@ -7,6 +7,7 @@
 #include "chart/joins.h"
 #include "chart/moves.h"
 #include "chart/settings.h"
+#include "layout/engine/step_guard.h"
 
 int layout_setting(const chart& doc, int entry) {
     const setting_entry& e = doc.settings[entry];
@@ -69,12 +70,18 @@ void note_moved_region(layout_work& w, int k, int direction) {
 
 int move_layout_group(layout_work& w, int row, int col, int count, int direction) {
     const int k = move_group(w.doc, row, col, count, direction);
-    if (k > 0) note_moved_region(w, k, direction);
+    if (k > 0) {
+        note_moved_region(w, k, direction);
+        guard_region_moved(w, k, direction);
+    }
     return k;
 }
 
 int move_layout_marked(layout_work& w, int count, int direction) {
     const int k = move_marked(w.doc, count, direction);
-    if (k > 0) note_moved_region(w, k, direction);
+    if (k > 0) {
+        note_moved_region(w, k, direction);
+        guard_region_moved(w, k, direction);
+    }
     return k;
 }

@@ -152,9 +152,31 @@ void guard_begin_step(layout_work& w) {
     std::memcpy(g.boxes, w.boxes, sizeof w.boxes);
     g.changed = w.changed;
     g.discard = 0;
+    g.region_moves = 0;
 }
 
 void guard_discard_step(layout_work& w) { w.guard.discard = 1; }
+
+void guard_region_moved(layout_work& w, region_move move) {
+    step_guard_state& g = w.guard;
+    if (g.depth == 0 || g.region_moves++ > 0) return;
+    g.moved = std::move(move);
+}
+
+void guard_region_moved(layout_work& w, int k, int direction) {
+    step_guard_state& g = w.guard;
+    if (g.depth == 0 || g.region_moves++ > 0) return;
+    static const int step_row[4] = {-1, 0, 1, 0}, step_col[4] = {0, 1, 0, -1};
+    const chart& doc = w.doc;
+    region_move& m = g.moved;
+    m.rows_down = step_row[direction] * k;
+    m.cols_right = step_col[direction] * k;
+    m.spans.clear();
+    int r = 1;
+    while (r <= doc.rows && doc.spans[r].first == 0) ++r;
+    m.top = r;
+    for (; r <= doc.rows && doc.spans[r].first != 0; ++r) m.spans.emplace_back(doc.spans[r].first, doc.spans[r].last);
+}
 
 int guard_end_step(layout_work& w, step_kind kind) {
     step_guard_state& g = w.guard;
@@ -165,7 +187,9 @@ int guard_end_step(layout_work& w, step_kind kind) {
         kept = 0;
     else if (quick_check(w) && !g.known_shape) {
         // A step that left the chart's rows as they were is kept.
-        kept = g.model.step_kept(doc, written_since_model(w));
+        const written_rows* written = written_since_model(w);
+        kept = written && g.region_moves == 1 ? g.model.moved_step_kept(doc, *written, g.moved)
+                                              : g.model.step_kept(doc, written);
         if (kept) model_follows(w);
     } else if (std::memcmp(g.grid.data(), doc.cells.data(), grid_bytes(doc)) != 0)
         kept = step_kept(w);

@@ -7,6 +7,7 @@
 #include "chart/grid.h"
 #include "chart/trace_group.h"
 #include "layout/engine/layout_state.h"
+#include "layout/engine/step_guard.h"
 #include "layout/engine/structure.h"
 
 namespace {
@@ -158,6 +159,15 @@ int shift_right(layout_work& w, int n) {
         if (w.doc.cols - last < n) return 0;
         lasts[r] = static_cast<int16_t>(last);
     }
+    // Each marked row's cells from its boundary to its last moved whole.
+    region_move moved;
+    moved.top = 1;
+    moved.cols_right = n;
+    for (int r = 1; r <= w.doc.rows; ++r) {
+        const int first = w.doc.spans[r].first, last = lasts[r];
+        moved.spans.emplace_back(first > 0 && last > 0 ? first : 1, first > 0 && last > 0 ? last : 0);
+    }
+    guard_region_moved(w, std::move(moved));
     for (int r = 1; r <= w.doc.rows; ++r) {
         w.doc.spans[r].last = lasts[r];
         int first = w.doc.spans[r].first, last = lasts[r];
@@ -181,6 +191,11 @@ int shift_left(layout_work& w, int n) {
             if (layout_class(w.doc, end, c) & TEXT_OR_VERTICAL) return 0;
     }
     if (end == 1) return 0;  // nothing marked from row 1
+    region_move moved;
+    moved.top = 1;
+    moved.cols_right = -n;
+    for (int r = 1; r < end; ++r) moved.spans.emplace_back(w.doc.spans[r].first, w.doc.cols);
+    guard_region_moved(w, std::move(moved));
     for (int r = 1; r < end; ++r) {
         int first = w.doc.spans[r].first;
         w.doc.spans[r].last = static_cast<int16_t>(w.doc.cols);
