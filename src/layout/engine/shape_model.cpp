@@ -334,6 +334,7 @@ public:
         if (!indexed_) return whole_reading_kept(doc, same);
         const arms_view before = {block_}, after = {chart_cells(doc)};
         if (!changed_cells(doc, before, after, written)) return 1;
+        if (arms_stay(before, after)) return words_kept(doc, before, after);
         const rect& changed = changes_.bound;
         std::vector<size_t> gone;  // corners whose search may have read a changed cell
         for (size_t i = 0; i < corners_.size(); ++i)
@@ -696,6 +697,60 @@ public:
     }
 
 private:
+    // No changed cell has arms before or after: every search, line network
+    // and loose end reads the same, as they read arms only.
+    int arms_stay(const arms_view& before, const arms_view& after) const {
+        const rect& d = changes_.bound;
+        for (int r = d.top; r <= d.bottom; ++r) {
+            auto [first, last] = changes_.rows[static_cast<size_t>(r)];
+            for (int c = first; first && c <= last; ++c) {
+                const uint8_t was = before.code(r, c), now = after.code(r, c);
+                if (was != now && ((char_class[was] | char_class[now]) & ARMS_MASK)) return 0;
+            }
+        }
+        return 1;
+    }
+    // Then the shape is kept when the boxes that hold changed cells keep
+    // their words and the text outside boxes stays the same; the boxes and
+    // lines are as they were.
+    int words_kept(const chart& doc, const arms_view& before, const arms_view& after) {
+        const rect& d = changes_.bound;
+        std::vector<size_t> holding;  // the boxes whose inside meets the changed rows' bound
+        for (size_t i = 0; i < corners_.size(); ++i) {
+            const corner& k = corners_[i];
+            if (k.boxed && rect{k.box.top + 1, k.box.left + 1, k.box.bottom - 1, k.box.right - 1}.meets(d))
+                holding.push_back(i);
+        }
+        std::vector<char> touched(holding.size(), 0);
+        text_counts counts{};
+        for (int r = d.top; r <= d.bottom; ++r) {
+            auto [first, last] = changes_.rows[static_cast<size_t>(r)];
+            for (int c = first; first && c <= last; ++c) {
+                const uint8_t was = before.code(r, c), now = after.code(r, c);
+                if (was == now) continue;
+                size_t j = 0;
+                for (; j < holding.size(); ++j) {
+                    const shape_box& b = corners_[holding[j]].box;
+                    if (b.top < r && r < b.bottom && b.left < c && c < b.right) break;
+                }
+                if (j < holding.size()) {
+                    touched[j] = 1;
+                    continue;
+                }
+                if (char_class[now] & CC_TEXT) ++counts[now];
+                if (char_class[was] & CC_TEXT) --counts[was];
+            }
+        }
+        if (!std::all_of(counts.begin(), counts.end(), [](long n) { return n == 0; })) return 0;
+        for (size_t j = 0; j < holding.size(); ++j) {
+            if (!touched[j]) continue;
+            const corner& k = corners_[holding[j]];
+            if (keys_.number_of(box_key(after.block, k.box)) != k.key) return 0;
+        }
+        follow(doc, {}, {});
+        return 1;
+    }
+
     // The boxes of the cells searched again in place of those they had, and
     // the boxes that moved with the region at their new places.
     int swap_moved_boxes(const std::vector<size_t>& gone, const std::vector<size_t>& moved,
