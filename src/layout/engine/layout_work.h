@@ -65,6 +65,8 @@ struct layout_work {
 
     // Slots 1 to 700; slot 0 is never used.
     box_slot boxes[BOX_TABLE_SLOTS + 1] = {};
+    // The last slot a scan of the run has filled: those after it are free.
+    int box_slots_filled = 0;
     // Set by the layout primitives when they move something; a cycle that
     // ends with it set is followed by another.
     int16_t changed = 0;

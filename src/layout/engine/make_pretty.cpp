@@ -61,7 +61,14 @@ namespace {
 struct open_run {
     layout_work& w;
     explicit open_run(layout_work& work) : w(work) {
-        if (!w.checks.reference_scan && !w.checks.reference_guard) w.changes.open_run();
+        if (w.checks.reference_scan || w.checks.reference_guard) return;
+        w.changes.open_run();
+        // The slots after the last that holds anything are free from the start.
+        w.box_slots_filled = 0;
+        for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) {
+            const box_slot& b = w.boxes[i];
+            if (b.top || b.left || b.bottom || b.right || b.done) w.box_slots_filled = i;
+        }
     }
     ~open_run() { w.changes.close_run(); }
     open_run(const open_run&) = delete;

@@ -334,7 +334,10 @@ public:
         if (!indexed_) return whole_reading_kept(doc, same);
         const arms_view before = {block_}, after = {chart_cells(doc)};
         if (!changed_cells(doc, before, after, written)) return 1;
-        if (arms_stay(before, after)) return words_kept(doc, before, after);
+        if (arms_stay(before, after)) {
+            const int kept = words_kept(doc, before, after);
+            if (kept >= 0) return kept;
+        }
         const rect& changed = changes_.bound;
         std::vector<size_t> gone;  // corners whose search may have read a changed cell
         for (size_t i = 0; i < corners_.size(); ++i)
@@ -710,9 +713,10 @@ private:
         }
         return 1;
     }
-    // Then the shape is kept when the boxes that hold changed cells keep
-    // their words and the text outside boxes stays the same; the boxes and
-    // lines are as they were.
+    // Then, when the boxes that hold changed cells keep their words, the
+    // shape is kept as the text outside boxes stays the same: the boxes and
+    // lines are as they were. -1 when a box's words changed: boxes of one
+    // size may have traded them, which only the whole check tells.
     int words_kept(const chart& doc, const arms_view& before, const arms_view& after) {
         const rect& d = changes_.bound;
         std::vector<size_t> holding;  // the boxes whose inside meets the changed rows' bound
@@ -741,12 +745,12 @@ private:
                 if (char_class[was] & CC_TEXT) --counts[was];
             }
         }
-        if (!std::all_of(counts.begin(), counts.end(), [](long n) { return n == 0; })) return 0;
         for (size_t j = 0; j < holding.size(); ++j) {
             if (!touched[j]) continue;
             const corner& k = corners_[holding[j]];
-            if (keys_.number_of(box_key(after.block, k.box)) != k.key) return 0;
+            if (keys_.number_of(box_key(after.block, k.box)) != k.key) return -1;
         }
+        if (!std::all_of(counts.begin(), counts.end(), [](long n) { return n == 0; })) return 0;
         follow(doc, {}, {});
         return 1;
     }

@@ -21,12 +21,20 @@ inline int in_chart(const chart& doc, int row, int col) {
 }
 inline int slot_used(const box_slot& slot) { return slot.top >= 1; }
 
+// The slots that can be in use: in a run, none past the last a scan has
+// filled (the steps that take a table back put back one the run had).
+inline int slots_to_read(const layout_work& w) {
+    return w.changes.in_run() ? std::min<int>(w.box_slots_filled, BOX_TABLE_SLOTS) : BOX_TABLE_SLOTS;
+}
+inline void filled_slot(layout_work& w, int slot) { w.box_slots_filled = std::max(w.box_slots_filled, slot); }
+
 }  // namespace
 
 int scan_boxes(layout_work& w, int rows, int columns, int* bottom_limit, int* right_limit, int clear_done) {
     if (!find_boxes(w, rows, columns, clear_done)) return 0;
     count_box_tops(w);
-    for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) {
+    const int slots = slots_to_read(w);
+    for (int i = 1; i <= slots; ++i) {
         const box_slot& slot = w.boxes[i];
         if (!slot_used(slot)) continue;
         if (slot.bottom > *bottom_limit) *bottom_limit = slot.bottom;
@@ -388,6 +396,7 @@ int quick_scan(layout_work& w, int rows, int columns) {
         before[static_cast<size_t>(rows) + 1] = index.next_free - 1;
     }
     index.finish();
+    filled_slot(w, index.next_free - 1);
     if (result) {
         last.rows = rows;
         last.columns = columns;
@@ -403,7 +412,9 @@ int quick_scan(layout_work& w, int rows, int columns) {
 
 int find_boxes(layout_work& w, int rows, int columns, int clear_done) {
     stop_check_at_once(w.watch);
-    for (box_slot& slot : w.boxes) {
+    const int slots = slots_to_read(w);
+    for (int i = 0; i <= slots; ++i) {
+        box_slot& slot = w.boxes[i];
         slot.top = slot.left = slot.bottom = slot.right = 0;
         if (clear_done) slot.done = 0;
     }
@@ -443,6 +454,7 @@ int enter_box(layout_work& w, int row, int col) {
         free_slot.left = box.left;
         free_slot.bottom = box.bottom;
         free_slot.right = box.right;
+        filled_slot(w, i);
         return i;
     }
     return 0;
@@ -459,9 +471,10 @@ int box_containing(const layout_work& w, int row, int col) {
 int count_box_tops(layout_work& w) {
     chart& doc = w.doc;
     for (int r = 0; r <= doc.rows; ++r) *doc.cell(r, 0) = 0;
-    for (int c = 0; c <= doc.cols; ++c) *doc.cell(0, c) = 0;
+    std::memset(doc.cell(0, 0), 0, static_cast<size_t>(doc.cols) + 1);
     int used = 0;
-    for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) {
+    const int slots = slots_to_read(w);
+    for (int i = 1; i <= slots; ++i) {
         const box_slot& slot = w.boxes[i];
         if (!slot_used(slot)) continue;
         ++used;
