@@ -1,5 +1,5 @@
 // Reading back the HTML page of a set of charts: see set_page_reader.h.
-#include "print/set_page_reader.h"
+#include "support/set_page_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "layout/rules/centre_bottom_lines.h"
 #include "layout/rules/centre_side_lines.h"
 #include "layout/rules/line_moves.h"
-#include "layout_fixture.h"
+#include "layout/layout_fixture.h"
 
 namespace {
 

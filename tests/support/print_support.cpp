@@ -1,5 +1,5 @@
 // Printer definitions for the printing tests: see print_support.h.
-#include "print/print_support.h"
+#include "support/print_support.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,5 +1,5 @@
 // The layout's guarantees as the structure reader sees them: see chart_guarantees.h.
-#include "layout/chart_guarantees.h"
+#include "support/chart_guarantees.h"
 
 #include <algorithm>
 #include <sstream>

@@ -1,5 +1,5 @@
 // Chart file bytes and the fence around a load.
-#include "files/chart_bytes.h"
+#include "support/chart_bytes.h"
 
 #include <cstdio>
 

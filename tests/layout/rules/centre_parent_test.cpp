@@ -6,7 +6,7 @@
 #include <string>
 
 #include "chart/chart.h"
-#include "layout_fixture.h"
+#include "layout/layout_fixture.h"
 
 namespace {
 

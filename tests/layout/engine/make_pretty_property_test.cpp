@@ -11,9 +11,9 @@
 #include <string>
 
 #include "chart/grid.h"
-#include "layout/chart_guarantees.h"
+#include "support/chart_guarantees.h"
 #include "layout/engine/make_pretty.h"
-#include "layout_fixture.h"
+#include "layout/layout_fixture.h"
 #include "support/org_chart_generator.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "chart/chart.h"
-#include "chart_maker.h"
+#include "support/chart_maker.h"
 #include "layout/engine/make_pretty.h"
 #include "layout/rules/centre_bottom_lines.h"
 #include "layout/rules/centre_side_lines.h"
@@ -15,7 +15,7 @@
 #include "layout/rules/even_box_gaps.h"
 #include "layout/rules/even_line_lengths.h"
 #include "layout/rules/justify_boxes.h"
-#include "layout_fixture.h"
+#include "layout/layout_fixture.h"
 #include "platform/devices.h"
 #include "platform/headless.h"
 #include "ui/work_observer.h"

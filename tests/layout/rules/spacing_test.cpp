@@ -8,7 +8,7 @@
 
 #include "chart/chart.h"
 #include "layout/rules/even_box_gaps.h"
-#include "layout_fixture.h"
+#include "layout/layout_fixture.h"
 
 namespace {
 

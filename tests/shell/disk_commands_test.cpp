@@ -10,7 +10,7 @@
 #include "chart/grid.h"
 #include "chart/settings.h"
 #include "chart/titles.h"
-#include "files/chart_bytes.h"
+#include "support/chart_bytes.h"
 #include "files/file_names.h"
 #include "platform/key_codes.h"
 #include "shell/disk_ops.h"

@@ -7,14 +7,14 @@
 
 #include "chart/grid.h"
 #include "files/chart_file.h"
-#include "layout/chart_guarantees.h"
+#include "support/chart_guarantees.h"
 #include "layout/engine/make_pretty.h"
 #include "layout/engine/step_guard.h"
 #include "layout/rules/centre_bottom_lines.h"
 #include "layout/rules/centre_top_lines.h"
 #include "layout/rules/centre_under_parents.h"
 #include "layout/rules/justify_boxes.h"
-#include "layout_fixture.h"
+#include "layout/layout_fixture.h"
 
 namespace {
 
