@@ -15,8 +15,10 @@
 //              `tidy` names its options, without the dashes
 //              ("columns-between-boxes: 0", "branch-line: left",
 //              "centre-lines: no"), and "text-margin: N" for the box text
-//              margin of the settings page. The value is put into the chart
-//              as it is, past its range too, as a chart file may hold it.
+//              margin of the settings page. A choice is its word or its
+//              number (branch-line: 2 is right); the value is put into the
+//              chart as it is, past its range too, as a chart file may
+//              hold it.
 //   stage:     the stage by its name in the stage table
 //              (layout/engine/layout_stages.cpp: "even box gaps", ...), run
 //              once after a box scan of the whole chart, and only when the
@@ -99,14 +101,15 @@ std::string apply_setting(chart& c, const std::string& line) {
     if (it == names.end()) return "no setting is named " + m[1].str();
     const std::string value = m[2];
     int v = -1;
-    if (it->second.words) {
+    if (std::regex_match(value, std::regex("-?[0-9]+"))) {
+        v = std::stoi(value);  // a choice too, as the chart file holds it
+    } else if (it->second.words) {
         for (int i = 0; it->second.words[i]; ++i)
             if (value == it->second.words[i] || (value == "center" && std::string(it->second.words[i]) == "centre"))
                 v = i;
         if (v < 0) return m[1].str() + " takes no value " + value;
     } else {
-        if (!std::regex_match(value, std::regex("-?[0-9]+"))) return m[1].str() + " is a number: " + value;
-        v = std::stoi(value);
+        return m[1].str() + " is a number: " + value;
     }
     c.settings[it->second.entry].value = static_cast<int16_t>(v);
     return "";
