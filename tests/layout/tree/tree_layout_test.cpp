@@ -437,6 +437,108 @@ const picture_case picture_cases[] = {
      "┌─┴─┐   ┌─┴─┐   ┌─┴─┐   ┌─┴─┐   ┌─┴─┐   ┌─┴─┐   ┌─┴─┐   ┌─┴─┐\n"
      "│ a │   │ b │   │ c │   │ d │   │ e │   │ f │   │ g │   │ h │\n"
      "└───┘   └───┘   └───┘   └───┘   └───┘   └───┘   └───┘   └───┘"},
+    {"branch line left on a parent nine columns wide: two inside its left corner, its centre being two columns past that",
+     "Chief\n  Ann\n  Bob\n",
+     {0, 1, 3, 1}, 150, 430,
+     "┌───────┐\n"
+     "│ Chief │\n"
+     "└─┬─────┘\n"
+     "  │ ┌─────┐\n"
+     "  ├─┤ Ann │\n"
+     "  │ └─────┘\n"
+     "  │\n"
+     "  │ ┌─────┐\n"
+     "  └─┤ Bob │\n"
+     "    └─────┘"},
+    {"branch line left on a parent eight columns wide: at its centre, one column past two inside its left corner",
+     "Head\n  Ann\n  Bob\n",
+     {0, 1, 3, 1}, 150, 430,
+     "┌──────┐\n"
+     "│ Head │\n"
+     "└──┬───┘\n"
+     "   │ ┌─────┐\n"
+     "   ├─┤ Ann │\n"
+     "   │ └─────┘\n"
+     "   │\n"
+     "   │ ┌─────┐\n"
+     "   └─┤ Bob │\n"
+     "     └─────┘"},
+    {"branch line right on a parent eight columns wide: two inside its right corner, the leaves on its left",
+     "Head\n  Ann\n  Bob\n",
+     {2, 1, 3, 1}, 150, 430,
+     "   ┌──────┐\n"
+     "   │ Head │\n"
+     "   └────┬─┘\n"
+     "┌─────┐ │\n"
+     "│ Ann ├─┤\n"
+     "└─────┘ │\n"
+     "        │\n"
+     "┌─────┐ │\n"
+     "│ Bob ├─┘\n"
+     "└─────┘"},
+    {"branch line right on a parent seven columns wide: at its centre, two inside the right corner being left of it",
+     "Cyd\n  Ann\n  Bob\n",
+     {2, 1, 3, 1}, 150, 430,
+     "┌─────┐\n"
+     "│ Cyd │\n"
+     "└──┬──┘\n"
+     "   │ ┌─────┐\n"
+     "   ├─┤ Ann │\n"
+     "   │ └─────┘\n"
+     "   │\n"
+     "   │ ┌─────┐\n"
+     "   └─┤ Bob │\n"
+     "     └─────┘"},
+    {"a bus whose drops are an even number of columns apart: the parent's line at its middle",
+     "P\n  A\n    a\n  Bb\n",
+     {1, 1, 3, 1}, 150, 430,
+     "    ┌───┐\n"
+     "    │ P │\n"
+     "    └─┬─┘\n"
+     "      │\n"
+     "  ┌───┴───┐\n"
+     "  │       │\n"
+     "┌─┴─┐   ┌─┴──┐\n"
+     "│ A │   │ Bb │\n"
+     "└─┬─┘   └────┘\n"
+     "  │\n"
+     "┌─┴─┐\n"
+     "│ a │\n"
+     "└───┘"},
+    {"a bus whose drops are an odd number of columns apart: the parent's line at the left of its two middles",
+     "P\n  A\n    a\n  Bbb\n",
+     {1, 1, 3, 1}, 150, 430,
+     "    ┌───┐\n"
+     "    │ P │\n"
+     "    └─┬─┘\n"
+     "      │\n"
+     "  ┌───┴────┐\n"
+     "  │        │\n"
+     "┌─┴─┐   ┌──┴──┐\n"
+     "│ A │   │ Bbb │\n"
+     "└─┬─┘   └─────┘\n"
+     "  │\n"
+     "┌─┴─┐\n"
+     "│ a │\n"
+     "└───┘"},
+    {"two trees exactly as wide as the chart stand side by side",
+     "A\nB\n",
+     {1, 1, 3, 1}, 20, 13,
+     "┌───┐   ┌───┐\n"
+     "│ A │   │ B │\n"
+     "└───┘   └───┘"},
+    {"two trees one column wider than the chart: the second starts a row of its own",
+     "A\nB\n",
+     {1, 1, 3, 1}, 20, 12,
+     "┌───┐\n"
+     "│ A │\n"
+     "└───┘\n"
+     "\n"
+     "\n"
+     "\n"
+     "┌───┐\n"
+     "│ B │\n"
+     "└───┘"},
 };
 
 TEST(TreeLayout, ShapesAsPictures) {
@@ -506,6 +608,36 @@ TEST(TreeLayout, RefusesForestsThatAreNoForests) {
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.error, t.error);
         EXPECT_TRUE(blank_chart(c));
+    }
+}
+
+// A family of leaves may hang on a side line only when the first leaf's
+// branch, at the middle row of its side, is no further below the parent's
+// border than a connector is long: the leaf may not reach up beside its
+// parent. A leaf of three text lines has its middle row two rows below its
+// top, one of one or two text lines one row below.
+TEST(TreeLayout, LeavesHangOnASideLineOnlyWhenTheFirstBranchIsAConnectorBelow) {
+    struct side_line_case {
+        const char* name;
+        std::vector<std::string> first_leaf;
+        int line_length;
+        bool stacked;
+    };
+    const side_line_case cases[] = {
+        {"middle row one below the top, connectors of one cell", {"Ann", "Sales"}, 1, true},
+        {"middle row two below the top, connectors of one cell", {"Ann", "Sales", "North"}, 1, false},
+        {"middle row two below the top, connectors of two cells", {"Ann", "Sales", "North"}, 2, true},
+    };
+    for (const side_line_case& t : cases) {
+        SCOPED_TRACE(t.name);
+        tree_forest forest;
+        forest.boxes = {box_of("Boss", {1, 2}), box_of("Ann"), box_of("Bob")};
+        forest.boxes[1].text = t.first_leaf;
+        forest.roots = {0};
+        chart c = chart_with({1, t.line_length, 3, 1});
+        const tree_result r = lay_out_forest(forest, c, 1, 1);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.layout.stacked[0], t.stacked);
     }
 }
 
@@ -630,6 +762,31 @@ TEST(TreeLayout, SettingsComeFromTheChart) {
     s = tree_settings_of(c);
     EXPECT_EQ(std::vector<int>({s.line_length, s.box_gap, s.branch_position, s.margin}),
               std::vector<int>({10, 0, 2, 5}));
+}
+
+// One step past either end of its entry's range, a setting is held at that
+// end; at the end itself it is as it is.
+TEST(TreeLayout, SettingsOneStepPastTheirRangesAreHeldAtTheirEnds) {
+    struct step {
+        int entry, value, held;
+    };
+    const step steps[] = {
+        {LINE_LENGTH, 0, 1}, {LINE_LENGTH, 1, 1},   {LINE_LENGTH, 10, 10}, {LINE_LENGTH, 11, 10},
+        {BOX_GAP, -1, 0},    {BOX_GAP, 0, 0},       {BOX_GAP, 10, 10},     {BOX_GAP, 11, 10},
+        {BRANCH, -1, 0},     {BRANCH, 0, 0},        {BRANCH, 2, 2},        {BRANCH, 3, 2},
+        {MARGIN, -1, 0},     {MARGIN, 0, 0},        {MARGIN, 5, 5},        {MARGIN, 6, 5},
+    };
+    for (const step& t : steps) {
+        SCOPED_TRACE("settings entry " + std::to_string(t.entry) + " at " + std::to_string(t.value));
+        chart c = chart::blank();
+        set(c, t.entry, t.value);
+        const tree_settings s = tree_settings_of(c);
+        const int held = t.entry == LINE_LENGTH ? s.line_length
+                         : t.entry == BOX_GAP   ? s.box_gap
+                         : t.entry == BRANCH    ? s.branch_position
+                                                : s.margin;
+        EXPECT_EQ(held, t.held);
+    }
 }
 
 TEST(TreeLayout, ShorterTextLinesSitAsTheJustificationSays) {
