@@ -18,26 +18,85 @@ bool is_line_code(int code) {
     return !(cls & (CC_TEXT | CC_BLANK)) && (cls & ARMS_MASK);
 }
 
-// 1 when the cell points an arm toward its neighbour in direction.
+// 1 when the code points an arm toward its neighbour in direction.
 bool points(int code, int direction) { return (char_class[code] & arms_toward[direction]) != 0; }
 
-// Two neighbours, `inner` and the cell one step in direction from it: where
-// exactly one points at the other, the other takes the arm if it is a line
-// cell that can; failing that the one pointing lets go of it, if it can.
-void join_pair(chart& doc, int row, int col, int direction) {
-    const int row2 = row + step_row[direction], col2 = col + step_col[direction];
-    const int a = grid_code(doc, row, col), b = grid_code(doc, row2, col2);
-    if (a < 0 || b < 0) return;
-    const bool a_points = points(a, direction), b_points = points(b, (direction + 2) % 4);
-    if (a_points == b_points) return;
-    const int taker_row = a_points ? row2 : row, taker_col = a_points ? col2 : col;
-    const int giver_row = a_points ? row : row2, giver_col = a_points ? col : col2;
-    if (is_line_code(a_points ? b : a)) {
-        join_cell(doc, taker_row, taker_col, 0);
-        const int taker = grid_code(doc, taker_row, taker_col);
-        if (points(taker, a_points ? (direction + 2) % 4 : direction)) return;
+// The chart's cells before a change, and how the cells that moved moved.
+struct before_change {
+    const std::vector<piece_code>& cells;
+    int stride;
+    bool moved;
+    int dr, dc;
+    int at(int row, int col) const { return cells[static_cast<size_t>(row) * stride + col]; }
+};
+
+bool in_chart(const chart& doc, int row, int col) { return row >= 1 && row <= doc.rows && col >= 1 && col <= doc.cols; }
+
+// A cell on the border of the cells put down (placed) and its neighbour
+// outside them in direction. Where one points at the other and is not
+// answered: the lines meet, and the other takes the arm if it can; or the
+// arm was cut (it answered the cell that was there before), and lets go
+// where it can.
+void rejoin_placed(chart& doc, const before_change& before, int row, int col, int direction) {
+    const int out_row = row + step_row[direction], out_col = col + step_col[direction];
+    if (!in_chart(doc, out_row, out_col)) return;
+    const int back = (direction + 2) % 4;
+    const int in = *doc.cell(row, col), out = *doc.cell(out_row, out_col);
+    const bool in_points = points(in, direction), out_points = points(out, back);
+    if (in_points == out_points) return;
+    if (in_points) {
+        if (is_line_code(out)) {
+            join_cell(doc, out_row, out_col, 0);
+            if (points(*doc.cell(out_row, out_col), back)) return;
+        }
+        // Nothing takes it: let it go if it was joined where it came from.
+        if (!before.moved) return;
+        const int from_row = row - before.dr + step_row[direction], from_col = col - before.dc + step_col[direction];
+        if (in_chart(doc, from_row, from_col) && points(before.at(from_row, from_col), back))
+            join_cell(doc, row, col, 0);
+        return;
     }
-    if (is_line_code(a_points ? a : b)) join_cell(doc, giver_row, giver_col, 0);
+    if (points(before.at(row, col), direction))
+        join_cell(doc, out_row, out_col, 0);  // it answered what was here: cut
+    else if (is_line_code(in))
+        join_cell(doc, row, col, 0);  // a line end that meets the cell put down
+}
+
+// A cell left blank and its neighbour outside in direction: an arm of the
+// neighbour that the cell answered is cut, and the neighbour lets go of it
+// where it can (a junction becomes the line it was on).
+void rejoin_vacated(chart& doc, const before_change& before, int row, int col, int direction) {
+    const int out_row = row + step_row[direction], out_col = col + step_col[direction];
+    if (!in_chart(doc, out_row, out_col)) return;
+    if (points(*doc.cell(out_row, out_col), (direction + 2) % 4) && points(before.at(row, col), direction))
+        join_cell(doc, out_row, out_col, 0);
+}
+
+// Every border cell of a rectangle with the direction out of it, once per
+// side it is on.
+template <typename Visit>
+void each_edge(const cell_rect& rect, Visit visit) {
+    for (int c = rect.left; c <= rect.right; ++c) {
+        visit(rect.top, c, DIR_UP);
+        visit(rect.bottom, c, DIR_DOWN);
+    }
+    for (int r = rect.top; r <= rect.bottom; ++r) {
+        visit(r, rect.left, DIR_LEFT);
+        visit(r, rect.right, DIR_RIGHT);
+    }
+}
+
+// After cells were blanked (vacated) and put down (placed), either may be
+// null: the lines across both rectangles' edges joined again.
+void rejoin(chart& doc, const before_change& before, const cell_rect* vacated, const cell_rect* placed) {
+    if (placed)
+        each_edge(*placed, [&](int r, int c, int d) { rejoin_placed(doc, before, r, c, d); });
+    if (vacated)
+        each_edge(*vacated, [&](int r, int c, int d) {
+            const int out_row = r + step_row[d], out_col = c + step_col[d];
+            if (placed && (placed->holds(r, c) || placed->holds(out_row, out_col))) return;
+            rejoin_vacated(doc, before, r, c, d);
+        });
 }
 
 void write_piece(chart& doc, const cell_piece& piece, int top, int left) {
@@ -85,8 +144,9 @@ cell_piece copy_cells(const chart& doc, const cell_rect& rect) {
 
 int blank_cells(chart& doc, const cell_rect& rect) {
     if (!rect_in_chart(doc, rect)) return 0;
+    const std::vector<piece_code> cells = doc.cells;
     clear_rect(doc, rect.top, rect.left, rect.bottom, rect.right);
-    join_across_edges(doc, rect);
+    rejoin(doc, {cells, doc.stride, false, 0, 0}, &rect, nullptr);
     return 1;
 }
 
@@ -95,8 +155,9 @@ int place_cells(chart& doc, const cell_piece& piece, int top, int left) {
     const cell_rect to = {top, left, top + piece.rows - 1, left + piece.cols - 1};
     if (!rect_in_chart(doc, to)) return PLACE_OFF_CHART;
     if (!rect_is_blank(doc, to.top, to.left, to.bottom, to.right)) return PLACE_TAKEN;
+    const std::vector<piece_code> cells = doc.cells;
     write_piece(doc, piece, top, left);
-    join_across_edges(doc, to);
+    rejoin(doc, {cells, doc.stride, false, 0, 0}, nullptr, &to);
     return PLACE_DONE;
 }
 
@@ -110,25 +171,13 @@ int rect_move_room(const chart& doc, const cell_rect& rect, int count, int direc
 int move_cells(chart& doc, cell_rect* rect, int count, int direction) {
     const int k = rect_move_room(doc, *rect, count, direction);
     if (k < 1) return 0;
+    const std::vector<piece_code> cells = doc.cells;
     const cell_piece piece = copy_cells(doc, *rect);
     const cell_rect from = *rect;
     clear_rect(doc, from.top, from.left, from.bottom, from.right);
     const cell_rect to = shifted(from, k, direction);
     write_piece(doc, piece, to.top, to.left);
-    join_across_edges(doc, from);
-    join_across_edges(doc, to);
+    rejoin(doc, {cells, doc.stride, true, to.top - from.top, to.left - from.left}, &from, &to);
     *rect = to;
     return k;
-}
-
-void join_across_edges(chart& doc, const cell_rect& rect) {
-    if (!rect_in_chart(doc, rect)) return;
-    for (int c = rect.left; c <= rect.right; ++c) {
-        join_pair(doc, rect.top, c, DIR_UP);
-        join_pair(doc, rect.bottom, c, DIR_DOWN);
-    }
-    for (int r = rect.top; r <= rect.bottom; ++r) {
-        join_pair(doc, r, rect.left, DIR_LEFT);
-        join_pair(doc, r, rect.right, DIR_RIGHT);
-    }
 }

@@ -1,6 +1,15 @@
 // Rectangles of chart cells, whatever they hold: taken out as a piece,
-// blanked, put back elsewhere and slid as a whole. Lines cut at a
-// rectangle's edge are joined again wherever they meet across it.
+// blanked, put back elsewhere and slid as a whole.
+//
+// The lines across the edges of the cells blanked or put down are joined
+// again, cell by cell, where an arm on one side is not answered on the
+// other: where the arm answered the cell that was there before, it was
+// cut, and its cell lets go of it if it can (a junction becomes the line it
+// was on; a straight end stays, so that the two ends are joined once they
+// meet again); where it answered nothing before, the lines meet now, and
+// the cell on the other side takes the arm if it can (F4's join). So a box
+// slid along the line it hangs from takes its junction along, and a piece
+// slid away and back is joined as it was.
 #pragma once
 #include <vector>
 
@@ -31,9 +40,8 @@ struct cell_piece {
 
 // The cells of a rectangle inside the chart (an empty piece otherwise).
 cell_piece copy_cells(const chart& doc, const cell_rect& rect);
-// The rectangle filled with blanks; the lines around it that led into it
-// are joined again with what is left (a junction that lost an arm becomes
-// the line it was on). 0 when the rectangle is not inside the chart.
+// The rectangle filled with blanks, the lines around it that led into it
+// joined again with what is left. 0 when the rectangle is not inside the chart.
 int blank_cells(chart& doc, const cell_rect& rect);
 
 enum place_result { PLACE_DONE = 0, PLACE_OFF_CHART = 1, PLACE_TAKEN = 2 };
@@ -45,13 +53,7 @@ int place_cells(chart& doc, const cell_piece& piece, int top, int left);
 // The largest count up to the request by which the rectangle can slide in
 // direction: inside the chart, onto blank cells or cells of its own.
 int rect_move_room(const chart& doc, const cell_rect& rect, int count, int direction);
-// The rectangle slid that far, blanks left behind, its lines and the lines
-// around it joined again where they meet across its old and new edges;
-// *rect becomes where it went. The count moved (0: no room, nothing changed).
+// The rectangle slid that far, blanks left behind, the lines across its
+// old and new edges joined again; *rect becomes where it went. The count
+// moved (0: no room, nothing changed).
 int move_cells(chart& doc, cell_rect* rect, int count, int direction);
-
-// Joins the cells on both sides of the rectangle's edges where a line
-// crosses the edge from one side only: the cell whose arm meets nothing
-// loses it, the line cell it points at takes it (as F4 joins a cell).
-// Text, blanks and the chart's edge are left alone.
-void join_across_edges(chart& doc, const cell_rect& rect);
