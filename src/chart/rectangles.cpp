@@ -18,6 +18,11 @@ bool is_line_code(int code) {
     return !(cls & (CC_TEXT | CC_BLANK)) && (cls & ARMS_MASK);
 }
 
+// A cell that may take one more arm: a straight piece or a junction. A
+// corner takes none, so that a box keeps its corners when a line end comes
+// by them.
+bool can_take_arm(int code) { return is_line_code(code) && !(char_class[code] & CC_CORNER); }
+
 // 1 when the code points an arm toward its neighbour in direction.
 bool points(int code, int direction) { return (char_class[code] & arms_toward[direction]) != 0; }
 
@@ -34,9 +39,9 @@ bool in_chart(const chart& doc, int row, int col) { return row >= 1 && row <= do
 
 // A cell on the border of the cells put down (placed) and its neighbour
 // outside them in direction. Where one points at the other and is not
-// answered: the lines meet, and the other takes the arm if it can; or the
-// arm was cut (it answered the cell that was there before), and lets go
-// where it can.
+// answered: the lines meet, and the other takes the arm if it can (not a
+// corner); or the arm was cut (it answered the cell that was there before),
+// and lets go where it can.
 void rejoin_placed(chart& doc, const before_change& before, int row, int col, int direction) {
     const int out_row = row + step_row[direction], out_col = col + step_col[direction];
     if (!in_chart(doc, out_row, out_col)) return;
@@ -45,7 +50,7 @@ void rejoin_placed(chart& doc, const before_change& before, int row, int col, in
     const bool in_points = points(in, direction), out_points = points(out, back);
     if (in_points == out_points) return;
     if (in_points) {
-        if (is_line_code(out)) {
+        if (can_take_arm(out)) {
             join_cell(doc, out_row, out_col, 0);
             if (points(*doc.cell(out_row, out_col), back)) return;
         }
@@ -58,7 +63,7 @@ void rejoin_placed(chart& doc, const before_change& before, int row, int col, in
     }
     if (points(before.at(row, col), direction))
         join_cell(doc, out_row, out_col, 0);  // it answered what was here: cut
-    else if (is_line_code(in))
+    else if (can_take_arm(in))
         join_cell(doc, row, col, 0);  // a line end that meets the cell put down
 }
 

@@ -7,7 +7,8 @@
 // cut, and its cell lets go of it if it can (a junction becomes the line it
 // was on; a straight end stays, so that the two ends are joined once they
 // meet again); where it answered nothing before, the lines meet now, and
-// the cell on the other side takes the arm if it can (F4's join). So a box
+// the cell on the other side takes the arm if it can (F4's join; a corner
+// takes none, so that boxes keep their corners). So a box
 // slid along the line it hangs from takes its junction along, and a piece
 // slid away and back is joined as it was.
 #pragma once

@@ -188,6 +188,18 @@ const std::vector<picture_case>& picture_cases() {
          "      ┌─┴─┐\n"
          "      │ B │\n"
          "      └───┘"},
+        {"moved along under the bus's corner: the corner stays, and so do the box's", family,
+         [](RectangleKeysTest& t) {
+             t.mark(7, 3, 3, 5);  // A
+             t.press({F5, RIGHT, RIGHT, RIGHT, KEY_ENTER});
+         },
+         "       ┌──────┐\n"
+         "       │Parent│\n"
+         "       └──┬───┘\n"
+         "    ┌──┬──┴─────┐\n"
+         "     ┌─┴─┐    ┌─┴─┐\n"
+         "     │ A │    │ B │\n"
+         "     └───┘    └───┘"},
         {"moved away from the line and back: joined as it was", drop_from_line,
          [](RectangleKeysTest& t) {
              t.mark(4, 5, 4, 5);
