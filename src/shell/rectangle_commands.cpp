@@ -76,8 +76,13 @@ void move_marked() {
     const status_note note(STATUS_MOVE_KEYS, STATUS_ENTER_DONE);
     int direction = ed.move_dir;
     for (;;) {
-        const int key = read_key();
+        const int key = next_key();
         if (key == KEY_ENTER || key == KEY_ESC || platform.keyboard->closed()) return;
+        if (key == -SC_MOUSE) continue;  // the keys move it
+        if (key == -SC_PASTE) {
+            refuse_paste();
+            continue;
+        }
         if (key == -SC_SHIFT_F1) {
             command_help();
             refresh_view();
