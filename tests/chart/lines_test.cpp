@@ -278,7 +278,7 @@ TEST_F(LinesTest, LineBetweenTwoBoxesFormsJunctionsOnBothEdges) {
     put_picture(5, 10, "┌──────┐\n│ Boss │\n└──────┘");
     put_picture(9, 10, "┌──────┐\n│ Team │\n└──────┘");
     at(7, 13);
-    keys({-SC_INS, -SC_DOWN, -SC_DOWN, KEY_ENTER});
+    script("Ins Down*2 Enter");
     loop();
     EXPECT_EQ(chart(5, 10, 11, 18),
               "┌──────┐\n"

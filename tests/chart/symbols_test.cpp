@@ -44,7 +44,7 @@ TEST_F(SymbolsTest, PickerSelection) {
 
 TEST_F(SymbolsTest, PickerWindowAsShownAndRestoredAfter) {
     std::string before = screen_dump();
-    keys({-SC_RIGHT});
+    script("Right");
     pick_symbol();
     const text_screen_state& s = screen_at_end();
     EXPECT_EQ(screen_row(4, 4, 41, s), "██████████████████████████████████████");
@@ -60,7 +60,7 @@ TEST_F(SymbolsTest, PickerWindowAsShownAndRestoredAfter) {
 
 TEST_F(SymbolsTest, CtrlF3AfterStartUpWritesAFullStop) {
     put_picture(9, 39, "X");
-    keys({-SC_CTRL_F3});
+    script("C-F3");
     loop();
     EXPECT_EQ(*grid_cell(doc(), 9, 39), '.');
     EXPECT_EQ(ed.cursor_col, 40);
@@ -68,7 +68,7 @@ TEST_F(SymbolsTest, CtrlF3AfterStartUpWritesAFullStop) {
 
 TEST_F(SymbolsTest, ShiftF3PlacesOverAnythingAndRemembersTheSymbol) {
     put_picture(9, 39, "│");
-    keys({-SC_SHIFT_F3, -SC_RIGHT, -SC_RIGHT, KEY_ENTER, -SC_CTRL_F3});
+    script("S-F3 Right*2 Enter C-F3");
     loop();
     EXPECT_EQ(grid_picture(9, 39, 9, 40), "««");
     EXPECT_EQ(ed.last_symbol, 0xAE);
@@ -76,7 +76,7 @@ TEST_F(SymbolsTest, ShiftF3PlacesOverAnythingAndRemembersTheSymbol) {
 }
 
 TEST_F(SymbolsTest, EscInThePickerChangesNothing) {
-    keys({-SC_SHIFT_F3, -SC_RIGHT, KEY_ESC});
+    script("S-F3 Right Esc");
     loop();
     EXPECT_EQ(*grid_cell(doc(), 9, 39), 0);
     EXPECT_EQ(ed.last_symbol, '.');
@@ -84,12 +84,12 @@ TEST_F(SymbolsTest, EscInThePickerChangesNothing) {
 }
 
 TEST_F(SymbolsTest, AtTheLastColumnTheCursorStaysAndTheToneSounds) {
-    for (int i = 0; i < 5; ++i) keys({-SC_CTRL_RIGHT});
-    for (int i = 0; i < 41; ++i) keys({-SC_RIGHT});
+    script("C-Right*5");
+    script("Right*41");
     loop();
     ASSERT_EQ(ed.cursor_col, 430);
     clear_tones();
-    keys({-SC_CTRL_F3});
+    script("C-F3");
     loop();
     EXPECT_EQ(*grid_cell(doc(), 9, 430), '.');
     EXPECT_EQ(ed.cursor_col, 430);

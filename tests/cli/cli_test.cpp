@@ -611,9 +611,9 @@ TEST_F(CommandLine, PrintGivesTheBytesF9Sends) {
     EXPECT_FALSE(std::filesystem::exists(file_path("PRN")));
     // The same chart printed with F9 in the editor.
     use_shipped("M!HELP.TXT");
-    keys({-SC_SHIFT_F10});
+    script("S-F10");
     text("box\r");
-    keys({-SC_F9, -SC_END, -SC_END, KEY_ENTER, -SC_F9});
+    script("F9 End*2 Enter F9");
     ASSERT_TRUE(run());
     EXPECT_EQ(read_file("PRN"), job);
 }
@@ -658,11 +658,11 @@ TEST_F(CommandLine, PrintWritesWhatF9WritesWithEachPrinter) {
         // F9 in the editor, the printer chosen in the chart's settings.
         std::filesystem::remove(file_path("PRN"));
         restart();
-        keys({-SC_SHIFT_F10});
+        script("S-F10");
         text("box\r");
-        keys({-SC_F9, -SC_END, -SC_END});
+        script("F9 End*2");
         if (std::string(c.written) == "PRN")
-            keys({KEY_ENTER, -SC_F9});
+            script("Enter F9");
         else
             text("out\r");
         ASSERT_TRUE(run());

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "chart/chart.h"
-#include "layout/layout_work.h"
-#include "layout/structure.h"
+#include "layout/engine/layout_work.h"
+#include "layout/engine/structure.h"
 #include "platform/key_codes.h"
 #include "support/harness.h"
 #include "ui/editor.h"
@@ -71,7 +71,7 @@ TEST_F(SampleCharts, EachLoadsAtRowThreeColumnThreeWithItsBoxes) {
         use_shipped(std::string(chart.name) + ".CHT");
         keys({function_key(10, 1)});
         text(chart.name);
-        keys({KEY_ENTER});
+        script("Enter");
         run();
         EXPECT_EQ(error_tones(), 0) << chart.name;
         std::string want = expected_picture(chart);

@@ -32,19 +32,19 @@ protected:
 };
 
 TEST_F(ShippedHelpProgramTest, OnScreenHelpShowsTheHeaderTheKeysPageAndItsLink) {
-    keys({-SC_SHIFT_F1, -SC_F2});
+    script("S-F1 F2");
     ASSERT_TRUE(run());
     EXPECT_TRUE(screen_has("ON-SCREEN HELP  Press a key to read about it")) << screen_dump(screen_at_end());
     EXPECT_EQ(in_window(ed.page_window, 0, 0, 16), "F2  DRAW A BOX  ");
 
     restart();
-    keys({-SC_SHIFT_F1, -SC_F2, KEY_ENTER});
+    script("S-F1 F2 Enter");
     ASSERT_TRUE(run());
     EXPECT_TRUE(screen_has("LINES AND BOXES")) << screen_dump(screen_at_end());
 }
 
 TEST_F(ShippedHelpProgramTest, ViewersShowTheirHeadersAndPages) {
-    keys({-SC_CTRL_F1});
+    script("C-F1");
     ASSERT_TRUE(run());
     EXPECT_TRUE(screen_has("MARVELUX TUTORIAL   Any key: next page")) << screen_dump(screen_at_end());
     EXPECT_TRUE(screen_has("YOUR FIRST CHART, STEP BY STEP"));
@@ -57,7 +57,7 @@ TEST_F(ShippedHelpProgramTest, ViewersShowTheirHeadersAndPages) {
 }
 
 TEST_F(ShippedHelpProgramTest, NoviceHintExplainsInTheMessageWindow) {
-    keys({-SC_F6});  // outside a line mode: the hint waits for Esc
+    script("F6");  // outside a line mode: the hint waits for Esc
     ASSERT_TRUE(run());
     EXPECT_EQ(in_window(ed.message_window, 0, 0, 47),
               std::string(11, ' ') + "F6 SHOOTS ONLY WHILE DRAWING" + std::string(8, ' '));
@@ -65,7 +65,7 @@ TEST_F(ShippedHelpProgramTest, NoviceHintExplainsInTheMessageWindow) {
 }
 
 TEST_F(ShippedHelpProgramTest, FileDialogPlacesTitleAndFields) {
-    keys({-SC_F10});
+    script("F10");
     ASSERT_TRUE(run());
     EXPECT_EQ(in_window(ed.page_window, 0, 17, 13), "Command: SAVE") << screen_dump(screen_at_end());
     EXPECT_EQ(in_window(ed.page_window, 3, 0, 27), "  File name . . . . . . . .");

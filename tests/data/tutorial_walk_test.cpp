@@ -181,9 +181,9 @@ protected:
     // back to the chart. The page's text is kept.
     void read_page(int page) {
         keys({CTRL_F1});
-        if (page > 1) keys({' '});
+        if (page > 1) script("Space");
         const int shown = mark();
-        keys({KEY_ESC});
+        script("Esc");
         act();
         std::string text;
         for (int r = 0; r < wk_height(&ed.page_window); ++r) {
@@ -355,7 +355,7 @@ void TutorialWalk::page_03_typing_text() {
         EXPECT_EQ(ed.cursor_col, 39);
     }
     // Enter, a second line, and Backspace over it.
-    keys({KEY_ENTER});
+    script("Enter");
     text("Vice");
     act();
     if (checking(3)) {
@@ -402,7 +402,7 @@ void TutorialWalk::page_04_the_first_box() {
         EXPECT_TRUE(has(page_text_[4], "third part of the status lines")) << page_text_[4];
         EXPECT_FALSE(has(page_text_[4], "top right corner")) << page_text_[4];
     }
-    keys({-SC_F2});
+    script("F2");
     act();
     if (checking(4)) {
         EXPECT_EQ(chart(4, 28, 6, 40), page_picture(4, "┌───────────┐", 3));
@@ -434,7 +434,7 @@ void TutorialWalk::page_05_if_the_box_is_not_right() {
         expect_page_says(5, "Press Shift-F2: the box goes and the word stays");
         EXPECT_EQ(chart(3, 20, 8, 50), "\n\nPresident") << "the box goes, the word stays";
     }
-    keys({-SC_F2});
+    script("F2");
     act();
     if (checking(5)) {
         EXPECT_EQ(chart(4, 28, 6, 40), page_picture(4, "┌───────────┐", 3));
@@ -446,7 +446,7 @@ void TutorialWalk::page_06_the_second_row() {
     read_page(6);
     arrows_to(12, 18);
     text("Sales");
-    keys({-SC_F2});
+    script("F2");
     act();
     if (checking(6)) {
         EXPECT_EQ(chart(11, 16, 13, 24), "┌───────┐\n│ Sales │\n└───────┘");
@@ -458,7 +458,7 @@ void TutorialWalk::page_06_the_second_row() {
     }
     arrows_to(12, 47);
     text("Works");
-    keys({-SC_F2});
+    script("F2");
     act();
     if (checking(6)) {
         // The page's picture leaves out the blank rows 7 to 10.
@@ -479,7 +479,7 @@ void TutorialWalk::page_07_drawing_lines() {
     if (checking(7)) {
         EXPECT_EQ(cell(5, 34), "i") << "under the i";
     }
-    keys({-SC_INS});
+    script("Ins");
     const int drawing = mark();
     press(-SC_DOWN, 2);
     act();
@@ -491,7 +491,7 @@ void TutorialWalk::page_07_drawing_lines() {
     }
     arrows_to(8, 20);
     arrows_to(11, 20);  // onto the top side of the Sales box
-    keys({KEY_ENTER});
+    script("Enter");
     act();
     if (checking(7)) {
         expect_page_says(7, "go on to column 20");
@@ -508,14 +508,14 @@ void TutorialWalk::page_08_a_line_at_one_stroke() {
     if (checking(8)) {
         EXPECT_EQ(cell(8, 34), "┘");
     }
-    keys({-SC_INS});
+    script("Ins");
     arrows_to(8, 49);
     if (checking(8)) {
         EXPECT_EQ(cell(8, 34), "┴");
     }
-    keys({-SC_F6});
+    script("F6");
     const int aiming = mark();
-    keys({-SC_DOWN});
+    script("Down");
     act();
     if (checking(8)) {
         expect_page_says(8, "column 49: the corner becomes ┴");
@@ -524,7 +524,7 @@ void TutorialWalk::page_08_a_line_at_one_stroke() {
         EXPECT_EQ(ed.cursor_row, 8);
         EXPECT_EQ(ed.cursor_col, 49);
     }
-    keys({KEY_ENTER});
+    script("Enter");
     act();
     if (checking(8)) {
         EXPECT_EQ(ed.edit_mode, 0);
@@ -544,7 +544,7 @@ void TutorialWalk::page_09_line_types() {
     }
     arrows_to(16, 30);
     text("Hello");
-    keys({-SC_F2});
+    script("F2");
     act();
     if (checking(9)) {
         expect_page_says(9, "move the cursor below the chart to row 16, column 30, type Hello and press F2");
@@ -582,7 +582,7 @@ void TutorialWalk::page_11_lining_up_the_text() {
     read_page(11);
     arrows_to(16, 30);
     text("Board\rof Directors");
-    keys({-SC_F2});
+    script("F2");
     act();
     const char* centred = "┌──────────────┐\n│    Board     │\n│ of Directors │\n└──────────────┘";
     if (checking(11)) {
@@ -598,7 +598,7 @@ void TutorialWalk::page_11_lining_up_the_text() {
         centred,
     };
     for (const char* expected : after_each_f3) {
-        keys({-SC_F3});
+        script("F3");
         act();
         if (checking(11)) {
             EXPECT_EQ(chart(15, 28, 18, 43), expected);
@@ -616,7 +616,7 @@ void TutorialWalk::page_11_lining_up_the_text() {
         const std::string before = chart(4, 28, 6, 40);
         EXPECT_TRUE(has(before, "│ President │")) << before;
         for (int press_count = 0; press_count < 3; ++press_count) {
-            keys({-SC_F3});
+            script("F3");
             act();
             EXPECT_EQ(chart(4, 28, 6, 40), before);
         }
@@ -633,9 +633,9 @@ void TutorialWalk::page_12_moving() {
         EXPECT_EQ(cell(8, 49), "┐");
         EXPECT_EQ(cell(9, 49), "│");
     }
-    keys({-SC_F5});
+    script("F5");
     press(-SC_RIGHT, 3);
-    keys({KEY_ENTER});
+    script("Enter");
     act();
     if (checking(12)) {
         // The line and the box below it moved; the horizontal line stayed.
@@ -647,9 +647,9 @@ void TutorialWalk::page_12_moving() {
                   "              │ Works │\n"
                   "              └───────┘");
     }
-    keys({-SC_F5});
+    script("F5");
     press(-SC_LEFT, 3);
-    keys({KEY_ENTER});
+    script("Enter");
     act();
     if (checking(12)) {
         EXPECT_EQ(chart(CHART_TOP, CHART_LEFT, CHART_BOTTOM, CHART_RIGHT), page_picture(1, "┌───────────┐", 10));
@@ -659,15 +659,15 @@ void TutorialWalk::page_12_moving() {
 
 void TutorialWalk::page_13_make_pretty() {
     read_page(13);
-    keys({-SC_F7});
+    script("F7");
     const int explained = mark();
-    keys({' '});
+    script("Space");
     const int settings = mark();
-    keys({-SC_END});
+    script("End");
     const int done = mark();
-    keys({' '});
+    script("Space");
     const int looking = mark();
-    keys({-SC_DOWN, -SC_UP, KEY_ENTER});
+    script("Down Up Enter");
     act();
     if (checking(13)) {
         EXPECT_TRUE(has(text_of(screen_at(explained)), "any other key: go on")) << text_of(screen_at(explained));
@@ -686,10 +686,10 @@ void TutorialWalk::page_13_make_pretty() {
 void TutorialWalk::page_14_saving() {
     read_page(14);
     const std::string name = line_after(14, "for example");
-    keys({-SC_F10});
+    script("F10");
     const int dialog = mark();
     text(name.c_str());
-    keys({KEY_ENTER});
+    script("Enter");
     const int after = mark();
     act();
     if (checking(14)) {
@@ -706,11 +706,11 @@ void TutorialWalk::page_14_saving() {
             EXPECT_EQ(read_file(sample), shipped_bytes(sample)) << sample << " is left as shipped";
     }
     // The next F10 offers the same name.
-    keys({-SC_F10});
+    script("F10");
     const int again = mark();
-    keys({KEY_ENTER});
+    script("Enter");
     const int asked = mark();
-    keys({'Y'});
+    script("Y");
     act();
     if (checking(14)) {
         EXPECT_TRUE(has(text_of(screen_at(again)), "File name . . . . . . . . " + name)) << text_of(screen_at(again));
@@ -727,12 +727,12 @@ void TutorialWalk::page_15_getting_a_chart() {
     const std::string name = line_after(14, "for example");
     keys({SHIFT_F10});
     const int opened = mark();
-    keys({-SC_DOWN});
+    script("Down");
     const int on_drive = mark();
-    keys({-SC_UP});
+    script("Up");
     const int on_name = mark();
     text(name.c_str());
-    keys({KEY_ENTER});
+    script("Enter");
     act();
     if (checking(15)) {
         expect_page_says(15, "Shift-F10, type " + name + " and press Enter");
@@ -758,17 +758,17 @@ void TutorialWalk::page_15_getting_a_chart() {
 void TutorialWalk::page_16_printing() {
     read_page(16);
     // To the printer: title lines, settings, preview, then F9.
-    keys({-SC_F9, ' '});
+    script("F9 Space");
     const int titles = mark();
-    keys({-SC_END, ' '});
+    script("End Space");
     const int settings = mark();
-    keys({-SC_END});
+    script("End");
     const int preview_box = mark();
-    keys({' '});
+    script("Space");
     const int preview = mark();
-    keys({KEY_ENTER});
+    script("Enter");
     const int ready = mark();
-    keys({-SC_F9});
+    script("F9");
     act();
     if (checking(16)) {
         EXPECT_TRUE(has(text_of(screen_at(titles)), "TITLE LINES")) << text_of(screen_at(titles));
@@ -786,14 +786,14 @@ void TutorialWalk::page_16_printing() {
         if (std::string(printers.choices.names[i]) == "Text file (.PRN)") text_file = i;
     ASSERT_GE(text_file, 0);
     const int first_key = mark();
-    keys({-SC_F9, ' ', -SC_END, ' '});
+    script("F9 Space End Space");
     press(-SC_DOWN, 11);  // "Printer" is the twelfth line of the print settings
     press(-SC_RIGHT, text_file - doc().settings[SET_PRINTER].value);
     const int chosen = mark();
-    keys({-SC_END});
+    script("End");
     const int asked = mark();
     text("MYCHART");
-    keys({KEY_ENTER});
+    script("Enter");
     const int back = mark();
     act();
     if (checking(16)) {
@@ -822,11 +822,11 @@ void TutorialWalk::page_16_printing() {
 
 void TutorialWalk::page_17_menus_and_help() {
     read_page(17);
-    keys({-SC_F1});
+    script("F1");
     const int menu = mark();
     keys({KEY_ESC, SHIFT_F1, -SC_F2});
     const int help = mark();
-    keys({KEY_ESC});
+    script("Esc");
     const int chart_again = mark();
     keys({ALT_F1});
     act();
@@ -848,14 +848,14 @@ void TutorialWalk::page_17_menus_and_help() {
 void TutorialWalk::page_18_leaving() {
     read_page(18);
     const std::string name = line_after(14, "for example");
-    keys({KEY_ESC});
+    script("Esc");
     const int asked = mark();
-    keys({'n'});
+    script("n");
     const int back = mark();
     // F10 at the question: the save dialog offers the chart's name.
-    keys({KEY_ESC, -SC_F10, KEY_ENTER, 'Y'});
+    script("Esc F10 Enter Y");
     const int stayed = mark();
-    keys({KEY_ESC, 'Y'});
+    script("Esc Y");
     act();
     if (checking(18)) {
         const std::string question = text_of(screen_at(asked));
@@ -870,7 +870,7 @@ void TutorialWalk::page_18_leaving() {
         restart();
         keys({SHIFT_F10});
         text(name.c_str());
-        keys({KEY_ENTER});
+        script("Enter");
         ASSERT_TRUE(start());
         loop();
         EXPECT_EQ(chart(3, 3, 12, 40), tidied_chart);

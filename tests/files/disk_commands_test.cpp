@@ -71,7 +71,7 @@ TEST_F(DiskCommandTest, ANamePastedIntoTheSaveDialogIsKeptWhole) {
     put_picture(5, 5, "hello");
     keys({F10});
     headless_push_paste("ORGCHART");
-    keys({KEY_ENTER});
+    script("Enter");
     loop();
     EXPECT_EQ(files(), "ORGCHART.CHT ");
     EXPECT_EQ(error_tones(), 0);
@@ -261,7 +261,7 @@ TEST_F(DiskCommandTest, NamesAreCheckedCutAndUpperCased) {
         put_picture(5, 5, "x");
         keys({F10});
         text(c.typed);
-        keys({KEY_ENTER});
+        script("Enter");
         clear_tones();
         loop();
         EXPECT_EQ(files(), *c.saved ? std::string(c.saved) + " " : "") << c.typed;
@@ -291,7 +291,7 @@ TEST_F(DiskCommandTest, ADiskettDriveThatIsNotReadyAsksForADisk) {
     ASSERT_TRUE(start());
     keys({F10});
     text("org");
-    keys({-SC_DOWN});
+    script("Down");
     text("a\r");
     clear_tones();
     loop();
@@ -305,7 +305,7 @@ TEST_F(DiskCommandTest, ADiskettDriveThatIsNotReadyAsksForADisk) {
     put_picture(5, 5, "x");
     keys({F10, -SC_DOWN});
     text("b\r");
-    keys({'x', KEY_ESC, KEY_ENTER});
+    script("x Esc Enter");
     clear_tones();
     loop();
     EXPECT_EQ(fences(), 4);
@@ -318,7 +318,7 @@ TEST_F(DiskCommandTest, DriveLettersOutsideAToCAreRefused) {
     put_picture(5, 5, "x");
     keys({F10});
     text("org");
-    keys({-SC_DOWN});
+    script("Down");
     text("d\r1\rc\r");
     clear_tones();
     loop();
@@ -335,7 +335,7 @@ TEST_F(DiskCommandTest, EraseAskAndDeletesChartsOneAfterAnother) {
     text("a\ry");
     text("zz\r");   // not there: the dialog comes again
     text("c\rn");  // refused: back to the name
-    keys({KEY_ESC});
+    script("Esc");
     clear_tones();
     loop();
     EXPECT_EQ(files(), "B.CHT C.CHT ");

@@ -207,7 +207,7 @@ TEST_F(FileSafetyTest, PrintToDiskAndItsTemporaryCopyDoNotWriteThroughLinks) {
     put_picture(10, 20, "AB");
     keys({F9, END, END});
     text("out");
-    keys({KEY_ENTER});
+    script("Enter");
     clear_tones();
     loop();
     EXPECT_EQ(bytes_of(elsewhere("print")), "precious print");
@@ -317,7 +317,7 @@ TEST_F(FileSafetyTest, ImportingADeviceOrAFifoEndsWithTheFileError) {
             put_picture(5, 5, "mine");
             keys({CTRL_F10, 'I'});
             text(name);
-            keys({KEY_ENTER});
+            script("Enter");
             clear_tones();
             loop();
             // The same as for a missing file: the chart stays, code 2.

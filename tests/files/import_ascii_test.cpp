@@ -115,7 +115,7 @@ TEST_F(ImportTest, ImportFromTheDiskFeaturesMenu) {
     EXPECT_EQ(screen_picture(2, 0, 4, 10, screen_at_end()), "┌──┐page 2\n│hi│\n└──┘");
 
     // The imported chart is saved under the same name.
-    keys({-SC_F10, KEY_ENTER});
+    script("F10 Enter");
     loop();
     EXPECT_NE(read_file("PIC.CHT").find("\xB3hi\xB3"), std::string::npos);
 }

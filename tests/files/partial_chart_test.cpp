@@ -108,10 +108,10 @@ TEST_F(PartialChartTest, GetPartialChartCopiesAGroupOfAnotherChart) {
     text("src\r");
     // The source comes in at row 3, column 3: one column right of where it was.
     go_from_home(10, 13);
-    keys({KEY_ENTER});
+    script("Enter");
     // The current chart is back at row 3, column 3; the group goes to row 10, column 30.
     go_from_home(10, 30);
-    keys({KEY_ENTER});
+    script("Enter");
     loop();
     EXPECT_EQ(chart(3, 3, 5, 10), current);
     EXPECT_EQ(chart(10, 30, 16, 45), a_group);
@@ -128,11 +128,11 @@ TEST_F(PartialChartTest, APlaceOnCellsThatAreNotBlankIsRefusedAndTriedAgain) {
     keys({CTRL_F10, 'G'});
     text("src\r");
     go_from_home(10, 13);
-    keys({KEY_ENTER});
+    script("Enter");
     go_from_home(4, 3);  // on the current box
-    keys({KEY_ENTER});
+    script("Enter");
     repeat(-SC_RIGHT, 27);  // row 4, column 30
-    keys({KEY_ENTER});
+    script("Enter");
     loop();
     EXPECT_EQ(error_tones(), 1);
     EXPECT_EQ(chart(3, 3, 5, 10), current);
@@ -146,12 +146,12 @@ TEST_F(PartialChartTest, PointingAtNoGroupInTheSourceAsksAgain) {
     keys({CTRL_F10, 'G'});
     text("src\r");
     go_from_home(20, 30);  // nothing there
-    keys({KEY_ENTER});
+    script("Enter");
     repeat(-SC_UP, 10);
     repeat(-SC_LEFT, 17);  // row 10, column 13: inside A
-    keys({KEY_ENTER});
+    script("Enter");
     go_from_home(10, 30);
-    keys({KEY_ENTER});
+    script("Enter");
     loop();
     EXPECT_EQ(error_tones(), 1);
     EXPECT_EQ(chart(10, 30, 16, 45), a_group);
@@ -170,14 +170,14 @@ TEST_F(PartialChartTest, EscPutsTheChartBackAtRow3Column3) {
         at(12, 40);
         keys({CTRL_F10, 'G'});
         if (c.stage == 0) {
-            keys({KEY_ESC});
+            script("Esc");
         } else {
             text("src\r");
             if (c.stage == 2) {
                 go_from_home(10, 13);
-                keys({KEY_ENTER});
+                script("Enter");
             }
-            keys({-SC_DOWN, KEY_ESC});
+            script("Down Esc");
         }
         clear_tones();
         loop();
@@ -194,12 +194,12 @@ TEST_F(PartialChartTest, AMissingSourceIsReportedAndAskedForAgain) {
     make_source_and_current();
     keys({CTRL_F10, 'G'});
     text("nosuch\r");
-    keys({KEY_ESC});  // closes the file error message
+    script("Esc");  // closes the file error message
     text("src\r");
     go_from_home(10, 13);
-    keys({KEY_ENTER});
+    script("Enter");
     go_from_home(10, 30);
-    keys({KEY_ENTER});
+    script("Enter");
     loop();
     EXPECT_EQ(chart(10, 30, 16, 45), a_group);
     EXPECT_EQ(chart(3, 3, 5, 10), current);

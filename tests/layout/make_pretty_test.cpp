@@ -1,6 +1,6 @@
 // Make Pretty (F7) through the whole program: the settings, the backup, the
 // layout cycles, the keep or cancel question, the stop key and the time limit.
-#include "layout/make_pretty.h"
+#include "layout/engine/make_pretty.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "chart/grid.h"
 #include "chart/settings.h"
 #include "files/chart_file.h"
-#include "layout/layout_state.h"
+#include "layout/engine/layout_state.h"
 #include "platform/devices.h"
 #include "platform/key_codes.h"
 #include "platform/text_screen.h"
@@ -129,7 +129,7 @@ TEST_F(MakePretty, TheQuestionWaitsWithItsBannerAndEscPutsTheChartBackExactly) {
     put_picture(8, 30, messy);
     const std::string before = whole();
     at(12, 70);
-    keys({-SC_RIGHT, -SC_RIGHT, -SC_DOWN});
+    script("Right*2 Down");
     keys({F7, END});  // the script ends at the question: its Esc cancels
     loop();
     EXPECT_TRUE(on_screen("Press Enter to KEEP"));

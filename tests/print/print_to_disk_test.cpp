@@ -45,7 +45,7 @@ protected:
     void print_to(const char* name) {
         keys({F9, END, END});
         text(name);
-        keys({KEY_ENTER});
+        script("Enter");
     }
     int file_exists(const std::string& name) const {
         struct stat st;
@@ -166,7 +166,7 @@ TEST_F(PrintToDiskTest, TitlesGoAboveAndBelowTheChartWithinTheTextWidth) {
     // Title 3 top center, title 4 bottom right (entries 24 and 25); title 5 stays bottom center.
     keys({-SC_DOWN, -SC_DOWN, -SC_LEFT, -SC_LEFT, -SC_LEFT, -SC_LEFT, -SC_LEFT, -SC_DOWN, -SC_LEFT, END});
     text("t");
-    keys({KEY_ENTER});
+    script("Enter");
     loop();
     EXPECT_EQ(doc().settings[SET_TITLE_POS + 2].value, TITLE_TOP_CENTER);
     EXPECT_EQ(doc().settings[SET_TITLE_POS + 3].value, TITLE_BOTTOM_RIGHT);
@@ -196,13 +196,13 @@ TEST_F(PrintToDiskTest, AnExistingFileIsReplacedOnlyAfterYes) {
     write_file("OUT.PRN", "old");
     start_with(0, 10, 20, double_box);
     print_to("out");
-    keys({'n', KEY_ESC});
+    script("n Esc");
     loop();
     EXPECT_EQ(read_file("OUT.PRN"), "old");
     restart();
     start_with(0, 10, 20, double_box);
     print_to("out");
-    keys({'y'});
+    script("y");
     loop();
     EXPECT_EQ(read_file("OUT.PRN").substr(0, 5), spaces(5));
 }

@@ -16,7 +16,7 @@
 #include "chart/chart.h"
 #include "chart/chart_delta.h"
 #include "files/chart_file.h"
-#include "layout/layout_state.h"
+#include "layout/engine/layout_state.h"
 #include "platform/devices.h"
 #include "platform/key_codes.h"
 #include "shell/undo_commands.h"
@@ -226,7 +226,7 @@ TEST_F(AfreshCommand, AChartWithNoTreeToDrawStaysAsItIsWithAMessage) {
         start_with(c.novice, c.picture, 5, 12);
         const chart before = doc();
         keys({AFRESH});
-        if (c.novice) keys({'x'});  // past the explanation before the work
+        if (c.novice) script("x");  // past the explanation before the work
         loop();
         EXPECT_TRUE(on_screen("NO TREE TO DRAW")) << screen_dump(screen_at_end());
         EXPECT_TRUE(untouched_since(before));

@@ -121,7 +121,8 @@ std::string numbered_help() {
 
 class CommandTableProgram : public ProgramTest {
 protected:
-    void script(std::initializer_list<int> pressed) {
+    // The keys from here on are these alone.
+    void only_keys(std::initializer_list<int> pressed) {
         platform.headless.keys.count = platform.headless.keys.next = platform.headless.keys.ended = 0;
         keys(pressed);
     }
@@ -133,7 +134,7 @@ TEST_F(CommandTableProgram, TheHelpShowsEachKeysTopic) {
     for (const key_topic_case& c : key_topics) {
         // Typing keys reach the help as themselves, extended keys as minus their scan code.
         const int key = c.code == KEY_BACKSPACE_PC || c.code == KEY_TAB || c.code == KEY_SPACE ? c.code : -c.code;
-        script({-SC_SHIFT_F1, key});
+        only_keys({-SC_SHIFT_F1, key});
         loop();
         std::string page = "Topic " + std::to_string(c.topic);
         page.resize(9, ' ');
@@ -222,9 +223,9 @@ TEST_F(CommandTableProgram, TheMenusShowTheirItemsAndEachRunsItsCommand) {
     int command_items = 0;
     for (const menu_layout& m : menus) {
         if (m.opener)
-            script({m.opener});
+            only_keys({m.opener});
         else
-            script({});
+            only_keys({});
         run_menu(main_menu, &ed.menu_window, &ed.submenu_window);
         const int count = static_cast<int>(m.entries.size());
         for (int i = 0; i < count; ++i) {
@@ -235,8 +236,8 @@ TEST_F(CommandTableProgram, TheMenusShowTheirItemsAndEachRunsItsCommand) {
             // Down to the item, then Enter.
             platform.headless.keys.count = platform.headless.keys.next = platform.headless.keys.ended = 0;
             if (m.opener) keys({m.opener});
-            for (int d = 0; d < i; ++d) keys({-SC_DOWN});
-            keys({KEY_ENTER});
+            for (int d = 0; d < i; ++d) script("Down");
+            script("Enter");
             EXPECT_EQ(run_menu(main_menu, &ed.menu_window, &ed.submenu_window), e.key) << e.label;
             const command_info* command = find_command(-e.key);
             ASSERT_NE(command, nullptr) << e.label;
@@ -262,7 +263,7 @@ TEST_F(CommandTableProgram, LookingAtHelpKeepsARunOfTyping) {
         {-SC_HOME, 0},     {-SC_F3, 0},      {-SC_SHIFT_F3, 0}, {-SC_CTRL_F8, 0},
     };
     for (const typing_case& c : cases) {
-        script({'a', c.key});
+        only_keys({'a', c.key});
         loop();
         EXPECT_EQ(ed.typing_run, c.keeps_typing) << std::hex << -c.key;
     }

@@ -26,14 +26,14 @@ protected:
         return picture;
     }
     void lefts(int n) {
-        for (int i = 0; i < n; ++i) keys({-SC_LEFT});
+        for (int i = 0; i < n; ++i) script("Left");
     }
 };
 
 const int CTRL_F8 = -SC_CTRL_F8, SHIFT_F2 = -SC_SHIFT_F2, CTRL_F2 = -SC_CTRL_F2, SHIFT_F4 = -SC_SHIFT_F4;
 
 TEST_F(DrawingKeysTest, InsThreeRightsDownEnterDrawsACorner) {
-    keys({-SC_INS, -SC_RIGHT, -SC_RIGHT, -SC_RIGHT, -SC_DOWN, KEY_ENTER});
+    script("Ins Right*3 Down Enter");
     ASSERT_TRUE(run());
     EXPECT_EQ(chart(9, 39, 10, 43), "───┐");
     EXPECT_EQ(ed.cursor_row, 10);
@@ -47,12 +47,12 @@ TEST_F(DrawingKeysTest, InsThreeRightsDownEnterDrawsACorner) {
 }
 
 TEST_F(DrawingKeysTest, LineModeStatusTexts) {
-    keys({-SC_INS});
+    script("Ins");
     ASSERT_TRUE(run());
     EXPECT_EQ(ed.status_slots[2], 3);
     EXPECT_EQ(ed.status_slots[5], 15);
     EXPECT_EQ(screen_row(0, 45, 65), " Draw lines w/cursor ");
-    keys({-SC_DEL, -SC_F6});
+    script("Del F6");
     loop();
     EXPECT_EQ(ed.edit_mode, MODE_ERASE | MODE_SHOOT);
     EXPECT_EQ(screen_row(0, 45, 65), " Erase lines w/cursor");
@@ -83,7 +83,7 @@ TEST_F(DrawingKeysTest, F3CyclesCentreRightLeftOnTheSameBox) {
     loop();
     const char* rows[] = {"│  BE   │", "│    BE │", "│ BE    │", "│  BE   │"};
     for (const char* row : rows) {
-        keys({-SC_F3});
+        script("F3");
         loop();
         EXPECT_EQ(chart(10, 37, 10, 45), row);
         EXPECT_EQ(chart(9, 37, 9, 45), "│ ALPHA │");
@@ -98,13 +98,13 @@ TEST_F(DrawingKeysTest, ShiftF2KeepsTheTextAndCtrlF2TakesItAll) {
     text("ONE\r");
     keys({CTRL_F8, -SC_F2});
     text("TWO\r");
-    keys({-SC_F2});
+    script("F2");
     loop();
     ASSERT_EQ(chart(8, 37, 10, 53), "┌─────┐   ┌─────┐\n│ ONE │   │ TWO │\n└─────┘   └─────┘");
     // Back into the first box and remove its outline, then the second whole.
     lefts(20);
     keys({SHIFT_F2});
-    for (int i = 0; i < 10; ++i) keys({-SC_RIGHT});
+    script("Right*10");
     keys({CTRL_F2});
     loop();
     EXPECT_EQ(chart(8, 37, 10, 53), "\n  ONE");
@@ -121,14 +121,14 @@ TEST_F(DrawingKeysTest, BoxKeysWithoutABoxGiveTheirHints) {
 }
 
 TEST_F(DrawingKeysTest, F2InALineModeIsRefused) {
-    keys({-SC_INS, -SC_F2, -SC_RIGHT, KEY_ENTER});
+    script("Ins F2 Right Enter");
     ASSERT_TRUE(run());
     EXPECT_EQ(error_tones(), 1);
     EXPECT_EQ(chart(1, 1, 23, 80), std::string(8, '\n') + std::string(38, ' ') + "─");
 }
 
 TEST_F(DrawingKeysTest, TabInALineModeDrawsFive) {
-    keys({-SC_INS, KEY_TAB, -SC_DOWN, KEY_TAB, KEY_ENTER});
+    script("Ins Tab Down Tab Enter");
     ASSERT_TRUE(run());
     EXPECT_EQ(chart(9, 39, 15, 44), "─────┐\n     │\n     │\n     │\n     │\n     │");
     EXPECT_EQ(ed.cursor_row, 15);
@@ -136,11 +136,11 @@ TEST_F(DrawingKeysTest, TabInALineModeDrawsFive) {
 }
 
 TEST_F(DrawingKeysTest, ShootThenF6TwiceAndTheStatusLine) {
-    keys({-SC_INS, -SC_F6, -SC_F6});
+    script("Ins F6*2");
     ASSERT_TRUE(run());
     EXPECT_EQ(ed.edit_mode, MODE_DRAW);
     EXPECT_EQ(ed.status_slots[5], 0);
-    keys({-SC_F6, -SC_UP});
+    script("F6 Up");
     loop();
     EXPECT_EQ(ed.edit_mode, MODE_DRAW);
     EXPECT_EQ(ed.status_slots[5], 15);
@@ -151,7 +151,7 @@ TEST_F(DrawingKeysTest, ShootThenF6TwiceAndTheStatusLine) {
 }
 
 TEST_F(DrawingKeysTest, F6OutsideALineModeGivesItsHint) {
-    keys({-SC_F6, KEY_ESC, 'Z'});
+    script("F6 Esc Z");
     ASSERT_TRUE(run());
     EXPECT_EQ(error_tones(), 1);
     EXPECT_EQ(ed.edit_mode, 0);
@@ -160,9 +160,9 @@ TEST_F(DrawingKeysTest, F6OutsideALineModeGivesItsHint) {
 }
 
 TEST_F(DrawingKeysTest, FailedStepInNoviceModeExplainsAndEndsTheMode) {
-    keys({-SC_INS});
-    for (int i = 0; i < 9; ++i) keys({-SC_UP});
-    keys({KEY_ESC, 'Z'});
+    script("Ins");
+    script("Up*9");
+    script("Esc Z");
     ASSERT_TRUE(run());
     EXPECT_EQ(error_tones(), 1);
     EXPECT_EQ(chart(1, 39, 9, 39), "Z\n│\n│\n│\n│\n│\n│\n│\n│");
@@ -173,19 +173,19 @@ TEST_F(DrawingKeysTest, JoinAndUnjoinKeys) {
     novice_mode(doc()) = 0;
     put_picture(10, 37, "─────");
     // A stem from above ending on the line, then joined with F4.
-    keys({-SC_INS, -SC_DOWN});
-    keys({KEY_ENTER});
+    script("Ins Down");
+    script("Enter");
     loop();
     // Enter already joined it; Shift-F4 takes the junction away, F4 puts it back.
     EXPECT_EQ(chart(9, 37, 10, 41), "  │\n──┴──");
     keys({SHIFT_F4});
     loop();
     EXPECT_EQ(chart(9, 37, 10, 41), "  │\n── ──");
-    keys({-SC_F4});
+    script("F4");
     loop();
     EXPECT_EQ(chart(9, 37, 10, 41), "  │\n──┴──");
     // F4 on the free end of a line writes nothing.
-    keys({-SC_UP, -SC_UP, -SC_F4});
+    script("Up*2 F4");
     loop();
     EXPECT_EQ(error_tones(), 1);
 }
@@ -194,7 +194,7 @@ TEST_F(DrawingKeysTest, UnshootThroughTheKeys) {
     ASSERT_TRUE(start());
     novice_mode(doc()) = 0;
     put_picture(5, 37, "──┬──\n  │\n  │\n  │\n┌─┴─┐\n└───┘");
-    keys({-SC_DEL, -SC_F6, -SC_UP, KEY_ENTER});
+    script("Del F6 Up Enter");
     loop();
     EXPECT_EQ(chart(5, 37, 10, 41), "─────\n\n\n\n┌───┐\n└───┘");
     EXPECT_EQ(error_tones(), 0);

@@ -53,7 +53,7 @@ TEST_F(MainLoopTest, TypingRunReturnsToItsColumnOnEnter) {
 // characters left out, nothing of it dropped as typed ahead.
 TEST_F(MainLoopTest, APasteIsTypedWholeWithLineBreaksAsEnter) {
     headless_push_paste("Ann\r\nBob\tSmith\nCy");
-    keys({'!'});
+    script("!");
     ASSERT_TRUE(run());
     EXPECT_EQ(grid_picture(9, 39, 11, 47), "Ann\nBobSmith\nCy!");
     EXPECT_EQ(error_tones(), 0);
@@ -127,15 +127,15 @@ TEST_F(MainLoopTest, APasteThatFitsSoundsNothingAndTheNoteGoesAtTheNextKey) {
     EXPECT_EQ(grid_picture(9, 425, 9, 430), "ABCDEG");
     EXPECT_EQ(error_tones(), 1);
     EXPECT_EQ(screen_row(0, 45, 65, screen_at_end()), " 2 characters        ");
-    keys({-SC_LEFT});
+    script("Left");
     loop();
     EXPECT_EQ(screen_row(0, 45, 65, screen_at_end()), std::string(21, ' '));
     EXPECT_EQ(screen_row(1, 45, 65, screen_at_end()), std::string(21, ' '));
 }
 
 TEST_F(MainLoopTest, TypingRunStartingAtColumn10) {
-    keys({-SC_LEFT});
-    for (int i = 0; i < 28; ++i) keys({-SC_LEFT});
+    script("Left");
+    script("Left*28");
     text("AB\rC");
     ASSERT_TRUE(run());
     EXPECT_EQ(grid_picture(9, 10, 10, 11), "AB\nC");
@@ -143,7 +143,7 @@ TEST_F(MainLoopTest, TypingRunStartingAtColumn10) {
 
 TEST_F(MainLoopTest, BackspaceBlanksTheCellBehind) {
     text("ABC");
-    keys({KEY_BACKSPACE_PC, KEY_BACKSPACE_PC});
+    script("Backspace*2");
     ASSERT_TRUE(run());
     EXPECT_EQ(grid_picture(9, 39, 9, 41), "A");
     EXPECT_EQ(*grid_cell(doc(), 9, 40), 0x20);
@@ -165,7 +165,7 @@ TEST_F(MainLoopTest, TypingOntoALineBeepsAndKeepsIt) {
 TEST_F(MainLoopTest, BackspaceOntoALineBeepsAndLeavesTheCursor) {
     ASSERT_TRUE(start());
     put_picture(9, 38, "║");
-    keys({KEY_BACKSPACE_PC});
+    script("Backspace");
     clear_tones();
     loop();
     EXPECT_EQ(ed.cursor_col, 39);
@@ -174,12 +174,12 @@ TEST_F(MainLoopTest, BackspaceOntoALineBeepsAndLeavesTheCursor) {
 }
 
 TEST_F(MainLoopTest, TypingAtTheRightChartEdgeBeeps) {
-    keys({-SC_CTRL_RIGHT, -SC_CTRL_RIGHT, -SC_CTRL_RIGHT, -SC_CTRL_RIGHT, -SC_CTRL_RIGHT});
+    script("C-Right*5");
     ASSERT_TRUE(start());
     loop();
     EXPECT_EQ(ed.view_col, 430 - 79);
-    keys({-SC_RIGHT, -SC_RIGHT});
-    for (int i = 0; i < 39; ++i) keys({-SC_RIGHT});
+    script("Right*2");
+    script("Right*39");
     loop();
     EXPECT_EQ(ed.cursor_col, 430);
     clear_tones();
@@ -190,7 +190,7 @@ TEST_F(MainLoopTest, TypingAtTheRightChartEdgeBeeps) {
 }
 
 TEST_F(MainLoopTest, ArrowsTabAndPagingMoveTheCursor) {
-    keys({-SC_DOWN, KEY_TAB, -SC_PGDN, -SC_CTRL_RIGHT});
+    script("Down Tab PgDn C-Right");
     ASSERT_TRUE(run());
     EXPECT_EQ(ed.cursor_row, 10 + 5 + 21);
     EXPECT_EQ(ed.cursor_col, 39 + 76);
@@ -221,7 +221,7 @@ TEST_F(MainLoopTest, QuitConfirmation) {
 }
 
 TEST_F(MainLoopTest, QuitRestoresTheDisplayModeAndShowsTheCursor) {
-    keys({KEY_ESC, 'y'});
+    script("Esc y");
     ASSERT_TRUE(run(2));
     EXPECT_EQ(bios_video_mode(), 2);
     EXPECT_EQ(platform.screen.cells[2][0].attr, 0x07);  // black-and-white look
@@ -236,7 +236,7 @@ TEST_F(MainLoopTest, AltF7AtTheQuitConfirmationShowsTheVersionLine) {
     ASSERT_TRUE(run());
     EXPECT_EQ(screen_row(1, 1, 44, screen_at_end()), "MARVELUX! Version 3.10  Free to use, copy an");
     // That key brings the status lines back and the editor goes on.
-    keys({-SC_DOWN});
+    script("Down");
     loop();
     EXPECT_EQ(screen_row(0, 1, 21), "      F1 for Menu    ");
     EXPECT_EQ(ed.cursor_row, 10);
@@ -267,10 +267,10 @@ TEST_F(MainLoopTest, CtrlHomeClearsOnlyWhenConfirmed) {
     ASSERT_TRUE(start());
     put_picture(5, 5, "Keep");
     std::snprintf(doc().titles[0], 61, "Title");
-    keys({-SC_CTRL_HOME, 'n'});
+    script("C-Home n");
     loop();
     EXPECT_EQ(grid_picture(5, 5, 5, 8), "Keep");
-    keys({-SC_CTRL_HOME, 'y'});
+    script("C-Home y");
     loop();
     EXPECT_EQ(grid_picture(1, 1, 150, 430).find_first_not_of(" \n"), std::string::npos);
     EXPECT_EQ(doc().titles[0][0], 0);

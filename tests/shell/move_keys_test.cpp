@@ -98,7 +98,7 @@ TEST_F(MoveKeysTest, ShiftF5AndEnterMovesTheWholeChartThere) {
     // Home puts the cursor at row 2, column 2: go to row 10, column 20.
     repeat(-SC_DOWN, 8);
     repeat(-SC_RIGHT, 18);
-    keys({KEY_ENTER});
+    script("Enter");
     loop();
     EXPECT_EQ(chart(10, 20, 17, 36), picture);
     EXPECT_EQ(chart(1, 1, 9, 80), "");
@@ -113,7 +113,7 @@ TEST_F(MoveKeysTest, ShiftF5AndEnterMovesTheWholeChartThere) {
 
 TEST_F(MoveKeysTest, ShiftF5ThenEscLeavesTheChartWhereItWas) {
     put_picture(30, 100, two_children);
-    keys({-SC_PGDN, -SC_CTRL_RIGHT});
+    script("PgDn C-Right");
     loop();
     const std::string before = chart(1, 1, doc().rows, doc().cols);
     const int row = ed.cursor_row, col = ed.cursor_col, top = ed.view_row, left = ed.view_col;
@@ -133,9 +133,9 @@ TEST_F(MoveKeysTest, ShiftF5WhereTheChartDoesNotFitAsksAgain) {
     keys({SHIFT_F5});
     repeat(-SC_PGDN, 7);
     repeat(-SC_DOWN, 21);  // row 150: the chart's eight rows do not fit
-    keys({KEY_ENTER});
+    script("Enter");
     repeat(-SC_UP, 20);  // row 130 does
-    keys({KEY_ENTER});
+    script("Enter");
     loop();
     EXPECT_EQ(error_tones(), 1);
     EXPECT_EQ(chart(130, 2, 137, 18), picture);  // at the cursor, column 2
@@ -150,7 +150,7 @@ TEST_F(MoveKeysTest, ShiftF5EscAfterAFailedPlaceRestoresTheChart) {
     keys({SHIFT_F5});
     repeat(-SC_PGDN, 7);
     repeat(-SC_DOWN, 21);
-    keys({KEY_ENTER, KEY_ESC});
+    script("Enter Esc");
     loop();
     EXPECT_EQ(error_tones(), 1);
     EXPECT_EQ(chart(1, 1, doc().rows, 80), before);
@@ -204,7 +204,7 @@ TEST_F(MoveKeysTest, F5BesideTextKeepsTheCursorInTheChart) {
 }
 
 TEST_F(MoveKeysTest, F5BesideTextAtTheLastColumnStaysInTheChart) {
-    keys({-SC_HOME});
+    script("Home");
     repeat(-SC_CTRL_RIGHT, 8);
     loop();
     at(6, doc().cols - 2);
@@ -212,7 +212,7 @@ TEST_F(MoveKeysTest, F5BesideTextAtTheLastColumnStaysInTheChart) {
     loop();
     EXPECT_EQ(chart(6, doc().cols - 4, 6, doc().cols), "   A");
     EXPECT_LE(ed.cursor_col, doc().cols);
-    keys({'B'});
+    script("B");
     loop();
     EXPECT_LE(ed.cursor_col, doc().cols);
     EXPECT_EQ(chart(6, doc().cols - 4, 6, doc().cols), "   AB");

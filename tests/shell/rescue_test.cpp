@@ -168,7 +168,7 @@ TEST_F(RescueTest, ClosedInputWithChangesLeavesTheChartInARescueFile) {
 }
 
 TEST_F(RescueTest, ALineDrawnIsRescuedThoughOnlyTheScreenHoldsItYet) {
-    keys({-SC_INS, -SC_RIGHT, -SC_RIGHT, -SC_RIGHT, -SC_RIGHT, KEY_ENTER});
+    script("Ins Right*4 Enter");
     ASSERT_TRUE(run());
     ASSERT_EQ(rescue_files(), only("M!RESCUE.CHT"));
     ASSERT_TRUE(start_and_load_rescue());
@@ -224,7 +224,7 @@ TEST_F(RescueTest, ASavedChartIsNotRescuedUntilItChangesAgain) {
     ASSERT_EQ(read_file("ORG.CHT"), hello_world_file());
     EXPECT_TRUE(rescue_files().empty());
 
-    keys({-SC_UP});  // from the end of WORLD to the end of HELLO
+    script("Up");  // from the end of WORLD to the end of HELLO
     text("!");
     loop();
     EXPECT_EQ(rescue_files(), only("M!RESCUE.CHT"));
@@ -239,7 +239,7 @@ TEST_F(RescueTest, ASaveThatFailedLeavesTheChangesToRescue) {
     text("HELLO\rWORLD");
     keys({F10});
     text("org\r");
-    keys({KEY_ESC});  // the disk error message
+    script("Esc");  // the disk error message
     const int started = run();
     platform.free_space = probe;
     ASSERT_TRUE(started);
@@ -305,11 +305,11 @@ TEST_F(RescueTest, AGetChartThatReadsNoChartKeepsTheUnsavedChartForTheRescue) {
         text("HELLO\rWORLD");
         keys({F10});
         text("org\r");
-        keys({-SC_UP});
+        script("Up");
         text("!");  // HELLO! is in no file
         keys({SHIFT_F10});
         text(c.typed);
-        keys({KEY_ENTER, KEY_ESC});  // Esc closes the file error message
+        script("Enter Esc");  // Esc closes the file error message
         ASSERT_TRUE(run());
         EXPECT_EQ(tones_at(1000), 1);  // the file error was shown
         EXPECT_EQ(grid_picture(9, 39, 10, 44), "HELLO!\nWORLD");
@@ -438,7 +438,7 @@ TEST_F(RescueTest, AHangUpThatComesTwiceOrWithSigtermStillRescuesTheChart) {
 }
 
 TEST_F(RescueTest, HangUpWithoutChangesWritesNothing) {
-    keys({-SC_DOWN, -SC_RIGHT});
+    script("Down Right");
     EXPECT_EQ(run_stopped_by({SIGHUP}), 1);
     EXPECT_TRUE(rescue_files().empty());
     // The same program with a change does write one.

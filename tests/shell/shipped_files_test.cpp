@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(ShippedFiles, AStartAndAQuitLeaveTheChartFolderAsItWas) {
-    keys({KEY_ESC, 'y'});
+    script("Esc y");
     ASSERT_TRUE(run());
     EXPECT_EQ(ed.exit_code, 0);
     EXPECT_EQ(chart_folder_names(), std::vector<std::string>{});
@@ -86,7 +86,7 @@ TEST_F(ShippedFiles, AShippedTextNoFolderHasEndsTheStartNamingItAndWhereItWasLoo
 TEST_F(ShippedFiles, TheUsersOwnTextsInTheChartFolderAreReadInsteadAndKeepTheirIndexThere) {
     fs::remove(data_folder() + "/M!HELP.TXT");
     write_file("M!HELP.TXT", topics_file({"Mine"}));
-    keys({KEY_ESC, 'y'});
+    script("Esc y");
     ASSERT_TRUE(run());
     EXPECT_TRUE(fs::is_regular_file(file_path("M!HELP.NDX")));
     EXPECT_FALSE(fs::exists(data_folder() + "/M!HELP.NDX"));

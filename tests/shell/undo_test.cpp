@@ -16,7 +16,7 @@
 #include "chart/grid.h"
 #include "chart/settings.h"
 #include "files/chart_value.h"
-#include "layout/make_pretty.h"
+#include "layout/engine/make_pretty.h"
 #include "platform/key_codes.h"
 #include "shell/undo_commands.h"
 #include "support/harness.h"
@@ -222,9 +222,7 @@ TEST_F(UndoTest, CommandsThatChangeNothingMakeNoStepAndNothingToUndoSoundsTheTon
     // paste), cancelled (Esc in Make Pretty, at the last question and in the
     // settings; marking stopped), looking (help, the menu, finding a text),
     // moving, copying.
-    keys({-SC_SHIFT_F2, -SC_SHIFT_F7, KEY_ESC, -SC_F7, -SC_END, KEY_ESC, -SC_ALT_F8, KEY_ESC, -SC_F1, KEY_ESC,
-          -SC_UP, -SC_PGDN, -SC_PASTE_CELLS, -SC_MARK, -SC_RIGHT, KEY_ESC, -SC_FIND, 'h', 'i', KEY_ENTER,
-          -SC_MARK, -SC_DOWN, -SC_COPY});
+    script("S-F2 S-F7 Esc F7 End Esc A-F8 Esc F1 Esc Up PgDn C-V C-Space Right Esc C-S hi Enter C-Space Down C-C");
     loop();
     EXPECT_EQ(ed.history.steps(), 0u);
     clear_tones();
@@ -249,9 +247,9 @@ TEST_F(UndoTest, InNoviceModeNothingToUndoExplainsItself) {
 TEST_F(UndoTest, StepsGoBackOneByOneAndANewCommandDropsTheRedo) {
     start_with(nullptr, 0, 0, 9, 39);
     text("one");
-    keys({-SC_DOWN});  // the cursor leaves the run: "one" is a step of its own
+    script("Down");  // the cursor leaves the run: "one" is a step of its own
     text("two");
-    keys({-SC_CTRL_F3});  // a command ends the run of "two" and is a step too
+    script("C-F3");  // a command ends the run of "two" and is a step too
     loop();
     EXPECT_EQ(ed.history.steps(), 3u);
     const std::string all = state_now().cells;
@@ -266,7 +264,7 @@ TEST_F(UndoTest, StepsGoBackOneByOneAndANewCommandDropsTheRedo) {
     EXPECT_EQ(state_now().cells, all);
     keys({UNDO, UNDO});
     text("new");  // a new command: the two undone steps cannot come back
-    keys({-SC_UP});
+    script("Up");
     loop();
     clear_tones();
     keys({REDO});
@@ -278,7 +276,7 @@ TEST_F(UndoTest, StepsGoBackOneByOneAndANewCommandDropsTheRedo) {
 TEST_F(UndoTest, SavingKeepsTheHistory) {
     start_with(nullptr, 0, 0, 9, 39);
     text("kept");
-    keys({-SC_F10});
+    script("F10");
     text("saved\r");
     keys({UNDO});
     loop();
@@ -303,7 +301,7 @@ TEST_F(UndoTest, RandomCommandsUndoneAllAndRedoneAll) {
         const std::vector<int>& c = commands[rng() % commands.size()];
         for (int key : c) keys({key});
     }
-    keys({-SC_UP});  // the last run of typing ends
+    script("Up");  // the last run of typing ends
     loop();
     const editor_state end = state_now();
     ASSERT_GT(ed.history.steps(), 100u);

@@ -13,6 +13,7 @@
 #include "platform/shipped_files.h"
 #include "platform/text_screen.h"
 #include "shell/program.h"
+#include "support/key_script.h"
 #include "ui/cursor.h"
 #include "ui/editor.h"
 #include "ui/help_text.h"
@@ -63,6 +64,10 @@ void ProgramTest::keys(std::initializer_list<int> codes) {
 }
 
 void ProgramTest::text(const char* typed) { headless_push_text(typed); }
+
+void ProgramTest::script(const std::string& keys) {
+    for (int code : key_script(keys)) headless_push_key(code);
+}
 
 int ProgramTest::start(int argc, grid_allocator allocate) {
     static char name[] = "marvelux";

@@ -39,6 +39,8 @@ protected:
     // Keys the user presses, in order (ASCII or minus the scan code).
     void keys(std::initializer_list<int> codes);
     void text(const char* typed);
+    // Keys as a script (support/key_script.h): "F5 Right*2 Enter".
+    void script(const std::string& keys);
     // Start-up (the welcome page is dismissed with a key), then the main loop
     // until the script runs out. Returns program_start's result.
     int run(int argc = 1, grid_allocator allocate = nullptr);

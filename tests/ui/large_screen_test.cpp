@@ -76,7 +76,7 @@ TEST_F(LargeScreenTest, PagingAndScrollingGoByTheWindowsSize) {
         SCOPED_TRACE(size.cols);
         start_at(size);
         const int page_down = size.rows - 2 - 2, page_right = size.cols - 4;
-        keys({-SC_PGDN, -SC_CTRL_RIGHT});
+        script("PgDn C-Right");
         loop();
         EXPECT_EQ(ed.view_row, 1 + page_down);
         EXPECT_EQ(ed.view_col, 1 + page_right);
@@ -85,14 +85,14 @@ TEST_F(LargeScreenTest, PagingAndScrollingGoByTheWindowsSize) {
 
         // Down from the window's last row scrolls five rows, as at 80 x 25.
         start_at(size);
-        for (int i = 0; i < size.rows - 2 - 8; ++i) keys({-SC_DOWN});
+        for (int i = 0; i < size.rows - 2 - 8; ++i) script("Down");
         loop();
         EXPECT_EQ(ed.view_row, 1 + SCROLL_ROWS);
         EXPECT_EQ(ed.chart_window.row, size.rows - 2 - SCROLL_ROWS);
         EXPECT_EQ(ed.cursor_row, size.rows - 2 + 1);
 
         // Home comes back to the chart's corner.
-        keys({-SC_HOME});
+        script("Home");
         loop();
         EXPECT_EQ(ed.view_row, 1);
         EXPECT_EQ(ed.view_col, 1);
@@ -145,12 +145,12 @@ TEST_F(LargeScreenTest, AResizeInTheMiddleOfACommandEndsAsIfTheSizeHadAlwaysBeen
 
 TEST_F(LargeScreenTest, WhileAMenuIsOpenTheChartIsShownAroundIt) {
     start_at({25, 80});
-    keys({-SC_F1});
+    script("F1");
     loop();
     const std::string menu_at_80 = screen_picture(0, 0, 24, 79, screen_at_end());
 
     start_at({25, 80});
-    keys({-SC_F1});
+    script("F1");
     headless_push_resize(40, 132);
     loop();
     const text_screen_state& s = screen_at_end();
@@ -161,8 +161,8 @@ TEST_F(LargeScreenTest, WhileAMenuIsOpenTheChartIsShownAroundIt) {
 
 TEST_F(LargeScreenTest, ShrinkingKeepsTheCursorInViewAndGrowingBackLosesNothing) {
     start_at({40, 132});
-    for (int i = 0; i < 120 - 39; ++i) keys({-SC_RIGHT});
-    for (int i = 0; i < 35 - 9; ++i) keys({-SC_DOWN});
+    for (int i = 0; i < 120 - 39; ++i) script("Right");
+    for (int i = 0; i < 35 - 9; ++i) script("Down");
     loop();
     ASSERT_EQ(ed.view_col, 1);
     const std::string chart_before = grid_picture(1, 1, 60, 200);
@@ -188,10 +188,10 @@ TEST_F(LargeScreenTest, ShrinkingKeepsTheCursorInViewAndGrowingBackLosesNothing)
 TEST_F(LargeScreenTest, AViewMovedUnderAMenuIsDrawnWholeOnceTheMenuCloses) {
     start_at({40, 132});
     put_picture(20, 50, "MIDDLE");
-    for (int i = 0; i < 120 - 39; ++i) keys({-SC_RIGHT});
-    keys({-SC_F1});
+    for (int i = 0; i < 120 - 39; ++i) script("Right");
+    script("F1");
     headless_push_resize(25, 80);
-    keys({KEY_ESC});
+    script("Esc");
     loop();
     ASSERT_EQ(ed.view_col, 120 - 79);
     const std::string shown = screen_picture(2, 0, 24, 79, screen_at_end());
@@ -204,14 +204,14 @@ TEST_F(LargeScreenTest, AViewMovedUnderAMenuIsDrawnWholeOnceTheMenuCloses) {
 // larger window lets it: the window stays on the chart.
 TEST_F(LargeScreenTest, AViewKeptFromBeforeAResizeStaysOnTheChart) {
     start_at({25, 80});
-    for (int i = 0; i < 8; ++i) keys({-SC_PGDN, -SC_CTRL_RIGHT});
+    for (int i = 0; i < 8; ++i) script("PgDn C-Right");
     text("x");
     loop();
     ASSERT_EQ(ed.view_row, 150 - 22);
     ASSERT_EQ(ed.view_col, 430 - 79);
     const int row = ed.cursor_row, col = ed.cursor_col;
     headless_push_resize(40, 132);
-    keys({-SC_UNDO});
+    script("C-Z");
     loop();
     EXPECT_EQ(ed.view_row, 150 - 37);
     EXPECT_EQ(ed.view_col, 430 - 131);

@@ -57,7 +57,7 @@ TEST_F(LineInputTest, TypingReplacesAndEnterAloneKeeps) {
 
 TEST_F(LineInputTest, TheTenthCharacterOfANineCharacterFieldIsIgnored) {
     text("123456789X");
-    keys({KEY_ENTER});
+    script("Enter");
     EXPECT_EQ(edit("", 9), "123456789");
 }
 
@@ -97,12 +97,12 @@ TEST_F(LineInputTest, APasteFillsTheFieldUpToItsLength) {
     };
     for (const auto& c : cases) {
         headless_push_paste(c.pasted);
-        keys({KEY_ENTER});
+        script("Enter");
         EXPECT_EQ(edit("ABC", 8), c.result) << c.name;
     }
     headless_push_paste("ab");
     text("c");
-    keys({KEY_ENTER});
+    script("Enter");
     EXPECT_EQ(edit("", 8), "abc");
     EXPECT_EQ(error_tones(), 0);
 }
@@ -111,12 +111,12 @@ TEST_F(LineInputTest, MaximumIsCutToTheRoomLeftInTheWindow) {
     // The message window interior is 47 wide; the field starts at column 40.
     wk_goto(&ed.message_window, 2, 40, 0);
     text("abcdefghijkl");
-    keys({KEY_ENTER});
+    script("Enter");
     EXPECT_EQ(edit("", 30), "abcdefg");
 }
 
 TEST_F(LineInputTest, TheFieldShowsTheValueAndTheCursorComesBack) {
-    keys({KEY_ENTER});
+    script("Enter");
     edit("ABC", 8);
     EXPECT_EQ(screen_row(5 + 2, 7 + 10, 7 + 17), "ABC     ");
     EXPECT_EQ(ed.message_window.row, 2);
@@ -126,7 +126,7 @@ TEST_F(LineInputTest, TheFieldShowsTheValueAndTheCursorComesBack) {
 }
 
 TEST_F(LineInputTest, DisplayOnlyReturnsZeroWithoutReadingKeys) {
-    keys({'z'});
+    script("z");
     std::snprintf(value, sizeof value, "show");
     EXPECT_EQ(line_input(value, 8, &ed.message_window, 0), 0);
     EXPECT_EQ(platform.headless.keys.next, platform.headless.keys.count - 1);

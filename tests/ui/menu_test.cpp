@@ -62,14 +62,14 @@ TEST_F(MenuTest, ChoosingItemsReturnsTheirKeys) {
 // goes on with the keys after it.
 TEST_F(MenuTest, APasteIntoAMenuSoundsTheErrorToneOnce) {
     headless_push_paste("Lines\nBoxes");
-    keys({'b', KEY_ENTER});
+    script("b Enter");
     clear_tones();
     EXPECT_EQ(run_menu(main_menu, &ed.menu_window, &ed.submenu_window), -SC_F2);
     EXPECT_EQ(error_tones(), 1);
 }
 
 TEST_F(MenuTest, TheMainMenuAsShown) {
-    keys({-SC_DOWN});
+    script("Down");
     run_menu(main_menu, &ed.menu_window, &ed.submenu_window);
     const text_screen_state& s = screen_at_end();
     EXPECT_EQ(screen_row(4, 15, 38, s), "▓▓▓▓ MAIN MENU ▓▓▓▓▓▓▓▓▓");
@@ -89,7 +89,7 @@ TEST_F(MenuTest, TheMainMenuAsShown) {
 }
 
 TEST_F(MenuTest, ASubmenuDimsTheMainMenu) {
-    keys({'L'});
+    script("L");
     run_menu(main_menu, &ed.menu_window, &ed.submenu_window);
     const text_screen_state& s = screen_at_end();
     EXPECT_EQ(screen_row(7, 24, 53, s), "▓▓▓▓ LINE OPERATIONS ▓▓▓▓▓▓▓▓▓");
@@ -103,13 +103,13 @@ TEST_F(MenuTest, ASubmenuDimsTheMainMenu) {
 TEST_F(MenuTest, ClosingTheMenuRestoresTheScreen) {
     put_picture(8, 20, "Under the menu");
     std::string before = screen_dump();
-    keys({'L', KEY_ESC, KEY_ESC});
+    script("L Esc*2");
     EXPECT_EQ(run_menu(main_menu, &ed.menu_window, &ed.submenu_window), 0);
     EXPECT_EQ(screen_dump(), before);
 }
 
 TEST_F(MenuTest, DiskFeaturesLettersChooseAtOnce) {
-    keys({'e'});
+    script("e");
     EXPECT_EQ(run_menu(disk_features_menu, &ed.menu_window, &ed.submenu_window), 'E');
     const menu_def empty = {"title", {}};
     EXPECT_EQ(run_menu(empty, &ed.menu_window, &ed.submenu_window), 0);
@@ -121,7 +121,7 @@ TEST_F(MenuKeysTest, F1ThenEscLeavesTheEditorUnchanged) {
     ASSERT_TRUE(start());
     put_picture(9, 30, "Keep me");
     std::string before = screen_dump();
-    keys({-SC_F1, KEY_ESC});
+    script("F1 Esc");
     loop();
     EXPECT_EQ(screen_dump(), before);
     EXPECT_EQ(ed.cursor_row, 9);
@@ -129,12 +129,12 @@ TEST_F(MenuKeysTest, F1ThenEscLeavesTheEditorUnchanged) {
 
 TEST_F(MenuKeysTest, AChosenItemRunsLikeItsKey) {
     ASSERT_TRUE(start());
-    keys({-SC_F1, 'H', -SC_DOWN, -SC_DOWN, KEY_ENTER});  // Expert/Novice help
+    script("F1 H Down*2 Enter");  // Expert/Novice help
     uint32_t before = platform.headless.time.tick_count;
     loop();
     EXPECT_EQ(novice_mode(doc()), 0);
     EXPECT_GE(platform.headless.time.tick_count - before, 30u);
-    keys({-SC_F1, KEY_ENTER, KEY_ENTER});  // the menu's own Enter is not the quit Esc
+    script("F1 Enter*2");  // the menu's own Enter is not the quit Esc
     loop();
 }
 

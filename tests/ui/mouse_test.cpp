@@ -102,7 +102,7 @@ TEST_F(MouseTest, TheWheelScrollsAndTheCursorKeepsItsCellWhileInView) {
 }
 
 TEST_F(MouseTest, WhileALineIsDrawnAClickSoundsTheErrorToneAndMovesNothing) {
-    keys({-SC_INS, -SC_RIGHT, -SC_RIGHT, KEY_ENTER});
+    script("Ins Right*2 Enter");
     loop();
     const std::string drawn = grid_picture(5, 30, 15, 70);
     ASSERT_NE(drawn.find("──"), std::string::npos);
@@ -110,9 +110,9 @@ TEST_F(MouseTest, WhileALineIsDrawnAClickSoundsTheErrorToneAndMovesNothing) {
     restart();
     ASSERT_TRUE(start());
     clear_tones();
-    keys({-SC_INS, -SC_RIGHT});
+    script("Ins Right");
     headless_push_mouse(MOUSE_LEFT_PRESS, 15, 60);
-    keys({-SC_RIGHT, KEY_ENTER});
+    script("Right Enter");
     loop();
     EXPECT_EQ(error_tones(), 1);
     EXPECT_EQ(ed.cursor_row, 9);
@@ -136,7 +136,7 @@ TEST_F(MouseTest, AClickOnAMenuItemChoosesItAndAClickOutsideCancels) {
     for (const menu_case& c : cases) {
         platform.headless.keys.count = platform.headless.keys.next = 0;
         headless_push_mouse(MOUSE_LEFT_PRESS, c.row, c.col);
-        keys({KEY_ESC});
+        script("Esc");
         EXPECT_EQ(run_menu(main_menu, &ed.menu_window, &ed.submenu_window), c.result) << c.name;
     }
     // A click on a submenu's item in the main menu opens it; a click there chooses.
@@ -148,13 +148,13 @@ TEST_F(MouseTest, AClickOnAMenuItemChoosesItAndAClickOutsideCancels) {
     platform.headless.keys.count = platform.headless.keys.next = 0;
     wheel(MOUSE_WHEEL_DOWN);
     wheel(MOUSE_WHEEL_DOWN);
-    keys({KEY_ENTER, KEY_ENTER});
+    script("Enter*2");
     EXPECT_EQ(run_menu(main_menu, &ed.menu_window, &ed.submenu_window), -SC_F2);
     EXPECT_EQ(error_tones(), 0);
 }
 
 TEST_F(MouseTest, InADialogTheMouseIsPassedOver) {
-    keys({-SC_F10});
+    script("F10");
     headless_push_mouse(MOUSE_LEFT_PRESS, 10, 30);
     wheel(MOUSE_WHEEL_DOWN);
     text("org\r");

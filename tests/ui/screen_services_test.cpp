@@ -82,7 +82,7 @@ TEST_F(ScreenServicesTest, CycleLineTypeWrapsAndRewritesTheSample) {
 }
 
 TEST_F(ScreenServicesTest, MessageBoxWithRequiredEscIgnoresEnter) {
-    keys({KEY_ENTER, 'x', KEY_ESC});
+    script("Enter x Esc");
     EXPECT_EQ(message_box(40, KEY_ESC), KEY_ESC);
     EXPECT_EQ(error_tones(), 2);
     // The chart window is drawn again over the box.
@@ -112,7 +112,7 @@ TEST_F(ScreenServicesTest, RefreshingAViewOfAChartWithoutCellsDrawsNothing) {
 }
 
 TEST_F(ScreenServicesTest, HintBeepExplainsOnlyInNoviceModeAndNeverForZero) {
-    keys({KEY_ESC});
+    script("Esc");
     EXPECT_EQ(hint_beep(0), 0);
     EXPECT_EQ(error_tones(), 1);
     EXPECT_EQ(platform.headless.keys.next, platform.headless.keys.count - 1);  // no key read

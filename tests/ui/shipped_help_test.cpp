@@ -37,7 +37,7 @@ TEST_F(ShippedHelp, SettingsDialogValuesStandBesideTheirLabels) {
 }
 
 TEST_F(ShippedHelp, QuitQuestionIsTheShippedText) {
-    keys({KEY_ESC});
+    script("Esc");
     run();
     int row = row_of("LEAVE MARVELUX?");
     ASSERT_GT(row, 3);
