@@ -23,8 +23,6 @@
 
 namespace {
 
-const int FIND = -SC_FIND, AGAIN = -SC_FIND_AGAIN;
-
 class FindKeysTest : public ChartTest {
 protected:
     // A chart drawn elsewhere put into the editor's, the window drawn again.
@@ -51,9 +49,9 @@ protected:
                ed.chart_window.row == ed.cursor_row - ed.view_row && ed.chart_window.col == ed.cursor_col - ed.view_col;
     }
     void find(const std::string& wanted) {
-        keys({FIND});
+        script("C-S");
         text(wanted.c_str());
-        keys({KEY_ENTER});
+        script("Enter");
         loop();
     }
 };
@@ -87,7 +85,7 @@ TEST_F(FindKeysTest, FindAndFindAgainGoToEachOfThirtyPeopleInTurnAndRoundAgain) 
     std::vector<std::pair<int, int>> cells;
     for (int i = 0; i < 31; ++i) {
         if (i > 0) {
-            keys({AGAIN});
+            script("C-G");
             loop();
         }
         visited.push_back(box_at_cursor(all));
@@ -164,10 +162,10 @@ TEST_F(FindKeysTest, NothingFoundSoundsTheToneAndSaysSoUntilTheNextKey) {
     EXPECT_EQ(screen_row(0, 45, 65, s), " Not found:          ");
     EXPECT_EQ(screen_row(1, 45, 65, s), " bob                 ");
     // Find again looks for it again; the next key takes the note away.
-    keys({AGAIN});
+    script("C-G");
     loop();
     EXPECT_EQ(error_tones(), 2);
-    keys({-SC_RIGHT});
+    script("Right");
     loop();
     EXPECT_EQ(screen_row(0, 45, 65, screen_at_end()).find("Not found"), std::string::npos);
 }
@@ -187,19 +185,19 @@ TEST_F(FindKeysTest, TheFieldKeepsTheLastTextAndEscGivesUp) {
     find("ann");
     EXPECT_EQ(ed.cursor_col, 2);
     // Enter alone takes the text as it was: the next Ann.
-    keys({FIND, KEY_ENTER});
+    script("C-S Enter");
     loop();
     EXPECT_EQ(ed.cursor_col, 14);
     // Esc leaves the cursor where it is, and the text as it was.
-    keys({FIND, 'b', 'o', 'b', KEY_ESC});
+    script("C-S bob Esc");
     loop();
     EXPECT_EQ(ed.cursor_col, 14);
     EXPECT_STREQ(ed.find_text, "ann");
-    keys({AGAIN});
+    script("C-G");
     loop();
     EXPECT_EQ(ed.cursor_col, 2);  // round to the first
     // The field is shown over the status lines while it is asked for.
-    keys({FIND});
+    script("C-S");
     loop();
     EXPECT_EQ(screen_row(0, 1, 10, screen_at_end()), "Find: ann ");
     EXPECT_EQ(error_tones(), 0);
@@ -208,9 +206,9 @@ TEST_F(FindKeysTest, TheFieldKeepsTheLastTextAndEscGivesUp) {
 TEST_F(FindKeysTest, FindAgainBeforeAnyFindAsksForTheText) {
     put_picture(3, 2, "Ann   Bob");
     at(1, 1);
-    keys({AGAIN});
+    script("C-G");
     text("bob");
-    keys({KEY_ENTER});
+    script("Enter");
     loop();
     EXPECT_EQ(ed.cursor_row, 3);
     EXPECT_EQ(ed.cursor_col, 8);

@@ -26,21 +26,18 @@
 
 namespace {
 
-const int MARK = -SC_MARK, COPY = -SC_COPY, CUT = -SC_CUT, PASTE = -SC_PASTE_CELLS;
-const int UP = -SC_UP, DOWN = -SC_DOWN, LEFT = -SC_LEFT, RIGHT = -SC_RIGHT, F5 = -SC_F5, DEL = -SC_DEL;
-
 class RectangleKeysTest : public ChartTest {
 public:
     // The keys that mark rows x cols cells from (row, col), its top-left corner.
     void mark(int row, int col, int rows, int cols) {
         settle();
         at(row, col);
-        keys({MARK});
-        repeat(DOWN, rows - 1);
-        repeat(RIGHT, cols - 1);
+        script("C-Space");
+        repeat(-SC_DOWN, rows - 1);
+        repeat(-SC_RIGHT, cols - 1);
     }
     // For the cases' keys.
-    void press(std::initializer_list<int> codes) { keys(codes); }
+    void press(const std::string& keys) { script(keys); }
     void go(int row, int col) {
         settle();
         at(row, col);
@@ -72,10 +69,10 @@ const char* const four_boxes =
 TEST_F(RectangleKeysTest, FourBoxesCopiedAndPastedElsewhereAreFourMoreBoxesWhole) {
     put_picture(3, 2, four_boxes);
     mark(3, 2, 6, 11);
-    keys({COPY});
+    script("C-C");
     loop();
     at(3, 20);
-    keys({PASTE});
+    script("C-V");
     loop();
     EXPECT_EQ(chart(1, 1, 10, 40),
               "\n"
@@ -90,7 +87,7 @@ TEST_F(RectangleKeysTest, FourBoxesCopiedAndPastedElsewhereAreFourMoreBoxesWhole
     EXPECT_EQ(error_tones(), 0);
     // The copy stays held: a second paste is four boxes more.
     at(10, 2);
-    keys({PASTE});
+    script("C-V");
     loop();
     EXPECT_EQ(box_labels(1, 1, 16, 40).size(), 12u);
 }
@@ -125,7 +122,7 @@ const std::vector<picture_case>& picture_cases() {
         {"a cut through the bus: the junction it cut becomes a corner", family,
          [](RectangleKeysTest& t) {
              t.mark(6, 12, 4, 8);  // the bus's right half and B
-             t.press({CUT});
+             t.press("C-X");
          },
          "       ┌──────┐\n"
          "       │Parent│\n"
@@ -137,9 +134,9 @@ const std::vector<picture_case>& picture_cases() {
         {"what was cut, pasted further down", family,
          [](RectangleKeysTest& t) {
              t.mark(6, 12, 4, 8);
-             t.press({CUT});
+             t.press("C-X");
              t.go(12, 12);
-             t.press({PASTE});
+             t.press("C-V");
          },
          "       ┌──────┐\n"
          "       │Parent│\n"
@@ -157,7 +154,7 @@ const std::vector<picture_case>& picture_cases() {
         {"Del on the bus's junction: the line above becomes straight", family,
          [](RectangleKeysTest& t) {
              t.mark(6, 11, 1, 1);
-             t.press({DEL});
+             t.press("Del");
          },
          "       ┌──────┐\n"
          "       │Parent│\n"
@@ -169,7 +166,7 @@ const std::vector<picture_case>& picture_cases() {
         {"Del on a whole child: the bus keeps its end", family,
          [](RectangleKeysTest& t) {
              t.mark(7, 15, 3, 5);
-             t.press({DEL});
+             t.press("Del");
          },
          "       ┌──────┐\n"
          "       │Parent│\n"
@@ -181,7 +178,7 @@ const std::vector<picture_case>& picture_cases() {
         {"moved along the line it hangs from: the junction goes along", drop_from_line,
          [](RectangleKeysTest& t) {
              t.mark(4, 5, 4, 5);
-             t.press({F5, RIGHT, RIGHT, KEY_ENTER});
+             t.press("F5 Right Right Enter");
          },
          "────────┬────\n"
          "        │\n"
@@ -191,7 +188,7 @@ const std::vector<picture_case>& picture_cases() {
         {"moved along under the bus's corner: the corner stays, and so do the box's", family,
          [](RectangleKeysTest& t) {
              t.mark(7, 3, 3, 5);  // A
-             t.press({F5, RIGHT, RIGHT, RIGHT, KEY_ENTER});
+             t.press("F5 Right*3 Enter");
          },
          "       ┌──────┐\n"
          "       │Parent│\n"
@@ -203,13 +200,13 @@ const std::vector<picture_case>& picture_cases() {
         {"moved away from the line and back: joined as it was", drop_from_line,
          [](RectangleKeysTest& t) {
              t.mark(4, 5, 4, 5);
-             t.press({F5, DOWN, DOWN, RIGHT, UP, UP, LEFT, KEY_ENTER});
+             t.press("F5 Down Down Right Up Up Left Enter");
          },
          drop_from_line},
         {"moved down: the line lets go, the drop keeps its end", drop_from_line,
          [](RectangleKeysTest& t) {
              t.mark(4, 5, 4, 5);
-             t.press({F5, DOWN, DOWN, KEY_ENTER});
+             t.press("F5 Down Down Enter");
          },
          "─────────────\n"
          "\n"
@@ -221,7 +218,7 @@ const std::vector<picture_case>& picture_cases() {
         {"Tab moves five cells, or as far as there is room", drop_from_line,
          [](RectangleKeysTest& t) {
              t.mark(4, 5, 4, 5);
-             t.press({F5, LEFT, KEY_TAB, KEY_ENTER});  // four cells to the chart's edge
+             t.press("F5 Left Tab Enter");  // four cells to the chart's edge
          },
          "──┬──────────\n"
          "  │\n"
@@ -236,9 +233,9 @@ const std::vector<picture_case>& picture_cases() {
                            "│ C │\n"
                            "└───┘");
              t.mark(10, 1, 4, 5);
-             t.press({COPY});
+             t.press("C-C");
              t.go(4, 1);
-             t.press({PASTE});
+             t.press("C-V");
          },
          "──┬──\n"
          "  │\n"
@@ -254,11 +251,11 @@ const std::vector<picture_case>& picture_cases() {
         {"Esc, Enter and Ctrl-Space stop marking and change nothing", family,
          [](RectangleKeysTest& t) {
              t.mark(3, 1, 7, 19);
-             t.press({KEY_ESC});
+             t.press("Esc");
              t.mark(3, 1, 7, 19);
-             t.press({KEY_ENTER});
+             t.press("Enter");
              t.mark(3, 1, 7, 19);
-             t.press({MARK});
+             t.press("C-Space");
          },
          family},
     };
@@ -283,7 +280,7 @@ TEST_F(RectangleKeysTest, AMoveOntoSomethingSoundsTheToneAndGoesOn) {
     put_picture(3, 1, drop_from_line);
     put_picture(6, 12, "X");
     mark(4, 5, 4, 5);
-    keys({F5, RIGHT, RIGHT, RIGHT, RIGHT, DOWN, KEY_ENTER});
+    script("F5 Right*4 Down Enter");
     loop();
     // Two steps right are free, then X is in the way; down still moves it.
     EXPECT_EQ(error_tones(), 2);
@@ -304,7 +301,7 @@ struct refused_case {
 TEST_F(RectangleKeysTest, APasteOverCellsThatAreNotBlankIsRefusedWithTheTone) {
     put_picture(3, 2, four_boxes);
     mark(3, 2, 3, 5);  // box A
-    keys({COPY});
+    script("C-C");
     loop();
     const std::string before = chart(1, 1, doc().rows, 60);
     const refused_case cases[] = {
@@ -318,7 +315,7 @@ TEST_F(RectangleKeysTest, APasteOverCellsThatAreNotBlankIsRefusedWithTheTone) {
         SCOPED_TRACE(c.name);
         clear_tones();
         at(c.row, c.col);
-        keys({PASTE});
+        script("C-V");
         loop();
         EXPECT_EQ(error_tones(), 1);
         EXPECT_EQ(chart(1, 1, doc().rows, 60), before);
@@ -326,7 +323,7 @@ TEST_F(RectangleKeysTest, APasteOverCellsThatAreNotBlankIsRefusedWithTheTone) {
     // A blank place right beside B takes it.
     clear_tones();
     at(3, 14);
-    keys({PASTE});
+    script("C-V");
     loop();
     EXPECT_EQ(error_tones(), 0);
     EXPECT_EQ(box_labels(3, 1, 8, 40), (std::vector<std::string>{"A", "B", "A", "C", "D"}));
@@ -343,13 +340,13 @@ TEST_F(RectangleKeysTest, InNoviceModeTheRefusalsExplainThemselves) {
         std::function<void(RectangleKeysTest&)> keys;
         const char* shown;
     } cases[] = {
-        {"Ctrl-V before anything is copied", [](RectangleKeysTest& t) { t.press({PASTE}); }, "NOTHING TO PASTE"},
-        {"Ctrl-C with nothing marked", [](RectangleKeysTest& t) { t.press({COPY}); }, "NO RECTANGLE IS MARKED"},
-        {"Ctrl-X with nothing marked", [](RectangleKeysTest& t) { t.press({CUT}); }, "NO RECTANGLE IS MARKED"},
+        {"Ctrl-V before anything is copied", [](RectangleKeysTest& t) { t.press("C-V"); }, "NOTHING TO PASTE"},
+        {"Ctrl-C with nothing marked", [](RectangleKeysTest& t) { t.press("C-C"); }, "NO RECTANGLE IS MARKED"},
+        {"Ctrl-X with nothing marked", [](RectangleKeysTest& t) { t.press("C-X"); }, "NO RECTANGLE IS MARKED"},
         {"Ctrl-V on box A, just copied",
          [](RectangleKeysTest& t) {
              t.mark(3, 2, 3, 5);
-             t.press({COPY, PASTE});
+             t.press("C-C C-V");
          },
          "IT DOES NOT FIT HERE"},
     };
@@ -361,7 +358,7 @@ TEST_F(RectangleKeysTest, InNoviceModeTheRefusalsExplainThemselves) {
         loop();
         EXPECT_NE(screen_dump(screen_at_end()).find(c.shown), std::string::npos) << screen_dump(screen_at_end());
         EXPECT_EQ(error_tones(), 1);
-        keys({KEY_ESC});  // the explanation closes with Esc
+        script("Esc");  // the explanation closes with Esc
         loop();
     }
 }
@@ -418,9 +415,9 @@ TEST_F(RectangleKeysTest, CopyAndCutPutTheRectangleOnTheClipboardAsTheUtf8Export
     // Blank rows and columns round the cells are not part of the text.
     const std::string parent = exported(file_path("RECT.CHT"), 1, 1, 5, 20);
     mark(6, 12, 4, 8);
-    keys({COPY});
+    script("C-C");
     mark(1, 1, 5, 20);
-    keys({CUT});
+    script("C-X");
     loop();
     ASSERT_EQ(platform.headless.clip.texts.size(), 2u);
     EXPECT_EQ(platform.headless.clip.texts[0], bus_and_b);
@@ -428,9 +425,9 @@ TEST_F(RectangleKeysTest, CopyAndCutPutTheRectangleOnTheClipboardAsTheUtf8Export
     EXPECT_EQ(parent.substr(0, parent.find('\n')), "┌──────┐");
     // Del and a move put nothing there.
     mark(7, 3, 3, 5);
-    keys({DEL});
+    script("Del");
     mark(7, 15, 3, 5);
-    keys({F5, DOWN, KEY_ENTER});
+    script("F5 Down Enter");
     loop();
     EXPECT_EQ(platform.headless.clip.texts.size(), 2u);
 }
@@ -452,7 +449,7 @@ TEST_F(RectangleKeysTest, ADragOfTheMouseMarksTheRectangleFromWhereTheButtonWent
     headless_push_mouse(MOUSE_LEFT_PRESS, 4 + 1, 8 - 1);
     headless_push_mouse(MOUSE_DRAG, 8 + 1, 12 - 1);  // to chart row 8, column 12
     headless_push_mouse(MOUSE_LEFT_RELEASE, 8 + 1, 12 - 1);
-    keys({CUT});
+    script("C-X");
     loop();
     EXPECT_EQ(chart(3, 1, 8, 20),
               " ┌───┐ ┌───┐\n"
@@ -473,7 +470,7 @@ TEST_F(RectangleKeysTest, ADragOfTheMouseMarksTheRectangleFromWhereTheButtonWent
 TEST_F(RectangleKeysTest, AnyOtherKeyEndsTheMarkingAndDoesWhatItDoes) {
     put_picture(3, 2, four_boxes);
     mark(10, 2, 2, 3);
-    keys({'x', -SC_CTRL_F3});  // x is typed where the cursor stands; Ctrl-F3 places its symbol after it
+    script("x C-F3");  // x is typed where the cursor stands; Ctrl-F3 places its symbol after it
     loop();
     EXPECT_FALSE(ed.marking);
     EXPECT_EQ(chart(10, 1, 12, 20),
