@@ -43,6 +43,9 @@ struct random_keyboard : keyboard_device {
         static const int moves[] = {-SC_UP, -SC_DOWN, -SC_LEFT, -SC_RIGHT, KEY_TAB};
         static const int pages[] = {-SC_HOME, -SC_END, -SC_PGUP, -SC_PGDN, -SC_CTRL_LEFT, -SC_CTRL_RIGHT};
         static const int plain[] = {KEY_ENTER, KEY_ESC, KEY_BACKSPACE_PC, KEY_CTRL_BACKSPACE, -SC_INS, -SC_DEL};
+        // While a rectangle is marked, now and then what is done with it.
+        static const int with_marked[] = {-SC_COPY, -SC_CUT, -SC_DEL, -SC_F5, -SC_F5, KEY_ESC};
+        if (ed.marking && pick(5) == 0) return with_marked[pick(6)];
         int roll = pick(100);
         if (roll < 40) return moves[pick(5)];
         if (roll < 46) return pages[pick(6)];
