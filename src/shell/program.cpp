@@ -353,7 +353,9 @@ static void mouse_in_chart(const mouse_event& event) {
     const bool click = event.kind == MOUSE_LEFT_PRESS;
     const bool wheel = event.kind == MOUSE_WHEEL_UP || event.kind == MOUSE_WHEEL_DOWN;
     int row, col;
-    if (event.kind == MOUSE_DRAG && !in_line_mode() && chart_window_cell(event.row, event.col, &row, &col)) {
+    // A drag that has not left the cell where the button went down marks nothing yet.
+    if (event.kind == MOUSE_DRAG && !in_line_mode() && chart_window_cell(event.row, event.col, &row, &col) &&
+        (row != ed.chart_window.row || col != ed.chart_window.col)) {
         end_command();
         ed.typing_run = 0;
         begin_command();

@@ -467,6 +467,17 @@ TEST_F(RectangleKeysTest, ADragOfTheMouseMarksTheRectangleFromWhereTheButtonWent
               "└───┘\n");
 }
 
+TEST_F(RectangleKeysTest, ADragThatStaysOnItsCellMarksNothing) {
+    headless_push_mouse(MOUSE_LEFT_PRESS, 10 + 1, 20 - 1);
+    headless_push_mouse(MOUSE_DRAG, 10 + 1, 20 - 1);
+    headless_push_mouse(MOUSE_LEFT_RELEASE, 10 + 1, 20 - 1);
+    script("Right Right");  // the cursor moves: no rectangle grows
+    loop();
+    EXPECT_EQ(screen_row(0, 0, 79, screen_at_end()).find("Mark w/cursor keys"), std::string::npos);
+    EXPECT_EQ(ed.cursor_row, 10);
+    EXPECT_EQ(ed.cursor_col, 22);
+}
+
 TEST_F(RectangleKeysTest, AnyOtherKeyEndsTheMarkingAndDoesWhatItDoes) {
     put_picture(3, 2, four_boxes);
     mark(10, 2, 2, 3);
