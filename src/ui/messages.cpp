@@ -78,6 +78,11 @@ static constexpr topic_entry listed_topics[] = {
     {0xBF, TOPIC_AFRESH_BEFORE},
     {0xC0, TOPIC_AFRESH_AFTER},
     {0xC1, TOPIC_AFRESH_NO_TREE},
+    {0xC2, TOPIC_NOTHING_MARKED},
+    {0xC3, TOPIC_NOTHING_TO_PASTE},
+    {0xC4, TOPIC_PASTE_AREA_TAKEN},
+    {0xC5, TOPIC_RECT_CANNOT_MOVE},
+    {0xC6, TOPIC_NOT_FOUND},
 };
 
 struct built_topic_table {

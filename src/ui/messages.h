@@ -28,6 +28,11 @@ enum message_number {
     MSG_CANNOT_ERASE = 0xBB,
     MSG_NOTHING_TO_UNDO = 0xBD,
     MSG_NOTHING_TO_REDO = 0xBE,
+    MSG_NOTHING_MARKED = 0xC2,
+    MSG_NOTHING_TO_PASTE = 0xC3,
+    MSG_PASTE_AREA_TAKEN = 0xC4,
+    MSG_RECT_CANNOT_MOVE = 0xC5,
+    MSG_NOT_FOUND = 0xC6,
 };
 
 // The on-screen help's topic of a key code: its command's topic, else the
