@@ -116,11 +116,13 @@ piece_area spans_area(const chart& c) {
 
 // How a line that leaves the piece follows the step.
 enum line_way {
-    SHORTEN,  // leaves towards the step: its first run cell goes
-    LENGTHEN,  // leaves away from it: a straight piece where the piece was
-    CARRY,     // a loose line: its run moves along whole
-    SLIDE,     // its run moves along and its junction slides on the line it meets
-    BEND,      // its run bends: the part next to the piece moves along
+    SHORTEN,    // leaves towards the step: its first run cell goes
+    MERGE,      // the same without a run: a line cell of the piece joins into the anchor
+    LENGTHEN,   // leaves away from it: a straight piece where the piece was
+    CARRY,      // a loose line: its run moves along whole
+    SLIDE,      // its run moves along and its junction slides on the line it meets
+    BEND,       // its run bends: the part next to the piece moves along
+    BEND_HERE,  // no run to bend: the piece's own straight line cell bends where it was
 };
 
 struct joined_line {
@@ -165,24 +167,9 @@ public:
                     return;
                 }
                 line.anchored = has(arms_at(doc_, line.anchor), opposite(d));
-                if (d == m_ && line.run.size() == 1 && border(line.anchor)) {
-                    // The piece would meet the box at the line's far end.
-                    *refused = JOINED_NO_ROOM;
-                    ok = false;
-                    return;
-                }
-                if (d == m_)
-                    line.way = SHORTEN;
-                else if (d == opposite(m_))
-                    line.way = LENGTHEN;
-                else if (!line.anchored)
-                    line.way = CARRY;
-                else if (slidable(line))
-                    line.way = SLIDE;
-                else if (!line.run.empty())
-                    line.way = BEND;
-                else {
-                    *refused = JOINED_CANNOT_JOIN;  // nowhere to bend it
+                const joined_move_result r = choose_way(line);
+                if (r != JOINED_MOVED) {
+                    *refused = r;
                     ok = false;
                     return;
                 }
@@ -197,11 +184,13 @@ public:
         out.cells = doc_.cells;
         area_.each([&](cell p) { put_code(out, p, 0x20); });
         for (const joined_line& l : lines) {
-            const size_t cleared = l.way == SHORTEN ? std::min<size_t>(1, l.run.size())
-                                   : l.way == LENGTHEN ? 0
-                                   : l.way == BEND    ? bend_at(l) + 1
-                                                      : l.run.size();
+            const size_t cleared = l.way == SHORTEN                              ? 1
+                                   : l.way == LENGTHEN || l.way == MERGE || l.way == BEND_HERE ? 0
+                                   : l.way == BEND                                ? bend_at(l) + 1
+                                                                                  : l.run.size();
             for (size_t i = 0; i < cleared; ++i) put_code(out, l.run[i], 0x20);
+            // The piece's cell lands on the anchor and takes its arms in.
+            if (l.way == MERGE) put_code(out, l.anchor, 0x20);
         }
         bool landed = true;
         area_.each([&](cell p) {
@@ -220,8 +209,54 @@ public:
         return {JOINED_MOVED, -1};
     }
 
+    // A blocked slide bends the line instead, where it can. 0 when it cannot.
+    int bend_instead(joined_line& l) const {
+        if (l.way != SLIDE) return 0;
+        if (!l.run.empty())
+            l.way = BEND;
+        else if (bends_here(l))
+            l.way = BEND_HERE;
+        else
+            return 0;
+        return 1;
+    }
+
 private:
     bool border(cell p) const { return borders_[static_cast<size_t>(p.row * doc_.stride + p.col)] != 0; }
+
+    joined_move_result choose_way(joined_line& l) const {
+        if (l.dir == m_) {
+            // The piece comes a cell nearer the anchor. A box's border never
+            // meets the box at the far end, nor the anchor itself; a line
+            // cell of a group joins into a line it reaches.
+            if (border(l.from) && (l.run.empty() || (l.run.size() == 1 && border(l.anchor)))) return JOINED_NO_ROOM;
+            if (!l.run.empty())
+                l.way = SHORTEN;
+            else if (!border(l.anchor))
+                l.way = MERGE;
+            else
+                return JOINED_NO_ROOM;
+        } else if (l.dir == opposite(m_)) {
+            l.way = LENGTHEN;
+        } else if (!l.anchored) {
+            l.way = CARRY;
+        } else if (slidable(l)) {
+            l.way = SLIDE;
+        } else if (!l.run.empty()) {
+            l.way = BEND;
+        } else if (bends_here(l)) {
+            l.way = BEND_HERE;
+        } else {
+            return JOINED_CANNOT_JOIN;  // nowhere to bend it
+        }
+        return JOINED_MOVED;
+    }
+
+    // The piece's cell is a straight line cell of a group, free to bend.
+    bool bends_here(const joined_line& l) const {
+        const int straight = (1 << l.dir) | (1 << opposite(l.dir));
+        return !border(l.from) && directions(arms_at(doc_, l.from)) == straight;
+    }
 
     // The anchor lies on a line along the step, running through it or
     // ending there, so the junction can slide along it. A line that goes on
@@ -256,6 +291,24 @@ private:
         const int back = opposite(l.dir);
         switch (l.way) {
             case SHORTEN: return JOINED_MOVED;
+            case MERGE: {
+                const int arms = without(arms_at(out, l.anchor), l.dir) | without(arms_at(doc_, l.anchor), back);
+                const int code = code_for(arms);
+                if (code < 0) return JOINED_CANNOT_JOIN;
+                put_code(out, l.anchor, code);
+                return JOINED_MOVED;
+            }
+            case BEND_HERE: {
+                // The piece's cell was carried a cell on; where it was, a
+                // corner turns the line towards it, and it turns back.
+                const cell moved = l.from.to(m_);
+                if (code_at(out, moved) != code_at(doc_, l.from)) return JOINED_CANNOT_JOIN;
+                const int type = type_of(arms_at(doc_, l.from), l.dir);
+                const joined_move_result r = put(out, l.from, code_for(arm_bit(l.dir, type) | arm_bit(m_, type)));
+                if (r != JOINED_MOVED) return r;
+                put_code(out, moved, code_for(arm_bit(opposite(m_), type) | arm_bit(back, type)));
+                return JOINED_MOVED;
+            }
             case LENGTHEN: {
                 const int type = type_of(arms_at(doc_, l.from), l.dir);
                 const int code = l.run.empty() ? code_for(arm_bit(l.dir, type) | arm_bit(back, type))
@@ -370,11 +423,30 @@ bool same_trees(const chart_trees& before, const chart_trees& after, const piece
     return roots == roots_after;
 }
 
+// A line that bent to follow a group turns down into it at a corner (┐
+// or ┌, a line cell of no box): the group hangs from there as from a
+// vertical line, the corner with it.
+int trace_group_from_bend(chart& c, int row, int col, const std::vector<char>& borders) {
+    const cell at = {row, col};
+    const int arms = arms_at(c, at);
+    const int dirs = directions(arms);
+    if (!inside(c, at) || borders[static_cast<size_t>(row * c.stride + col)] ||
+        (dirs != ((1 << DIR_DOWN) | (1 << DIR_LEFT)) && dirs != ((1 << DIR_DOWN) | (1 << DIR_RIGHT))))
+        return 0;
+    const int code = code_at(c, at), type = type_of(arms, DIR_DOWN);
+    put_code(c, at, code_for(arm_bit(DIR_UP, type) | arm_bit(DIR_DOWN, type)));
+    const int rows = trace_group_from(c, row, col, 0);
+    put_code(c, at, code);
+    return rows;
+}
+
 }  // namespace
 
 joined_move move_keeping_lines(chart& doc, int row, int col, int direction) {
     joined_move move;
     if (direction < DIR_UP || direction > DIR_LEFT || !doc.has_cells()) return move;
+    const chart_trees trees = read_chart_trees(doc);
+    const std::vector<char> borders = border_cells(doc, trees.links.boxes);
     chart work = doc;  // the group tracer marks its row spans here
     piece_area area;
     if (find_box(work, row, col, &move.rect)) {
@@ -383,7 +455,7 @@ joined_move move_keeping_lines(chart& doc, int row, int col, int direction) {
     } else if (find_text_block(work, row, col, &move.rect)) {
         move.piece = JOINED_TEXT;
         area = rect_area(move.rect);
-    } else if (trace_group_from(work, row, col, 0)) {
+    } else if (trace_group_from(work, row, col, 0) || trace_group_from_bend(work, row, col, borders)) {
         move.piece = JOINED_GROUP;
         move.rect = {};
         area = spans_area(work);
@@ -391,8 +463,6 @@ joined_move move_keeping_lines(chart& doc, int row, int col, int direction) {
         return move;
     }
 
-    const chart_trees trees = read_chart_trees(doc);
-    const std::vector<char> borders = border_cells(doc, trees.links.boxes);
     const step_builder builder(doc, area, direction, borders);
     std::vector<joined_line> lines;
     joined_move_result refused = JOINED_MOVED;
@@ -400,14 +470,11 @@ joined_move move_keeping_lines(chart& doc, int row, int col, int direction) {
         move.result = refused;
         return move;
     }
-    // A slide that is blocked bends the run instead, where it has one.
     step_outcome outcome;
     for (;;) {
         outcome = builder.build(lines, work);
         if (outcome.result == JOINED_MOVED || outcome.line < 0) break;
-        joined_line& failed = lines[static_cast<size_t>(outcome.line)];
-        if (failed.way != SLIDE || failed.run.empty()) break;
-        failed.way = BEND;
+        if (!builder.bend_instead(lines[static_cast<size_t>(outcome.line)])) break;
     }
     move.result = outcome.result;
     if (outcome.result != JOINED_MOVED) return move;

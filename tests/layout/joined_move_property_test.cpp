@@ -1,6 +1,7 @@
 // The move that keeps the lines joined, over many generated charts: tidy
 // drawings of the tree layout and untidy org charts with lines of every
-// type. Random boxes take random walks of single steps; the judge is the
+// type. Random boxes, and groups by a random vertical line, take random
+// walks of single steps; the judge is the
 // structure reader of the tests, which shares nothing with the program:
 // - after every step taken, every box is there with its size and words,
 //   hangs from the same parents, its brothers and sisters stand in the
@@ -137,6 +138,20 @@ std::string differences(const family_reading& before, const family_reading& afte
     return "";
 }
 
+// The chart's cells (row and column from 1) of vertical lines outside boxes.
+std::vector<std::pair<int, int>> vertical_line_cells(const chart& c, const chart_structure& s) {
+    std::vector<std::pair<int, int>> cells;
+    for (int r = 1; r <= c.rows; ++r)
+        for (int col = 1; col <= c.cols; ++col) {
+            if (line_arms(*c.cell(r, col)) != (1u | 4u)) continue;
+            const bool on_box = std::any_of(s.boxes.begin(), s.boxes.end(), [&](const found_box& b) {
+                return b.top + 1 <= r && r <= b.bottom + 1 && b.left + 1 <= col && col <= b.right + 1;
+            });
+            if (!on_box) cells.push_back({r, col});
+        }
+    return cells;
+}
+
 struct walk_count {
     int steps = 0, taken = 0;
 };
@@ -150,10 +165,20 @@ std::string check_chart(unsigned seed, walk_count& count) {
     undo_history history;
     history.reset(c);
     std::mt19937 rng(seed * 2654435761u);
+    const std::vector<std::pair<int, int>> lines = vertical_line_cells(drawn, boxes);
     for (int walk = 0; walk < WALKS; ++walk) {
+        // Boxes, and now and then a group by a vertical line.
+        const bool group = walk == WALKS - 1 && !lines.empty();
         const found_box& box = boxes.boxes[rng() % boxes.boxes.size()];
         // Inside the box, on its first row of words; the chart reader counts rows from 1.
         int row = box.top + 2, col = box.left + 2;
+        std::string what = label_of(box);
+        if (group) {
+            const std::pair<int, int> at = lines[rng() % lines.size()];
+            row = at.first;
+            col = at.second;
+            what = "the group below " + std::to_string(row) + "," + std::to_string(col);
+        }
         for (int step = 0; step < STEPS; ++step) {
             const int direction = static_cast<int>(rng() % 4);
             const chart was = c;
@@ -167,7 +192,7 @@ std::string check_chart(unsigned seed, walk_count& count) {
             if (same_picture(was, c)) return "a step taken changed nothing";
             const std::string broken = differences(before, read_families(c));
             if (!broken.empty())
-                return broken + " after moving " + label_of(box) + " " + "URDL"[direction] + ":\n" +
+                return broken + " after moving " + what + " " + "URDL"[direction] + ":\n" +
                        chart_text(was, 1, 1, was.rows, was.cols) + "\nbecame\n" + chart_text(c, 1, 1, c.rows, c.cols);
             row += direction == DIR_UP ? -1 : direction == DIR_DOWN ? 1 : 0;
             col += direction == DIR_LEFT ? -1 : direction == DIR_RIGHT ? 1 : 0;
