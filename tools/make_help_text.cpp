@@ -25,7 +25,7 @@ struct text_file_pair {
 };
 
 const text_file_pair pairs[] = {
-    {"help.txt", "M!HELP.TXT", 100},
+    {"help.txt", "M!HELP.TXT", 105},
     {"tutor.txt", "M!TUTOR.TXT", 60},
     {"prtr.txt", "M!PRTR.TXT", 80},
 };

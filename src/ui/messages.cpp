@@ -78,6 +78,10 @@ static constexpr topic_entry listed_topics[] = {
     {0xBF, TOPIC_AFRESH_BEFORE},
     {0xC0, TOPIC_AFRESH_AFTER},
     {0xC1, TOPIC_AFRESH_NO_TREE},
+    {0xC2, TOPIC_JOINED_NOTHING_TO_MOVE},
+    {0xC3, TOPIC_JOINED_NO_ROOM},
+    {0xC4, TOPIC_JOINED_CROSSING},
+    {0xC5, TOPIC_JOINED_CANNOT_JOIN},
 };
 
 struct built_topic_table {

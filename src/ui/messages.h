@@ -28,6 +28,10 @@ enum message_number {
     MSG_CANNOT_ERASE = 0xBB,
     MSG_NOTHING_TO_UNDO = 0xBD,
     MSG_NOTHING_TO_REDO = 0xBE,
+    MSG_JOINED_NOTHING_TO_MOVE = 0xC2,
+    MSG_JOINED_NO_ROOM = 0xC3,
+    MSG_JOINED_CROSSING = 0xC4,
+    MSG_JOINED_CANNOT_JOIN = 0xC5,
 };
 
 // The on-screen help's topic of a key code: its command's topic, else the

@@ -28,6 +28,7 @@ static const char* const status_words[STATUS_TEXT_COUNT] = {
     "        ERROR",
     "",  // how many characters of a paste did not fit: written in by show_paste_note
     " did not fit",
+    " Move, lines joined",
 };
 
 void status_fill(editor& e) {

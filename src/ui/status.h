@@ -1,7 +1,7 @@
 // The two status lines, the position display and the blinking banners.
 #pragma once
 
-enum { STATUS_TEXT_COUNT = 19, STATUS_TEXT_LEN = 22 };
+enum { STATUS_TEXT_COUNT = 20, STATUS_TEXT_LEN = 22 };
 // The note after a paste, on both lines of the third slot.
 enum { STATUS_LEFT_OUT = 17, STATUS_DID_NOT_FIT = 18 };
 

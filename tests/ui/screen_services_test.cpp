@@ -176,7 +176,11 @@ TEST(TopicTable, KeysAndMessagesMapToTheirTopics) {
         {0xBF, TOPIC_AFRESH_BEFORE},
         {0xC0, TOPIC_AFRESH_AFTER},
         {0xC1, TOPIC_AFRESH_NO_TREE},
-        {0xC2, TOPIC_HELP_FIRST_PAGE},
+        {0xC2, TOPIC_JOINED_NOTHING_TO_MOVE},
+        {0xC3, TOPIC_JOINED_NO_ROOM},
+        {0xC4, TOPIC_JOINED_CROSSING},
+        {0xC5, TOPIC_JOINED_CANNOT_JOIN},
+        {0xC6, TOPIC_HELP_FIRST_PAGE},
         {0xC9, TOPIC_HELP_FIRST_PAGE},
         {300, TOPIC_HELP_FIRST_PAGE},
     };
