@@ -6,11 +6,15 @@
 // direction m:
 // - a line that leaves the piece towards m loses its first run cell, and
 //   one that leaves it away from m gains a straight piece where the piece was;
+//   where a group's line cell has no run left, it joins into the anchor;
 // - a line that leaves across m moves with the piece. Where its anchor lies
-//   on a line along m (a bus, a side line, the level piece of an earlier
-//   bend), the junction slides one cell along that line, which grows or
-//   shortens at its end; otherwise, or where the slide is blocked, the run
-//   bends in its middle: two corners and a level piece of its own type.
+//   on a line along m (a bus, the side line a box hangs on, the level piece
+//   of an earlier bend), the junction slides one cell along that line,
+//   which grows or shortens at its end; otherwise (a straight line to a
+//   box, a parent's side line going on past its first junction), or where
+//   the slide is blocked, the run bends in its middle: two corners and a
+//   level piece of its own type. A group's line cell with no run to bend
+//   bends itself.
 // The chart is built anew on a copy and kept only when the program's own
 // reading finds the same boxes, the same line networks, no more loose ends
 // and the same trees, every parent and every order of children as before.
@@ -184,11 +188,7 @@ public:
         out.cells = doc_.cells;
         area_.each([&](cell p) { put_code(out, p, 0x20); });
         for (const joined_line& l : lines) {
-            const size_t cleared = l.way == SHORTEN                              ? 1
-                                   : l.way == LENGTHEN || l.way == MERGE || l.way == BEND_HERE ? 0
-                                   : l.way == BEND                                ? bend_at(l) + 1
-                                                                                  : l.run.size();
-            for (size_t i = 0; i < cleared; ++i) put_code(out, l.run[i], 0x20);
+            for (size_t i = 0; i < cells_redrawn(l); ++i) put_code(out, l.run[i], 0x20);
             // The piece's cell lands on the anchor and takes its arms in.
             if (l.way == MERGE) put_code(out, l.anchor, 0x20);
         }
@@ -271,6 +271,17 @@ private:
     // The run cell that bends: the middle one, or the one of the two middle
     // cells nearer the piece.
     static size_t bend_at(const joined_line& l) { return (l.run.size() - 1) / 2; }
+
+    // How many run cells, from the piece outward, the step draws anew.
+    static size_t cells_redrawn(const joined_line& l) {
+        switch (l.way) {
+            case SHORTEN: return 1;
+            case BEND: return bend_at(l) + 1;
+            case CARRY:
+            case SLIDE: return l.run.size();
+            default: return 0;
+        }
+    }
 
     static joined_move_result put(chart& out, cell p, int code) {
         if (code < 0) return JOINED_CANNOT_JOIN;

@@ -25,6 +25,7 @@ struct joined_move {
 
 // One cell in direction (DIR_UP .. DIR_LEFT): the box around (row, col),
 // else the text block there, else the group hanging from the vertical line
-// there, as F5 picks them. The row spans are the command's scratch as for
-// F5; the cells change only when the result is JOINED_MOVED.
+// there, as F5 picks them; or the group below the corner where a line that
+// bent to follow it turns down. A refused step leaves the chart as it was,
+// its row spans too.
 joined_move move_keeping_lines(chart& doc, int row, int col, int direction);

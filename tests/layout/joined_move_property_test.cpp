@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "layout/chart_guarantees.h"
 #include "layout/joined_move.h"
 #include "layout/tree_layout.h"
 #include "support/chart_structure.h"
@@ -70,12 +71,6 @@ chart seeded_chart(unsigned seed) {
     return c;
 }
 
-cp437_picture picture_of(const chart& c) {
-    cp437_picture p;
-    for (int r = 1; r <= c.rows; ++r) p.rows.emplace_back(reinterpret_cast<const char*>(c.cell(r, 1)), c.cols);
-    return p;
-}
-
 // Whether a box hangs by its top border: a line leaves it upward.
 bool hangs_by_top(const cp437_picture& p, const found_box& b) {
     if (b.top == 0) return false;
@@ -97,7 +92,7 @@ struct family_reading {
 };
 
 family_reading read_families(const chart& c) {
-    const cp437_picture p = picture_of(c);
+    const cp437_picture p = grid_as_picture(c);
     const chart_structure s = read_chart_structure(p);
     family_reading f;
     f.loose_ends = s.loose_ends.size();
@@ -160,7 +155,7 @@ std::string check_chart(unsigned seed, walk_count& count) {
     const chart drawn = seeded_chart(seed);
     const family_reading before = read_families(drawn);
     if (before.boxes.empty()) return "";
-    const chart_structure boxes = read_chart_structure(picture_of(drawn));
+    const chart_structure boxes = read_chart_structure(grid_as_picture(drawn));
     chart c = drawn;
     undo_history history;
     history.reset(c);
