@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "chart/grid.h"
-#include "layout/make_pretty.h"
+#include "layout/engine/make_pretty.h"
 #include "support/org_chart_generator.h"
 
 namespace {

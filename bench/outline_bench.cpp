@@ -8,7 +8,7 @@
 #include <string>
 
 #include "files/outline.h"
-#include "layout/make_pretty.h"
+#include "layout/engine/make_pretty.h"
 
 namespace {
 

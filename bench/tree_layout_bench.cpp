@@ -9,7 +9,7 @@
 #include <map>
 #include <vector>
 
-#include "layout/tree_layout.h"
+#include "layout/tree/tree_layout.h"
 #include "support/org_chart_generator.h"
 #include "support/sized_orgs.h"
 #include "support/tree_forests.h"

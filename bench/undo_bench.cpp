@@ -5,7 +5,7 @@
 
 #include "chart/grid.h"
 #include "layout/chart_maker.h"
-#include "layout/make_pretty.h"
+#include "layout/engine/make_pretty.h"
 #include "ui/undo_history.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "files/chart_value.h"
-#include "layout/make_pretty.h"
+#include "layout/engine/make_pretty.h"
 #include "platform/devices.h"
 #include "platform/terminal.h"
 #include "print/printer_defs.h"

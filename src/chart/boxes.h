@@ -34,7 +34,10 @@ enum { BOX_CORNER_CHOICES = 4 };
 extern const uint8_t box_corner_lists[4][BOX_CORNER_CHOICES];
 
 // Finds the box around the cell (row, col) in the chart's grid and puts its outline
-// into the record (flags untouched). 1 found, 0 none.
+// into the record (flags untouched). 1 found, 0 none. This is the editor's
+// search from one cell; the boxes of a whole chart, as Make Pretty keeps
+// them and the chart's trees are read from, are chart_shape.h's, which
+// differ for nested boxes, lines inside boxes and shared sides (see there).
 int find_box(const chart& doc, int row, int col, box_spec* box);
 // The rows and columns a search looked at, from its first cell on.
 struct cell_extent {

@@ -1,6 +1,9 @@
 // marvelux export, import, outline and tree: charts and pictures in and out.
+#include <sys/stat.h>
+
 #include <string>
 
+#include "files/chart_set.h"
 #include "files/org_input.h"
 #include "files/outline.h"
 #include "files/tree_formats.h"
@@ -19,13 +22,34 @@ constexpr option_spec export_table[] = {
     {"-o", FILE_NAME, "FILE", nullptr, "the output; - or none is standard output (not for {file_formats})"},
     titles_option,
     scale_option,
+    {"--set", option_value::none, nullptr, nullptr,
+     "CHART is the top of a set of charts, as outline --split\nwrites it (or the folder holding its TOP.CHT): it and "
+     "every chart its lines \"continued in NAME.CHT\" lead to, in the folder, as one {set_formats} document"},
 };
+
+// The set of charts whose top is the input, as one document.
+int export_set(const context& io, const parsed_args& args, const std::string& input, const export_format& format) {
+    if (!format.write_set)
+        return usage_error(io, "export", "--set writes the charts as one document: -f " + set_format_names() +
+                                             " (or -o with its extension), not " + format.name);
+    if (input == "-")
+        return usage_error(io, "export", "--set reads the charts beside the top one: name its file or folder, not -");
+    std::string top = input, error;
+    struct stat st{};
+    if (::stat(input.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (top = top_chart_in(input)).empty())
+        return input_error(io, "export", input + ": a folder without TOP.CHT, the top chart of a set");
+    chart_set set;
+    const auto read = [](const std::string& path, chart& c, std::string& why) { return load_chart(path, c, why); };
+    if (!read_chart_set(top, read, set, error)) return input_error(io, "export", error);
+    return write_chart_set(io, "export", set, format, args, args.value("-o", "-"));
+}
 
 int run_export(const context& io, const parsed_args& args) {
     std::string input, error;
     const export_format* format;
     if (!one_input(args, input, error) || !pick_output(args, default_format, format, error))
         return usage_error(io, "export", error);
+    if (args.has("--set")) return export_set(io, args, input, *format);
     chart c;
     if (!load_chart(input, c, error)) return input_error(io, "export", error);
     return write_chart(io, "export", c, *format, args, args.value("-o", "-"));
@@ -61,7 +85,7 @@ int split_outline(const context& io, const parsed_args& args, const std::string&
     if (o && o->people.empty()) fault = reader.bytes() == 0 ? "is empty" : "has no boxes, only blank lines";
     if (!fault.empty())
         return input_error(io, "outline", (input == "-" ? std::string("standard input") : input) + ": " + fault);
-    return write_split(io, args, *o, chart::blank());
+    return write_split(io, "outline", args, *o, chart::blank());
 }
 
 int run_outline(const context& io, const parsed_args& args) {

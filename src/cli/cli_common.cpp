@@ -29,16 +29,41 @@ static bool pick_scale(const parsed_args& args, export_options& options, std::st
     return false;
 }
 
+// The options of an export, and whether its output may go there; false
+// with the exit code of wrong usage.
+static bool export_ready(const context& io, const char* command, const export_format& format,
+                         const parsed_args& args, const std::string& path, export_options& options, int& code) {
+    options.titles = args.has("--titles");
+    std::string error;
+    if (!pick_scale(args, options, error)) {
+        code = usage_error(io, command, error);
+        return false;
+    }
+    if (path == "-" && !format.text) {
+        code = usage_error(io, command, "a " + file_format_names(true) + " picture needs a file: -o FILE");
+        return false;
+    }
+    return true;
+}
+
 int write_chart(const context& io, const char* command, const chart& c, const export_format& format,
                 const parsed_args& args, const std::string& path) {
     export_options options;
-    options.titles = args.has("--titles");
-    std::string error;
-    if (!pick_scale(args, options, error)) return usage_error(io, command, error);
-    if (path == "-" && !format.text)
-        return usage_error(io, command, "a " + file_format_names(true) + " picture needs a file: -o FILE");
-    std::string bytes;
+    int code = DONE;
+    if (!export_ready(io, command, format, args, path, options, code)) return code;
+    std::string bytes, error;
     if (!export_chart(c, format, options, bytes, error)) return input_error(io, command, error);
+    if (!write_output(path, bytes, io.out, error)) return input_error(io, command, error);
+    return DONE;
+}
+
+int write_chart_set(const context& io, const char* command, const chart_set& set, const export_format& format,
+                    const parsed_args& args, const std::string& path) {
+    export_options options;
+    int code = DONE;
+    if (!export_ready(io, command, format, args, path, options, code)) return code;
+    std::string bytes, error;
+    if (!export_chart_set(set, format, options, bytes, error)) return input_error(io, command, error);
     if (!write_output(path, bytes, io.out, error)) return input_error(io, command, error);
     return DONE;
 }

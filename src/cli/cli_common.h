@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chart/chart.h"
+#include "files/chart_set.h"
 #include "cli/cli_args.h"
 #include "cli/cli_charts.h"
 #include "cli/cli_formats.h"
@@ -26,6 +27,10 @@ int input_error(const context& io, const char* command, const std::string& messa
 // path is "-"), with --titles and --scale of args.
 int write_chart(const context& io, const char* command, const chart& c, const export_format& format,
                 const parsed_args& args, const std::string& path);
+// The set of charts as one document in the format (one with a writer of
+// sets) to path, as write_chart writes one chart.
+int write_chart_set(const context& io, const char* command, const chart_set& set, const export_format& format,
+                    const parsed_args& args, const std::string& path);
 // The one positional argument, the input.
 bool one_input(const parsed_args& args, std::string& input, std::string& error);
 

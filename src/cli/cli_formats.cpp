@@ -66,6 +66,13 @@ std::string file_format_names(bool upper_case) {
     return upper_case ? joined(names, ", ", " or ") : joined(names, ", ", ", ");
 }
 
+std::string set_format_names() {
+    std::vector<std::string> names;
+    for (const export_format& f : export_formats)
+        if (f.write_set) names.push_back(f.name);
+    return joined(names, ", ", " or ");
+}
+
 std::string formats_with_extensions() {
     std::vector<std::string> rows;
     for (const export_format& f : export_formats)

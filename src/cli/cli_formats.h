@@ -32,6 +32,8 @@ bool pick_output(const parsed_args& args, const export_format& otherwise, const 
 std::string format_names(const char* between, const char* before_last, bool default_marked = false);
 // The formats that need a file, by name: "pdf, png"; upper case, "PDF or PNG".
 std::string file_format_names(bool upper_case);
+// The formats that write a set of charts as one document: "html or pdf".
+std::string set_format_names();
 // The formats with their extensions: "utf8 .txt, ascii, svg .svg, ...".
 std::string formats_with_extensions();
 // The extensions that name a format, apart by spaces: ".txt .svg ...";

@@ -5,11 +5,11 @@
 #include <cctype>
 #include <string>
 
+#include "chart/chart_shape.h"
 #include "chart/grid.h"
 #include "chart/settings.h"
 #include "files/chart_copy.h"
 #include "files/file_names.h"
-#include "layout/chart_integrity.h"
 #include "platform/printer_device.h"
 #include "print/page_layout.h"
 #include "print/print_file.h"

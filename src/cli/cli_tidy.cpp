@@ -1,12 +1,18 @@
 // marvelux tidy: Make Pretty without a terminal, with the chart's own
 // settings or those given as options named after the settings page; with
-// --afresh the chart's trees drawn again by the tree layout instead.
+// --afresh the chart's trees drawn again by the tree layout instead, and
+// with --afresh --split as a set of charts where they do not fit one.
+#include <algorithm>
+#include <iterator>
+
 #include "chart/settings.h"
-#include "layout/afresh.h"
-#include "layout/layout_state.h"
-#include "layout/make_pretty.h"
+#include "files/org_split.h"
+#include "layout/engine/layout_state.h"
+#include "layout/engine/make_pretty.h"
+#include "layout/tree/afresh.h"
 #include "cli/cli_common.h"
 #include "cli/cli_settings.h"
+#include "cli/cli_split.h"
 
 namespace {
 
@@ -23,6 +29,10 @@ constexpr option_spec options[] = {
      "draw the chart's trees again with the tree layout (as\n"
      "outline draws) where they stood, instead of Make Pretty;\n"
      "text and lines of no tree are kept, moved clear if need be"},
+    {"--split", option_value::none, nullptr, nullptr,
+     "with --afresh, a set of charts in the folder -o names, as\noutline --split writes it: the trees drawn afresh "
+     "in TOP.CHT, with all that is no tree, while they fit, else each department that does not fit in a chart of "
+     "its own (-f picks another format)"},
     titles_option,
     scale_option,
     {nullptr, option_value::none, "settings", nullptr, "Make Pretty settings (the chart's own unless given):"},
@@ -46,16 +56,51 @@ const char* end_text(layout_end end) {
     }
 }
 
+// The set of --afresh --split: the chart laid out afresh as TOP.EXT where
+// its trees fit, else its trees split as an org is, the top part drawn
+// afresh in the chart with what is no tree, the others each in a chart of
+// the same settings and title lines.
+int split_afresh(const context& io, const parsed_args& args, const std::string& input, const chart& c) {
+    chart laid = c;
+    const afresh_result drawn = lay_out_afresh(laid);
+    const std::string name = input == "-" ? "standard input" : input;
+    if (!drawn.ok && !drawn.trees_do_not_fit) return input_error(io, "tidy", name + ": " + drawn.error);
+    if (drawn.ok) {
+        set_target target;
+        const int ready = split_target(io, "tidy", args, target);
+        if (ready != DONE) return ready;
+        return write_part(io, "tidy", args, target, "TOP", laid, static_cast<size_t>(drawn.boxes));
+    }
+    chart blank = chart::blank();
+    std::copy(std::begin(c.settings), std::end(c.settings), std::begin(blank.settings));
+    std::copy(&c.titles[0][0], &c.titles[0][0] + sizeof c.titles, &blank.titles[0][0]);
+    const auto draw_top = [&](const org_part& top, chart& out, std::string& error) {
+        tree_forest forest;
+        if (!org_forest(top.people, c, forest, error)) return false;
+        out = c;
+        const afresh_result done = lay_out_afresh_as(out, forest);
+        error = done.error;
+        return done.ok;
+    };
+    return write_split(io, "tidy", args, org_of_chart(c), blank, draw_top);
+}
+
 int run_tidy(const context& io, const parsed_args& args) {
     std::string input, error;
     if (!one_input(args, input, error)) return usage_error(io, "tidy", error);
+    if (args.has("--split") && !args.has("--afresh"))
+        return usage_error(io, "tidy", "--split goes with --afresh: Make Pretty keeps a chart one chart");
+    if (args.has("--split") && args.has("-i"))
+        return usage_error(io, "tidy", "--split writes a set into the folder -o names; it takes no -i");
     const bool in_place = args.has("-i");
     const export_format* format = &export_format_called("cht");
     if (in_place && (args.has("-o") || args.has("-f")))
         return usage_error(io, "tidy", "-i writes the input back; it takes no -o or -f");
     if (in_place && (input == "-" || export_format_of_path(input) != format))
         return usage_error(io, "tidy", "-i replaces a .CHT file, and " + input + " is none");
-    if (!in_place && !pick_output(args, default_format, format, error)) return usage_error(io, "tidy", error);
+    // A split's -o is a folder, so its extension says nothing of the format.
+    if (!in_place && !args.has("--split") && !pick_output(args, default_format, format, error))
+        return usage_error(io, "tidy", error);
     chart c;
     chart_input read_as;
     if (!load_chart(input, c, error, &read_as)) return input_error(io, "tidy", error);
@@ -64,6 +109,7 @@ int run_tidy(const context& io, const parsed_args& args) {
     if (!in_place && !args.has("-f") && format == &export_format_called("utf8") && read_as == chart_input::ascii)
         format = &export_format_called("ascii");
     if (!apply_setting_options(options, args, c, error)) return usage_error(io, "tidy", error);
+    if (args.has("--split")) return split_afresh(io, args, input, c);
     if (args.has("--afresh")) {
         const afresh_result drawn = lay_out_afresh(c);
         if (!drawn.ok) return input_error(io, "tidy", (input == "-" ? "standard input" : input) + ": " + drawn.error);

@@ -20,7 +20,7 @@ std::string filled(std::string_view text) {
     } fields[] = {
         {"{formats}", format_names(", ", " or ", true)}, {"{extensions}", format_extensions(true)},
         {"{other_extensions}", format_extensions(false)}, {"{file_formats}", file_format_names(false)},
-        {"{default}", default_format.name},
+        {"{default}", default_format.name}, {"{set_formats}", set_format_names()},
     };
     std::string out;
     for (size_t i = 0; i < text.size();) {

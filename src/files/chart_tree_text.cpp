@@ -2,7 +2,7 @@
 #include "files/chart_tree_text.h"
 
 #include "chart/grid.h"
-#include "layout/chart_trees.h"
+#include "layout/tree/chart_trees.h"
 #include "platform/cp437.h"
 
 namespace {

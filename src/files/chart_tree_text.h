@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "chart/chart.h"
-#include "layout/chart_integrity.h"
+#include "chart/chart_shape.h"
 
 struct text_tree_box {
     shape_box place;

@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "chart/chart.h"
+#include "layout/tree/tree_layout.h"
 
 struct org_person {
     std::vector<std::string> label;  // its lines, top first, UTF-8; blanks around a line and empty lines are left out
     std::vector<int> reports;        // the people under it, indexes into org::people, left to right
     std::string where;               // where it was read ("line 4", "row 7"), to start its messages
     bool blank = false;              // a box without words on purpose (JSON "text": []), drawn empty
+    int border = 0;                  // its box type, as the tree layout has it (0 single, 1 double, 2 dashed)
+    int lines = 0;                   // the type of the lines from it to its people, the same way
 };
 
 struct org {
@@ -30,3 +33,9 @@ struct org {
 // box, an empty label; a level, or a box, more than the chart has room for;
 // then a chart that does not fit. false, with nothing drawn, on a fault.
 bool draw_org(const org& o, chart& c, std::string& error);
+
+// The org as the forest draw_org lays out in c (its labels checked and
+// turned into code page 437 as draw_org does), without drawing it: for a
+// drawing of it elsewhere (laying a chart out afresh with it). false with
+// the first fault.
+bool org_forest(const org& o, const chart& c, tree_forest& trees, std::string& error);

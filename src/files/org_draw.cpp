@@ -6,7 +6,7 @@
 
 #include "files/label_rules.h"
 #include "files/org.h"
-#include "layout/tree_layout.h"
+#include "layout/tree/tree_layout.h"
 
 namespace {
 
@@ -57,12 +57,12 @@ bool box_text(const org_person& p, const label_limits& lim, std::vector<std::str
 
 }  // namespace
 
-bool draw_org(const org& o, chart& c, std::string& error) {
+bool org_forest(const org& o, const chart& c, tree_forest& trees, std::string& error) {
     if (!c.has_cells()) return fail(error, "the chart has no cells");
     std::vector<int> level;
     if (!levels_of(o, level)) return fail(error, "the people are not a forest: someone is twice in it or in no tree");
     const label_limits lim = label_limits_of(c);
-    tree_forest trees;
+    trees = {};
     trees.roots = o.roots;
     trees.boxes.reserve(o.people.size());
     for (size_t i = 0; i < o.people.size(); ++i) {
@@ -71,9 +71,17 @@ bool draw_org(const org& o, chart& c, std::string& error) {
         if (i >= static_cast<size_t>(lim.boxes)) return fail(error, p.where + ": " + too_many_boxes(lim.boxes));
         tree_box box;
         if (!box_text(p, lim, box.text, error)) return false;
+        box.border = p.border;
+        box.lines = p.lines;
         box.children = p.reports;
         trees.boxes.push_back(std::move(box));
     }
+    return true;
+}
+
+bool draw_org(const org& o, chart& c, std::string& error) {
+    tree_forest trees;
+    if (!org_forest(o, c, trees, error)) return false;
     const tree_result drawn = lay_out_forest(trees, c, ORG_TOP, ORG_LEFT);
     if (!drawn.ok) return fail(error, drawn.error);
     return true;

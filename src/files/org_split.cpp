@@ -9,6 +9,10 @@
 #include <cstddef>
 #include <deque>
 
+#include "files/chart_set.h"
+#include "layout/tree/afresh.h"
+#include "platform/cp437.h"
+
 namespace {
 
 bool fail(std::string& error, std::string message) {
@@ -34,7 +38,7 @@ org_part build_part(const org& o, const std::vector<int>& roots, const std::vect
         const bool pointer = cut_part[at(who)] >= 0 && !std::count(roots.begin(), roots.end(), who);
         p.reports.clear();
         if (pointer) {
-            p.label.push_back("continued in " + names[at(cut_part[at(who)])] + extension);
+            p.label.push_back(continued_line(names[at(cut_part[at(who)])] + extension));
             p.blank = false;
         } else {
             const std::vector<int>& kids = o.people[at(who)].reports;
@@ -131,4 +135,30 @@ bool split_org(const org& o, const chart& blank, const std::string& extension, s
         }
     }
     return true;
+}
+
+org org_of_chart(const chart& c) {
+    std::vector<shape_box> places;
+    const tree_forest forest = afresh_forest(c, &places);
+    org o;
+    o.roots = forest.roots;
+    for (size_t i = 0; i < forest.boxes.size(); ++i) {
+        const tree_box& box = forest.boxes[i];
+        org_person p;
+        for (const std::string& line : box.text) {
+            std::string text;
+            for (unsigned char code : line) {
+                char glyph[8];
+                text.append(glyph, static_cast<size_t>(cp437_to_utf8(code, glyph)));
+            }
+            if (text.find_first_not_of(' ') != std::string::npos) p.label.push_back(std::move(text));
+        }
+        p.blank = p.label.empty();
+        p.border = box.border;
+        p.lines = box.lines;
+        p.reports = box.children;
+        p.where = "the box at row " + std::to_string(places[i].top) + ", column " + std::to_string(places[i].left);
+        o.people.push_back(std::move(p));
+    }
+    return o;
 }

@@ -36,3 +36,10 @@ std::string split_name(const org_person& head, std::vector<std::string>& taken);
 // more people directly under them than a chart holds, a label at fault).
 bool split_org(const org& o, const chart& blank, const std::string& extension, std::vector<org_part>& parts,
                std::string& error);
+
+// The trees of a chart that laying it out afresh draws again
+// (layout/afresh.h), as an org to split: a person per box, its lines (UTF-8)
+// its label, its box type and the type of the lines to its people kept; a
+// box without words a blank person. Each one's where is "the box at row R,
+// column C" (its top-left corner).
+org org_of_chart(const chart& c);

@@ -88,3 +88,10 @@ bool export_chart(const chart& c, const export_format& format, const export_opti
                   std::string& error) {
     return format.write(c, options, bytes, error);
 }
+
+bool export_chart_set(const chart_set& set, const export_format& format, const export_options& options,
+                      std::string& bytes, std::string& error) {
+    if (format.write_set) return format.write_set(set, options, bytes, error);
+    error = std::string("a set of charts cannot be written as ") + format.name;
+    return false;
+}

@@ -28,11 +28,18 @@ struct export_options {
 using export_writer = bool (*)(const chart& c, const export_options& options, std::string& bytes,
                                std::string& error);
 
+struct chart_set;
+
+// A writer of a set of charts (files/chart_set.h) as one document.
+using export_set_writer = bool (*)(const chart_set& set, const export_options& options, std::string& bytes,
+                                   std::string& error);
+
 struct export_format {
     const char* name;        // as -f names it: "svg"
     const char* extensions;  // the file name endings that say it, apart by spaces (".txt"); "" for none
     bool text;               // may go to standard output (PDF and PNG need a file)
     export_writer write;
+    export_set_writer write_set = nullptr;  // a set of charts as one document; null where the format holds one chart
 };
 
 // The writers (export.cpp).
@@ -44,16 +51,23 @@ bool write_png(const chart& c, const export_options& options, std::string& bytes
 bool write_chart_file(const chart& c, const export_options& options, std::string& bytes, std::string& error);
 // The page with the SVG picture, a search and the chart's trees as a list (export_html.cpp).
 bool write_html(const chart& c, const export_options& options, std::string& bytes, std::string& error);
+// A set of charts: one PDF document of a page per chart, in the set's order,
+// each box that goes on in another chart a link to its page, and bookmarks
+// nested as the charts are (export_set.cpp); one HTML page of a section per
+// chart, the search over all of them, each such box a link to its chart's
+// section, and the list of boxes one tree across the charts (export_html.cpp).
+bool write_pdf_set(const chart_set& set, const export_options& options, std::string& bytes, std::string& error);
+bool write_html_set(const chart_set& set, const export_options& options, std::string& bytes, std::string& error);
 
 // Every format, in the order the command line's help and messages list them.
 inline constexpr export_format export_formats[] = {
     {"utf8", ".txt", true, write_utf8_text},
     {"ascii", "", true, write_ascii_text},
     {"svg", ".svg", true, write_svg},
-    {"pdf", ".pdf", false, write_pdf},
+    {"pdf", ".pdf", false, write_pdf, write_pdf_set},
     {"png", ".png", false, write_png},
     {"cht", ".cht", true, write_chart_file},
-    {"html", ".html .htm", true, write_html},
+    {"html", ".html .htm", true, write_html, write_html_set},
 };
 
 // The format of that name, for code that names one: a name no row has does
@@ -72,3 +86,6 @@ const export_format* export_format_of_path(std::string_view path);
 // The chart's picture in a format, into bytes: the format's writer.
 bool export_chart(const chart& c, const export_format& format, const export_options& options, std::string& bytes,
                   std::string& error);
+// The set as one document in a format that has a writer of sets.
+bool export_chart_set(const chart_set& set, const export_format& format, const export_options& options,
+                      std::string& bytes, std::string& error);

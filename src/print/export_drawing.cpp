@@ -13,7 +13,6 @@
 #include "chart/grid.h"
 #include "platform/cp437.h"
 
-const char* const kDrawFontFamily = "DejaVu Sans Mono";
 
 namespace {
 

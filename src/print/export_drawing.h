@@ -22,7 +22,7 @@ enum {
     DRAW_DASH = 18,           // dash and gap alike: two of each in a cell's width
 };
 
-extern const char* const kDrawFontFamily;  // "DejaVu Sans Mono"
+inline constexpr const char* kDrawFontFamily = "DejaVu Sans Mono";
 
 enum class stroke_style { solid, double_line, dashed };
 
@@ -57,5 +57,23 @@ std::string points_text(int tenths);
 
 std::string drawing_as_svg(const drawing& d);
 bool drawing_as_pdf(const drawing& d, std::string& bytes, std::string& error);
+
+// A place on a page that leads to another page of the document when clicked.
+struct page_link {
+    int x = 0, y = 0, width = 0, height = 0;  // in the drawing, tenths of a point
+    int page = 0;                             // the page it leads to, from 0
+};
+
+// One page of a document of several, each the size of its drawing, with a
+// bookmark of its title in the document's outline, under its parent's.
+struct document_page {
+    drawing d;
+    std::string title;  // UTF-8
+    int parent = -1;    // the page whose bookmark holds this one's, an earlier one; -1 for none
+    std::vector<page_link> links;
+};
+
+// The pages as one PDF document, in their order.
+bool drawings_as_pdf(const std::vector<document_page>& pages, std::string& bytes, std::string& error);
 // scale pixels per point; the image is the page size times scale, rounded up.
 bool drawing_as_png(const drawing& d, double scale, std::string& bytes, std::string& error);

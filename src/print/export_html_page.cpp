@@ -12,9 +12,14 @@ h2 { font-size: 1.1em; margin: 1em 0 .3em; }
 .search label { margin-right: .5em; }
 .search input { font-size: 1em; padding: .2em .4em; min-width: 16em; }
 #status { min-height: 1.3em; margin: .3em 0; }
-#picture { overflow: auto; max-height: 75vh; border: 1px solid #bbb; }
-#picture svg { display: block; }
+#picture, .picture { overflow: auto; max-height: 75vh; border: 1px solid #bbb; }
+#picture svg, .picture svg { display: block; }
+section.chart { margin: 1em 0; }
+section.chart .from { margin: .2em 0 .4em; }
 rect.box { fill: transparent; stroke: none; pointer-events: all; cursor: pointer; }
+rect.goes-on { fill: #1565c0; fill-opacity: .1; stroke: none; pointer-events: all; cursor: pointer; }
+a:focus rect.goes-on, a:hover rect.goes-on { fill-opacity: .25; stroke: #0d47a1; stroke-width: 1; }
+.tree .goes-on { margin-left: .5em; }
 rect.box.hit { fill: #ffb300; fill-opacity: .4; }
 rect.box.current { stroke: #0d47a1; stroke-width: 2; }
 .tree, .tree ul { list-style: none; margin: 0; padding-left: 1.4em; }
@@ -36,10 +41,10 @@ const char* const kHtmlPageScript = R"js(
   const input = document.getElementById('find');
   const status = document.getElementById('status');
   const report = document.getElementById('report');
-  const svg = document.querySelector('#picture svg');
   const rects = Array.from(document.querySelectorAll('rect.box'));
   const number = (rect) => rect.id.slice('box-'.length);
-  const item = (rect) => document.getElementById('item-' + number(rect));
+  // A box shown by another box's item (the head of a chart of a set) says which.
+  const item = (rect) => document.getElementById(rect.getAttribute('data-item') || 'item-' + number(rect));
   const label = (rect) => item(rect).querySelector('.label');
   const lines = (rect) => Array.from(label(rect).querySelectorAll('.line'), (line) => line.textContent);
 
@@ -48,17 +53,21 @@ const char* const kHtmlPageScript = R"js(
       if (e.tagName === 'DETAILS') e.open = true;
   }
 
+  // Each box where it lies in its own picture, and the section of its chart
+  // on the page of a set ("" on the page of one chart).
   function writeReport(query, hits) {
-    const origin = svg.getBoundingClientRect();
     report.textContent = JSON.stringify({
       query: query,
       found: hits.length,
       status: status.textContent,
       highlighted: hits.map((rect) => lines(rect).join('/')),
       boxes: rects.map((rect) => {
+        const origin = rect.ownerSVGElement.getBoundingClientRect();
         const r = rect.getBoundingClientRect();
+        const section = rect.closest('section');
         return {
           label: lines(rect).join('/'),
+          chart: section ? section.id : '',
           box: rect.classList.contains('hit'),
           item: label(rect).classList.contains('hit'),
           x: r.left - origin.left, y: r.top - origin.top, width: r.width, height: r.height,
@@ -70,14 +79,17 @@ const char* const kHtmlPageScript = R"js(
   function search(query) {
     const wanted = query.trim().toLowerCase();
     const hits = [];
+    // Unmarked first: two boxes may share one item.
     for (const rect of rects) {
-      const hit = wanted !== '' && lines(rect).join(' ').toLowerCase().includes(wanted);
-      rect.classList.toggle('hit', hit);
-      label(rect).classList.toggle('hit', hit);
-      if (hit) {
-        hits.push(rect);
-        openAbove(item(rect));
-      }
+      rect.classList.remove('hit');
+      label(rect).classList.remove('hit');
+    }
+    for (const rect of rects) {
+      if (wanted === '' || !lines(rect).join(' ').toLowerCase().includes(wanted)) continue;
+      rect.classList.add('hit');
+      label(rect).classList.add('hit');
+      hits.push(rect);
+      openAbove(item(rect));
     }
     if (wanted === '') status.textContent = '';
     else if (hits.length === 0) status.textContent = 'No box found';

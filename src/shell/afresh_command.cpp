@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "chart/chart.h"
-#include "layout/afresh.h"
+#include "layout/tree/afresh.h"
 #include "platform/key_codes.h"
 #include "platform/window_kit.h"
 #include "shell/disk_ops.h"

@@ -1,5 +1,7 @@
 // The program: a command of the command line, or the editor on a real
 // terminal.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -31,6 +33,26 @@ static int take_no_mouse(int argc, char** argv) {
 #define MARVELUX_DATA_DIR ""
 #endif
 
+#if defined(__SANITIZE_ADDRESS__)
+// A sanitized build checks for leaks at exit: the font library behind PDF
+// and PNG pictures keeps its configuration for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
+// A command is done once its outputs are out: the process ends without
+// taking apart what the system takes back anyway (the chart, the tables,
+// the loaded libraries). A sanitized build ends the usual way, so that its
+// leak check runs.
+[[noreturn]] static void end_command(int code) {
+    const bool flushed = std::fflush(stdout) == 0;
+    std::fflush(stderr);
+#if defined(__SANITIZE_ADDRESS__)
+    std::exit(flushed ? code : (code == 0 ? 1 : code));
+#else
+    _exit(flushed ? code : (code == 0 ? 1 : code));
+#endif
+}
+
 int main(int argc, char** argv) {
     argc = take_no_mouse(argc, argv);
     // The printer definitions of the commands are shipped files too.
@@ -38,7 +60,7 @@ int main(int argc, char** argv) {
     // The clock dates the charts the commands write, the editor's too.
     platform.clock = terminal_clock();
     const int command_code = run_command_line(argc, argv, stdout, stderr);
-    if (command_code >= 0) return command_code;
+    if (command_code >= 0) end_command(command_code);
     if (!terminal_start(stderr)) return 1;
     platform.keyboard = terminal_keyboard();
     platform.clock = terminal_clock();

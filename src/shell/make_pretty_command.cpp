@@ -2,7 +2,7 @@
 #include "make_pretty_command.h"
 
 #include "chart/chart.h"
-#include "layout/make_pretty.h"
+#include "layout/engine/make_pretty.h"
 #include "platform/key_codes.h"
 #include "shell/keep_or_cancel.h"
 #include "ui/messages.h"

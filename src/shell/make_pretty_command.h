@@ -5,7 +5,7 @@
 #pragma once
 
 #include "chart/chart.h"
-#include "layout/make_pretty.h"
+#include "layout/engine/make_pretty.h"
 
 // c is the editor's chart.
 void make_pretty(chart& c);

@@ -2,7 +2,7 @@
 // the chart window shows how far it got, the platform clock times it.
 #pragma once
 
-#include "layout/stop_key.h"
+#include "layout/engine/stop_key.h"
 
 // The code of a key waiting (read and so taken away), or 0 at once when
 // none is waiting.

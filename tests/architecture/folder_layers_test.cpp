@@ -6,6 +6,15 @@
 // loop) on top. A file may include its own folder and the folders below
 // it, never one above nor its neighbour on the same layer; chart/ and
 // layout/ include nothing of platform/ either.
+//
+// Inside layout/ the folders are parts: rules/ holds Make Pretty's rules,
+// engine/ runs them (the cycle, the step check, the box table, the shape
+// model, hashes, the stop key, the run's state), tree/ is the tree layout
+// and laying out afresh. A rule works on the run (layout_work.h) through the
+// engine's services, so rules/ includes engine/, but never the cycle that
+// calls the rules (make_pretty.h, layout_stages.h); of engine/, only the
+// cycle includes rules/. tree/ and the other two include nothing of each
+// other.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,6 +38,19 @@ bool may_include(const std::string& from, const std::string& to) {
     return layer_of.at(to) < layer_of.at(from);  // ui/ and cli/ share a layer: neither includes the other
 }
 
+// The parts of layout/ as the comment at the top says; from and to are
+// paths below layout/ ("rules/spacing.cpp", "engine/make_pretty.h").
+bool is_cycle(const std::string& path) {
+    return path.rfind("engine/make_pretty.", 0) == 0 || path.rfind("engine/layout_stages.", 0) == 0;
+}
+bool may_include_in_layout(const std::string& from, const std::string& to) {
+    const std::string from_part = from.substr(0, from.find('/')), to_part = to.substr(0, to.find('/'));
+    if (from_part == to_part) return true;
+    if (from_part == "tree" || to_part == "tree") return false;
+    if (from_part == "rules") return !is_cycle(to);
+    return is_cycle(from);  // engine/ to rules/
+}
+
 // Every include of a project header that breaks the rule, as
 // "folder/file: folder/header" lines.
 std::vector<std::string> wrong_includes(const fs::path& src) {
@@ -45,7 +67,10 @@ std::vector<std::string> wrong_includes(const fs::path& src) {
             std::smatch m;
             if (!std::regex_search(line, m, include_line)) continue;
             const std::string to = m[1];
-            if (!layer_of.count(to) || !may_include(folder, to))
+            const std::string header = line.substr(line.find('"') + 1, line.rfind('"') - line.find('"') - 1);
+            const bool within_layout = folder == "layout" && to == "layout" &&
+                                       !may_include_in_layout(relative.string().substr(7), header.substr(7));
+            if (!layer_of.count(to) || !may_include(folder, to) || within_layout)
                 wrong.push_back(relative.string() + ": " + line.substr(line.find('"')));
         }
     }
@@ -75,6 +100,14 @@ TEST(FolderLayers, TheRuleItself) {
     EXPECT_FALSE(may_include("cli", "ui"));
     EXPECT_FALSE(may_include("ui", "cli"));
     EXPECT_FALSE(may_include("cli", "shell"));
+    EXPECT_TRUE(may_include_in_layout("rules/even_box_gaps.cpp", "engine/step_guard.h"));
+    EXPECT_TRUE(may_include_in_layout("rules/even_box_gaps.cpp", "rules/shift_sideways.h"));
+    EXPECT_FALSE(may_include_in_layout("rules/even_box_gaps.cpp", "engine/make_pretty.h"));
+    EXPECT_FALSE(may_include_in_layout("rules/even_box_gaps.cpp", "engine/layout_stages.h"));
+    EXPECT_TRUE(may_include_in_layout("engine/layout_stages.cpp", "rules/even_box_gaps.h"));
+    EXPECT_FALSE(may_include_in_layout("engine/step_guard.cpp", "rules/line_moves.h"));
+    EXPECT_FALSE(may_include_in_layout("tree/afresh.cpp", "engine/make_pretty.h"));
+    EXPECT_FALSE(may_include_in_layout("engine/structure.cpp", "tree/chart_trees.h"));
 }
 
 }  // namespace

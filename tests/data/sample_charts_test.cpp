@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "chart/chart.h"
-#include "layout/layout_work.h"
-#include "layout/structure.h"
+#include "layout/engine/layout_work.h"
+#include "layout/engine/structure.h"
 #include "platform/key_codes.h"
 #include "support/harness.h"
 #include "ui/editor.h"

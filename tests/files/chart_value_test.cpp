@@ -14,7 +14,7 @@
 #include <string>
 
 #include "chart/grid.h"
-#include "layout/make_pretty.h"
+#include "layout/engine/make_pretty.h"
 #include "platform/key_codes.h"
 #include "print/printer_defs.h"
 #include "support/harness.h"

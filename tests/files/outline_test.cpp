@@ -14,7 +14,7 @@
 
 #include "files/chart_value.h"
 #include "layout/chart_guarantees.h"
-#include "layout/make_pretty.h"
+#include "layout/engine/make_pretty.h"
 #include "platform/cp437.h"
 #include "print/printer_defs.h"
 #include "support/chart_fixture.h"

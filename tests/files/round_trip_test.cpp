@@ -9,7 +9,7 @@
 #include "chart/grid.h"
 #include "files/outline.h"
 #include "files/picture_import.h"
-#include "layout/make_pretty.h"
+#include "layout/engine/make_pretty.h"
 #include "print/export.h"
 #include "support/chart_fixture.h"
 

@@ -143,6 +143,7 @@ TEST_F(InstalledProgram, RunsFromAnEmptyFolderAndUninstallTakesItAway) {
     ASSERT_EQ(installed.code, 0) << installed.err;
     const std::vector<std::string> expected = {
         "usr/bin/marvelux",
+        "usr/lib/marvelux/marvelux-cairo.so",
         "usr/share/bash-completion/completions/marvelux",
         "usr/share/doc/marvelux/examples/FAMILY.CHT",
         "usr/share/doc/marvelux/examples/ORGCHART.CHT",
@@ -169,6 +170,13 @@ TEST_F(InstalledProgram, RunsFromAnEmptyFolderAndUninstallTakesItAway) {
                     user_env());
     EXPECT_EQ(exported.code, 0) << exported.err;
     EXPECT_EQ(exported.out, contents(fs::path(MARVELUX_SOURCE_DIR) / "tests/data/golden/ORGCHART.utf8.txt"));
+    // The picture module is found where it was installed with the program.
+    const fs::path pdf_file = scratch_ / "org.pdf";
+    const run_result pdf = run_program({program, "export", "-f", "pdf", "-o", pdf_file.string(),
+                                        (root_ / "usr/share/doc/marvelux/examples/ORGCHART.CHT").string()},
+                                       charts_, user_env());
+    EXPECT_EQ(pdf.code, 0) << pdf.err;
+    EXPECT_EQ(contents(pdf_file).substr(0, 5), "%PDF-");
     // The printers are the installed ones.
     const run_result printed = run_program({program, "print", (root_ / "usr/share/doc/marvelux/examples/ORGCHART.CHT")
                                                                   .string(),

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "layout/afresh.h"
-#include "layout/tree_layout.h"
+#include "layout/tree/afresh.h"
+#include "layout/tree/tree_layout.h"
 #include "support/chart_structure.h"
 #include "support/org_chart_generator.h"
 #include "support/seeded_runs.h"

@@ -4,7 +4,7 @@
 // (free text, lone boxes, a tree that cannot be read whole) kept and moved
 // clear only where the drawing needs its place, and the refusals, which
 // leave the chart as it was.
-#include "layout/afresh.h"
+#include "layout/tree/afresh.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "chart/grid.h"
-#include "layout/chart_hash.h"
-#include "layout/make_pretty.h"
+#include "layout/engine/chart_hash.h"
+#include "layout/engine/make_pretty.h"
 #include "support/org_chart_generator.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Centring the connecting lines on the box borders.
-#include "layout/centre_lines.h"
+#include "layout/rules/centre_top_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,9 @@
 #include <string>
 
 #include "chart/chart.h"
-#include "layout/line_moves.h"
+#include "layout/rules/centre_bottom_lines.h"
+#include "layout/rules/centre_side_lines.h"
+#include "layout/rules/line_moves.h"
 #include "layout_fixture.h"
 
 namespace {

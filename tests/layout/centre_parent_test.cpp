@@ -1,5 +1,5 @@
 // Centring children under their parent's line.
-#include "layout/centre_parent.h"
+#include "layout/rules/centre_under_parents.h"
 
 #include <gtest/gtest.h>
 

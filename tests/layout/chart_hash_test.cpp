@@ -8,7 +8,7 @@
 #include <random>
 
 #include "chart/grid.h"
-#include "layout/chart_hash.h"
+#include "layout/engine/chart_hash.h"
 
 namespace {
 

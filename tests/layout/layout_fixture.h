@@ -8,8 +8,8 @@
 
 #include "chart/grid.h"
 #include "chart/settings.h"
-#include "layout/layout_state.h"
-#include "layout/structure.h"
+#include "layout/engine/layout_state.h"
+#include "layout/engine/structure.h"
 #include "support/chart_fixture.h"
 #include "support/picture.h"
 

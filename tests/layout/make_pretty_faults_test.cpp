@@ -7,11 +7,13 @@
 
 #include "chart/grid.h"
 #include "files/chart_file.h"
-#include "layout/centre_lines.h"
-#include "layout/centre_parent.h"
 #include "layout/chart_guarantees.h"
-#include "layout/make_pretty.h"
-#include "layout/step_guard.h"
+#include "layout/engine/make_pretty.h"
+#include "layout/engine/step_guard.h"
+#include "layout/rules/centre_bottom_lines.h"
+#include "layout/rules/centre_top_lines.h"
+#include "layout/rules/centre_under_parents.h"
+#include "layout/rules/justify_boxes.h"
 #include "layout_fixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "chart/grid.h"
 #include "layout/chart_guarantees.h"
-#include "layout/make_pretty.h"
+#include "layout/engine/make_pretty.h"
 #include "layout_fixture.h"
 #include "support/org_chart_generator.h"
 

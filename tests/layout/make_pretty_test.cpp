@@ -1,6 +1,6 @@
 // Make Pretty (F7) through the whole program: the settings, the backup, the
 // layout cycles, the keep or cancel question, the stop key and the time limit.
-#include "layout/make_pretty.h"
+#include "layout/engine/make_pretty.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "chart/grid.h"
 #include "chart/settings.h"
 #include "files/chart_file.h"
-#include "layout/layout_state.h"
+#include "layout/engine/layout_state.h"
 #include "platform/devices.h"
 #include "platform/key_codes.h"
 #include "platform/text_screen.h"

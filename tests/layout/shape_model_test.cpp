@@ -6,7 +6,7 @@
 // it. Every other change is judged as one made between steps, whose shape
 // must stay exactly. With MARVELUX_DIFFERENTIAL_CHARTS=N it runs N / 10
 // charts instead of 40.
-#include "layout/shape_model.h"
+#include "layout/engine/shape_model.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include <random>
 #include <vector>
 
+#include "chart/chart_shape.h"
 #include "chart/grid.h"
-#include "layout/chart_integrity.h"
 #include "support/org_chart_generator.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Shifting boxes sideways: where the boundary runs, how the lines that cross
 // it are stretched or shortened, and when a shift is refused.
-#include "layout/shift_sideways.h"
+#include "layout/rules/shift_sideways.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Evening out connector lengths and box gaps.
-#include "layout/spacing.h"
+#include "layout/rules/even_line_lengths.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "chart/chart.h"
+#include "layout/rules/even_box_gaps.h"
 #include "layout_fixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The box table, the box-top counts in column 0 and the loose-end test.
-#include "layout/structure.h"
+#include "layout/engine/structure.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "chart/grid.h"
 #include "chart/settings.h"
-#include "layout/layout_work.h"
+#include "layout/engine/layout_work.h"
 #include "platform/devices.h"
 #include "platform/headless.h"
 #include "support/chart_fixture.h"

@@ -2,7 +2,7 @@
 // both columns of every row: random contours built of blocks, one below
 // another and side by side, must spell out the model's rows, and the
 // packing shift must be the model's.
-#include "layout/tree_contour.h"
+#include "layout/tree/tree_contour.h"
 
 #include <gtest/gtest.h>
 

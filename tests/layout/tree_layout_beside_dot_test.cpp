@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "layout/tree_layout.h"
+#include "layout/tree/tree_layout.h"
 #include "support/chart_structure.h"
 #include "support/dot_layout.h"
 #include "support/sized_orgs.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "layout/tree_layout.h"
+#include "layout/tree/tree_layout.h"
 #include "support/chart_structure.h"
 #include "support/org_chart_generator.h"
 #include "support/seeded_runs.h"

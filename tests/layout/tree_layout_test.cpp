@@ -1,7 +1,7 @@
 // The tree layout: forests drawn as finished org charts, shown as pictures
 // and read back by the independent structure reader; its refusals; the
 // settings it takes from a chart.
-#include "layout/tree_layout.h"
+#include "layout/tree/tree_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "layout/make_pretty.h"
+#include "layout/engine/make_pretty.h"
 #include "support/chart_structure.h"
 #include "support/tree_forests.h"
 

@@ -5,7 +5,6 @@
 //
 // The drawings put cells 7.2 pt wide and 14.4 pt high inside a 7.2 pt
 // margin; the double lines' strokes lie 1.5 pt either side of the centre.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +22,7 @@
 #include "print/svg_reader.h"
 #include "support/chart_fixture.h"
 #include "support/picture.h"
+#include "support/png_reading.h"
 
 namespace {
 
@@ -240,50 +240,7 @@ TEST_F(ExportDrawing, SvgOfAFullWidthRowOfText) {
     EXPECT_EQ(texts_of(svg_of(value)), want);
 }
 
-// A PNG image read back through cairo, as 0xRRGGBB pixels.
-struct png_image {
-    int width = 0, height = 0;
-    std::vector<uint32_t> pixels;
-    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-    // The pixel under a point given in tenths of a point.
-    uint32_t under(int x, int y, double scale) const {
-        return at(static_cast<int>(x / 10.0 * scale), static_cast<int>(y / 10.0 * scale));
-    }
-};
-
-struct png_source {
-    const std::string& bytes;
-    size_t at;
-};
-
-cairo_status_t read_png_bytes(void* closure, unsigned char* data, unsigned int length) {
-    png_source& source = *static_cast<png_source*>(closure);
-    if (source.bytes.size() - source.at < length) return CAIRO_STATUS_READ_ERROR;
-    std::memcpy(data, source.bytes.data() + source.at, length);
-    source.at += length;
-    return CAIRO_STATUS_SUCCESS;
-}
-
-png_image decoded(const std::string& bytes) {
-    png_source source{bytes, 0};
-    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(read_png_bytes, &source);
-    png_image image;
-    EXPECT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
-    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-        cairo_surface_flush(surface);
-        image.width = cairo_image_surface_get_width(surface);
-        image.height = cairo_image_surface_get_height(surface);
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        for (int y = 0; y < image.height; ++y)
-            for (int x = 0; x < image.width; ++x)
-                image.pixels.push_back(reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xFFFFFF);
-    }
-    cairo_surface_destroy(surface);
-    return image;
-}
-
-png_image png_of(const chart& c, double scale) {
+decoded_png png_of(const chart& c, double scale) {
     export_options options;
     options.png_scale = scale;
     return decoded(exported(c, export_format_called("png"), options));
@@ -294,7 +251,7 @@ const uint32_t kWhite = 0xFFFFFF;
 bool dark(uint32_t pixel) { return ((pixel >> 16) & 0xFF) < 96 && ((pixel >> 8) & 0xFF) < 96 && (pixel & 0xFF) < 96; }
 
 // Any dark pixel inside a sheet cell.
-bool cell_has_ink(const png_image& image, int row, int col, double scale) {
+bool cell_has_ink(const decoded_png& image, int row, int col, double scale) {
     for (int y = y_edge(row); y < y_edge(row + 1); y += 5)
         for (int x = x_edge(col); x < x_edge(col + 1); x += 5)
             if (dark(image.under(x, y, scale))) return true;
@@ -311,7 +268,7 @@ TEST_F(ExportDrawing, PngSizeFollowsTheScale) {
     put_picture(5, 10, "┌───┐\n│ A │\n└───┘");
     const size_case cases[] = {{1.0, 51, 58}, {2.0, 101, 116}, {2.5, 126, 144}, {0.5, 26, 29}};
     for (const size_case& t : cases) {
-        const png_image image = png_of(value, t.scale);
+        const decoded_png image = png_of(value, t.scale);
         EXPECT_EQ(image.width, t.width) << t.scale;
         EXPECT_EQ(image.height, t.height) << t.scale;
     }
@@ -323,7 +280,7 @@ TEST_F(ExportDrawing, PngIsDarkOnLinesAndTextAndWhiteElsewhere) {
                 "│   │\n"
                 "└───┘ ═══");
     const double scale = 3;
-    const png_image image = png_of(value, scale);
+    const decoded_png image = png_of(value, scale);
     ASSERT_FALSE(image.pixels.empty());
     EXPECT_TRUE(dark(image.under(x_mid(2), y_mid(0), scale))) << "top side";
     EXPECT_TRUE(dark(image.under(x_mid(0), y_mid(1), scale))) << "left side";
@@ -362,7 +319,7 @@ TEST_F(ExportDrawing, PdfAndPngOfAnEmptyChart) {
     const std::string pdf = exported(value, export_format_called("pdf"));
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
     EXPECT_NE(pdf.find("/MediaBox [ 0 0 14.4 14.4 ]"), std::string::npos);
-    const png_image image = png_of(value, 1.0);
+    const decoded_png image = png_of(value, 1.0);
     EXPECT_EQ(image.width, 15);
     EXPECT_EQ(image.height, 15);
     EXPECT_EQ(std::count(image.pixels.begin(), image.pixels.end(), kWhite), 15 * 15);
@@ -372,7 +329,7 @@ TEST_F(ExportDrawing, PngOfAFullWidthRowAndOfTheLastCell) {
     std::string row(static_cast<size_t>(value.cols), 'M');
     std::memcpy(value.cell(1, 1), row.data(), row.size());
     *value.cell(value.rows, value.cols) = 0xC5;  // a crossing in the grid's last cell
-    const png_image image = png_of(value, 1.0);
+    const decoded_png image = png_of(value, 1.0);
     EXPECT_EQ(image.width, 3111);  // 430 columns of 7.2 pt and the margins: 3110.4
     EXPECT_TRUE(cell_has_ink(image, 0, value.cols - 1, 1.0)) << "the row's last letter";
     const int last = value.rows - 1;
@@ -423,7 +380,7 @@ TEST(ExportSamples, EveryCellIsDrawnWhereItIsInThePngAndTheSvg) {
         SCOPED_TRACE(name);
         const chart c = shipped_chart(name);
         const sheet_origin o = origin_of(c);
-        const png_image image = png_of(c, 2.0);
+        const decoded_png image = png_of(c, 2.0);
         const svg_document svg = svg_of(c);
         const std::vector<drawn_stroke> strokes = strokes_of(svg);
         std::string svg_text;

@@ -63,6 +63,7 @@ struct reported_box {
     std::string label;
     bool box = false, item = false;  // marked in the picture, in the list
     double x = 0, y = 0, width = 0, height = 0;
+    std::string chart;  // the section of its chart on the page of a set
 };
 
 struct report {
@@ -92,7 +93,8 @@ bool read_report(const std::string& dom, report& out, std::string& error) {
         const std::string at = "boxes." + std::to_string(i) + ".";
         out.boxes.push_back({v[at + "label"], v[at + "box"] == "true", v[at + "item"] == "true",
                              std::atof(v[at + "x"].c_str()), std::atof(v[at + "y"].c_str()),
-                             std::atof(v[at + "width"].c_str()), std::atof(v[at + "height"].c_str())});
+                             std::atof(v[at + "width"].c_str()), std::atof(v[at + "height"].c_str()),
+                             v[at + "chart"]});
     }
     return true;
 }
@@ -159,6 +161,60 @@ TEST_F(HtmlPageInABrowser, AnAddressFindsTheBoxesHoldingANameAndMarksThemWhereTh
             EXPECT_EQ(got.box, hit);
             EXPECT_EQ(got.item, hit);
         }
+    }
+}
+
+// The page of a set of three charts (export --set): a search finds the
+// boxes of every chart, the head of a department in both charts that show
+// it, and marks them in their own pictures and in the one list.
+TEST_F(HtmlPageInABrowser, TheSearchOfASetFindsBoxesInEveryChart) {
+    const std::string browser = headless_browser();
+    if (browser.empty())
+        GTEST_SKIP() << "no chromium on PATH (tools/setup-deps test installs it): the page is not tried in a browser";
+    const std::pair<const char*, const char*> charts[] = {
+        {"TOP.CHT", "Ann | Chief\n  Bob Lee | Sales | continued in BOBLEE.CHT\n  Cy\n"},
+        {"BOBLEE.CHT", "Bob Lee | Sales\n  Dee\n  Eve | Exports | continued in EVE.CHT\n"},
+        {"EVE.CHT", "Eve | Exports\n  Flo\n  Gus\n"},
+    };
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.push_back(*e);
+    for (const auto& [name, outline] : charts) {
+        std::ofstream(folder_ / "org.txt", std::ios::binary) << outline;
+        const run_result r = run_program({MARVELUX_PROGRAM, "outline", "org.txt", "-o", name}, folder_, env);
+        ASSERT_EQ(r.code, 0) << r.err;
+    }
+    const run_result r = run_program({MARVELUX_PROGRAM, "export", "TOP.CHT", "--set", "-o", "set.html"}, folder_, env);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const struct {
+        const char* fragment;
+        std::vector<std::string> found;   // the labels of the boxes found, in the page's order
+        std::vector<std::string> charts;  // the section of each
+    } searches[] = {
+        {"find=flo", {"Flo"}, {"chart-2"}},
+        {"find=Eve", {"Eve/Exports", "Eve/Exports"}, {"chart-1", "chart-2"}},
+        {"find=Chief", {"Ann/Chief"}, {"chart-0"}},
+    };
+    for (const auto& s : searches) {
+        SCOPED_TRACE(s.fragment);
+        const browser_run run = open_in_browser(browser, (folder_ / "set.html").string(), s.fragment,
+                                                (folder_ / "profile").string());
+        ASSERT_FALSE(run.timed_out) << run.why;
+        if (!run.started) GTEST_SKIP() << "chromium could not open the page: " << run.why;
+        report got;
+        std::string error;
+        ASSERT_TRUE(read_report(run.dom, got, error)) << error;
+        EXPECT_EQ(got.found, static_cast<int>(s.found.size()));
+        EXPECT_EQ(got.highlighted, s.found);
+        // Ann, Bob Lee, Cy; Bob Lee, Dee, Eve; Eve, Flo, Gus.
+        ASSERT_EQ(got.boxes.size(), 9u);
+        std::vector<std::string> found_in;
+        for (const reported_box& b : got.boxes) {
+            EXPECT_EQ(b.box, b.item) << b.label;
+            if (b.box) found_in.push_back(b.chart);
+            EXPECT_GT(b.width, 0) << b.label;
+            EXPECT_GE(b.x, 0) << b.label;
+        }
+        EXPECT_EQ(found_in, s.charts);
     }
 }
 

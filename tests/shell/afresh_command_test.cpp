@@ -16,7 +16,7 @@
 #include "chart/chart.h"
 #include "chart/chart_delta.h"
 #include "files/chart_file.h"
-#include "layout/layout_state.h"
+#include "layout/engine/layout_state.h"
 #include "platform/devices.h"
 #include "platform/key_codes.h"
 #include "shell/undo_commands.h"

@@ -16,7 +16,7 @@
 #include "chart/grid.h"
 #include "chart/settings.h"
 #include "files/chart_value.h"
-#include "layout/make_pretty.h"
+#include "layout/engine/make_pretty.h"
 #include "platform/key_codes.h"
 #include "shell/undo_commands.h"
 #include "support/harness.h"

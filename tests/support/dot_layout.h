@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "layout/tree_layout.h"
+#include "layout/tree/tree_layout.h"
 
 // One character cell in dot's inches: 9 x 18 points, which dot keeps
 // exactly (it rounds node sizes to whole points). A Courier character is

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "chart/chart.h"
-#include "layout/tree_layout.h"
+#include "layout/tree/tree_layout.h"
 #include "support/chart_structure.h"
 
 // A forest from an indented outline: two spaces a level, "Name | Title" for

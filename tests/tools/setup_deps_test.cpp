@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 const std::vector<std::string> all_commands = {"cmake", "g++", "make", "pkg-config", "dpkg-shlibdeps", "dot",
                                                "chromium"};
 const std::vector<std::string> all_files = {
-    "/usr/include/curses.h", "/usr/include/cairo/cairo.h", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
-    "/usr/include/gtest/gtest.h", "/usr/include/benchmark/benchmark.h"};
+    "/usr/include/curses.h", "/usr/include/cairo/cairo.h", "/usr/include/png.h",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", "/usr/include/gtest/gtest.h", "/usr/include/benchmark/benchmark.h"};
 
 struct machine {
     std::vector<std::string> lacks;  // commands and files it does not have
@@ -117,11 +117,11 @@ TEST_F(SetupDeps, EachMachineGetsWhatItLacksOrTheCommandThatInstallsIt) {
          std::string("would run: ") + install_line + "dpkg-dev\n", ""},
         {"everything missing, root",
          {{"cmake", "g++", "make", "pkg-config", "/usr/include/curses.h", "/usr/include/cairo/cairo.h",
-           "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", "/usr/include/gtest/gtest.h",
+           "/usr/include/png.h", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", "/usr/include/gtest/gtest.h",
            "/usr/include/benchmark/benchmark.h", "dot", "chromium"}},
          "test", 0,
          std::string("would run: ") + install_line +
-             "cmake g++ make pkg-config libncurses-dev libcairo2-dev fonts-dejavu-core libgtest-dev libbenchmark-dev "
+             "cmake g++ make pkg-config libncurses-dev libcairo2-dev libpng-dev fonts-dejavu-core libgtest-dev libbenchmark-dev "
              "graphviz\nwould run: " + install_line + "chromium\n",
          ""},
         {"not root, no sudo", {{"cmake", "/usr/include/cairo/cairo.h"}, false}, "run", 1, "",
