@@ -11,7 +11,7 @@
 
 #include "chart/settings.h"
 #include "layout/chart_guarantees.h"
-#include "layout/chart_trees.h"
+#include "layout/tree/chart_trees.h"
 #include "support/cli_runner.h"
 #include "shell/undo_commands.h"
 #include "support/harness.h"
@@ -416,6 +416,19 @@ TEST_F(JoinedMoveKeys, AfterARefusedStepTheMovingGoesOn) {
               "└───┘     └───┘");
     EXPECT_EQ(error_tones(), 1);
     EXPECT_EQ(ed.history.steps(), 1u);  // the whole move, one step
+}
+
+// While it moves, the status line says how; afterwards it is as before.
+TEST_F(JoinedMoveKeys, TheStatusLineNamesTheMoveWhileItLasts) {
+    put_picture(3, 5, bus_family);
+    at(3 + 7, 5 + 13);
+    script("C-F5 Right");  // the script ends inside the moving
+    loop();
+    EXPECT_TRUE(on_screen("Move, lines joined")) << screen_dump(screen_at_end());
+    EXPECT_TRUE(on_screen("Press ENTER if done"));
+    script("Enter");
+    loop();
+    EXPECT_FALSE(on_screen("Move, lines joined")) << screen_dump(screen_at_end());
 }
 
 // Tab goes as far as it can of its five cells, without a tone.
