@@ -114,6 +114,19 @@ constexpr command_info table[] = {
     {SC_CTRL_F10, "Other disk features", plain<command_disk_menu>, TOPIC_DISK_MENU, 0, IN_DISK_OPERATIONS,
      "Other features    Ctrl-F10"},
 
+    // EDIT OPERATIONS: rectangles and finding
+    {SC_MARK, "Mark a rectangle", plain<command_mark>, TOPIC_MARK_RECTANGLE, 0, IN_EDIT_OPERATIONS,
+     "Mark rectangle  Ctrl-Space"},
+    {SC_COPY, "Copy the marked rectangle", plain<command_copy>, TOPIC_COPY_AND_CUT, 0, IN_EDIT_OPERATIONS,
+     "Copy rectangle      Ctrl-C"},
+    {SC_CUT, "Cut the marked rectangle", plain<command_cut>, TOPIC_COPY_AND_CUT, 0, IN_EDIT_OPERATIONS,
+     "Cut rectangle       Ctrl-X"},
+    {SC_PASTE_CELLS, "Paste the rectangle", plain<command_paste_cells>, TOPIC_PASTE_CELLS, 0, IN_EDIT_OPERATIONS,
+     "Paste rectangle     Ctrl-V"},
+    {SC_FIND, "Find a text", plain<command_find>, TOPIC_FIND, 0, IN_EDIT_OPERATIONS, "Find text           Ctrl-S"},
+    {SC_FIND_AGAIN, "Find the text again", plain<command_find_again>, TOPIC_FIND, 0, IN_EDIT_OPERATIONS,
+     "Find again          Ctrl-G"},
+
     // MAIN MENU, after its submenus
     {SC_F3, "Justify text", plain<command_justify>, TOPIC_JUSTIFY, 0, IN_MAIN_MENU, "Justify text      F3"},
     {SC_F7, "Make Pretty", plain<command_make_pretty>, TOPIC_MAKE_PRETTY, 0, IN_MAIN_MENU, "Make Pretty       F7"},

@@ -3,7 +3,7 @@
 #include "chart/groups.h"
 #include "chart/moves.h"
 #include "chart/settings.h"
-#include "layout/joined_move.h"
+#include "layout/tree/joined_move.h"
 #include "platform/key_codes.h"
 #include "shell/dispatch.h"
 #include "shell/move_chart.h"
@@ -35,7 +35,7 @@ void command_settings() {
     type = static_cast<int16_t>(cycle_line_type(type - 1, 6));
 }
 
-enum { STATUS_MOVE_KEYS = 9, STATUS_ENTER_DONE = 15, STATUS_MOVE_JOINED = 19 };
+enum { STATUS_MOVE_KEYS = 9, STATUS_ENTER_DONE = 15 };
 
 // The direction of an arrow key, -1 for any other key.
 static int arrow_direction(int key) {

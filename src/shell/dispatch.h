@@ -61,3 +61,11 @@ void command_disk_menu();
 void command_make_pretty();
 void command_lay_out_afresh();
 void command_print();
+
+// Rectangles and finding (commands_rectangles.cpp).
+void command_mark();
+void command_copy();
+void command_cut();
+void command_paste_cells();
+void command_find();
+void command_find_again();

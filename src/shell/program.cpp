@@ -22,6 +22,7 @@
 #include "platform/window_kit.h"
 #include "print/printer_defs.h"
 #include "shell/dispatch.h"
+#include "shell/rectangle_commands.h"
 #include "shell/undo_commands.h"
 #include "ui/chart_window.h"
 #include "ui/cursor.h"
@@ -345,17 +346,28 @@ static void quit_confirmation() {
 }
 
 // A click puts the cursor on its cell and the wheel scrolls, as cursor keys
-// do (a run of typing ends there); while a line is drawn or erased the keys
-// move the cursor, and a click sounds the error tone.
+// do (a run of typing ends there); a drag marks the rectangle from where the
+// button went down, as Ctrl-Space and the cursor keys do. While a line is
+// drawn or erased the keys move the cursor, and a click sounds the error tone.
 static void mouse_in_chart(const mouse_event& event) {
     const bool click = event.kind == MOUSE_LEFT_PRESS;
     const bool wheel = event.kind == MOUSE_WHEEL_UP || event.kind == MOUSE_WHEEL_DOWN;
+    int row, col;
+    // A drag that has not left the cell where the button went down marks nothing yet.
+    if (event.kind == MOUSE_DRAG && !in_line_mode() && chart_window_cell(event.row, event.col, &row, &col) &&
+        (row != ed.chart_window.row || col != ed.chart_window.col)) {
+        end_command();
+        ed.typing_run = 0;
+        begin_command();
+        mark_by_drag(event);
+        end_command();
+        return;
+    }
     if (!click && !wheel) return;
     if (in_line_mode()) {
         if (click) hint_beep(0);
         return;
     }
-    int row, col;
     if (click && !chart_window_cell(event.row, event.col, &row, &col)) return;
     end_command();
     ed.typing_run = 0;
@@ -382,6 +394,7 @@ void main_loop() {
         ed.chart_showing = 0;
         ed.pending_key = 0;
         end_paste_note();
+        end_find_note();
         if (platform.keyboard->closed() && key == KEY_ESC) continue;
         if (key == -SC_F1) {
             show_status(3);

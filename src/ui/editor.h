@@ -8,6 +8,7 @@
 
 #include "chart/chart.h"
 #include "chart/grid.h"
+#include "chart/rectangles.h"
 #include "files/chart_copy.h"
 #include "files/file_names.h"
 #include "files/rescue.h"
@@ -21,6 +22,8 @@
 // Room for a message made up at the time the program ends: the longest is
 // the one that names the shipped files missing and every folder searched.
 enum { EXIT_TEXT_SIZE = DOS_PATH_MAX * (SHIPPED_SEARCH_MAX + 1) + 400 };
+// The longest text Find takes.
+enum { FIND_TEXT_MAX = 40 };
 
 struct editor {
     // A new editor: the chart with the start settings and no titles (and no
@@ -128,6 +131,15 @@ struct editor {
 
     // The special symbol Ctrl-F3 places.
     int last_symbol = '.';
+
+    // A rectangle being marked (Ctrl-Space, or a drag of the mouse): the
+    // corner where the marking began; the cursor is the other corner.
+    bool marking = false;
+    int mark_row = 0, mark_col = 0;
+    // The rectangle copied or cut last, which Ctrl-V pastes.
+    cell_piece held_cells;
+    // The text Find looked for last (Ctrl-S), for Find again (Ctrl-G).
+    char find_text[FIND_TEXT_MAX + 1] = {};
     // The pages the tutorial and the printer information open at.
     int tutorial_page = 2;
     int printer_page = 2;

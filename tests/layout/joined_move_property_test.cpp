@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "layout/chart_guarantees.h"
-#include "layout/joined_move.h"
-#include "layout/tree_layout.h"
+#include "layout/tree/joined_move.h"
+#include "layout/tree/tree_layout.h"
 #include "support/chart_structure.h"
 #include "support/org_chart_generator.h"
 #include "support/seeded_runs.h"

@@ -93,6 +93,12 @@ const key_topic_case key_topics[] = {
     {SC_ALT_F2, TOPIC_ERASE_GROUP},
     {SC_ALT_F8, TOPIC_CHANGE_SETTINGS},
     {SC_CTRL_HOME, TOPIC_CLEAR},
+    {SC_MARK, TOPIC_MARK_RECTANGLE},
+    {SC_COPY, TOPIC_COPY_AND_CUT},
+    {SC_CUT, TOPIC_COPY_AND_CUT},
+    {SC_PASTE_CELLS, TOPIC_PASTE_CELLS},
+    {SC_FIND, TOPIC_FIND},
+    {SC_FIND_AGAIN, TOPIC_FIND},
 };
 
 TEST(CommandTable, EveryKeyHasItsHelpTopic) {
@@ -107,7 +113,8 @@ TEST(CommandTable, EveryKeyHasItsHelpTopic) {
     }
 }
 
-// Topics "Topic 1" .. "Topic 105", so the page shown names its topic.
+// Topics "Topic 1" .. "Topic N", every topic of the help, so the page
+// shown names its topic.
 std::string numbered_help() {
     std::string bytes;
     for (int k = 1; k <= HELP_TOPICS; ++k) bytes += (k > 1 ? "\x0B" : "") + ("Topic " + std::to_string(k) + "\r\n");
@@ -157,6 +164,7 @@ const menu_layout menus[] = {
       {"Lines               ", 0},
       {"Boxes               ", 0},
       {"Disk                ", 0},
+      {"Edit                ", 0},
       {"Justify text      F3", -SC_F3},
       {"Make Pretty       F7", -SC_F7},
       {"Draw afresh Shift-F7", -SC_SHIFT_F7},
@@ -201,6 +209,16 @@ const menu_layout menus[] = {
      {{"Save chart             F10", -SC_F10},
       {"Get chart        Shift-F10", -SC_SHIFT_F10},
       {"Other features    Ctrl-F10", -SC_CTRL_F10}}},
+    {'E',
+     12,
+     26,
+     51,
+     {{"Mark rectangle  Ctrl-Space", -SC_MARK},
+      {"Copy rectangle      Ctrl-C", -SC_COPY},
+      {"Cut rectangle       Ctrl-X", -SC_CUT},
+      {"Paste rectangle     Ctrl-V", -SC_PASTE_CELLS},
+      {"Find text           Ctrl-S", -SC_FIND},
+      {"Find again          Ctrl-G", -SC_FIND_AGAIN}}},
 };
 
 TEST_F(CommandTableProgram, TheMenusShowTheirItemsAndEachRunsItsCommand) {

@@ -18,7 +18,7 @@
 // The chart is built anew on a copy and kept only when the program's own
 // reading finds the same boxes, the same line networks, no more loose ends
 // and the same trees, every parent and every order of children as before.
-#include "layout/joined_move.h"
+#include "layout/tree/joined_move.h"
 
 #include <algorithm>
 #include <map>
@@ -27,10 +27,10 @@
 #include <vector>
 
 #include "chart/boxes.h"
+#include "chart/chart_shape.h"
 #include "chart/text_block.h"
 #include "chart/trace_group.h"
-#include "layout/chart_integrity.h"
-#include "layout/chart_trees.h"
+#include "layout/tree/chart_trees.h"
 
 namespace {
 
