@@ -51,7 +51,7 @@ run_ctest = cd $(TEST_BUILD) && { ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=prin
 check:
 	@tools/setup-deps check
 	cmake -S . -B $(TEST_BUILD) $(TEST_CONFIG) >/dev/null
-	cmake --build $(TEST_BUILD) -j $(JOBS) --target marvelux_tests_lanes
+	cmake --build $(TEST_BUILD) -j $(JOBS) --target marvelux_tests
 	@$(call run_ctest,-L unit)
 
 # Every test; the optimised build of everything (the benchmarks too, built
