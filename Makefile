@@ -89,16 +89,17 @@ bench:
 	cmake --build build-bench -j $(JOBS) --target marvelux_bench
 	./build-bench/marvelux_bench
 
-# The long property runs of Make Pretty, of the tree layout and of laying
-# out afresh: PROPERTY_CHARTS generated charts of every size (for the tree
-# layout as many random forests and as many orgs; for laying out afresh as
-# many tree layout drawings and as many generated charts), optimised, in
-# parallel shards.
+# The long property runs of Make Pretty, of the tree layout, of laying
+# out afresh and of the move that keeps the lines joined: PROPERTY_CHARTS
+# generated charts of every size (for the tree layout as many random
+# forests and as many orgs; for laying out afresh as many tree layout
+# drawings and as many generated charts; for the move as many charts, each
+# with three random walks of four steps), optimised, in parallel shards.
 PROPERTY_CHARTS ?= 10000
 property:
 	cmake -S . -B build-property -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARVELUX_TESTS=ON >/dev/null
 	cmake --build build-property -j $(JOBS) --target marvelux_tests
-	cd build-property && MARVELUX_PROPERTY_CHARTS=$(PROPERTY_CHARTS) ctest -R 'MakePrettyProperty|TreeLayoutProperty|AfreshProperty' --output-on-failure -j $(JOBS)
+	cd build-property && MARVELUX_PROPERTY_CHARTS=$(PROPERTY_CHARTS) ctest -R 'MakePrettyProperty|TreeLayoutProperty|AfreshProperty|JoinedMoveProperty' --output-on-failure -j $(JOBS)
 
 # The long differential run of the layout's quick ways (the box scan, the
 # step check and its shape model) against their references:

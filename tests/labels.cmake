@@ -69,6 +69,7 @@ set(MARVELUX_PROGRAM_TESTS
   CommandTableProgram
   DrawingKeysTest
   FindKeysTest
+  JoinedMoveKeys
   MainLoopTest
   MoveKeysTest
   RectangleKeysTest
@@ -93,6 +94,7 @@ set(MARVELUX_LONG_TESTS
   # The property and differential runs (make property, make differential).
   AfreshProperty
   BoxTableDifferential
+  JoinedMoveProperty
   MakePrettyProperty
   ShapeModel
   TreeLayoutProperty
