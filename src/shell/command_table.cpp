@@ -95,6 +95,8 @@ constexpr command_info table[] = {
      "Erase group         Alt-F2"},
     {SC_F5, "Move box or group", plain<command_move>, TOPIC_MOVE_BOX_OR_GROUP, 0, IN_BOX_OPERATIONS,
      "Move box or group       F5"},
+    {SC_CTRL_F5, "Move keeping the lines joined", plain<command_move_joined>, TOPIC_MOVE_JOINED, 0,
+     IN_BOX_OPERATIONS, "Move, lines joined Ctrl-F5"},
     {SC_SHIFT_F5, "Move entire chart", plain<command_move_chart>, TOPIC_MOVE_CHART, 0, IN_BOX_OPERATIONS,
      "Move entire chart Shift-F5"},
     {SC_SHIFT_F8, "Change box line type", command_box_line_type, TOPIC_BOX_LINE_TYPE, LINE_MODE, IN_BOX_OPERATIONS,

@@ -50,6 +50,7 @@ void command_pick_symbol();
 void command_place_symbol();
 void command_settings();
 void command_move();
+void command_move_joined();
 void command_erase_group();
 void command_move_chart();
 

@@ -83,6 +83,10 @@ static constexpr topic_entry listed_topics[] = {
     {0xC4, TOPIC_PASTE_AREA_TAKEN},
     {0xC5, TOPIC_RECT_CANNOT_MOVE},
     {0xC6, TOPIC_NOT_FOUND},
+    {0xC7, TOPIC_JOINED_NOTHING_TO_MOVE},
+    {0xC8, TOPIC_JOINED_NO_ROOM},
+    {0xC9, TOPIC_JOINED_CROSSING},
+    {0xCA, TOPIC_JOINED_CANNOT_JOIN},
 };
 
 struct built_topic_table {

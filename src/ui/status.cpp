@@ -32,6 +32,7 @@ static const char* const status_words[STATUS_TEXT_COUNT] = {
     " Ctrl-C/X, Del or F5",
     " Not found:",
     "",  // the text looked for: written in by show_find_note
+    " Move, lines joined",
 };
 
 void status_fill(editor& e) {

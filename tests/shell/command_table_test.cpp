@@ -15,6 +15,7 @@
 #include "support/picture.h"
 #include "ui/command_list.h"
 #include "ui/editor.h"
+#include "ui/help_text.h"
 #include "ui/help_topics.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
@@ -76,6 +77,7 @@ const key_topic_case key_topics[] = {
     {SC_SHIFT_F3, TOPIC_SYMBOLS},
     {SC_SHIFT_F4, TOPIC_UNJOIN},
     {SC_SHIFT_F5, TOPIC_MOVE_CHART},
+    {SC_CTRL_F5, TOPIC_MOVE_JOINED},
     {SC_SHIFT_F7, TOPIC_LAY_OUT_AFRESH},
     {SC_SHIFT_F8, TOPIC_BOX_LINE_TYPE},
     {SC_SHIFT_F9, TOPIC_PRINTER_INFO},
@@ -195,6 +197,7 @@ const menu_layout menus[] = {
       {"Erase box & text   Ctrl-F2", -SC_CTRL_F2},
       {"Erase group         Alt-F2", -SC_ALT_F2},
       {"Move box or group       F5", -SC_F5},
+      {"Move, lines joined Ctrl-F5", -SC_CTRL_F5},
       {"Move entire chart Shift-F5", -SC_SHIFT_F5},
       {"Change type       Shift-F8", -SC_SHIFT_F8},
       {"Change fixed/var   Ctrl-F8", -SC_CTRL_F8},

@@ -127,6 +127,8 @@ const std::vector<undo_case>& cases() {
          [](UndoTest& t) { t.press({-SC_INS, -SC_F6, -SC_RIGHT, KEY_ENTER}); }},
         {"a move (F5 until Enter)", box_with_text, 5, 10, 6, 12,
          [](UndoTest& t) { t.press({-SC_F5, -SC_RIGHT, -SC_RIGHT, -SC_DOWN, KEY_ENTER}); }},
+        {"a move keeping the lines joined (Ctrl-F5 until Enter)", family, 3, 5, 8, 20,
+         [](UndoTest& t) { t.press({-SC_CTRL_F5, -SC_RIGHT, -SC_RIGHT, -SC_DOWN, KEY_ENTER}); }},
         {"Move entire chart (Shift-F5)", family, 3, 5, 4, 14,
          [](UndoTest& t) {
              t.press({-SC_SHIFT_F5});

@@ -181,8 +181,11 @@ TEST(TopicTable, KeysAndMessagesMapToTheirTopics) {
         {0xC4, TOPIC_PASTE_AREA_TAKEN},
         {0xC5, TOPIC_RECT_CANNOT_MOVE},
         {0xC6, TOPIC_NOT_FOUND},
-        {0xC7, TOPIC_HELP_FIRST_PAGE},
-        {0xC9, TOPIC_HELP_FIRST_PAGE},
+        {0xC7, TOPIC_JOINED_NOTHING_TO_MOVE},
+        {0xC8, TOPIC_JOINED_NO_ROOM},
+        {0xC9, TOPIC_JOINED_CROSSING},
+        {0xCA, TOPIC_JOINED_CANNOT_JOIN},
+        {0xCB, TOPIC_HELP_FIRST_PAGE},
         {300, TOPIC_HELP_FIRST_PAGE},
     };
     for (const topic_case& c : cases) EXPECT_EQ(topic_of(c.index), c.topic) << std::hex << c.index;
