@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "layout/chart_guarantees.h"
+#include "support/chart_guarantees.h"
 #include "layout/tree/joined_move.h"
 #include "layout/tree/tree_layout.h"
 #include "support/chart_structure.h"
