@@ -33,6 +33,8 @@ set(MARVELUX_PROGRAM_TESTS
   CommandLine
   CommandLineOutputs
   ExportSet
+  OrgCommand
+  OrgSplitCommand
   TidySplit
   # data/
   SampleCharts
@@ -41,18 +43,13 @@ set(MARVELUX_PROGRAM_TESTS
   # files/
   ChartValueTest
   DamagedChartTest
-  DiskCommandTest
   FileSafetyTest
   ImportPictureCommandTest
   ImportTest
-  OrgCommand
-  OrgSplitCommand
-  PartialChartTest
   TreeFormats.DotReadsTheSameTree
   # install/
   BashCompletion
   # layout/
-  MakePretty
   TreeLayoutBesideDot
   # platform/
   ClipboardOnPty
@@ -61,17 +58,20 @@ set(MARVELUX_PROGRAM_TESTS
   TerminalStartColours
   # print/
   HtmlPageInABrowser
-  PrintCommandTest
   PrintToDiskTest
   PrinterErrorsTest
   # shell/
   AfreshCommand
   CommandTableProgram
+  DiskCommandTest
   DrawingKeysTest
   FindKeysTest
   JoinedMoveKeys
   MainLoopTest
+  MakePretty
   MoveKeysTest
+  PartialChartTest
+  PrintCommandTest
   RectangleKeysTest
   RescueTest
   ShippedFiles
