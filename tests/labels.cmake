@@ -69,6 +69,7 @@ set(MARVELUX_PROGRAM_TESTS
   CommandTableProgram
   DrawingKeysTest
   FindKeysTest
+  BoxFitKeys
   JoinedMoveKeys
   MainLoopTest
   MoveKeysTest
