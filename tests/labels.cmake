@@ -66,6 +66,7 @@ set(MARVELUX_PROGRAM_TESTS
   DiskCommandTest
   DrawingKeysTest
   FindKeysTest
+  BoxFitKeys
   JoinedMoveKeys
   MainLoopTest
   MakePretty

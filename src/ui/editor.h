@@ -45,6 +45,13 @@ struct editor {
     int text_col = 1;
     // 1 while keys are typing text (a command ends the run).
     int typing_run = 0;
+    // The cell the run typed last, and the box it widened to take its text:
+    // that box's outline now and its right border before the run widened it
+    // (0: none). Backspace narrows it back no further than that.
+    int typed_row = 0;
+    int typed_col = 0;
+    box_spec widened_box = {};
+    int widened_from = 0;
 
     // Line editing: the mode bits (edit_mode_bits), the direction the cursor
     // steps in, and the line under construction (where its last piece came

@@ -87,6 +87,7 @@ static constexpr topic_entry listed_topics[] = {
     {0xC8, TOPIC_JOINED_NO_ROOM},
     {0xC9, TOPIC_JOINED_CROSSING},
     {0xCA, TOPIC_JOINED_CANNOT_JOIN},
+    {0xCB, TOPIC_BOX_CANNOT_WIDEN},
 };
 
 struct built_topic_table {

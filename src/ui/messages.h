@@ -1,13 +1,13 @@
 // Message boxes, hint tones with their explanations, and the welcome page.
 // Every message is a topic of the help text (called by its name, from
 // ui/help_topics.h); topic_of maps key codes (0-0x84, through the command
-// table) and message numbers (0x85-0xCA) to topics.
+// table) and message numbers (0x85-0xCB) to topics.
 #pragma once
 #include <cstdint>
 
 struct text_window;
 
-enum { FIRST_MESSAGE = 0x85, TOPIC_TABLE_SIZE = 203 };
+enum { FIRST_MESSAGE = 0x85, TOPIC_TABLE_SIZE = 204 };
 
 enum message_number {
     MSG_QUIT = 0x8C,
@@ -37,6 +37,7 @@ enum message_number {
     MSG_JOINED_NO_ROOM = 0xC8,
     MSG_JOINED_CROSSING = 0xC9,
     MSG_JOINED_CANNOT_JOIN = 0xCA,
+    MSG_BOX_CANNOT_WIDEN = 0xCB,
 };
 
 // The on-screen help's topic of a key code: its command's topic, else the

@@ -185,7 +185,8 @@ TEST(TopicTable, KeysAndMessagesMapToTheirTopics) {
         {0xC8, TOPIC_JOINED_NO_ROOM},
         {0xC9, TOPIC_JOINED_CROSSING},
         {0xCA, TOPIC_JOINED_CANNOT_JOIN},
-        {0xCB, TOPIC_HELP_FIRST_PAGE},
+        {0xCB, TOPIC_BOX_CANNOT_WIDEN},
+        {0xCC, TOPIC_HELP_FIRST_PAGE},
         {300, TOPIC_HELP_FIRST_PAGE},
     };
     for (const topic_case& c : cases) EXPECT_EQ(topic_of(c.index), c.topic) << std::hex << c.index;
