@@ -10,7 +10,7 @@
 #include <string>
 
 #include "chart/settings.h"
-#include "layout/chart_guarantees.h"
+#include "support/chart_guarantees.h"
 #include "support/chart_structure.h"
 #include "support/cli_runner.h"
 #include "shell/undo_commands.h"
