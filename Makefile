@@ -1,5 +1,6 @@
 # Thin wrapper over CMake: `make run` builds and starts the editor in charts/,
-# `make test` builds the sanitized test build and runs every test, `make
+# `make check` runs the unit tests in the sanitized test build, `make test`
+# builds that and the optimised build and runs every test, `make
 # install` and `make uninstall` put the program in PREFIX (under DESTDIR)
 # and take it away, `make deb` makes a Debian package. Each first installs
 # what it needs when that is missing (tools/setup-deps).
@@ -11,7 +12,7 @@ PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 MAKEFLAGS  += --no-print-directory
 
-.PHONY: all build run test install uninstall deb bench property differential random-keys clean
+.PHONY: all build run check test install uninstall deb bench property differential random-keys clean
 
 all: build
 
@@ -35,20 +36,34 @@ run: build
 	done
 	cd charts && ../$(BUILD)/marvelux
 
-# The tests run in the sanitized build; the optimised build of everything
-# (the benchmarks too, built but not run, so that none falls behind the
-# code) is made too, with warnings as errors, since some warnings need the
-# optimiser.
-# The log keeps failures and the summary; every line is in ctest.log.
+# The tests run in the sanitized build, labelled unit, program or long
+# (tests/labels.cmake). The log keeps failures, the summary and the tests
+# GoogleTest skipped; every line is in ctest.log.
+TEST_CONFIG = -DCMAKE_BUILD_TYPE=Debug -DMARVELUX_SANITIZE=ON -DMARVELUX_WERROR=ON -DMARVELUX_TESTS=ON
+run_ctest = cd $(TEST_BUILD) && { ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS) $(1) > ctest.log 2>&1; status=$$?; \
+	  grep -v -E '^ *(Start +[0-9]+: |[0-9]+/[0-9]+ Test +\#[0-9]+: .* Passed +[0-9.]+ sec$$)' ctest.log; \
+	  $(CURDIR)/tools/skipped-tests .; exit $$status; }
+
+# The quick lane of the edit loop: the unit tests alone, in the same
+# sanitized build as make test; only the test program and what it needs are
+# built (no optimised build, no benchmarks).
+check:
+	@tools/setup-deps check
+	cmake -S . -B $(TEST_BUILD) $(TEST_CONFIG) >/dev/null
+	cmake --build $(TEST_BUILD) -j $(JOBS) --target marvelux_tests
+	@$(call run_ctest,-L unit)
+
+# Every test; the optimised build of everything (the benchmarks too, built
+# but not run, so that none falls behind the code) is made too, with
+# warnings as errors, since some warnings need the optimiser.
 test:
 	@tools/setup-deps test
-	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMARVELUX_SANITIZE=ON -DMARVELUX_WERROR=ON -DMARVELUX_TESTS=ON >/dev/null
+	cmake -S . -B $(TEST_BUILD) $(TEST_CONFIG) >/dev/null
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cmake -S . -B $(OPT_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARVELUX_WERROR=ON -DMARVELUX_TESTS=ON -DMARVELUX_BENCH=ON >/dev/null
 	cmake --build $(OPT_BUILD) -j $(JOBS)
-	@cd $(TEST_BUILD) && { ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --output-on-failure -j $(JOBS) > ctest.log 2>&1; status=$$?; \
-	  grep -v -E '^ *(Start +[0-9]+: |[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed +[0-9.]+ sec$$)' ctest.log; exit $$status; }
+	@$(call run_ctest,)
 
 # The program, its shipped files, the manual page, the bash completion and
 # the sample charts (as examples) into $(DESTDIR)$(PREFIX).
@@ -74,16 +89,17 @@ bench:
 	cmake --build build-bench -j $(JOBS) --target marvelux_bench
 	./build-bench/marvelux_bench
 
-# The long property runs of Make Pretty, of the tree layout and of laying
-# out afresh: PROPERTY_CHARTS generated charts of every size (for the tree
-# layout as many random forests and as many orgs; for laying out afresh as
-# many tree layout drawings and as many generated charts), optimised, in
-# parallel shards.
+# The long property runs of Make Pretty, of the tree layout, of laying
+# out afresh and of the move that keeps the lines joined: PROPERTY_CHARTS
+# generated charts of every size (for the tree layout as many random
+# forests and as many orgs; for laying out afresh as many tree layout
+# drawings and as many generated charts; for the move as many charts, each
+# with three random walks of four steps), optimised, in parallel shards.
 PROPERTY_CHARTS ?= 10000
 property:
 	cmake -S . -B build-property -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARVELUX_TESTS=ON >/dev/null
 	cmake --build build-property -j $(JOBS) --target marvelux_tests
-	cd build-property && MARVELUX_PROPERTY_CHARTS=$(PROPERTY_CHARTS) ctest -R 'MakePrettyProperty|TreeLayoutProperty|AfreshProperty' --output-on-failure -j $(JOBS)
+	cd build-property && MARVELUX_PROPERTY_CHARTS=$(PROPERTY_CHARTS) ctest -R 'MakePrettyProperty|TreeLayoutProperty|AfreshProperty|JoinedMoveProperty' --output-on-failure -j $(JOBS)
 
 # The long differential run of the layout's quick ways (the box scan, the
 # step check and its shape model) against their references:
@@ -97,7 +113,7 @@ differential:
 # The long random-key run of the whole program, under the sanitizers.
 RANDOM_KEYS ?= 10000000
 random-keys:
-	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMARVELUX_SANITIZE=ON -DMARVELUX_WERROR=ON -DMARVELUX_TESTS=ON >/dev/null
+	cmake -S . -B $(TEST_BUILD) $(TEST_CONFIG) >/dev/null
 	cmake --build $(TEST_BUILD) -j $(JOBS) --target marvelux_tests
 	MARVELUX_RANDOM_KEYS=$(RANDOM_KEYS) UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  $(TEST_BUILD)/marvelux_tests --gtest_filter='RandomKeys.*'

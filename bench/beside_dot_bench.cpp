@@ -8,7 +8,8 @@
 //   run of dot costs;
 // - marvelux tidy --afresh on the chart's untidy picture as a text file,
 //   which reads the picture, lays its trees out afresh and writes it;
-// - marvelux --version, the least any run of the program costs.
+// - marvelux --version, the least any run of the program costs, beside
+//   /bin/true, the least any process costs.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -163,5 +164,13 @@ void BM_ProgramVersionProcess(benchmark::State& state) {
     state.SetLabel("per process");
 }
 BENCHMARK(BM_ProgramVersionProcess)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_TrueProcess(benchmark::State& state) {
+    run_result r;
+    for (auto _ : state)
+        if (!run(state, {"/bin/true"}, r)) break;
+    state.SetLabel("per process");
+}
+BENCHMARK(BM_TrueProcess)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "chart/grid.h"
-#include "layout/chart_maker.h"
+#include "support/chart_maker.h"
 #include "layout/engine/make_pretty.h"
 #include "ui/undo_history.h"
 

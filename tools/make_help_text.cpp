@@ -11,6 +11,7 @@
 
 #include "data_file_tool.h"
 #include "help_source.h"
+#include "ui/help_text.h"
 
 #ifndef MARVELUX_SOURCE_DIR
 #define MARVELUX_SOURCE_DIR "."
@@ -24,10 +25,11 @@ struct text_file_pair {
     int highest_topic;   // the program indexes topics up to this number
 };
 
+// The program's own limits (ui/help_text.h), so that the two cannot part.
 const text_file_pair pairs[] = {
-    {"help.txt", "M!HELP.TXT", 100},
-    {"tutor.txt", "M!TUTOR.TXT", 60},
-    {"prtr.txt", "M!PRTR.TXT", 80},
+    {"help.txt", "M!HELP.TXT", HELP_TOPICS},
+    {"tutor.txt", "M!TUTOR.TXT", TUTORIAL_TOPICS},
+    {"prtr.txt", "M!PRTR.TXT", PRINTER_TOPICS},
 };
 
 }  // namespace

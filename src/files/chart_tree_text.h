@@ -1,6 +1,6 @@
 // A chart's trees with the text of their boxes, for the writers that give
 // a chart's structure as text (outline, JSON, DOT, Mermaid, PlantUML, CSV):
-// who hangs from whom as the layout reads it (layout/chart_trees.h), each
+// who hangs from whom as the layout reads it (layout/tree/chart_trees.h), each
 // box's words in UTF-8.
 #pragma once
 #include <string>

@@ -27,7 +27,7 @@ struct org {
 // each person a box under the one above, joined by lines the way an org
 // chart is drawn, several roots side by side (in rows of trees when the
 // chart is too narrow), from row 2, column 2, by the tree layout
-// (layout/tree_layout.h). The people are checked in the order they were
+// (layout/tree/tree_layout.h). The people are checked in the order they were
 // read, and the first fault is told after its where: a label with a
 // character that has no code page 437 form, a line wider than the widest
 // box, an empty label; a level, or a box, more than the chart has room for;

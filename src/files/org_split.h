@@ -38,7 +38,7 @@ bool split_org(const org& o, const chart& blank, const std::string& extension, s
                std::string& error);
 
 // The trees of a chart that laying it out afresh draws again
-// (layout/afresh.h), as an org to split: a person per box, its lines (UTF-8)
+// (layout/tree/afresh.h), as an org to split: a person per box, its lines (UTF-8)
 // its label, its box type and the type of the lines to its people kept; a
 // box without words a blank person. Each one's where is "the box at row R,
 // column C" (its top-left corner).

@@ -24,7 +24,7 @@ enum : size_t { OUTLINE_LINE_MAX = 4096, OUTLINE_BYTES_MAX = 4u << 20 };
 // bars is left out), otherwise a one-line label; blank lines are ignored; each
 // item is a box under its parent, joined by lines the way an org chart is drawn; several top-level items are several
 // trees side by side (in rows of trees when the chart is too narrow for them all). The tree layout
-// (layout/tree_layout.h) draws it as Make Pretty leaves a finished chart. false with a message naming the
+// (layout/tree/tree_layout.h) draws it as Make Pretty leaves a finished chart. false with a message naming the
 // line number for a bad indent (an indent not a multiple of the unit, a level deeper than one more than the line
 // before, mixed tabs and spaces in one indent), for a label wider than a box can hold (the message gives the limit, the
 // widest box width setting), or when the chart does not fit the grid.

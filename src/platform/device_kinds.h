@@ -1,5 +1,5 @@
 // The device interfaces the program uses in place of the PC's BIOS:
-// keyboard, clock ticks, speaker. The terminal (terminal.h) and the headless
+// keyboard, clock ticks, speaker, and the system clipboard of today's desktops. The terminal (terminal.h) and the headless
 // devices (headless.h) implement them; devices.h says which are in use.
 #pragma once
 #include <cstdint>
@@ -44,4 +44,11 @@ struct speaker_device {
     virtual void sound(int frequency, int ticks) = 0;
     // An audible signal that a terminal can give: the bell.
     virtual void bell() = 0;
+};
+
+struct clipboard_device {
+    virtual ~clipboard_device() = default;
+    // Text, UTF-8, for the desktop's clipboard, where the terminal passes it
+    // on; elsewhere nothing happens.
+    virtual void put_text(const std::string& utf8) = 0;
 };

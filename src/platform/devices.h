@@ -1,5 +1,5 @@
-// The devices in use: `platform` points at a keyboard, a clock and a speaker
-// (device_kinds.h), a terminal's or the headless ones it holds and starts
+// The devices in use: `platform` points at a keyboard, a clock, a speaker
+// and a clipboard (device_kinds.h), a terminal's or the headless ones it holds and starts
 // with, and has the drives' free space, what a change of the screen's size
 // calls, and the emulated text screen (text_screen.h), which both kinds share.
 #pragma once
@@ -18,6 +18,7 @@ struct platform_devices {
     keyboard_device* keyboard;
     clock_device* clock;
     speaker_device* speaker;
+    clipboard_device* clipboard;
     // How a writer learns the free bytes of a drive (-1: not ready):
     // dos_free_space, unless a test stands for a full disk.
     long long (*free_space)(int letter);

@@ -56,9 +56,11 @@ void headless_install() {
     platform.headless.keys.last_mouse = mouse_event{};
     platform.headless.time = headless_clock{};
     platform.headless.sound.count = platform.headless.sound.bells = 0;
+    platform.headless.clip.texts.clear();
     platform.keyboard = &platform.headless.keys;
     platform.clock = &platform.headless.time;
     platform.speaker = &platform.headless.sound;
+    platform.clipboard = &platform.headless.clip;
 }
 
 static void push(int key, int ahead) {

@@ -1,9 +1,11 @@
 // Devices without a terminal, for tests and benchmarks: a scripted keyboard,
 // a clock that never sleeps (each wait advances it one tick), a speaker that
-// records what it sounded, and a fixed date.
+// records what it sounded, a clipboard that keeps what it was given, and a
+// fixed date.
 #pragma once
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "device_kinds.h"
 #include "text_screen.h"
@@ -65,12 +67,18 @@ struct headless_speaker : speaker_device {
     void bell() override { ++bells; }
 };
 
-// The three together, held by platform (devices.h) as platform.headless: a
+struct headless_clipboard : clipboard_device {
+    std::vector<std::string> texts;  // every text put, in order
+    void put_text(const std::string& utf8) override { texts.push_back(utf8); }
+};
+
+// The four together, held by platform (devices.h) as platform.headless: a
 // test empties them all at once (headless_install) and reaches each there.
 struct headless_devices {
     headless_keyboard keys;
     headless_clock time;
     headless_speaker sound;
+    headless_clipboard clip;
 };
 
 // Point `platform` at the headless devices, emptied.

@@ -4,8 +4,16 @@
 
 enum scan_code {
     SC_CTRL_2 = 0x03,  // the PC's Ctrl-2 (Ctrl-@)
+    // Ctrl-Space, which a terminal sends as it sends Ctrl-2 and Ctrl-@ (a
+    // NUL byte): mark a rectangle.
+    SC_MARK = SC_CTRL_2,
     SC_REDO = 0x15,    // Ctrl-Y (the scan code of Y): redo
+    SC_FIND = 0x1F,    // Ctrl-S (the scan code of S): find a text
+    SC_FIND_AGAIN = 0x22,  // Ctrl-G (G): find the text again
     SC_UNDO = 0x2C,    // Ctrl-Z (the scan code of Z): undo
+    SC_CUT = 0x2D,     // Ctrl-X (X): cut the marked rectangle
+    SC_COPY = 0x2E,    // Ctrl-C (C): copy the marked rectangle
+    SC_PASTE_CELLS = 0x2F,  // Ctrl-V (V): paste the rectangle copied or cut last
     SC_PASTE = 0x7C,   // text pasted in the terminal, whole (the keyboard's take_paste gives it)
     SC_MOUSE = 0x7D,   // a mouse report: click, release, drag or wheel (the keyboard's take_mouse gives it)
     SC_F1 = 0x3B,

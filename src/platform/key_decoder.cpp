@@ -12,16 +12,27 @@
 //   Ctrl-F  Home / End         Ctrl-Home / Ctrl-End
 //   Ctrl-F  PgUp / PgDn        Ctrl-PgUp / Ctrl-PgDn
 //   Ctrl-F  Z / Y              Ctrl-Z / Ctrl-Y (undo, redo)
+//   Ctrl-F  C  letter          Ctrl and that letter, for the letters whose
+//                              Ctrl keys are commands: C X V (copy, cut,
+//                              paste), S G (find, find again), Z Y, and
+//                              Space (Ctrl-Space, mark a rectangle)
 //   Ctrl-F  Esc                nothing (the prefix is cancelled)
 //
-// S, C and A work in either case; Esc after S, C or A cancels as well. Any
-// other key after the prefix is refused with the error tone. The prefix
-// waits as long as it takes; Ctrl-F itself is no key.
+// S, C and A and the letters work in either case; Esc after S, C or A
+// cancels as well. Any other key after the prefix is refused with the error
+// tone. The prefix waits as long as it takes; Ctrl-F itself is no key.
+//
+// The bytes of the Ctrl letters that are commands (0x03 Ctrl-C, 0x18 Ctrl-X,
+// 0x16 Ctrl-V, 0x13 Ctrl-S, 0x07 Ctrl-G, 0x1A Ctrl-Z, 0x19 Ctrl-Y) come out
+// as minus the scan code of their letter, as the PC's Ctrl letter keys do.
+// The terminal is raw, so Ctrl-C is no interrupt and Ctrl-S and Ctrl-V no
+// flow control or literal next: the bytes arrive.
 //
 // Other byte conventions:
 //   0x7F (the terminal's Backspace)       -> 8, the PC's Backspace
 //   0x08 (the terminal's Ctrl-Backspace)  -> 0x7F, the PC's Ctrl-Backspace
-//   0x0A -> 0x0D (Enter); 0x00 -> -0x03 (the PC's Ctrl-2, scan code 3)
+//   0x0A -> 0x0D (Enter); 0x00 -> -0x03 (the PC's Ctrl-2, scan code 3; a
+//   terminal's Ctrl-Space, Ctrl-2 and Ctrl-@ all send 0x00)
 //   Esc followed by a byte that starts no sequence is Esc, then that byte
 //   (so Alt-Backspace arrives as Esc, Backspace).
 //   A UTF-8 character becomes its code page 437 code from 0x80 up; anything
@@ -539,8 +550,13 @@ mouse_report sgr_mouse(const uint8_t* b, int used, mouse_event* ev) {
 int single_byte_key(uint8_t c) {
     switch (c) {
         case 0x00: return -SC_CTRL_2;
+        case 0x03: return -SC_COPY;        // Ctrl-C
+        case 0x07: return -SC_FIND_AGAIN;  // Ctrl-G
         case 0x08: return KEY_CTRL_BACKSPACE;
         case 0x0A: return KEY_ENTER;
+        case 0x13: return -SC_FIND;        // Ctrl-S
+        case 0x16: return -SC_PASTE_CELLS; // Ctrl-V
+        case 0x18: return -SC_CUT;         // Ctrl-X
         case 0x19: return -SC_REDO;  // Ctrl-Y
         case 0x1A: return -SC_UNDO;  // Ctrl-Z
         case 0x7F: return KEY_BACKSPACE_PC;
@@ -653,6 +669,22 @@ bool front_key(const key_decoder* d, const key_table* table, bool stale, int* ke
 
 enum prefix_state { PREFIX_NONE, PREFIX_CTRL_F, PREFIX_SHIFT, PREFIX_CTRL, PREFIX_ALT };
 
+// The Ctrl key of a letter (or Space) typed after Ctrl-F C, 0 for one that
+// is no command.
+int ctrl_letter_key(int key) {
+    switch (key) {
+        case 'c': case 'C': return -SC_COPY;
+        case 'x': case 'X': return -SC_CUT;
+        case 'v': case 'V': return -SC_PASTE_CELLS;
+        case 's': case 'S': return -SC_FIND;
+        case 'g': case 'G': return -SC_FIND_AGAIN;
+        case 'z': case 'Z': return -SC_UNDO;
+        case 'y': case 'Y': return -SC_REDO;
+        case ' ': return -SC_MARK;
+        default: return 0;
+    }
+}
+
 int digit_function_key(int key, int modifier) {
     if (key >= '1' && key <= '9') return function_key(key - '0', modifier);
     if (key == '0') return function_key(10, modifier);
@@ -687,6 +719,8 @@ int through_prefix(key_decoder* d, int key) {
         case PREFIX_CTRL:
         case PREFIX_ALT: {
             if (int f = digit_function_key(key, state - PREFIX_SHIFT + 1)) return f;
+            if (state == PREFIX_CTRL)
+                if (int ctrl = ctrl_letter_key(key)) return ctrl;
             return key == KEY_ESC ? 0 : -1;
         }
         default:

@@ -7,6 +7,7 @@ platform_devices::platform_devices()
     : keyboard(&headless.keys),
       clock(&headless.time),
       speaker(&headless.sound),
+      clipboard(&headless.clip),
       free_space(dos_free_space),
       screen_resized(nullptr),
       screen{} {}

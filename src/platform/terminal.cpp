@@ -38,6 +38,8 @@
 // Checks the terminal type without touching the terminal; defined at the end
 // of this file, where term.h (and its capability macros) cannot get in the way.
 static int check_terminal_type(const char* term_type, int fd, FILE* message_out);
+// The clipboard capability's string with its two parameters put in; there too.
+static std::string clipboard_string(const char* form, const char* selection, const std::string& base64);
 
 namespace {
 
@@ -72,6 +74,13 @@ const int MOUSE_KEY = -0x7D;
 
 enum { KEY_QUEUE_MAX = 256 };
 
+// Setting the clipboard: xterm's control string OSC 52, "ESC ] 52 ; c ;"
+// and the text in base64, ended by BEL, as terminfo's Ms has it for xterm
+// and tmux. Sent only where the terminal says it takes it (terminfo's Ms),
+// or where MARVELUX_CLIPBOARD=1 says so: a terminal that does not know
+// OSC strings (the Linux console) would show the text on the screen.
+const char CLIPBOARD_FORM[] = "\x1b]52;%p1%s;%p2%s\x07";
+
 // ---- the devices -----------------------------------------------------------
 // They keep nothing of their own: what they read and write is in tty below.
 
@@ -94,6 +103,10 @@ struct terminal_clock_device : clock_device {
 struct terminal_speaker_device : speaker_device {
     void sound(int, int) override {}  // a terminal has no tone generator
     void bell() override;
+};
+
+struct terminal_clipboard_device : clipboard_device {
+    void put_text(const std::string& utf8) override;
 };
 
 // ---- state of the terminal in use ------------------------------------------
@@ -155,10 +168,15 @@ struct terminal_state {
     int queue_count = 0;
     bool input_ended = false;   // end of file, or an error, on the input
 
+    // The system clipboard: the terminal's string for setting it (tmux's
+    // Ms capability, as its terminfo gives it), empty when it has none.
+    std::string clipboard_form;
+
     // The devices handed out.
     terminal_keyboard_device keyboard;
     terminal_clock_device clock;
     terminal_speaker_device speaker;
+    terminal_clipboard_device clipboard;
 };
 
 terminal_state tty;
@@ -501,6 +519,9 @@ int finish_start(SCREEN* screen, FILE* out, FILE* in) {
     start_mouse(out);
     std::fflush(out);
 
+    const char* clipboard = terminfo_lookup("Ms");
+    tty.clipboard_form = clipboard ? clipboard : "";
+
     build_key_table(&tty.keys, terminfo_lookup);
     decoder_init(&tty.decoder, escape_delay_ms());
     tty.queue_head = tty.queue_count = 0;
@@ -709,6 +730,38 @@ void terminal_speaker_device::bell() {
     if (tty.out != nullptr) fflush(tty.out);
 }
 
+std::string base64(const std::string& bytes) {
+    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        const size_t n = bytes.size() - i < 3 ? bytes.size() - i : 3;
+        uint32_t v = 0;
+        for (size_t k = 0; k < 3; ++k) v = v << 8 | (k < n ? static_cast<uint8_t>(bytes[i + k]) : 0u);
+        for (size_t k = 0; k < 4; ++k) out += k <= n ? digits[(v >> (18 - 6 * k)) & 0x3F] : '=';
+    }
+    return out;
+}
+
+// The form of the clipboard string to send, empty for none: MARVELUX_CLIPBOARD
+// set to 0 or 1 decides; otherwise the terminal's own Ms, if it has one.
+std::string clipboard_form_in_use() {
+    const char* wanted = std::getenv("MARVELUX_CLIPBOARD");
+    if (wanted != nullptr && std::strcmp(wanted, "0") == 0) return "";
+    if (wanted != nullptr && std::strcmp(wanted, "1") == 0)
+        return tty.clipboard_form.empty() ? CLIPBOARD_FORM : tty.clipboard_form;
+    return tty.clipboard_form;
+}
+
+void terminal_clipboard_device::put_text(const std::string& utf8) {
+    if (tty.screen == nullptr || tty.out == nullptr) return;
+    const std::string form = clipboard_form_in_use();
+    if (form.empty()) return;
+    const std::string sent = clipboard_string(form.c_str(), "c", base64(utf8));
+    std::fwrite(sent.data(), 1, sent.size(), tty.out);
+    std::fflush(tty.out);
+}
+
 
 }  // namespace
 
@@ -859,6 +912,7 @@ void terminal_wait_for_quit() {
 keyboard_device* terminal_keyboard() { return &tty.keyboard; }
 clock_device* terminal_clock() { return &tty.clock; }
 speaker_device* terminal_speaker() { return &tty.speaker; }
+clipboard_device* terminal_clipboard() { return &tty.clipboard; }
 
 // ---- terminal type check ---------------------------------------------------
 // term.h defines a macro for every capability name (bell, lines, columns ...),
@@ -884,4 +938,10 @@ static int check_terminal_type(const char* term_type, int fd, FILE* message_out)
         return 0;
     }
     return 1;
+}
+
+static std::string clipboard_string(const char* form, const char* selection, const std::string& base64) {
+    // tiparm reads the parameters' kinds from the string: %s takes a string.
+    const char* sent = tiparm(form, selection, base64.c_str());
+    return sent ? sent : "";
 }

@@ -34,3 +34,7 @@ void terminal_wait_for_quit();
 keyboard_device* terminal_keyboard();
 clock_device* terminal_clock();
 speaker_device* terminal_speaker();
+// The system clipboard through the terminal (OSC 52), where the terminal
+// takes it: its terminfo has tmux's Ms capability, or MARVELUX_CLIPBOARD=1
+// is in the environment (MARVELUX_CLIPBOARD=0 keeps it off everywhere).
+clipboard_device* terminal_clipboard();

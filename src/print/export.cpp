@@ -28,6 +28,16 @@ bool write_utf8_text(const chart& c, const export_options& options, std::string&
     return true;
 }
 
+std::string cells_as_utf8(const cell_piece& piece) {
+    if (piece.empty()) return "";
+    chart alone = chart::blank(piece.rows, piece.cols);
+    for (int r = 0; r < piece.rows; ++r)
+        for (int c = 0; c < piece.cols; ++c) *alone.cell(r + 1, c + 1) = piece.at(r, c);
+    std::string bytes, error;
+    write_utf8_text(alone, export_options{}, bytes, error);
+    return bytes;
+}
+
 bool write_ascii_text(const chart& c, const export_options& options, std::string& bytes, std::string&) {
     bytes = sheet_as_ascii(make_export_sheet(c, options.titles));
     return true;

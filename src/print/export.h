@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "chart/chart.h"
+#include "chart/rectangles.h"
 
 struct export_options {
     bool titles = false;     // the title lines (1-4 and the date line 5, the non-empty ones) above the chart
@@ -58,6 +59,11 @@ bool write_html(const chart& c, const export_options& options, std::string& byte
 // section, and the list of boxes one tree across the charts (export_html.cpp).
 bool write_pdf_set(const chart_set& set, const export_options& options, std::string& bytes, std::string& error);
 bool write_html_set(const chart_set& set, const export_options& options, std::string& bytes, std::string& error);
+
+// A rectangle of cells as text, byte for byte what `export -f utf8` writes
+// for a chart that holds those cells alone (the editor's copy puts it on the
+// clipboard).
+std::string cells_as_utf8(const cell_piece& piece);
 
 // Every format, in the order the command line's help and messages list them.
 inline constexpr export_format export_formats[] = {

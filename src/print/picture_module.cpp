@@ -76,20 +76,36 @@ const picture_painter* picture_module(std::string& error) {
     return module.painter;
 }
 
-bool drawing_as_pdf(const drawing& d, std::string& bytes, std::string& error) {
+namespace {
+
+void append_bytes(void* closure, const char* bytes, size_t length) { static_cast<std::string*>(closure)->append(bytes, length); }
+
+// A painter called with the program's string for its bytes and a buffer
+// for its reason.
+template <class Paint>
+bool painted(std::string& bytes, std::string& error, Paint paint) {
     bytes.clear();
     const picture_painter* painter = picture_module(error);
-    return painter && painter->pdf(d, bytes, error);
+    if (!painter) return false;
+    char reason[512] = {};
+    const picture_out out = {append_bytes, &bytes, reason, sizeof reason};
+    if (paint(*painter, out)) return true;
+    error = reason[0] ? reason : "the picture could not be painted";
+    bytes.clear();
+    return false;
+}
+
+}  // namespace
+
+bool drawing_as_pdf(const drawing& d, std::string& bytes, std::string& error) {
+    return painted(bytes, error, [&](const picture_painter& p, const picture_out& out) { return p.pdf(d, out); });
 }
 
 bool drawing_as_png(const drawing& d, double scale, std::string& bytes, std::string& error) {
-    bytes.clear();
-    const picture_painter* painter = picture_module(error);
-    return painter && painter->png(d, scale, bytes, error);
+    return painted(bytes, error, [&](const picture_painter& p, const picture_out& out) { return p.png(d, scale, out); });
 }
 
 bool drawings_as_pdf(const std::vector<document_page>& pages, std::string& bytes, std::string& error) {
-    bytes.clear();
-    const picture_painter* painter = picture_module(error);
-    return painter && painter->pdf_pages(pages, bytes, error);
+    return painted(bytes, error,
+                   [&](const picture_painter& p, const picture_out& out) { return p.pdf_pages(pages, out); });
 }

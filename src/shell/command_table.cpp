@@ -95,6 +95,8 @@ constexpr command_info table[] = {
      "Erase group         Alt-F2"},
     {SC_F5, "Move box or group", plain<command_move>, TOPIC_MOVE_BOX_OR_GROUP, 0, IN_BOX_OPERATIONS,
      "Move box or group       F5"},
+    {SC_CTRL_F5, "Move keeping the lines joined", plain<command_move_joined>, TOPIC_MOVE_JOINED, 0,
+     IN_BOX_OPERATIONS, "Move, lines joined Ctrl-F5"},
     {SC_SHIFT_F5, "Move entire chart", plain<command_move_chart>, TOPIC_MOVE_CHART, 0, IN_BOX_OPERATIONS,
      "Move entire chart Shift-F5"},
     {SC_SHIFT_F8, "Change box line type", command_box_line_type, TOPIC_BOX_LINE_TYPE, LINE_MODE, IN_BOX_OPERATIONS,
@@ -111,6 +113,19 @@ constexpr command_info table[] = {
      "Get chart        Shift-F10"},
     {SC_CTRL_F10, "Other disk features", plain<command_disk_menu>, TOPIC_DISK_MENU, 0, IN_DISK_OPERATIONS,
      "Other features    Ctrl-F10"},
+
+    // EDIT OPERATIONS: rectangles and finding
+    {SC_MARK, "Mark a rectangle", plain<command_mark>, TOPIC_MARK_RECTANGLE, 0, IN_EDIT_OPERATIONS,
+     "Mark rectangle  Ctrl-Space"},
+    {SC_COPY, "Copy the marked rectangle", plain<command_copy>, TOPIC_COPY_AND_CUT, 0, IN_EDIT_OPERATIONS,
+     "Copy rectangle      Ctrl-C"},
+    {SC_CUT, "Cut the marked rectangle", plain<command_cut>, TOPIC_COPY_AND_CUT, 0, IN_EDIT_OPERATIONS,
+     "Cut rectangle       Ctrl-X"},
+    {SC_PASTE_CELLS, "Paste the rectangle", plain<command_paste_cells>, TOPIC_PASTE_CELLS, 0, IN_EDIT_OPERATIONS,
+     "Paste rectangle     Ctrl-V"},
+    {SC_FIND, "Find a text", plain<command_find>, TOPIC_FIND, 0, IN_EDIT_OPERATIONS, "Find text           Ctrl-S"},
+    {SC_FIND_AGAIN, "Find the text again", plain<command_find_again>, TOPIC_FIND, 0, IN_EDIT_OPERATIONS,
+     "Find again          Ctrl-G"},
 
     // MAIN MENU, after its submenus
     {SC_F3, "Justify text", plain<command_justify>, TOPIC_JUSTIFY, 0, IN_MAIN_MENU, "Justify text      F3"},

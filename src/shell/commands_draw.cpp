@@ -4,6 +4,7 @@
 #include "chart/grid.h"
 #include "chart/settings.h"
 #include "chart/text_block.h"
+#include "shell/box_typing.h"
 #include "shell/dispatch.h"
 #include "ui/chart_window.h"
 #include "ui/cursor.h"
@@ -68,6 +69,12 @@ void command_draw_box() {
 void command_justify() {
     if (!find_box(ed.doc, ed.cursor_row, ed.cursor_col, &ed.box_record)) {
         hint_beep(MSG_JUSTIFY_NO_BOX);
+        return;
+    }
+    // Text too long for the box widens it first.
+    int message = 0;
+    if (!fit_box_to_text(&ed.box_record, &message)) {
+        hint_beep(message);
         return;
     }
     int inset = ed.doc.settings[SET_BOX_MARGIN].value + 1;

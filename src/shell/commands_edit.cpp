@@ -3,6 +3,7 @@
 #include "chart/groups.h"
 #include "chart/moves.h"
 #include "chart/settings.h"
+#include "layout/tree/joined_move.h"
 #include "platform/key_codes.h"
 #include "shell/dispatch.h"
 #include "shell/move_chart.h"
@@ -118,6 +119,72 @@ void command_move() {
             hint_beep(MSG_CANNOT_MOVE);
             break;
         }
+    }
+    ed.status_slots[2] = slot3;
+    ed.status_slots[5] = slot6;
+    ed.status_dirty = 1;
+}
+
+// One step of Ctrl-F5, the cursor going along as with F5.
+static joined_move_result joined_step_at_cursor(int direction) {
+    const joined_move step = move_keeping_lines(ed.doc, ed.cursor_row, ed.cursor_col, direction);
+    if (step.result != JOINED_MOVED) return step.result;
+    draw_view(grid_cell(ed.doc, ed.view_row, ed.view_col), &ed.chart_window);
+    if (step.piece == JOINED_GROUP) {
+        move_cursor(1, 1, direction, &ed.chart_window);
+    } else {
+        int d = distance_to_edge(step.rect, direction);
+        move_cursor(0, d + 1, direction, &ed.chart_window);
+        move_cursor(1, d, (direction + 2) % 4, &ed.chart_window);
+    }
+    return JOINED_MOVED;
+}
+
+// Why a step of Ctrl-F5 was refused, as its hint.
+static int joined_refusal(joined_move_result result) {
+    switch (result) {
+        case JOINED_NO_ROOM: return MSG_JOINED_NO_ROOM;
+        case JOINED_CROSSING: return MSG_JOINED_CROSSING;
+        default: return MSG_JOINED_CANNOT_JOIN;
+    }
+}
+
+// Ctrl-F5: as F5, but every line joined to what moves stays joined. A step
+// that cannot keep them is refused and the moving goes on, so that another
+// way can be tried; Tab goes as far as it can of its five cells.
+void command_move_joined() {
+    if (novice_mode(ed.doc)) tone(2000, 1);
+    const int slot3 = ed.status_slots[2], slot6 = ed.status_slots[5];
+    ed.status_slots[2] = STATUS_MOVE_JOINED;
+    ed.status_slots[5] = STATUS_ENTER_DONE;
+    show_status(0);
+    if (ed.move_dir < 0) ed.move_dir = DIR_UP;
+    for (;;) {
+        int key = read_key();
+        if (key == KEY_ENTER || key == KEY_ESC) break;
+        if (key == -SC_SHIFT_F1) {
+            command_help();
+            continue;
+        }
+        int count = 1;
+        int direction = arrow_direction(key);
+        if (direction >= 0)
+            ed.move_dir = direction;
+        else if (key == KEY_TAB)
+            count = 5;
+        else {
+            hint_beep(0);
+            continue;
+        }
+        joined_move_result result = JOINED_MOVED;
+        int moved = 0;
+        while (moved < count && (result = joined_step_at_cursor(ed.move_dir)) == JOINED_MOVED) ++moved;
+        if (moved > 0) continue;
+        if (result == JOINED_NOTHING) {
+            hint_beep(MSG_JOINED_NOTHING_TO_MOVE);
+            break;
+        }
+        hint_beep(joined_refusal(result));
     }
     ed.status_slots[2] = slot3;
     ed.status_slots[5] = slot6;

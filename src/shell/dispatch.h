@@ -50,6 +50,7 @@ void command_pick_symbol();
 void command_place_symbol();
 void command_settings();
 void command_move();
+void command_move_joined();
 void command_erase_group();
 void command_move_chart();
 
@@ -60,3 +61,11 @@ void command_disk_menu();
 void command_make_pretty();
 void command_lay_out_afresh();
 void command_print();
+
+// Rectangles and finding (commands_rectangles.cpp).
+void command_mark();
+void command_copy();
+void command_cut();
+void command_paste_cells();
+void command_find();
+void command_find_again();

@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
     platform.keyboard = terminal_keyboard();
     platform.clock = terminal_clock();
     platform.speaker = terminal_speaker();
+    platform.clipboard = terminal_clipboard();
     text_screen_reset(3);
     terminal_fit_screen();
     program_reset();

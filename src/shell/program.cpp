@@ -21,7 +21,9 @@
 #include "platform/shipped_files.h"
 #include "platform/window_kit.h"
 #include "print/printer_defs.h"
+#include "shell/box_typing.h"
 #include "shell/dispatch.h"
+#include "shell/rectangle_commands.h"
 #include "shell/undo_commands.h"
 #include "ui/chart_window.h"
 #include "ui/cursor.h"
@@ -212,6 +214,7 @@ enum typed_result {
     TYPED,          // taken, the cursor moved on
     TYPED_AT_EDGE,  // written into the chart's last cell of the row: the cursor could not move on
     REFUSED,        // nothing done (a line in the way, no row below, nothing to rub out)
+    NO_ROOM,        // nothing done: the box of the text has no room to widen
 };
 
 // One typed key: printable text, Enter or Backspace of a typing run.
@@ -223,14 +226,20 @@ static typed_result type_code(int key) {
         ed.edit_mode &= ~(MODE_DRAW | MODE_ERASE | MODE_SHOT | MODE_SHOOT);
         ed.move_dir = DIR_RIGHT;
         ed.typing_run = 1;
+        ed.typed_row = ed.typed_col = 0;
+        ed.widened_from = 0;
         ed.status_slots[2] = 0;
         ed.status_slots[5] = 0;
         ed.status_dirty = 1;
     }
     if (key >= 0x20) {
+        // Text in a box widens the box rather than run over its border.
+        int message = 0;
+        if (!widen_for_typing(ed.cursor_row, ed.cursor_col, &message)) return NO_ROOM;
         int code = window_code(ed.chart_window.row, ed.chart_window.col, &ed.chart_window);
         if (code < 0 || !(char_class[code] & (CC_TEXT | CC_BLANK))) return REFUSED;
         put_window_cell(&ed.chart_window, static_cast<uint8_t>(key));
+        typed_at(ed.cursor_row, ed.cursor_col);
         return move_cursor(1, 1, ed.move_dir, &ed.chart_window) ? TYPED_AT_EDGE : TYPED;
     }
     if (key == KEY_ENTER) {
@@ -243,6 +252,7 @@ static typed_result type_code(int key) {
         int code = window_code(ed.chart_window.row, ed.chart_window.col, &ed.chart_window);
         if (code >= 0 && (char_class[code] & (CC_TEXT | CC_BLANK))) {
             put_blank(&ed.chart_window);
+            narrow_after_backspace(ed.cursor_row, ed.cursor_col);
             place_cursor(1, ed.chart_window.row, ed.chart_window.col, &ed.chart_window);
             return TYPED;
         }
@@ -255,7 +265,11 @@ static typed_result type_code(int key) {
 // A key typed by hand: anything but a plain step sounds the error tone, a
 // letter in the last column too (it stays there, and the next one types over it).
 static void type_key(int key) {
-    if (type_code(key) != TYPED) hint_beep(0);
+    const typed_result result = type_code(key);
+    if (result == NO_ROOM)
+        hint_beep(MSG_BOX_CANNOT_WIDEN);
+    else if (result != TYPED)
+        hint_beep(0);
 }
 
 // A paste, typed as its characters would be, line breaks as Enter. What the
@@ -279,7 +293,7 @@ static int type_paste(const std::vector<uint8_t>& codes) {
             chart_full = result == REFUSED;
         } else if (result == TYPED_AT_EDGE) {
             line_full = true;
-        } else if (result == REFUSED) {
+        } else if (result == REFUSED || result == NO_ROOM) {
             line_full = true;
             ++left_out;
         }
@@ -345,17 +359,28 @@ static void quit_confirmation() {
 }
 
 // A click puts the cursor on its cell and the wheel scrolls, as cursor keys
-// do (a run of typing ends there); while a line is drawn or erased the keys
-// move the cursor, and a click sounds the error tone.
+// do (a run of typing ends there); a drag marks the rectangle from where the
+// button went down, as Ctrl-Space and the cursor keys do. While a line is
+// drawn or erased the keys move the cursor, and a click sounds the error tone.
 static void mouse_in_chart(const mouse_event& event) {
     const bool click = event.kind == MOUSE_LEFT_PRESS;
     const bool wheel = event.kind == MOUSE_WHEEL_UP || event.kind == MOUSE_WHEEL_DOWN;
+    int row, col;
+    // A drag that has not left the cell where the button went down marks nothing yet.
+    if (event.kind == MOUSE_DRAG && !in_line_mode() && chart_window_cell(event.row, event.col, &row, &col) &&
+        (row != ed.chart_window.row || col != ed.chart_window.col)) {
+        end_command();
+        ed.typing_run = 0;
+        begin_command();
+        mark_by_drag(event);
+        end_command();
+        return;
+    }
     if (!click && !wheel) return;
     if (in_line_mode()) {
         if (click) hint_beep(0);
         return;
     }
-    int row, col;
     if (click && !chart_window_cell(event.row, event.col, &row, &col)) return;
     end_command();
     ed.typing_run = 0;
@@ -382,6 +407,7 @@ void main_loop() {
         ed.chart_showing = 0;
         ed.pending_key = 0;
         end_paste_note();
+        end_find_note();
         if (platform.keyboard->closed() && key == KEY_ESC) continue;
         if (key == -SC_F1) {
             show_status(3);

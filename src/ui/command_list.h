@@ -14,7 +14,8 @@ enum command_menu {
     IN_HELP_OPTIONS,
     IN_LINE_OPERATIONS,
     IN_BOX_OPERATIONS,
-    IN_DISK_OPERATIONS
+    IN_DISK_OPERATIONS,
+    IN_EDIT_OPERATIONS
 };
 
 enum command_flags {

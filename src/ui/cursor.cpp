@@ -4,14 +4,21 @@
 #include "chart/grid.h"
 #include "platform/text_screen.h"
 #include "ui/editor.h"
+#include "ui/marked_cells.h"
 #include "ui/status.h"
 #include "ui/view.h"
 #include "ui/windows.h"
 
+// The look of a window's cell without the cursor: in the chart window a
+// marked cell keeps the marked colour.
+static int plain_attr(const text_window* window) {
+    return window == &ed.chart_window ? chart_cell_attr(window->row, window->col) : ATTR_NORMAL;
+}
+
 void place_cursor(int show, int row, int col, text_window* window) {
-    wk_attr_cell(window, ATTR_NORMAL);
+    wk_attr_cell(window, plain_attr(window));
     wk_goto(window, row, col, 1);
-    wk_attr_cell(window, show ? ATTR_HIGHLIGHT : ATTR_NORMAL);
+    wk_attr_cell(window, show ? ATTR_HIGHLIGHT : plain_attr(window));
 }
 
 int move_cursor(int show, int count, int direction, text_window* window) {

@@ -8,6 +8,7 @@
 
 #include "chart/chart.h"
 #include "chart/grid.h"
+#include "chart/rectangles.h"
 #include "files/chart_copy.h"
 #include "files/file_names.h"
 #include "files/rescue.h"
@@ -21,6 +22,8 @@
 // Room for a message made up at the time the program ends: the longest is
 // the one that names the shipped files missing and every folder searched.
 enum { EXIT_TEXT_SIZE = DOS_PATH_MAX * (SHIPPED_SEARCH_MAX + 1) + 400 };
+// The longest text Find takes.
+enum { FIND_TEXT_MAX = 40 };
 
 struct editor {
     // A new editor: the chart with the start settings and no titles (and no
@@ -42,6 +45,13 @@ struct editor {
     int text_col = 1;
     // 1 while keys are typing text (a command ends the run).
     int typing_run = 0;
+    // The cell the run typed last, and the box it widened to take its text:
+    // that box's outline now and its right border before the run widened it
+    // (0: none). Backspace narrows it back no further than that.
+    int typed_row = 0;
+    int typed_col = 0;
+    box_spec widened_box = {};
+    int widened_from = 0;
 
     // Line editing: the mode bits (edit_mode_bits), the direction the cursor
     // steps in, and the line under construction (where its last piece came
@@ -128,6 +138,15 @@ struct editor {
 
     // The special symbol Ctrl-F3 places.
     int last_symbol = '.';
+
+    // A rectangle being marked (Ctrl-Space, or a drag of the mouse): the
+    // corner where the marking began; the cursor is the other corner.
+    bool marking = false;
+    int mark_row = 0, mark_col = 0;
+    // The rectangle copied or cut last, which Ctrl-V pastes.
+    cell_piece held_cells;
+    // The text Find looked for last (Ctrl-S), for Find again (Ctrl-G).
+    char find_text[FIND_TEXT_MAX + 1] = {};
     // The pages the tutorial and the printer information open at.
     int tutorial_page = 2;
     int printer_page = 2;

@@ -8,7 +8,7 @@
 
 struct text_window;
 
-enum { HELP_TOPICS = 100, TUTORIAL_TOPICS = 60, PRINTER_TOPICS = 80, TOPIC_TEXT_SIZE = 1501, TOPIC_PARAMS = 6 };
+enum { HELP_TOPICS = 115, TUTORIAL_TOPICS = 60, PRINTER_TOPICS = 80, TOPIC_TEXT_SIZE = 1501, TOPIC_PARAMS = 6 };
 
 // The open files, their indexes and the topic buffer are the editor's
 // (editor.h).

@@ -15,12 +15,14 @@ static const menu_def help_options = {MENU_TITLE(" HELP OPTIONS "), {}, IN_HELP_
 static const menu_def line_operations = {MENU_TITLE(" LINE OPERATIONS "), {}, IN_LINE_OPERATIONS};
 static const menu_def box_operations = {MENU_TITLE(" BOX OPERATIONS "), {}, IN_BOX_OPERATIONS};
 static const menu_def disk_operations = {MENU_TITLE(" DISK OPERATIONS "), {}, IN_DISK_OPERATIONS};
+static const menu_def edit_operations = {MENU_TITLE(" EDIT OPERATIONS "), {}, IN_EDIT_OPERATIONS};
 
 static const menu_item main_submenus[] = {
     {'H', "Help", &help_options, 6},
     {'L', "Lines", &line_operations, 7},
     {'B', "Boxes", &box_operations, 8},
     {'D', "Disk", &disk_operations, 9},
+    {'E', "Edit", &edit_operations, 10},
 };
 const menu_def main_menu = {MENU_TITLE(" MAIN MENU "), main_submenus, IN_MAIN_MENU};
 

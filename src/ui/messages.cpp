@@ -78,6 +78,16 @@ static constexpr topic_entry listed_topics[] = {
     {0xBF, TOPIC_AFRESH_BEFORE},
     {0xC0, TOPIC_AFRESH_AFTER},
     {0xC1, TOPIC_AFRESH_NO_TREE},
+    {0xC2, TOPIC_NOTHING_MARKED},
+    {0xC3, TOPIC_NOTHING_TO_PASTE},
+    {0xC4, TOPIC_PASTE_AREA_TAKEN},
+    {0xC5, TOPIC_RECT_CANNOT_MOVE},
+    {0xC6, TOPIC_NOT_FOUND},
+    {0xC7, TOPIC_JOINED_NOTHING_TO_MOVE},
+    {0xC8, TOPIC_JOINED_NO_ROOM},
+    {0xC9, TOPIC_JOINED_CROSSING},
+    {0xCA, TOPIC_JOINED_CANNOT_JOIN},
+    {0xCB, TOPIC_BOX_CANNOT_WIDEN},
 };
 
 struct built_topic_table {

@@ -1,13 +1,13 @@
 // Message boxes, hint tones with their explanations, and the welcome page.
 // Every message is a topic of the help text (called by its name, from
 // ui/help_topics.h); topic_of maps key codes (0-0x84, through the command
-// table) and message numbers (0x85-0xC9) to topics.
+// table) and message numbers (0x85-0xCB) to topics.
 #pragma once
 #include <cstdint>
 
 struct text_window;
 
-enum { FIRST_MESSAGE = 0x85, TOPIC_TABLE_SIZE = 202 };
+enum { FIRST_MESSAGE = 0x85, TOPIC_TABLE_SIZE = 204 };
 
 enum message_number {
     MSG_QUIT = 0x8C,
@@ -28,6 +28,16 @@ enum message_number {
     MSG_CANNOT_ERASE = 0xBB,
     MSG_NOTHING_TO_UNDO = 0xBD,
     MSG_NOTHING_TO_REDO = 0xBE,
+    MSG_NOTHING_MARKED = 0xC2,
+    MSG_NOTHING_TO_PASTE = 0xC3,
+    MSG_PASTE_AREA_TAKEN = 0xC4,
+    MSG_RECT_CANNOT_MOVE = 0xC5,
+    MSG_NOT_FOUND = 0xC6,
+    MSG_JOINED_NOTHING_TO_MOVE = 0xC7,
+    MSG_JOINED_NO_ROOM = 0xC8,
+    MSG_JOINED_CROSSING = 0xC9,
+    MSG_JOINED_CANNOT_JOIN = 0xCA,
+    MSG_BOX_CANNOT_WIDEN = 0xCB,
 };
 
 // The on-screen help's topic of a key code: its command's topic, else the

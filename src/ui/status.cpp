@@ -28,6 +28,11 @@ static const char* const status_words[STATUS_TEXT_COUNT] = {
     "        ERROR",
     "",  // how many characters of a paste did not fit: written in by show_paste_note
     " did not fit",
+    " Mark w/cursor keys",
+    " Ctrl-C/X, Del or F5",
+    " Not found:",
+    "",  // the text looked for: written in by show_find_note
+    " Move, lines joined",
 };
 
 void status_fill(editor& e) {
@@ -100,6 +105,22 @@ void show_paste_note(int left_out) {
 
 void end_paste_note() {
     if (ed.status_slots[2] != STATUS_LEFT_OUT) return;
+    ed.status_slots[2] = 0;
+    ed.status_slots[5] = 0;
+    ed.status_dirty = 1;
+}
+
+void show_find_note(const char* wanted) {
+    char words[40];
+    std::snprintf(words, sizeof words, " %.20s", wanted);
+    std::snprintf(ed.status_texts[STATUS_WANTED], sizeof ed.status_texts[STATUS_WANTED], "%-21.21s\xB3", words);
+    ed.status_slots[2] = STATUS_NOT_FOUND;
+    ed.status_slots[5] = STATUS_WANTED;
+    ed.status_dirty = 1;
+}
+
+void end_find_note() {
+    if (ed.status_slots[2] != STATUS_NOT_FOUND) return;
     ed.status_slots[2] = 0;
     ed.status_slots[5] = 0;
     ed.status_dirty = 1;

@@ -9,6 +9,7 @@
 #include "platform/window_kit.h"
 #include "ui/cursor.h"
 #include "ui/editor.h"
+#include "ui/marked_cells.h"
 #include "ui/status.h"
 #include "ui/windows.h"
 
@@ -39,6 +40,7 @@ static void draw_rows(const uint8_t* origin, const text_window* window, int skip
 int draw_view(const uint8_t* origin, text_window* window) {
     if (!video_supported()) return 0;
     draw_rows(origin, window, 0, 0);
+    if (window == &ed.chart_window) show_marked_cells();
     return 1;
 }
 
@@ -121,6 +123,28 @@ int step_in_window(int count, int direction, text_window* window) {
     if (!in_window(row, col, window)) return 0;
     wk_goto(window, row, col, 0);
     return 1;
+}
+
+// The view origin on one axis that shows a cell in the middle of a window
+// of this size, inside the chart.
+static int centred_origin(int cell, int size, int chart_size) {
+    int origin = cell - size / 2;
+    if (origin > chart_size - (size - 1)) origin = chart_size - (size - 1);
+    return origin < 1 ? 1 : origin;
+}
+
+void cursor_to_cell(int row, int col) {
+    if (row < 1 || row > ed.doc.rows || col < 1 || col > ed.doc.cols) return;
+    if (row < ed.view_row || row >= ed.view_row + view_rows())
+        ed.view_row = centred_origin(row, view_rows(), ed.doc.rows);
+    if (col < ed.view_col || col >= ed.view_col + view_cols())
+        ed.view_col = centred_origin(col, view_cols(), ed.doc.cols);
+    ed.cursor_row = row;
+    ed.cursor_col = col;
+    ed.chart_window.row = row - ed.view_row;
+    ed.chart_window.col = col - ed.view_col;
+    refresh_view();
+    show_position();
 }
 
 // The view origin on one axis: as it was if the cursor's cell stays in the

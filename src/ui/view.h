@@ -35,3 +35,6 @@ void fill_top_lines();
 // wholly drawn at a resize.
 void redraw_after_resize();
 int step_in_window(int count, int direction, text_window* window);
+// The cursor onto a chart cell: where the cell is out of view, the view
+// moves to show it in its middle (as near as the chart's edges let it).
+void cursor_to_cell(int row, int col);

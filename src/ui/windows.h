@@ -4,7 +4,15 @@
 
 #include "platform/window_kit.h"
 
-enum { ATTR_NORMAL = 1, ATTR_HIGHLIGHT = 2, ATTR_MESSAGE = 3, ATTR_BANNER = 4, ATTR_SELECTED = 12, ATTR_ENTRIES = 32 };
+enum {
+    ATTR_NORMAL = 1,
+    ATTR_HIGHLIGHT = 2,
+    ATTR_MESSAGE = 3,
+    ATTR_BANNER = 4,
+    ATTR_SELECTED = 12,
+    ATTR_MARKED = 22,  // the cells of a rectangle being marked
+    ATTR_ENTRIES = 32
+};
 
 extern const uint8_t attribute_table[ATTR_ENTRIES][2];
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "files/org.h"
-#include "print/set_page_reader.h"
+#include "support/set_page_reader.h"
 #include "support/cli_runner.h"
 #include "support/harness.h"
 #include "support/random_org.h"

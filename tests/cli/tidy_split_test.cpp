@@ -16,7 +16,7 @@
 #include "chart/chart.h"
 #include "layout/tree/tree_layout.h"
 #include "print/export.h"
-#include "print/set_page_reader.h"
+#include "support/set_page_reader.h"
 #include "support/cli_runner.h"
 #include "support/harness.h"
 #include "support/split_outlines.h"

@@ -13,7 +13,7 @@
 #include "chart/grid.h"
 #include "chart/settings.h"
 #include "chart/titles.h"
-#include "files/chart_bytes.h"
+#include "support/chart_bytes.h"
 #include "files/chart_file.h"
 #include "files/file_names.h"
 #include "platform/devices.h"

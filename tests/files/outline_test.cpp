@@ -13,7 +13,7 @@
 #include <set>
 
 #include "files/chart_value.h"
-#include "layout/chart_guarantees.h"
+#include "support/chart_guarantees.h"
 #include "layout/engine/make_pretty.h"
 #include "platform/cp437.h"
 #include "print/printer_defs.h"

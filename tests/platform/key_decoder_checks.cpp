@@ -36,7 +36,8 @@ bool is_extended_key(int key) {
                                   -SC_RIGHT,    -SC_HOME,      -SC_END,       -SC_PGUP,       -SC_PGDN,
                                   -SC_INS,      -SC_DEL,       -SC_CTRL_LEFT, -SC_CTRL_RIGHT, -SC_CTRL_HOME,
                                   -SC_CTRL_END, -SC_CTRL_PGUP, -SC_CTRL_PGDN, -SC_UNDO,       -SC_REDO,
-                                  -SC_MOUSE};
+                                  -SC_MOUSE,    -SC_COPY,      -SC_CUT,       -SC_PASTE_CELLS, -SC_FIND,
+                                  -SC_FIND_AGAIN};
     for (int k : kOthers)
         if (key == k) return true;
     for (int n = 1; n <= 10; ++n)

@@ -314,6 +314,23 @@ TEST(KeyDecoderBytes, ControlBytes) {
               (std::vector<int>{1, -SC_UNDO, -SC_REDO, -SC_CTRL_2}));
 }
 
+// The Ctrl letters that are commands come as the PC's Ctrl letter keys (the
+// scan code of the letter); the terminal is raw, so Ctrl-C, Ctrl-S and
+// Ctrl-V are bytes like the others. The control bytes round them stay as
+// they are.
+TEST(KeyDecoderBytes, CtrlLettersOfTheRectangleAndFindCommands) {
+    struct byte_case {
+        char byte;
+        int key;
+    } cases[] = {
+        {'\x03', -SC_COPY},        {'\x18', -SC_CUT},  {'\x16', -SC_PASTE_CELLS}, {'\x13', -SC_FIND},
+        {'\x07', -SC_FIND_AGAIN},  {'\x00', -SC_MARK}, {'\x02', 0x02},            {'\x04', 0x04},
+        {'\x11', 0x11},            {'\x17', 0x17},
+    };
+    for (const byte_case& c : cases)
+        EXPECT_EQ(decode_with(xterm_lookup, std::string(1, c.byte)), std::vector<int>{c.key}) << int(c.byte);
+}
+
 TEST(KeyDecoderBytes, Utf8) {
     EXPECT_EQ(decode_with(xterm_lookup, "\xC3\xA9"), std::vector<int>{0x82});       // é
     EXPECT_EQ(decode_with(xterm_lookup, "\xE2\x94\x80"), std::vector<int>{0xC4});   // ─
@@ -692,6 +709,18 @@ TEST(KeyDecoderSecondWay, Table) {
         {"Ctrl-F a x", nullptr, "\006axy", {-1, 'y'}},
         {"Ctrl-F F1", nullptr, "\006\033OP", {-1}},
         {"two in a row", nullptr, "\0061\006a2", {F(1), F(2, ALT)}},
+        // c and a letter: that letter with Ctrl, for the Ctrl letters that are commands.
+        {"Ctrl-F c c", nullptr, "\006cc", {-SC_COPY}},
+        {"Ctrl-F C X", nullptr, "\006CX", {-SC_CUT}},
+        {"Ctrl-F c v", nullptr, "\006cv", {-SC_PASTE_CELLS}},
+        {"Ctrl-F c s", nullptr, "\006cs", {-SC_FIND}},
+        {"Ctrl-F c G", nullptr, "\006cG", {-SC_FIND_AGAIN}},
+        {"Ctrl-F c Space", nullptr, "\006c ", {-SC_MARK}},
+        {"Ctrl-F c z", nullptr, "\006cz", {-SC_UNDO}},
+        {"Ctrl-F c y", nullptr, "\006cy", {-SC_REDO}},
+        {"Ctrl-F c q", nullptr, "\006cqr", {-1, 'r'}},
+        {"Ctrl-F s c: no Shift letters", nullptr, "\006scr", {-1, 'r'}},
+        {"Ctrl-F a c: no Alt letters", nullptr, "\006acr", {-1, 'r'}},
     };
     for (const second_way_case& c : cases) EXPECT_EQ(decode_with(c.lookup, c.bytes), c.keys) << c.what;
 }
@@ -742,7 +771,8 @@ TEST(KeyDecoderRobust, RoomTellsWhatFits) {
 TEST(KeyDecoderRobust, RandomBytesNeverCrashAndGiveOnlyKeyCodes) {
     std::set<int> extended = {-1, -SC_CTRL_2, -SC_UP, -SC_DOWN, -SC_LEFT, -SC_RIGHT, -SC_HOME, -SC_END,
                               -SC_PGUP, -SC_PGDN, -SC_INS, -SC_DEL, -SC_CTRL_LEFT, -SC_CTRL_RIGHT,
-                              -SC_CTRL_HOME, -SC_CTRL_END, -SC_CTRL_PGUP, -SC_CTRL_PGDN, -SC_UNDO, -SC_REDO};
+                              -SC_CTRL_HOME, -SC_CTRL_END, -SC_CTRL_PGUP, -SC_CTRL_PGDN, -SC_UNDO, -SC_REDO,
+                              -SC_COPY, -SC_CUT, -SC_PASTE_CELLS, -SC_FIND, -SC_FIND_AGAIN};
     for (int n = 1; n <= 10; ++n)
         for (int m = 0; m <= 3; ++m) extended.insert(F(n, m));
 

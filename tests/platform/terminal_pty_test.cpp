@@ -1,10 +1,12 @@
 // The bytes the real terminal presenter sends, on a pseudo-terminal: line
 // drawing through the terminal's own line-drawing set, ASCII or UTF-8 as
-// the terminal type and locale allow, and colours only where it has them.
+// the terminal type and locale allow, and colours only where it has them;
+// and the clipboard's OSC 52, only where the terminal takes it.
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -152,4 +154,70 @@ TEST(PresentOnPtyUtf8, XtermGetsUtf8BoxCharacters) {
     for (const char* box : {"┌─┐", "╔═╗", "└─┘", "╚═╝", "│", "║"})
         EXPECT_NE(run.bytes.find(box), std::string::npos) << box;
     EXPECT_EQ(run.bytes.find(terminfo_string("xterm-256color", "smacs").value_or("\x1b(0")), std::string::npos);
+}
+
+namespace {
+
+// Base64 as RFC 4648 writes it, the tests' own.
+std::string base64_of(const std::string& bytes) {
+    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    size_t i = 0;
+    for (; i + 2 < bytes.size(); i += 3) {
+        const unsigned v = static_cast<unsigned char>(bytes[i]) << 16 | static_cast<unsigned char>(bytes[i + 1]) << 8 |
+                           static_cast<unsigned char>(bytes[i + 2]);
+        for (int k = 18; k >= 0; k -= 6) out += digits[(v >> k) & 63];
+    }
+    if (i + 1 == bytes.size()) {
+        const unsigned v = static_cast<unsigned char>(bytes[i]) << 16;
+        out += std::string{digits[(v >> 18) & 63], digits[(v >> 12) & 63], '=', '='};
+    } else if (i + 2 == bytes.size()) {
+        const unsigned v = static_cast<unsigned char>(bytes[i]) << 16 | static_cast<unsigned char>(bytes[i + 1]) << 8;
+        out += std::string{digits[(v >> 18) & 63], digits[(v >> 12) & 63], digits[(v >> 6) & 63], '='};
+    }
+    return out;
+}
+
+struct clipboard_case {
+    const char* term;
+    const char* setting;  // MARVELUX_CLIPBOARD, or null for none
+    bool sent;
+};
+
+}  // namespace
+
+// The clipboard goes to the terminal as OSC 52 ("ESC ] 52 ; c ;", the text
+// in base64, BEL) where its terminfo has tmux's Ms capability, or where
+// MARVELUX_CLIPBOARD=1 says so; MARVELUX_CLIPBOARD=0 keeps it from any.
+TEST(ClipboardOnPty, Osc52GoesOnlyWhereTheTerminalTakesIt) {
+    const clipboard_case cases[] = {
+        {"xterm-256color", nullptr, true}, {"tmux-256color", nullptr, true}, {"vt100", nullptr, false},
+        {"linux", nullptr, false},         {"vt100", "1", true},             {"xterm-256color", "0", false},
+        {"linux", "yes", false},
+    };
+    // Texts of each length round a base64 group, box characters and letters
+    // from above ASCII among them.
+    const std::string texts[] = {"┌─┐\n│é│\n└─┘\n", "A\n", "AB\n", "Ann Lee\n"};
+    for (const clipboard_case& c : cases) {
+        SCOPED_TRACE(std::string(c.term) + " MARVELUX_CLIPBOARD=" + (c.setting ? c.setting : "(unset)"));
+        if (!terminfo_has(c.term)) {
+            std::printf("no terminfo entry for %s: not tried\n", c.term);
+            continue;
+        }
+        const pty_run run = present_on_pty(c.term, "C.UTF-8", [&] {
+            if (c.setting)
+                setenv("MARVELUX_CLIPBOARD", c.setting, 1);
+            else
+                unsetenv("MARVELUX_CLIPBOARD");
+            for (const std::string& t : texts) terminal_clipboard()->put_text(t);
+        });
+        if (run.locale_missing) GTEST_SKIP() << "no locale C.UTF-8";
+        ASSERT_EQ(run.exit_code, 0) << run.bytes;
+        std::string expected;
+        for (const std::string& t : texts) expected += "\x1b]52;c;" + base64_of(t) + "\a";
+        if (c.sent)
+            EXPECT_NE(run.bytes.find(expected), std::string::npos) << run.bytes;
+        else
+            EXPECT_EQ(run.bytes.find("]52;"), std::string::npos) << run.bytes;
+    }
 }

@@ -13,7 +13,7 @@
 #include "chart/titles.h"
 #include "files/file_names.h"
 #include "print/print_settings.h"
-#include "print/print_support.h"
+#include "support/print_support.h"
 #include "print/printer_defs.h"
 #include "shell/disk_ops.h"
 #include "support/harness.h"

@@ -14,7 +14,7 @@
 #include "platform/devices.h"
 #include "platform/key_codes.h"
 #include "print/print_settings.h"
-#include "print/print_support.h"
+#include "support/print_support.h"
 #include "support/harness.h"
 #include "ui/editor.h"
 

@@ -9,7 +9,7 @@
 
 #include "chart/chart.h"
 #include "chart/settings.h"
-#include "print/print_support.h"
+#include "support/print_support.h"
 #include "support/harness.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "platform/printer_device.h"
 #include "platform/text_screen.h"
 #include "print/print_settings.h"
-#include "print/print_support.h"
+#include "support/print_support.h"
 #include "print/printer_defs.h"
 #include "support/harness.h"
 

@@ -12,7 +12,7 @@
 #include "chart/settings.h"
 #include "platform/devices.h"
 #include "platform/printer_device.h"
-#include "print/print_support.h"
+#include "support/print_support.h"
 #include "print/printer_defs.h"
 #include "print/soft_font.h"
 #include "support/harness.h"

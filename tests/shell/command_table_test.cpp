@@ -15,6 +15,7 @@
 #include "support/picture.h"
 #include "ui/command_list.h"
 #include "ui/editor.h"
+#include "ui/help_text.h"
 #include "ui/help_topics.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
@@ -76,6 +77,7 @@ const key_topic_case key_topics[] = {
     {SC_SHIFT_F3, TOPIC_SYMBOLS},
     {SC_SHIFT_F4, TOPIC_UNJOIN},
     {SC_SHIFT_F5, TOPIC_MOVE_CHART},
+    {SC_CTRL_F5, TOPIC_MOVE_JOINED},
     {SC_SHIFT_F7, TOPIC_LAY_OUT_AFRESH},
     {SC_SHIFT_F8, TOPIC_BOX_LINE_TYPE},
     {SC_SHIFT_F9, TOPIC_PRINTER_INFO},
@@ -91,6 +93,12 @@ const key_topic_case key_topics[] = {
     {SC_ALT_F2, TOPIC_ERASE_GROUP},
     {SC_ALT_F8, TOPIC_CHANGE_SETTINGS},
     {SC_CTRL_HOME, TOPIC_CLEAR},
+    {SC_MARK, TOPIC_MARK_RECTANGLE},
+    {SC_COPY, TOPIC_COPY_AND_CUT},
+    {SC_CUT, TOPIC_COPY_AND_CUT},
+    {SC_PASTE_CELLS, TOPIC_PASTE_CELLS},
+    {SC_FIND, TOPIC_FIND},
+    {SC_FIND_AGAIN, TOPIC_FIND},
 };
 
 TEST(CommandTable, EveryKeyHasItsHelpTopic) {
@@ -105,10 +113,11 @@ TEST(CommandTable, EveryKeyHasItsHelpTopic) {
     }
 }
 
-// Topics "Topic 1" .. "Topic 100", so the page shown names its topic.
+// Topics "Topic 1" .. "Topic N", every topic of the help, so the page
+// shown names its topic.
 std::string numbered_help() {
     std::string bytes;
-    for (int k = 1; k <= 100; ++k) bytes += (k > 1 ? "\x0B" : "") + ("Topic " + std::to_string(k) + "\r\n");
+    for (int k = 1; k <= HELP_TOPICS; ++k) bytes += (k > 1 ? "\x0B" : "") + ("Topic " + std::to_string(k) + "\r\n");
     return bytes + '\x1A';
 }
 
@@ -155,6 +164,7 @@ const menu_layout menus[] = {
       {"Lines               ", 0},
       {"Boxes               ", 0},
       {"Disk                ", 0},
+      {"Edit                ", 0},
       {"Justify text      F3", -SC_F3},
       {"Make Pretty       F7", -SC_F7},
       {"Draw afresh Shift-F7", -SC_SHIFT_F7},
@@ -187,6 +197,7 @@ const menu_layout menus[] = {
       {"Erase box & text   Ctrl-F2", -SC_CTRL_F2},
       {"Erase group         Alt-F2", -SC_ALT_F2},
       {"Move box or group       F5", -SC_F5},
+      {"Move, lines joined Ctrl-F5", -SC_CTRL_F5},
       {"Move entire chart Shift-F5", -SC_SHIFT_F5},
       {"Change type       Shift-F8", -SC_SHIFT_F8},
       {"Change fixed/var   Ctrl-F8", -SC_CTRL_F8},
@@ -198,6 +209,16 @@ const menu_layout menus[] = {
      {{"Save chart             F10", -SC_F10},
       {"Get chart        Shift-F10", -SC_SHIFT_F10},
       {"Other features    Ctrl-F10", -SC_CTRL_F10}}},
+    {'E',
+     12,
+     26,
+     51,
+     {{"Mark rectangle  Ctrl-Space", -SC_MARK},
+      {"Copy rectangle      Ctrl-C", -SC_COPY},
+      {"Cut rectangle       Ctrl-X", -SC_CUT},
+      {"Paste rectangle     Ctrl-V", -SC_PASTE_CELLS},
+      {"Find text           Ctrl-S", -SC_FIND},
+      {"Find again          Ctrl-G", -SC_FIND_AGAIN}}},
 };
 
 TEST_F(CommandTableProgram, TheMenusShowTheirItemsAndEachRunsItsCommand) {

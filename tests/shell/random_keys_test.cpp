@@ -1,10 +1,12 @@
 // The real program under a long run of random keys: a seeded mix that
 // reaches the deep commands (moves, erasing groups, Make Pretty, printing,
-// the disk menus, line drawing), with clicks, the wheel, pastes of every
+// the disk menus, line drawing, marking, copying, moving and pasting
+// rectangles, finding), with clicks, the wheel, pastes of every
 // length (past the chart's edges too) and resizes of the terminal among the
 // keys, and the cursor checked before every key: inside the chart and inside
-// the chart window's view, which fills the screen; and a paste sounds the
-// error tone once at most. A short run is part of every test run;
+// the chart window's view, which fills the screen, and the corner a
+// rectangle is marked from inside the chart; and a paste sounds the error
+// tone once at most. A short run is part of every test run;
 // MARVELUX_RANDOM_KEYS sets a long one (`make random-keys`).
 #include <gtest/gtest.h>
 
@@ -41,6 +43,9 @@ struct random_keyboard : keyboard_device {
         static const int moves[] = {-SC_UP, -SC_DOWN, -SC_LEFT, -SC_RIGHT, KEY_TAB};
         static const int pages[] = {-SC_HOME, -SC_END, -SC_PGUP, -SC_PGDN, -SC_CTRL_LEFT, -SC_CTRL_RIGHT};
         static const int plain[] = {KEY_ENTER, KEY_ESC, KEY_BACKSPACE_PC, KEY_CTRL_BACKSPACE, -SC_INS, -SC_DEL};
+        // While a rectangle is marked, now and then what is done with it.
+        static const int with_marked[] = {-SC_COPY, -SC_CUT, -SC_DEL, -SC_F5, -SC_F5, KEY_ESC};
+        if (ed.marking && pick(5) == 0) return with_marked[pick(6)];
         int roll = pick(100);
         if (roll < 40) return moves[pick(5)];
         if (roll < 46) return pages[pick(6)];
@@ -52,6 +57,12 @@ struct random_keyboard : keyboard_device {
             // The terminal resized, from smaller than the least screen to larger than 200 x 60.
             text_screen_resize(20 + pick(45), 70 + pick(140));
             return next_key();
+        }
+        if (roll < 81) {
+            // Marking, copying, cutting and pasting rectangles, finding (the drags mark too).
+            static const int editing[] = {-SC_MARK,        -SC_MARK, -SC_COPY,       -SC_CUT,
+                                          -SC_PASTE_CELLS, -SC_FIND, -SC_FIND_AGAIN, -SC_F5};
+            return editing[pick(8)];
         }
         // Function keys with every modifier, Shift-F1 (help) and the menus among them.
         return function_key(1 + pick(10), pick(4));
@@ -118,6 +129,9 @@ struct random_keyboard : keyboard_device {
         else if (view_rows() != platform.screen.rows - 2 || view_cols() != platform.screen.cols)
             out << "a chart window of " << view_cols() << " x " << view_rows() << " on a screen of " << platform.screen.cols
                 << " x " << platform.screen.rows;
+        else if (ed.marking &&
+                 (ed.mark_row < 1 || ed.mark_row > ed.doc.rows || ed.mark_col < 1 || ed.mark_col > ed.doc.cols))
+            out << "a rectangle marked from (" << ed.mark_row << ", " << ed.mark_col << ") outside the chart";
         else if (pasted && speaker.error_tones - tones_before_paste > 1)
             out << "a paste of " << paste.size() << " bytes sounded the error tone "
                 << speaker.error_tones - tones_before_paste << " times";

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "chart/grid.h"
-#include "files/chart_bytes.h"
+#include "support/chart_bytes.h"
 #include "files/chart_file.h"
 #include "files/file_names.h"
 #include "files/rescue.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "chart/grid.h"
-#include "files/chart_bytes.h"
+#include "support/chart_bytes.h"
 #include "files/file_names.h"
 #include "platform/key_codes.h"
 #include "shell/program.h"

@@ -127,6 +127,8 @@ const std::vector<undo_case>& cases() {
          [](UndoTest& t) { t.press({-SC_INS, -SC_F6, -SC_RIGHT, KEY_ENTER}); }},
         {"a move (F5 until Enter)", box_with_text, 5, 10, 6, 12,
          [](UndoTest& t) { t.press({-SC_F5, -SC_RIGHT, -SC_RIGHT, -SC_DOWN, KEY_ENTER}); }},
+        {"a move keeping the lines joined (Ctrl-F5 until Enter)", family, 3, 5, 8, 20,
+         [](UndoTest& t) { t.press({-SC_CTRL_F5, -SC_RIGHT, -SC_RIGHT, -SC_DOWN, KEY_ENTER}); }},
         {"Move entire chart (Shift-F5)", family, 3, 5, 4, 14,
          [](UndoTest& t) {
              t.press({-SC_SHIFT_F5});
@@ -164,6 +166,26 @@ const std::vector<undo_case>& cases() {
         {"a run of typing, Enter and Backspace included", nullptr, 0, 0, 9, 39,
          [](UndoTest& t) { t.type("Ann\rBob\b\bx"); }},
         {"a paste into the chart", nullptr, 0, 0, 9, 39, [](UndoTest&) { headless_push_paste("Ann\nBob"); }},
+        {"a rectangle cut across the bus (Ctrl-Space, arrows, Ctrl-X)", family, 3, 5, 6, 16,
+         [](UndoTest& t) {
+             t.press({-SC_MARK, -SC_DOWN, -SC_DOWN, -SC_DOWN});
+             for (int i = 0; i < 7; ++i) t.press({-SC_RIGHT});
+             t.press({-SC_CUT});
+         }},
+        {"a rectangle blanked (Ctrl-Space, arrows, Del)", family, 3, 5, 6, 15,
+         [](UndoTest& t) { t.press({-SC_MARK, -SC_DOWN, -SC_DOWN, -SC_LEFT, -SC_DEL}); }},
+        {"a rectangle moved (Ctrl-Space, arrows, F5 until Enter)", family, 3, 5, 7, 19,
+         [](UndoTest& t) {
+             t.press({-SC_MARK, -SC_DOWN, -SC_DOWN, -SC_RIGHT, -SC_RIGHT, -SC_RIGHT, -SC_RIGHT});
+             t.press({-SC_F5, -SC_RIGHT, -SC_RIGHT, -SC_DOWN, -SC_LEFT, KEY_ENTER});
+         }},
+        {"a rectangle pasted (Ctrl-V) where it was copied from (Ctrl-C) before", family, 3, 5, 12, 7,
+         [](UndoTest& t) {
+             // Up to child A, marked and copied; back down; pasted.
+             for (int i = 0; i < 5; ++i) t.press({-SC_UP});
+             t.press({-SC_MARK, -SC_DOWN, -SC_DOWN, -SC_RIGHT, -SC_RIGHT, -SC_RIGHT, -SC_RIGHT, -SC_COPY});
+             t.press({-SC_DOWN, -SC_DOWN, -SC_DOWN, -SC_LEFT, -SC_LEFT, -SC_LEFT, -SC_LEFT, -SC_PASTE_CELLS});
+         }},
     };
     return all;
 }
@@ -198,10 +220,11 @@ TEST_F(UndoTest, EachCommandIsTakenBackAndGivenAgainWhole) {
 TEST_F(UndoTest, CommandsThatChangeNothingMakeNoStepAndNothingToUndoSoundsTheTone) {
     start_with(box_with_text, 5, 10, 20, 60);
     const editor_state before = state_now();
-    // Refused (no box here; no tree to lay out afresh), cancelled (Esc in
-    // Make Pretty, at the last question and in the settings), looking (help,
-    // the menu), moving.
-    script("S-F2 S-F7 Esc F7 End Esc A-F8 Esc F1 Esc Up PgDn");
+    // Refused (no box here; no tree to lay out afresh; nothing copied to
+    // paste), cancelled (Esc in Make Pretty, at the last question and in the
+    // settings; marking stopped), looking (help, the menu, finding a text),
+    // moving, copying.
+    script("S-F2 S-F7 Esc F7 End Esc A-F8 Esc F1 Esc Up PgDn C-V C-Space Right Esc C-S hi Enter C-Space Down C-C");
     loop();
     EXPECT_EQ(ed.history.steps(), 0u);
     clear_tones();
@@ -209,6 +232,9 @@ TEST_F(UndoTest, CommandsThatChangeNothingMakeNoStepAndNothingToUndoSoundsTheTon
     loop();
     EXPECT_EQ(error_tones(), 2);
     EXPECT_EQ(state_now().cells, before.cells);
+    // The find went to the H of "Hi" (row 6), the marking one row down from it.
+    EXPECT_EQ(ed.cursor_row, 7);
+    EXPECT_EQ(ed.cursor_col, 11);
 }
 
 TEST_F(UndoTest, InNoviceModeNothingToUndoExplainsItself) {

@@ -19,7 +19,7 @@
 #include "platform/key_codes.h"
 #include "platform/printer_device.h"
 #include "print/print_settings.h"
-#include "print/print_support.h"
+#include "support/print_support.h"
 #include "support/harness.h"
 
 namespace {

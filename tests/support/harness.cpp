@@ -16,6 +16,7 @@
 #include "support/key_script.h"
 #include "ui/cursor.h"
 #include "ui/editor.h"
+#include "ui/help_text.h"
 #include "ui/view.h"
 #include "ui/windows.h"
 
@@ -136,7 +137,7 @@ std::string topics_file(std::initializer_list<std::string> topics) {
 
 std::string numbered_topics_file() {
     std::string bytes;
-    for (int k = 1; k <= 100; ++k) bytes += (k > 1 ? "\x0B" : "") + std::string("Topic ") + std::to_string(k);
+    for (int k = 1; k <= HELP_TOPICS; ++k) bytes += (k > 1 ? "\x0B" : "") + std::string("Topic ") + std::to_string(k);
     return bytes + "\x1A";
 }
 

@@ -14,7 +14,7 @@
 // A help-format text file of the given topics (topic 1 first): VT between
 // topics, SUB at the end.
 std::string topics_file(std::initializer_list<std::string> topics);
-// A help-format text file of 100 topics, topic k reading "Topic k", so that
+// A help-format text file of every topic the help has, topic k reading "Topic k", so that
 // the screen shows which topic a message box or a dialog window took.
 std::string numbered_topics_file();
 

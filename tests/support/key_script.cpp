@@ -37,6 +37,12 @@ const std::map<std::string, int>& key_names() {
             {"C-Z", -SC_UNDO},
             {"C-Y", -SC_REDO},
             {"C-2", -SC_CTRL_2},
+            {"C-Space", -SC_MARK},
+            {"C-C", -SC_COPY},
+            {"C-X", -SC_CUT},
+            {"C-V", -SC_PASTE_CELLS},
+            {"C-S", -SC_FIND},
+            {"C-G", -SC_FIND_AGAIN},
         };
         const char* modifiers[] = {"", "S-", "C-", "A-"};
         for (int modifier = 0; modifier < 4; ++modifier)

@@ -8,6 +8,7 @@
 //   C-Left C-Right C-Home C-End C-PgUp C-PgDn
 //   F1..F10  S-F1..S-F10  C-F1..C-F10  A-F1..A-F10
 //   C-Z (undo)  C-Y (redo)  C-2
+//   C-Space (mark)  C-C (copy)  C-X (cut)  C-V (paste)  C-S (find)  C-G (find again)
 //
 // A key name followed by *N stands for N of that key: "Down*5".
 #pragma once

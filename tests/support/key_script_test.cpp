@@ -20,6 +20,7 @@ TEST(KeyScript, WordsAreKeysOrTypedLetters) {
         {"F5 Right*2 Enter", {-SC_F5, -SC_RIGHT, -SC_RIGHT, KEY_ENTER}},
         {"\"End of it\" Esc", {'E', 'n', 'd', ' ', 'o', 'f', ' ', 'i', 't', KEY_ESC}},
         {"<C-Z> C-Y A-F10 C-F1", {-SC_UNDO, -SC_REDO, -SC_ALT_F10, -SC_CTRL_F1}},
+        {"C-Space C-C C-X C-V C-S C-G", {-SC_MARK, -SC_COPY, -SC_CUT, -SC_PASTE_CELLS, -SC_FIND, -SC_FIND_AGAIN}},
         {"x*3", {'x', '*', '3'}},  // a count only after a key name
         {"  Backspace\nC-Backspace\tSpace ", {KEY_BACKSPACE_PC, KEY_CTRL_BACKSPACE, KEY_SPACE}},
         {"", {}},

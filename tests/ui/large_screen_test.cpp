@@ -118,6 +118,10 @@ TEST_F(LargeScreenTest, AResizeInTheMiddleOfACommandEndsAsIfTheSizeHadAlwaysBeen
          }},
         {"Lay out afresh", [](LargeScreenTest& t) { t.press({-SC_SHIFT_F7}); },
          [](LargeScreenTest& t) { t.press({' ', ' ', KEY_ENTER}); }},  // past the explanations, kept
+        {"marking a rectangle", [](LargeScreenTest& t) { t.press({-SC_MARK, -SC_UP, -SC_LEFT}); },
+         [](LargeScreenTest& t) { t.press({-SC_UP}); }},  // still marking when the keys end
+        {"moving a marked rectangle", [](LargeScreenTest& t) { t.press({-SC_MARK, -SC_RIGHT, -SC_F5}); },
+         [](LargeScreenTest& t) { t.press({-SC_DOWN, KEY_ENTER}); }},
     };
     for (const resize_case& c : cases) {
         SCOPED_TRACE(c.name);

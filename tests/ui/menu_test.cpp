@@ -74,17 +74,18 @@ TEST_F(MenuTest, TheMainMenuAsShown) {
     const text_screen_state& s = screen_at_end();
     EXPECT_EQ(screen_row(4, 15, 38, s), "▓▓▓▓ MAIN MENU ▓▓▓▓▓▓▓▓▓");
     EXPECT_EQ(menu_row(0), "Help                ");
-    EXPECT_EQ(menu_row(4), "Justify text      F3");
-    EXPECT_EQ(menu_row(5), "Make Pretty       F7");
-    EXPECT_EQ(menu_row(6), "Draw afresh Shift-F7");
-    EXPECT_EQ(menu_row(8), "Clear      Ctrl-Home");
-    EXPECT_EQ(screen_row(16, 15, 38, s), "▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓");
-    // Lines is selected; the instruction box sits below at rows 17-19, columns 12-41.
+    EXPECT_EQ(menu_row(4), "Edit                ");
+    EXPECT_EQ(menu_row(5), "Justify text      F3");
+    EXPECT_EQ(menu_row(6), "Make Pretty       F7");
+    EXPECT_EQ(menu_row(7), "Draw afresh Shift-F7");
+    EXPECT_EQ(menu_row(9), "Clear      Ctrl-Home");
+    EXPECT_EQ(screen_row(17, 15, 38, s), "▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓");
+    // Lines is selected; the instruction box sits below at rows 18-20, columns 12-41.
     EXPECT_EQ(attr_at_end(7, 17), 0x79);
     EXPECT_EQ(attr_at_end(6, 17), 0x1F);
-    EXPECT_EQ(screen_row(17, 12, 41, s), "  Use cursor keys to select   ");
-    EXPECT_EQ(screen_row(19, 12, 41, s), "     Press Esc to cancel      ");
-    EXPECT_EQ(attr_at_end(17, 12), 0x71);
+    EXPECT_EQ(screen_row(18, 12, 41, s), "  Use cursor keys to select   ");
+    EXPECT_EQ(screen_row(20, 12, 41, s), "     Press Esc to cancel      ");
+    EXPECT_EQ(attr_at_end(18, 12), 0x71);
 }
 
 TEST_F(MenuTest, ASubmenuDimsTheMainMenu) {

@@ -127,9 +127,9 @@ TEST_F(MouseTest, AClickOnAMenuItemChoosesItAndAClickOutsideCancels) {
         int row, col;
         int result;
     } cases[] = {
-        {"Make Pretty", 6 + 5, 20, -SC_F7},
-        {"Draw afresh", 6 + 6, 20, -SC_SHIFT_F7},
-        {"Clear", 6 + 8, 30, -SC_CTRL_HOME},
+        {"Make Pretty", 6 + 6, 20, -SC_F7},
+        {"Draw afresh", 6 + 7, 20, -SC_SHIFT_F7},
+        {"Clear", 6 + 9, 30, -SC_CTRL_HOME},
         {"outside the menu", 20, 70, 0},
         {"on the menu's frame: nothing, then Esc", 6, 15, 0},
     };

@@ -5,7 +5,9 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -177,9 +179,39 @@ bool paint_png(const drawing& d, double scale, std::string& bytes, std::string& 
     return !failed(status, "PNG", error) && written;
 }
 
+// A painting handed over: the bytes or the reason, through the out record.
+bool hand_over(bool painted, const std::string& bytes, const std::string& error, const picture_out& out) {
+    if (painted) {
+        out.put(out.closure, bytes.data(), bytes.size());
+    } else if (out.error_size > 0) {
+        const size_t n = std::min(error.size(), out.error_size - 1);
+        std::memcpy(out.error, error.data(), n);
+        out.error[n] = 0;
+    }
+    return painted;
+}
+
+bool pdf_out(const drawing& d, const picture_out& out) {
+    std::string bytes, error;
+    const bool painted = paint_pdf(d, bytes, error);
+    return hand_over(painted, bytes, error, out);
+}
+
+bool png_out(const drawing& d, double scale, const picture_out& out) {
+    std::string bytes, error;
+    const bool painted = paint_png(d, scale, bytes, error);
+    return hand_over(painted, bytes, error, out);
+}
+
+bool pdf_pages_out(const std::vector<document_page>& pages, const picture_out& out) {
+    std::string bytes, error;
+    const bool painted = paint_pdf_pages(pages, bytes, error);
+    return hand_over(painted, bytes, error, out);
+}
+
 }  // namespace
 
 extern "C" const picture_painter* marvelux_picture_painter() {
-    static const picture_painter painter = {PICTURE_PAINTER_VERSION, paint_pdf, paint_png, paint_pdf_pages};
+    static const picture_painter painter = {PICTURE_PAINTER_VERSION, pdf_out, png_out, pdf_pages_out};
     return &painter;
 }
