@@ -13,6 +13,7 @@
 inline bool eight_blank(const uint8_t* eight_cells) {
     uint64_t v;
     std::memcpy(&v, eight_cells, sizeof v);
+    if (v == 0x2020202020202020ull || v == 0) return true;  // the usual blanks, at once
     const uint64_t low7 = 0x7F7F7F7F7F7F7F7Full, high = 0x8080808080808080ull;
     // A byte's high bit in zero_bytes(x) when the byte of x is zero.
     auto zero_bytes = [&](uint64_t x) { return ~(((x & low7) + low7) | x) & high; };
