@@ -1188,8 +1188,11 @@ private:
             const uint8_t* row = g.block.at(part.row, 0);
             for (int c = part.left; c <= part.right; ++c) {
                 if (!(char_class[row[c]] & ARMS_MASK)) continue;  // neither a line cell nor a border
-                if (is_line(g, part.row, c) && !visited(part.row, c)) found.push_back(network_from(g, part.row, c));
-                add_pairs(g, part.row, c, &found);
+                const holders& h = held(part.row, c);
+                if (h[0] || h[1] || h[2] || h[3])
+                    add_pairs(g, part.row, c, &found);
+                else if (!visited(part.row, c))
+                    found.push_back(network_from(g, part.row, c));
             }
         }
         std::sort(found.begin(), found.end());
@@ -1237,11 +1240,16 @@ private:
         while (!todo.empty()) {
             auto [r, c] = todo.back();
             todo.pop_back();
+            const int arms = g.arms(r, c);
             for (int d = 0; d < 4; ++d) {
-                if (!arms_meet(g, r, c, d)) continue;
+                // The arms meet: the neighbour has arms, so it is a line cell
+                // unless a box holds it.
+                if (!(arms & dir_arm[d])) continue;
                 const int nr = r + dir_row[d], nc = c + dir_col[d];
                 const int back = reverse_dir(d);
-                if (is_line(g, nr, nc)) {
+                if (!(g.arms(nr, nc) & dir_arm[back])) continue;
+                const holders& h = held(nr, nc);
+                if (!h[0] && !h[1] && !h[2] && !h[3]) {
                     if (!visited(nr, nc)) {
                         visit(nr, nc);
                         todo.emplace_back(nr, nc);
@@ -1250,7 +1258,7 @@ private:
                 }
                 // A box border cell that the line meets: each box holding it
                 // on the side facing the line.
-                for (int slot : held(nr, nc)) {
+                for (int slot : h) {
                     if (!slot) continue;
                     if (faces_out(box(slot - 1), nr, nc, back)) sides.emplace_back(key_number_of_box(slot - 1), back);
                 }
