@@ -8,6 +8,7 @@
 //   run of dot costs;
 // - marvelux tidy --afresh on the chart's untidy picture as a text file,
 //   which reads the picture, lays its trees out afresh and writes it;
+// - marvelux tidy on the same picture, which tidies it with Make Pretty;
 // - marvelux --version, the least any run of the program costs, beside
 //   /bin/true, the least any process costs.
 #include <benchmark/benchmark.h>
@@ -154,6 +155,27 @@ void BM_TidyAfreshProcess(benchmark::State& state) {
     state.SetLabel("per process");
 }
 BENCHMARK(BM_TidyAfreshProcess)
+    ->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Arg(160)
+    ->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_TidyProcess(benchmark::State& state) {
+    const sized_files& files = files_of(static_cast<int>(state.range(0)));
+    const std::string out = (folder() / "tidy.txt").string();
+    run_result r;
+    size_t i = 0;
+    for (auto _ : state) {
+        if (!run(state, {MARVELUX_PROGRAM, "tidy", files.picture[i], "-o", out}, r)) break;
+        i = (i + 1) % files.picture.size();
+    }
+    const size_t last = (i + files.picture.size() - 1) % files.picture.size();
+    std::ifstream written(out);
+    const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    state.counters["boxes"] = files.mean_boxes;
+    state.counters["boxes_lost"] =
+        files.boxes[last] - static_cast<double>(read_chart_structure(picture_from_utf8(text)).boxes.size());
+    state.SetLabel("per process");
+}
+BENCHMARK(BM_TidyProcess)
     ->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Arg(160)
     ->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -42,21 +42,45 @@ int in_region(const chart& doc, const region& reg, int row, int col) {
     return span_of(doc, row, &first, &last) && first <= col && col <= last;
 }
 
-// 1 when every cell of the region, moved by k in direction, lands inside the
-// chart on a blank cell or on a cell of the region.
-int can_move_by(const chart& doc, const region& reg, int k, int direction) {
-    int dr = step_row[direction] * k, dc = step_col[direction] * k;
-    for (int r = reg.top; r <= reg.bottom; ++r) {
+// The first k from 1 at which a row of the region, moved by k in
+// direction, would leave the chart or land on a cell outside the region
+// that is not blank; limit when none does before it. Each row is looked
+// at only as far as the cells it would reach: sideways, the cells beyond
+// the row's own span; up or down, the cells of its span in the rows it
+// would pass.
+int first_blocked(const chart& doc, const region& reg, int limit, int direction) {
+    int blocked = limit;
+    for (int r = reg.top; r <= reg.bottom && blocked > 1; ++r) {
         int first, last;
         if (!span_of(doc, r, &first, &last)) continue;
-        int to_row = r + dr;
-        if (to_row < 1 || to_row > doc.rows || first + dc < 1 || last + dc > doc.cols) return 0;
-        for (int c = first; c <= last; ++c) {
-            int to_col = c + dc;
-            if (!is_blank_code(*doc.cell(to_row, to_col)) && !in_region(doc, reg, to_row, to_col)) return 0;
+        // Where the row leaves the chart.
+        const int out = direction == DIR_UP      ? r
+                        : direction == DIR_DOWN  ? doc.rows - r + 1
+                        : direction == DIR_LEFT  ? first
+                                                 : doc.cols - last + 1;
+        if (out < blocked) blocked = out;
+        if (direction == DIR_RIGHT || direction == DIR_LEFT) {
+            // The cells it slides over beyond its span, nearest first.
+            const int step = direction == DIR_RIGHT ? 1 : -1;
+            const int edge = direction == DIR_RIGHT ? last : first;
+            for (int k = 1; k < blocked; ++k)
+                if (!is_blank_code(*doc.cell(r, edge + step * k))) {
+                    blocked = k;
+                    break;
+                }
+            continue;
         }
+        const int dr = step_row[direction];
+        for (int c = first; c <= last && blocked > 1; ++c)
+            for (int k = 1; k < blocked; ++k) {
+                const int to_row = r + dr * k;
+                if (!is_blank_code(*doc.cell(to_row, c)) && !in_region(doc, reg, to_row, c)) {
+                    blocked = k;
+                    break;
+                }
+            }
     }
-    return 1;
+    return blocked;
 }
 
 }  // namespace
@@ -65,11 +89,10 @@ int move_room(const chart& doc, int count, int direction) {
     if (direction < DIR_UP || direction > DIR_LEFT || count < 1) return 0;
     region reg;
     if (!find_region(doc, &reg)) return 0;
-    // Every destination cell is tested, step by step, so the region slides
-    // only as far as it is free in every row, whatever its shape.
-    for (int k = 1; k <= count; ++k)
-        if (!can_move_by(doc, reg, k, direction)) return k - 1;
-    return count;
+    // The region slides only as far as it is free in every row, whatever
+    // its shape: every destination cell of every count up to it is free.
+    const int blocked = first_blocked(doc, reg, count + 1, direction);
+    return blocked - 1;
 }
 
 int shift_region(chart& doc, int count, int direction) {
@@ -111,10 +134,14 @@ int move_box(chart& doc, int row, int col, int count, int direction, box_spec* b
     return k;
 }
 
-int move_group(chart& doc, int row, int col, int count, int direction) {
-    if (!trace_group_from(doc, row, col, 0)) return -1;
+int move_marked(chart& doc, int count, int direction) {
     int k = move_room(doc, count, direction);
     if (k < 1) return 0;
     shift_region(doc, k, direction);
     return k;
+}
+
+int move_group(chart& doc, int row, int col, int count, int direction) {
+    if (!trace_group_from(doc, row, col, 0)) return -1;
+    return move_marked(doc, count, direction);
 }

@@ -20,3 +20,7 @@ int move_box(chart& doc, int row, int col, int count, int direction, box_spec* b
 // Moves the group hanging from the vertical line at (row, col) by up to
 // count cells. -1 no group, 0 no room, otherwise the number of cells moved.
 int move_group(chart& doc, int row, int col, int count, int direction);
+// The same for a group already traced (trace_group.h) and still marked in
+// the row span table, with the cells as the trace found them: 0 no room,
+// otherwise the number of cells moved.
+int move_marked(chart& doc, int count, int direction);

@@ -55,7 +55,7 @@ void take_label(tracer& t, int label_col, int step) {
 // One step sideways; a cell that does not connect (text, a blank, a line
 // character without the arm back) turns the walker round. A label one blank
 // away counts as touching.
-void move_sideways(tracer& t, int step) {
+inline void move_sideways(tracer& t, int step) {
     int dir = step > 0 ? DIR_RIGHT : DIR_LEFT;
     int next = t.col + step;
     if (next < 1 || next > t.doc.cols) {
@@ -120,7 +120,6 @@ int turn_step(tracer& t) {
             t.heading = d;
             return 1;
         }
-        add_cell(t, t.row, t.col);
     }
     return 0;
 }

@@ -2,24 +2,72 @@
 #include "layout/engine/chart_hash.h"
 
 #include <algorithm>
+#include <array>
 
 #include "chart/grid.h"
+#include "layout/engine/row_ends.h"
 
 namespace {
 
 const uint64_t FNV_START = 1469598103934665603ull;
+const uint64_t FNV_PRIME = 1099511628211ull;
 
-// One row into an FNV-1a hash, every blank code counted as a space.
-uint64_t hash_row(uint64_t h, const uint8_t* row, int cols) {
-    for (int c = 0; c < cols; ++c) {
-        uint8_t code = is_blank_code(row[c]) ? 0x20 : row[c];
-        h = (h ^ code) * 1099511628211ull;
+// A run of blanks hashed at once. One blank takes h to (h ^ 0x20) * P. The
+// exclusive or adds or takes away 0x20 by bit 5 of h, and the low six bits
+// of a product depend only on the low six bits of its factors, so k blanks
+// take h to P^k * h + add[k][h mod 64]: the low six bits of h decide every
+// sign on the way. The jumps are worked out once for up to 64 blanks.
+struct blank_jumps {
+    enum { MOST = 64 };
+    std::array<uint64_t, MOST + 1> times{};
+    std::array<std::array<uint64_t, 64>, MOST + 1> add{};
+    blank_jumps() {
+        for (int low = 0; low < 64; ++low) {
+            uint64_t factor = 1, sum = 0;  // k blanks: factor * h + sum
+            uint64_t h = static_cast<uint64_t>(low);  // the low six bits of h as the blanks go by
+            for (int k = 0; k <= MOST; ++k) {
+                times[static_cast<size_t>(k)] = factor;
+                add[static_cast<size_t>(k)][static_cast<size_t>(low)] = sum;
+                const uint64_t sign_add = (h & 0x20) ? uint64_t(0) - 0x20 : uint64_t(0x20);
+                factor *= FNV_PRIME;
+                sum = (sum + sign_add) * FNV_PRIME;
+                h = ((h ^ 0x20) * FNV_PRIME) & 63;
+            }
+        }
     }
-    return h;
+    uint64_t over(uint64_t h, int blanks) const {
+        for (; blanks >= MOST; blanks -= MOST) h = times[MOST] * h + add[MOST][h & 63];
+        return times[static_cast<size_t>(blanks)] * h + add[static_cast<size_t>(blanks)][h & 63];
+    }
+};
+
+const blank_jumps& jumps() {
+    static const blank_jumps made;
+    return made;
+}
+
+// One row into an FNV-1a hash, every blank code counted as a space; the
+// row's cells outside first..last (from 0) are blank.
+uint64_t hash_row(uint64_t h, const uint8_t* row, int cols, int first, int last) {
+    if (first > last) return jumps().over(h, cols);
+    h = jumps().over(h, first);
+    for (int c = first; c <= last; ++c) {
+        uint8_t code = is_blank_code(row[c]) ? 0x20 : row[c];
+        h = (h ^ code) * FNV_PRIME;
+    }
+    return jumps().over(h, cols - 1 - last);
 }
 
 uint8_t* row_of(std::vector<uint8_t>& cells, int cols, int r) {
     return cells.data() + static_cast<size_t>(r - 1) * static_cast<size_t>(cols);
+}
+
+// The first and last cell (from 0) of a row that are not blank; first >
+// last for a blank row.
+std::pair<int16_t, int16_t> filled_of(const uint8_t* row, int cols) {
+    int first, last;
+    filled_part(row, cols, &first, &last);
+    return {static_cast<int16_t>(first), static_cast<int16_t>(last)};
 }
 
 }  // namespace
@@ -40,44 +88,62 @@ bool same_hashed_cells(const chart& a, const chart& b) {
 
 uint64_t chart_key(const chart& doc) { return chart_hash_cache().key(doc); }
 
-uint64_t chart_hash_cache::hash(const chart& doc) {
-    hashed_cells& h = hashed_;
-    int first = 1;
-    if (h.rows != doc.rows || h.cols != doc.cols) {
-        h.rows = doc.rows;
-        h.cols = doc.cols;
-        h.cells.assign(static_cast<size_t>(h.rows) * static_cast<size_t>(h.cols), 0);
-        h.start.assign(static_cast<size_t>(h.rows) + 1, FNV_START);
-    } else {
-        while (first <= h.rows &&
-               std::equal(doc.cell(first, 1), doc.cell(first, 1) + h.cols, row_of(h.cells, h.cols, first)))
-            ++first;
-        if (first > h.rows) return h.start.back();
+int chart_hash_cache::kept_rows::take(const chart& doc, const written_rows* written) {
+    const bool fresh = rows != doc.rows || cols != doc.cols;
+    if (fresh) {
+        rows = doc.rows;
+        cols = doc.cols;
+        cells.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), 0);
+        filled.assign(static_cast<size_t>(rows) + 1, {0, -1});
     }
+    int first = rows + 1;
+    auto take_row = [&](int r) {
+        uint8_t* row = row_of(cells, cols, r);
+        std::copy(doc.cell(r, 1), doc.cell(r, 1) + cols, row);
+        filled[static_cast<size_t>(r)] = filled_of(row, cols);
+        changed.push_back(r);
+        first = std::min(first, r);
+    };
+    changed.clear();
+    if (fresh || !written || written->everything()) {
+        for (int r = 1; r <= rows; ++r)
+            if (fresh || !std::equal(doc.cell(r, 1), doc.cell(r, 1) + cols, row_of(cells, cols, r))) take_row(r);
+        return first;
+    }
+    for (int i = 0; i < written->count(); ++i) {
+        const int r = written->row(i);
+        if (r > rows) continue;
+        const int left = std::max(written->first(r), 1), right = std::min(written->last(r), cols);
+        if (left <= right && !std::equal(doc.cell(r, left), doc.cell(r, right) + 1, row_of(cells, cols, r) + left - 1))
+            take_row(r);
+    }
+    return first;
+}
+
+uint64_t chart_hash_cache::hash(const chart& doc, const written_rows* written) {
+    hashed_cells& h = hashed_;
+    const bool fresh = h.rows != doc.rows || h.cols != doc.cols;
+    const int first = h.take(doc, written);
+    if (fresh) h.start.assign(static_cast<size_t>(h.rows) + 1, FNV_START);
+    if (first > h.rows) return h.start.back();
     for (int r = first; r <= h.rows; ++r) {
-        uint8_t* row = row_of(h.cells, h.cols, r);
-        std::copy(doc.cell(r, 1), doc.cell(r, 1) + h.cols, row);
-        h.start[static_cast<size_t>(r)] = hash_row(h.start[static_cast<size_t>(r - 1)], row, h.cols);
+        const auto [left, right] = h.filled[static_cast<size_t>(r)];
+        h.start[static_cast<size_t>(r)] =
+            hash_row(h.start[static_cast<size_t>(r - 1)], row_of(h.cells, h.cols, r), h.cols, left, right);
     }
     return h.start.back();
 }
 
-uint64_t chart_hash_cache::key(const chart& doc) {
+uint64_t chart_hash_cache::key(const chart& doc, const written_rows* written) {
     keyed_rows& k = keyed_;
     const bool fresh = k.rows != doc.rows || k.cols != doc.cols;
-    if (fresh) {
-        k.rows = doc.rows;
-        k.cols = doc.cols;
-        k.cells.assign(static_cast<size_t>(k.rows) * static_cast<size_t>(k.cols), 0);
-        k.row_hash.assign(static_cast<size_t>(k.rows), 0);
-    }
-    for (int r = 1; r <= k.rows; ++r) {
-        uint8_t* row = row_of(k.cells, k.cols, r);
-        if (!fresh && std::equal(doc.cell(r, 1), doc.cell(r, 1) + k.cols, row)) continue;
-        std::copy(doc.cell(r, 1), doc.cell(r, 1) + k.cols, row);
-        k.row_hash[static_cast<size_t>(r - 1)] = hash_row(FNV_START, row, k.cols);
+    k.take(doc, written);
+    if (fresh) k.row_hash.assign(static_cast<size_t>(k.rows), 0);
+    for (int r : k.changed) {
+        const auto [left, right] = k.filled[static_cast<size_t>(r)];
+        k.row_hash[static_cast<size_t>(r - 1)] = hash_row(FNV_START, row_of(k.cells, k.cols, r), k.cols, left, right);
     }
     uint64_t key = FNV_START;
-    for (uint64_t h : k.row_hash) key = (key ^ h) * 1099511628211ull;
+    for (uint64_t h : k.row_hash) key = (key ^ h) * FNV_PRIME;
     return key;
 }

@@ -5,9 +5,11 @@
 // out again only what changed.
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "chart/chart.h"
+#include "layout/engine/cell_changes.h"
 
 // The hash of the chart's rows 1..rows, columns 1..cols.
 uint64_t chart_hash(const chart& doc);
@@ -21,25 +23,35 @@ uint64_t chart_key(const chart& doc);
 bool same_hashed_cells(const chart& a, const chart& b);
 
 // The same two, keeping the cells last hashed and keyed, so that asking
-// again costs only the rows that changed since.
+// again costs only the rows that changed since. Given the rows written
+// since the same chart was last asked for (cell_changes.h), only those are
+// compared; without them, every row.
 class chart_hash_cache {
 public:
-    uint64_t hash(const chart& doc);
-    uint64_t key(const chart& doc);
+    uint64_t hash(const chart& doc, const written_rows* written = nullptr);
+    uint64_t key(const chart& doc, const written_rows* written = nullptr);
 
 private:
-    // The cells last hashed and the hash before each row: the hash runs row
-    // after row, so it is worked out again from the first row that changed.
-    struct hashed_cells {
-        std::vector<uint8_t> cells;   // rows 1.. of the chart, columns 1.. only
-        std::vector<uint64_t> start;  // the hash before row r at r - 1; the whole hash last
+    // A copy of the cells last asked for (rows 1.., columns 1.. only), with
+    // the part of each row between its first and last cell that is not
+    // blank (from 0): a hash runs over the blanks around it at once.
+    struct kept_rows {
+        std::vector<uint8_t> cells;
+        std::vector<std::pair<int16_t, int16_t>> filled;  // by row
+        std::vector<int> changed;                         // the rows the last take copied
         int rows = -1, cols = -1;
+        // The chart's cells into the copy; the first row that changed
+        // (rows + 1: none).
+        int take(const chart& doc, const written_rows* written);
     };
-    // The cells last keyed and each row's own hash.
-    struct keyed_rows {
-        std::vector<uint8_t> cells;  // rows 1.. of the chart, columns 1.. only
+    // The hash runs row after row, so it is worked out again from the first
+    // row that changed: the hash before row r at r - 1, the whole hash last.
+    struct hashed_cells : kept_rows {
+        std::vector<uint64_t> start;
+    };
+    // Each row's own hash.
+    struct keyed_rows : kept_rows {
         std::vector<uint64_t> row_hash;
-        int rows = -1, cols = -1;
     };
     hashed_cells hashed_;
     keyed_rows keyed_;

@@ -36,8 +36,23 @@ inline int layout_class(const chart& doc, int row, int col) {
     return char_class[*doc.cell(row, col)];
 }
 
+// ---- writing the run's chart: every cell written is noted for the run's
+// readers (cell_changes.h), through these or note_written.
+
+inline void note_written(layout_work& w, int row, int left, int right) { w.changes.note(row, left, right); }
+inline void put_cell(layout_work& w, int row, int col, uint8_t code) {
+    *w.doc.cell(row, col) = code;
+    w.changes.note(row, col, col);
+}
+
 // The straight line piece through a cell that carries these arms (a
 // vertical piece for up or down arms, a horizontal one for left or right
 // arms), written into the grid at (row, col). 1 written, 0 when no
 // character has those arms or the cell is outside the chart.
-int put_straight_piece(chart& doc, int row, int col, int arms);
+int put_straight_piece(layout_work& w, int row, int col, int arms);
+// join_cell (chart/joins.h) on the run's chart.
+int join_layout_cell(layout_work& w, int row, int col, int extend);
+// move_group and move_marked (chart/moves.h) on the run's chart: the cells
+// the region left and those it went to are noted.
+int move_layout_group(layout_work& w, int row, int col, int count, int direction);
+int move_layout_marked(layout_work& w, int count, int direction);

@@ -10,7 +10,10 @@
 
 #include "chart/chart.h"
 #include "layout/engine/box_table.h"
+#include "layout/engine/cell_changes.h"
 #include "layout/engine/chart_hash.h"
+#include "layout/engine/failed_moves.h"
+#include "layout/engine/row_ends.h"
 #include "layout/engine/step_guard.h"
 #include "layout/engine/stop_key.h"
 #include "layout/engine/structure.h"
@@ -62,6 +65,8 @@ struct layout_work {
 
     // Slots 1 to 700; slot 0 is never used.
     box_slot boxes[BOX_TABLE_SLOTS + 1] = {};
+    // The last slot a scan of the run has filled: those after it are free.
+    int box_slots_filled = 0;
     // Set by the layout primitives when they move something; a cycle that
     // ends with it set is followed by another.
     int16_t changed = 0;
@@ -72,8 +77,12 @@ struct layout_work {
     int steps_undone = 0;
     int steps_undone_by_kind[STEP_KINDS] = {};
 
+    // The cells written since each reader last looked.
+    cell_changes changes;
     // What the readers keep from one step to the next.
     step_guard_state guard;
     box_scan_memo scan;
     chart_hash_cache hashes;
+    row_ends ends;
+    failed_moves failed;
 };

@@ -34,6 +34,16 @@ int run_stages(layout_work& w, stage_time when, int* bottom, int* right) {
     return 1;
 }
 
+// The hash of the chart's cells, reading again only the rows written since
+// it was last worked out.
+uint64_t cycle_hash(layout_work& w) {
+    const uint64_t h = w.hashes.hash(w.doc, w.changes.everything(change_reader::cycle_hash)
+                                                 ? nullptr
+                                                 : &w.changes.since(change_reader::cycle_hash));
+    w.changes.looked(change_reader::cycle_hash);
+    return h;
+}
+
 // The chart and the limits as a cycle found them.
 struct cycle_start {
     uint64_t cells;
@@ -43,10 +53,35 @@ struct cycle_start {
 
 }  // namespace
 
+namespace {
+
+// The run's notes of the cells it writes are trusted while it runs, unless
+// it checks itself the ways they first were (layout_checks): then every
+// reader compares the whole chart.
+struct open_run {
+    layout_work& w;
+    explicit open_run(layout_work& work) : w(work) {
+        if (w.checks.reference_scan || w.checks.reference_guard) return;
+        w.changes.open_run();
+        // The slots after the last that holds anything are free from the start.
+        w.box_slots_filled = 0;
+        for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) {
+            const box_slot& b = w.boxes[i];
+            if (b.top || b.left || b.bottom || b.right || b.done) w.box_slots_filled = i;
+        }
+    }
+    ~open_run() { w.changes.close_run(); }
+    open_run(const open_run&) = delete;
+    open_run& operator=(const open_run&) = delete;
+};
+
+}  // namespace
+
 int layout_chart(layout_work& w) {
     w.cycles = 0;
     clear_step_counts(w);
     w.last_end = layout_end::stopped;
+    open_run run(w);
     step_guard_session guard(w);
     int bottom = 1, right = 1;
     if (!scan_boxes(w, w.doc.rows, w.doc.cols, &bottom, &right, 1)) return 0;
@@ -55,10 +90,6 @@ int layout_chart(layout_work& w) {
     std::vector<cycle_start> seen;
     std::optional<cycle_start> last_of_loop;
     long loop_cycles_left = 0;
-    // The chart the first cycle starts from is hashed only once that cycle
-    // has changed it: a first cycle that leaves every cell as it was has
-    // settled, whatever the hash. Nothing is seen before it to compare with.
-    std::optional<chart> first_start;
     for (;;) {
         // Tested before every cycle, so the first always runs and a cycle
         // is never cut short.
@@ -66,8 +97,7 @@ int layout_chart(layout_work& w) {
             w.last_end = layout_end::time_limit;
             return 1;
         }
-        cycle_start now = {w.cycles == 0 ? 0 : w.hashes.hash(w.doc), bottom, right};
-        if (w.cycles == 0) first_start = w.doc;
+        cycle_start now = {cycle_hash(w), bottom, right};
         if (last_of_loop && (now == *last_of_loop || loop_cycles_left-- <= 0)) {
             w.last_end = layout_end::repeating;
             return 1;
@@ -89,18 +119,10 @@ int layout_chart(layout_work& w) {
         w.changed = 0;
         ++w.cycles;
         if (!run_stages(w, stage_time::each_cycle, &bottom, &right)) return 0;
-        if (first_start) {
-            if (same_hashed_cells(*first_start, w.doc)) {
-                w.last_end = layout_end::settled;
-                return 1;
-            }
-            now.cells = seen.back().cells = w.hashes.hash(*first_start);
-            first_start.reset();
-        }
         // Settled once a whole cycle leaves every cell as it was (a cycle
         // that only shortened connectors leaves the flag clear, yet a
         // second run would go on from its result).
-        if (w.hashes.hash(w.doc) == now.cells) {
+        if (cycle_hash(w) == now.cells) {
             w.last_end = layout_end::settled;
             return 1;
         }

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -76,6 +78,215 @@ struct row_part {
 // Every change of text outside boxes shows in these counts by code.
 using text_counts = std::array<long, 256>;
 
+void add_part(std::vector<row_part>& parts, int row, int left, int right) {
+    if (left <= right) parts.push_back({row, left, right});
+}
+
+// The parts inside rows 1..rows and columns 1..cols, sorted, each cell once
+// (parts that overlap or touch joined).
+void normalize(std::vector<row_part>& parts, int rows, int cols) {
+    size_t kept = 0;
+    for (row_part p : parts) {
+        if (p.row < 1 || p.row > rows) continue;
+        p.left = std::max(p.left, 1);
+        p.right = std::min(p.right, cols);
+        if (p.left <= p.right) parts[kept++] = p;
+    }
+    parts.resize(kept);
+    std::sort(parts.begin(), parts.end());
+    kept = 0;
+    for (const row_part& p : parts) {
+        if (kept && parts[kept - 1].row == p.row && p.left <= parts[kept - 1].right + 1)
+            parts[kept - 1].right = std::max(parts[kept - 1].right, p.right);
+        else
+            parts[kept++] = p;
+    }
+    parts.resize(kept);
+}
+
+// Sorted parts joined where they overlap or touch.
+void join_sorted(std::vector<row_part>& parts) {
+    size_t kept = 0;
+    for (const row_part& p : parts) {
+        if (kept && parts[kept - 1].row == p.row && p.left <= parts[kept - 1].right + 1)
+            parts[kept - 1].right = std::max(parts[kept - 1].right, p.right);
+        else
+            parts[kept++] = p;
+    }
+    parts.resize(kept);
+}
+
+// Two sorted lists of parts as one, joined.
+std::vector<row_part> merged(const std::vector<row_part>& a, const std::vector<row_part>& b) {
+    std::vector<row_part> out;
+    out.reserve(a.size() + b.size());
+    std::merge(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
+    join_sorted(out);
+    return out;
+}
+
+// Normalized parts with, per row, where that row's parts start.
+struct indexed_parts {
+    std::vector<row_part> parts;
+    std::vector<int> row_start;  // rows + 2 entries
+    rect bound = {1, 1, 0, 0};
+    void index(int rows) {
+        row_start.assign(static_cast<size_t>(rows) + 2, static_cast<int>(parts.size()));
+        for (size_t i = parts.size(); i-- > 0;) row_start[static_cast<size_t>(parts[i].row)] = static_cast<int>(i);
+        for (int r = rows; r >= 0; --r)
+            row_start[static_cast<size_t>(r)] =
+                std::min(row_start[static_cast<size_t>(r)], row_start[static_cast<size_t>(r) + 1]);
+        if (parts.empty()) return;
+        bound = {parts.front().row, parts.front().left, parts.back().row, parts.front().right};
+        for (const row_part& p : parts) {
+            bound.left = std::min(bound.left, p.left);
+            bound.right = std::max(bound.right, p.right);
+        }
+    }
+    bool meets(const rect& r) const {
+        if (parts.empty() || !r.meets(bound)) return false;
+        const int last_row = std::min(r.bottom, bound.bottom);
+        for (int row = std::max(r.top, bound.top); row <= last_row; ++row)
+            for (int i = row_start[static_cast<size_t>(row)]; i < row_start[static_cast<size_t>(row) + 1]; ++i)
+                if (parts[static_cast<size_t>(i)].left <= r.right && r.left <= parts[static_cast<size_t>(i)].right)
+                    return true;
+        return false;
+    }
+};
+
+// Where the cells of a moved region were and went (shape_model.h), by row
+// (rows 0 to rows + 1, the outer two empty).
+class moved_frame {
+public:
+    moved_frame(const region_move& m, int rows, int cols) : dr(m.rows_down), dc(m.cols_right), rows_(rows) {
+        before_.assign(static_cast<size_t>(rows) + 2, {1, 0});
+        after_.assign(static_cast<size_t>(rows) + 2, {1, 0});
+        first_ = rows + 1;
+        last_ = 0;
+        for (size_t i = 0; i < m.spans.size(); ++i) {
+            const int r = m.top + static_cast<int>(i);
+            const int f = std::max<int>(m.spans[i].first, 1), l = std::min<int>(m.spans[i].second, cols);
+            if (r < 1 || r > rows || f > l) continue;
+            before_[static_cast<size_t>(r)] = {f, l};
+            first_ = std::min(first_, r);
+            last_ = std::max(last_, r);
+            if (r + dr >= 1 && r + dr <= rows) after_[static_cast<size_t>(r + dr)] = {f + dc, l + dc};
+        }
+    }
+    // The region's cells in row r, before and after: first > last for none.
+    std::pair<int, int> before(int r) const {
+        return r >= 0 && r <= rows_ + 1 ? before_[static_cast<size_t>(r)] : std::pair{1, 0};
+    }
+    std::pair<int, int> after(int r) const {
+        return r >= 0 && r <= rows_ + 1 ? after_[static_cast<size_t>(r)] : std::pair{1, 0};
+    }
+    bool in_before(int r, int c) const {
+        auto [first, last] = before(r);
+        return first <= c && c <= last;
+    }
+    bool in_after(int r, int c) const {
+        auto [first, last] = after(r);
+        return first <= c && c <= last;
+    }
+    // The rows the region held before (first > last: none).
+    int first_row() const { return first_; }
+    int last_row() const { return last_; }
+    // The cells of part (row r, left..right) that the region held before,
+    // where they went; the others stay where they are, but for those the
+    // region went over (they were overwritten), which are left out.
+    void forward(int r, int left, int right, std::vector<row_part>& out) const {
+        map(r, left, right, out, before(r), after(r), dr, dc);
+    }
+    // The other way: cells the region went to, where they came from; the
+    // others stay, but for those it left (no cell before matches them).
+    void back(int r, int left, int right, std::vector<row_part>& out) const {
+        map(r, left, right, out, after(r), before(r), -dr, -dc);
+    }
+
+    const int dr, dc;
+
+private:
+    static void map(int r, int left, int right, std::vector<row_part>& out, std::pair<int, int> moving,
+                    std::pair<int, int> unmatched, int row_step, int col_step) {
+        // Inside the moving span: shifted.
+        const int in_first = std::max(left, moving.first), in_last = std::min(right, moving.second);
+        if (in_first <= in_last) add_part(out, r + row_step, in_first + col_step, in_last + col_step);
+        // Outside it, less the unmatched span: in place.
+        auto keep = [&](int a, int b) {
+            if (a > b) return;
+            if (unmatched.first > unmatched.second || b < unmatched.first || unmatched.second < a) {
+                add_part(out, r, a, b);
+                return;
+            }
+            add_part(out, r, a, unmatched.first - 1);
+            add_part(out, r, unmatched.second + 1, b);
+        };
+        if (moving.first > moving.second) {
+            keep(left, right);
+            return;
+        }
+        keep(left, std::min(right, moving.first - 1));
+        keep(std::max(left, moving.second + 1), right);
+    }
+
+    int rows_, first_, last_;
+    std::vector<std::pair<int, int>> before_, after_;
+};
+
+// Parts built row after row: each row's parts are gathered, then sorted and
+// joined, so that the whole stays normalized without sorting it.
+class row_builder {
+public:
+    explicit row_builder(std::vector<row_part>& out, int rows, int cols) : out_(out), rows_(rows), cols_(cols) {}
+    void add(int left, int right) {
+        left = std::max(left, 1);
+        right = std::min(right, cols_);
+        if (left <= right) row_.emplace_back(left, right);
+    }
+    // The parts added since, as row r's.
+    void end_row(int r) {
+        if (r >= 1 && r <= rows_ && !row_.empty()) {
+            std::sort(row_.begin(), row_.end());
+            const size_t first = out_.size();
+            for (auto [left, right] : row_) {
+                if (out_.size() > first && left <= out_.back().right + 1)
+                    out_.back().right = std::max(out_.back().right, right);
+                else
+                    out_.push_back({r, left, right});
+            }
+        }
+        row_.clear();
+    }
+
+private:
+    std::vector<row_part>& out_;
+    int rows_, cols_;
+    std::vector<std::pair<int, int>> row_;
+};
+
+// Part [a, b] of a row less [x, y], into out.
+void add_less(std::vector<row_part>& out, int row, int a, int b, int x, int y) {
+    if (x > y || b < x || y < a) {
+        add_part(out, row, a, b);
+        return;
+    }
+    add_part(out, row, a, x - 1);
+    add_part(out, row, y + 1, b);
+}
+
+// The border ring of a box and the cells around it: every cell with arms
+// within one cell of the box (its inside has none).
+void add_ring(std::vector<row_part>& out, const shape_box& b) {
+    for (int r = b.top - 1; r <= b.bottom + 1; ++r) {
+        if (r <= b.top || r >= b.bottom) {
+            add_part(out, r, b.left - 1, b.right + 1);
+            continue;
+        }
+        add_part(out, r, b.left - 1, b.left);
+        add_part(out, r, b.right, b.right + 1);
+    }
+}
+
 }  // namespace
 
 // The model: the cells it follows, every box-start cell with its search,
@@ -103,17 +314,30 @@ public:
 
     chart_shape shape() { return read_shape_of(block_, room_); }
 
-    void put_back(chart& doc) const {
-        for (int r = 1; r <= block_.rows; ++r)
-            std::copy(block_.at(r, 1), block_.at(r, 1) + block_.cols, doc.cell(r, 1));
+    void put_back(chart& doc, const written_rows* written) const {
+        if (!written || written->everything()) {
+            for (int r = 1; r <= block_.rows; ++r)
+                std::copy(block_.at(r, 1), block_.at(r, 1) + block_.cols, doc.cell(r, 1));
+            return;
+        }
+        for (int i = 0; i < written->count(); ++i) {
+            const int r = written->row(i);
+            if (r > block_.rows) continue;
+            const int first = std::max(written->first(r), 1), last = std::min(written->last(r), block_.cols);
+            if (first <= last) std::copy(block_.at(r, first), block_.at(r, last) + 1, doc.cell(r, first));
+        }
     }
 
     // With `same` the shape must stay exactly, loose ends as many as before.
-    int step_kept(const chart& doc, bool same = false) {
+    int step_kept(const chart& doc, const written_rows* written, bool same = false) {
         if (!same_size(doc)) return 0;
         if (!indexed_) return whole_reading_kept(doc, same);
         const arms_view before = {block_}, after = {chart_cells(doc)};
-        if (!changed_cells(doc, before, after)) return 1;
+        if (!changed_cells(doc, before, after, written)) return 1;
+        if (arms_stay(before, after)) {
+            const int kept = words_kept(doc, before, after);
+            if (kept >= 0) return kept;
+        }
         const rect& changed = changes_.bound;
         std::vector<size_t> gone;  // corners whose search may have read a changed cell
         for (size_t i = 0; i < corners_.size(); ++i)
@@ -145,7 +369,459 @@ public:
         return 1;
     }
 
+    // A step that moved one region whole (see region_move). Its cells are
+    // looked at through the move: before, the region's cells (M), the cells
+    // it went over (O) and the rest (F); after, the cells it went to (A,
+    // M moved), those it left (V) and the same rest. D is where the chart
+    // is not simply the model with the region moved. A cell of F, or of M,
+    // is steady when it and its four neighbours read the same before and
+    // after (a cell of M at its place after), and no neighbour with arms
+    // lies across the region's edge: a line network of steady cells is the
+    // same network after, in place or moved. A box stays when its search
+    // read only cells of F, none of D; it moved when it read only cells of
+    // M, none of them next to D after. Only the rest is read again: the
+    // boxes searched again, and the cells that are not steady on each side
+    // (Eb before, Ea after), which match each other through the move.
+    int moved_step_kept(const chart& doc, const written_rows& written, const region_move& move) {
+        if (!same_size(doc)) return 0;
+        if (!indexed_) return whole_reading_kept(doc, false);
+        const arms_view before = {block_}, after = {chart_cells(doc)};
+        const int rows = block_.rows, cols = block_.cols;
+        const moved_frame frame(move, rows, cols);
+        const int dr = frame.dr, dc = frame.dc;
+#ifndef NDEBUG
+        {
+            // Every cell the step changed was noted as written.
+            const changes noted = changes_;
+            const int any = changed_written_cells(before, after, written);
+            const changes from_written = changes_;
+            const int all = changed_cells(doc, before, after, nullptr);
+            assert(all == any && (!any || from_written.rows == changes_.rows));
+            changes_ = noted;
+        }
+#endif
+        auto inside = [&](int r, int c) { return r >= 1 && r <= rows && c >= 1 && c <= cols; };
+        auto was = [&](int r, int c) -> uint8_t { return inside(r, c) ? before.code(r, c) : 0; };
+        auto now = [&](int r, int c) -> uint8_t { return inside(r, c) ? after.code(r, c) : 0; };
+        auto armed = [](uint8_t code) { return (char_class[code] & ARMS_MASK) != 0; };
+        auto in_moving = [&](int r, int c) { return frame.in_before(r, c) || frame.in_after(r, c); };
+        // D, by rows: per row the first and last cell where the chart is
+        // not the model with the region moved.
+        std::vector<int> written_rows_in_order;
+        written_rows_in_order.reserve(static_cast<size_t>(written.count()));
+        for (int i = 0; i < written.count(); ++i)
+            if (written.row(i) <= rows) written_rows_in_order.push_back(written.row(i));
+        std::sort(written_rows_in_order.begin(), written_rows_in_order.end());
+        std::vector<std::pair<int, int>> d_row(static_cast<size_t>(rows) + 2, {1, 0});
+        indexed_parts d;
+        int changed = 0;
+        for (int r : written_rows_in_order) {
+            const int left = std::max(written.first(r), 1), right = std::min(written.last(r), cols);
+            const uint8_t* a = after.block.at(r, 0);
+            const uint8_t* b = before.block.at(r, 0);
+            auto [mf, ml] = frame.before(r);
+            auto [af, al] = frame.after(r);
+            // The model's cells moved into row r: source[c] is the cell the region brought to column c.
+            const uint8_t* source = af <= al ? before.block.at(r - dr, 0) - dc : nullptr;
+            int first = 0, last = -1;
+            for (int c = left; c <= right; ++c) {
+                if (a[c] != b[c]) changed = 1;
+                const uint8_t expected = c >= af && c <= al ? source[c] : c >= mf && c <= ml ? uint8_t{0x20} : b[c];
+                if (a[c] == expected) continue;
+                if (!first) first = c;
+                last = c;
+            }
+            if (!first) continue;
+            d_row[static_cast<size_t>(r)] = {first, last};
+            d.parts.push_back({r, first, last});
+        }
+        if (!changed) return 1;
+        d.index(rows);
+
+        // Cells that may not be steady: next to D, next to the region's
+        // edge on either side, and the region's own edge.
+        const ptrdiff_t stride = block_.stride;
+        auto steady_fixed = [&](int r, int c) {
+            if (r > 1 && r < rows && c > 1 && c < cols) {
+                // The cell and its neighbours alike, and none with arms inside the region.
+                const uint8_t* b = before.block.at(r, c);
+                const uint8_t* a = after.block.at(r, c);
+                if (a[0] != b[0] || a[-1] != b[-1] || a[1] != b[1] || a[-stride] != b[-stride] ||
+                    a[stride] != b[stride])
+                    return false;
+                if (!((char_class[b[-1]] | char_class[b[1]] | char_class[b[-stride]] | char_class[b[stride]]) &
+                      ARMS_MASK))
+                    return true;
+            }
+            if (was(r, c) != now(r, c)) return false;
+            for (int e = 0; e < 4; ++e) {
+                const int nr = r + dir_row[e], nc = c + dir_col[e];
+                const uint8_t x = was(nr, nc), y = now(nr, nc);
+                if (x != y) return false;
+                if (armed(x) && in_moving(nr, nc)) return false;
+            }
+            return true;
+        };
+        auto steady_moving = [&](int r, int c) {
+            if (r > 1 && r < rows && c > 1 && c < cols && r + dr > 1 && r + dr < rows && c + dc > 1 &&
+                c + dc < cols) {
+                const uint8_t* b = before.block.at(r, c);
+                const uint8_t* a = after.block.at(r + dr, c + dc);
+                if (a[0] != b[0] || a[-1] != b[-1] || a[1] != b[1] || a[-stride] != b[-stride] ||
+                    a[stride] != b[stride])
+                    return false;
+                if (!((char_class[b[-1]] | char_class[b[1]] | char_class[b[-stride]] | char_class[b[stride]]) &
+                      ARMS_MASK))
+                    return true;
+            }
+            if (was(r, c) != now(r + dr, c + dc)) return false;
+            for (int e = 0; e < 4; ++e) {
+                const int nr = r + dir_row[e], nc = c + dir_col[e];
+                const uint8_t x = was(nr, nc), y = now(nr + dr, nc + dc);
+                if (x != y) return false;
+                if (armed(x) && !frame.in_before(nr, nc)) return false;
+            }
+            return true;
+        };
+        const int region_first = std::min(frame.first_row(), frame.first_row() + dr);
+        const int region_last = std::max(frame.last_row(), frame.last_row() + dr);
+        const int d_first = d.parts.empty() ? rows + 1 : d.parts.front().row;
+        const int d_last = d.parts.empty() ? 0 : d.parts.back().row;
+        auto d_of = [&](int r) { return r >= 0 && r <= rows + 1 ? d_row[static_cast<size_t>(r)] : std::pair{1, 0}; };
+        std::vector<row_part> fixed_edge, moving_edge;
+        row_builder fixed_rows(fixed_edge, rows, cols), moving_rows(moving_edge, rows, cols);
+        const int from = std::min(region_first - 1, d_first - 1), to = std::max(region_last + 1, d_last + 1);
+        for (int r = std::max(from, 1); r <= std::min(to, rows); ++r) {
+            auto [mf, ml] = frame.before(r);
+            auto [af, al] = frame.after(r);
+            // Beside the region's spans, and under or over them where the
+            // next row's span is narrower: the edge cells and those outside.
+            if (mf <= ml) {
+                fixed_rows.add(mf - 1, mf - 1);
+                fixed_rows.add(ml + 1, ml + 1);
+                moving_rows.add(mf, mf);
+                moving_rows.add(ml, ml);
+            }
+            if (af <= al) {
+                fixed_rows.add(af - 1, af - 1);
+                fixed_rows.add(al + 1, al + 1);
+            }
+            // A part of this row outside the region's spans here.
+            auto add_outside = [&](int f, int l) {
+                if (f > l) return;
+                const int x1 = std::min(mf <= ml ? mf : INT32_MAX, af <= al ? af : INT32_MAX);
+                const int y1 = std::max(mf <= ml ? ml : INT32_MIN, af <= al ? al : INT32_MIN);
+                if (x1 > y1 || l < x1 || y1 < f) {
+                    fixed_rows.add(f, l);
+                    return;
+                }
+                fixed_rows.add(f, x1 - 1);
+                fixed_rows.add(y1 + 1, l);
+                // Between the two spans, where they lie apart.
+                if (mf <= ml && af <= al) {
+                    const int gap_first = std::min(ml, al) + 1, gap_last = std::max(mf, af) - 1;
+                    fixed_rows.add(std::max(f, gap_first), std::min(l, gap_last));
+                }
+            };
+            for (int q : {r - 1, r + 1}) {
+                auto [qf, ql] = frame.before(q);
+                add_outside(qf, ql);
+                auto [bf, bl] = frame.after(q);
+                add_outside(bf, bl);
+                if (mf <= ml) {
+                    if (qf > ql || ql < mf || ml < qf) {
+                        moving_rows.add(mf, ml);
+                    } else {
+                        moving_rows.add(mf, qf - 1);
+                        moving_rows.add(ql + 1, ml);
+                    }
+                }
+            }
+            // Next to D, in place and before the move.
+            for (int q = r - 1; q <= r + 1; ++q) {
+                auto [df, dl] = d_of(q);
+                if (df <= dl) fixed_rows.add(q == r ? df - 1 : df, q == r ? dl + 1 : dl);
+                auto [ef, el] = d_of(q + dr);
+                if (ef <= el && mf <= ml) moving_rows.add(std::max(mf, (q == r ? ef - 1 : ef) - dc), std::min(ml, (q == r ? el + 1 : el) - dc));
+            }
+            fixed_rows.end_row(r);
+            moving_rows.end_row(r);
+        }
+        // Each list below comes in order, so that the sides are merged, not sorted.
+        std::vector<row_part> fixed_unsteady, moving_before, moving_after, over, left_behind;
+        // A cell with neither arms nor text on either side counts for nothing:
+        // no loose end, no text, no line.
+        const uint16_t counts_for = ARMS_MASK | CC_TEXT;
+        for (const row_part& p : fixed_edge) {
+            const uint8_t* b = before.block.at(p.row, 0);
+            const uint8_t* a = after.block.at(p.row, 0);
+            for (int c = p.left; c <= p.right; ++c)
+                if (((char_class[b[c]] | char_class[a[c]]) & counts_for) && !in_moving(p.row, c) &&
+                    !steady_fixed(p.row, c))
+                    add_part(fixed_unsteady, p.row, c, c);
+        }
+        for (const row_part& p : moving_edge)
+            for (int c = p.left; c <= p.right; ++c)
+                if (((char_class[was(p.row, c)] | char_class[now(p.row + dr, c + dc)]) & counts_for) &&
+                    frame.in_before(p.row, c) && !steady_moving(p.row, c)) {
+                    add_part(moving_before, p.row, c, c);
+                    add_part(moving_after, p.row + dr, c + dc, c + dc);
+                }
+        // The cells the region went over (before only) and left (after
+        // only), where they hold anything.
+        for (int r = std::max(region_first, 1); r <= std::min(region_last, rows); ++r) {
+            auto [mf, ml] = frame.before(r);
+            auto [af, al] = frame.after(r);
+            std::vector<row_part> went_over, left;
+            if (af <= al) add_less(went_over, r, af, al, mf, ml);
+            if (mf <= ml) add_less(left, r, mf, ml, af, al);
+            for (const row_part& p : went_over)
+                for (int c = p.left; c <= p.right; ++c)
+                    if (char_class[was(r, c)] & (ARMS_MASK | CC_TEXT)) add_part(over, r, c, c);
+            for (const row_part& p : left)
+                for (int c = p.left; c <= p.right; ++c)
+                    if (char_class[now(r, c)] & (ARMS_MASK | CC_TEXT)) add_part(left_behind, r, c, c);
+        }
+        indexed_parts eb, ea;
+        eb.parts = merged(merged(fixed_unsteady, moving_before), over);
+        ea.parts = merged(merged(fixed_unsteady, moving_after), left_behind);
+        const int first_row = region_first, last_row = region_last;
+
+        // The boxes: those whose search read cells of both sides of the
+        // region's edge, or of D, are searched again; the others stay, or
+        // moved with the region.
+        auto reads_moving = [&](const rect& k) {
+            for (int r = std::max(k.top, first_row); r <= std::min(k.bottom, last_row); ++r) {
+                auto [mf, ml] = frame.before(r);
+                auto [af, al] = frame.after(r);
+                if ((mf <= ml && mf <= k.right && k.left <= ml) || (af <= al && af <= k.right && k.left <= al))
+                    return true;
+            }
+            return false;
+        };
+        auto inside_moving = [&](const rect& k) {
+            for (int r = k.top; r <= k.bottom; ++r) {
+                auto [mf, ml] = frame.before(r);
+                if (mf > k.left || k.right > ml) return false;
+            }
+            return true;
+        };
+        std::vector<size_t> gone, moved;
+        for (size_t i = 0; i < corners_.size(); ++i) {
+            const corner& k = corners_[i];
+            if (frame.in_before(k.row, k.col)) {
+                const rect there = {k.reach.top + dr, k.reach.left + dc, k.reach.bottom + dr, k.reach.right + dc};
+                if (inside_moving(k.reach) && !d.meets(there))
+                    moved.push_back(i);
+                else
+                    gone.push_back(i);
+            } else if (reads_moving(k.reach) || d.meets(k.reach)) {
+                gone.push_back(i);
+            }
+        }
+        std::vector<std::pair<int, int>> cells;
+        for (size_t i : gone) {
+            const corner& k = corners_[i];
+            int r = k.row, c = k.col;
+            if (frame.in_before(r, c)) {
+                r += dr;
+                c += dc;
+            } else if (frame.in_after(r, c)) {
+                continue;  // went over: its cell after is the region's
+            }
+            if (starts_box(after, r, c)) cells.emplace_back(r, c);
+        }
+        for (const row_part& p : d.parts)
+            for (int c = p.left; c <= p.right; ++c)
+                if (starts_box(after, p.row, c)) cells.emplace_back(p.row, c);
+        std::sort(cells.begin(), cells.end());
+        cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+        std::vector<corner> found;
+        found.reserve(cells.size());
+        for (auto [r, c] : cells) found.push_back(search_corner(after, keys_, r, c));
+        if (!same_boxes(gone, found)) return 0;
+
+        // Text outside boxes and loose ends: the cells that are not steady.
+        text_counts counts{};
+        int loose = 0;
+        for (const row_part& p : ea.parts)
+            for (int c = p.left; c <= p.right; ++c) {
+                const uint8_t code = after.code(p.row, c);
+                if (char_class[code] & CC_TEXT) ++counts[code];
+                loose += after.loose_ends_at(p.row, c);
+            }
+        for (const row_part& p : eb.parts)
+            for (int c = p.left; c <= p.right; ++c) {
+                const uint8_t code = before.code(p.row, c);
+                if (char_class[code] & CC_TEXT) --counts[code];
+                loose -= before.loose_ends_at(p.row, c);
+            }
+        for (const corner& k : found)
+            if (k.boxed) count_box_words(after, k.box, 1, &counts);
+        for (size_t i : gone)
+            if (corners_[i].boxed) count_box_words(before, corners_[i].box, -1, &counts);
+        if (!std::all_of(counts.begin(), counts.end(), [](long n) { return n == 0; })) return 0;
+        if (loose > 0) return 0;
+
+        // The line networks with a cell that is not steady or next to a box
+        // searched again, each side's matching the other's.
+        std::vector<row_part> ring_before, ring_after;
+        std::vector<row_part> ring;
+        for (size_t i : gone)
+            if (corners_[i].boxed) add_ring(ring, corners_[i].box);
+        for (const row_part& p : ring) {
+            ring_before.push_back(p);
+            frame.forward(p.row, p.left, p.right, ring_after);
+        }
+        ring.clear();
+        for (const corner& k : found)
+            if (k.boxed) add_ring(ring, k.box);
+        for (const row_part& p : ring) {
+            ring_after.push_back(p);
+            frame.back(p.row, p.left, p.right, ring_before);
+        }
+        normalize(ring_before, rows, cols);
+        normalize(ring_after, rows, cols);
+        const std::vector<row_part> near_before = merged(eb.parts, ring_before);
+        const std::vector<row_part> near_after = merged(ea.parts, ring_after);
+        std::vector<network_code> networks_was = networks_near(before, near_before);
+        std::vector<int> added;
+        if (!swap_moved_boxes(gone, moved, found, dr, dc, &added)) {
+            undo_moved_swap(gone, moved, added);
+            return whole_reading_kept(doc, false);
+        }
+        std::vector<network_code> networks_now = networks_near(after, near_after);
+        if (networks_was != networks_now) {
+            undo_moved_swap(gone, moved, added);
+            return 0;
+        }
+        follow_moved(doc, written, gone, moved, dr, dc, std::move(found));
+        return 1;
+    }
+
 private:
+    // No changed cell has arms before or after: every search, line network
+    // and loose end reads the same, as they read arms only.
+    int arms_stay(const arms_view& before, const arms_view& after) const {
+        const rect& d = changes_.bound;
+        for (int r = d.top; r <= d.bottom; ++r) {
+            auto [first, last] = changes_.rows[static_cast<size_t>(r)];
+            for (int c = first; first && c <= last; ++c) {
+                const uint8_t was = before.code(r, c), now = after.code(r, c);
+                if (was != now && ((char_class[was] | char_class[now]) & ARMS_MASK)) return 0;
+            }
+        }
+        return 1;
+    }
+    // Then, when the boxes that hold changed cells keep their words, the
+    // shape is kept as the text outside boxes stays the same: the boxes and
+    // lines are as they were. -1 when a box's words changed: boxes of one
+    // size may have traded them, which only the whole check tells.
+    int words_kept(const chart& doc, const arms_view& before, const arms_view& after) {
+        const rect& d = changes_.bound;
+        std::vector<size_t> holding;  // the boxes whose inside meets the changed rows' bound
+        for (size_t i = 0; i < corners_.size(); ++i) {
+            const corner& k = corners_[i];
+            if (k.boxed && rect{k.box.top + 1, k.box.left + 1, k.box.bottom - 1, k.box.right - 1}.meets(d))
+                holding.push_back(i);
+        }
+        std::vector<char> touched(holding.size(), 0);
+        text_counts counts{};
+        for (int r = d.top; r <= d.bottom; ++r) {
+            auto [first, last] = changes_.rows[static_cast<size_t>(r)];
+            for (int c = first; first && c <= last; ++c) {
+                const uint8_t was = before.code(r, c), now = after.code(r, c);
+                if (was == now) continue;
+                size_t j = 0;
+                for (; j < holding.size(); ++j) {
+                    const shape_box& b = corners_[holding[j]].box;
+                    if (b.top < r && r < b.bottom && b.left < c && c < b.right) break;
+                }
+                if (j < holding.size()) {
+                    touched[j] = 1;
+                    continue;
+                }
+                if (char_class[now] & CC_TEXT) ++counts[now];
+                if (char_class[was] & CC_TEXT) --counts[was];
+            }
+        }
+        for (size_t j = 0; j < holding.size(); ++j) {
+            if (!touched[j]) continue;
+            const corner& k = corners_[holding[j]];
+            if (keys_.number_of(box_key(after.block, k.box)) != k.key) return -1;
+        }
+        if (!std::all_of(counts.begin(), counts.end(), [](long n) { return n == 0; })) return 0;
+        follow(doc, {}, {});
+        return 1;
+    }
+
+    // The boxes of the cells searched again in place of those they had, and
+    // the boxes that moved with the region at their new places.
+    int swap_moved_boxes(const std::vector<size_t>& gone, const std::vector<size_t>& moved,
+                         const std::vector<corner>& found, int dr, int dc, std::vector<int>* added) {
+        for (size_t i : gone)
+            if (corners_[i].boxed) drop_box(box_id_of(corners_[i]));
+        for (size_t i : moved)
+            if (corners_[i].boxed) drop_box(box_id_of(corners_[i]));
+        for (size_t i : moved) {
+            const corner& k = corners_[i];
+            if (!k.boxed) continue;
+            const shape_box b = {k.box.top + dr, k.box.left + dc, k.box.bottom + dr, k.box.right + dc};
+            int id = new_box(b, k.key);
+            if (id < 0) return 0;
+            added->push_back(id);
+        }
+        for (const corner& k : found) {
+            if (!k.boxed) continue;
+            int id = new_box(k.box, k.key);
+            if (id < 0) return 0;
+            added->push_back(id);
+        }
+        return 1;
+    }
+    void undo_moved_swap(const std::vector<size_t>& gone, const std::vector<size_t>& moved,
+                         const std::vector<int>& added) {
+        for (int id : added) drop_box(id);
+        for (size_t i : moved)
+            if (corners_[i].boxed) new_box(corners_[i].box, corners_[i].key);  // they fitted before
+        for (size_t i : gone)
+            if (corners_[i].boxed) new_box(corners_[i].box, corners_[i].key);
+    }
+    void follow_moved(const chart& doc, const written_rows& written, const std::vector<size_t>& gone,
+                      const std::vector<size_t>& moved, int dr, int dc, std::vector<corner> found) {
+        // The corners in no order: those that moved at their new places,
+        // those searched again for those gone.
+        for (size_t i : moved) {
+            corner& k = corners_[i];
+            k.row += dr;
+            k.col += dc;
+            k.reach = {k.reach.top + dr, k.reach.left + dc, k.reach.bottom + dr, k.reach.right + dc};
+            k.box = {k.box.top + dr, k.box.left + dc, k.box.bottom + dr, k.box.right + dc};
+        }
+        size_t kept = 0, g = 0;
+        for (size_t i = 0; i < corners_.size(); ++i) {
+            if (g < gone.size() && gone[g] == i) {
+                ++g;
+                continue;
+            }
+            if (kept != i) corners_[kept] = std::move(corners_[i]);
+            ++kept;
+        }
+        corners_.resize(kept);
+        for (corner& k : found) corners_.push_back(std::move(k));
+        // The written cells and the scratch column.
+        const cell_block now = chart_cells(doc);
+        for (int r = 1; r <= block_.rows; ++r)
+            cells_[static_cast<size_t>(r) * static_cast<size_t>(block_.stride)] = *now.at(r, 0);
+        for (int i = 0; i < written.count(); ++i) {
+            const int r = written.row(i);
+            if (r > block_.rows) continue;
+            const int first = std::max(written.first(r), 1), last = std::min(written.last(r), block_.cols);
+            uint8_t* row = cells_.data() + static_cast<size_t>(r) * static_cast<size_t>(block_.stride);
+            if (first <= last) std::copy(now.at(r, first), now.at(r, last) + 1, row + first);
+        }
+    }
+
     // Box ids + 1, 0 free. A box has at least three rows and columns, so
     // ids of the boxes a grid holds stay far below 65535.
     using holders = std::array<uint16_t, 4>;
@@ -180,8 +856,23 @@ private:
         rect bound;
     };
 
-    // The cells that differ, into changes_; 0 when none do.
-    int changed_cells(const chart& doc, const arms_view& before, const arms_view& after) {
+    // The cells that differ, into changes_; 0 when none do. Only the
+    // written rows are compared when they are given.
+    int changed_cells(const chart& doc, const arms_view& before, const arms_view& after,
+                      const written_rows* written) {
+        if (written && !written->everything()) {
+            const int any = changed_written_cells(before, after, *written);
+#ifndef NDEBUG
+            // Every cell the step changed was noted as written.
+            changes noted = changes_;
+            const int all = changed_cells(doc, before, after, nullptr);
+            assert(all == any && (!any || (noted.rows == changes_.rows && noted.bound.top == changes_.bound.top &&
+                                           noted.bound.left == changes_.bound.left &&
+                                           noted.bound.bottom == changes_.bound.bottom &&
+                                           noted.bound.right == changes_.bound.right)));
+#endif
+            return any;
+        }
         take_scratch_column(doc);
         if (same_block(before.block, after.block)) return 0;
         const int cols = before.block.cols;
@@ -213,6 +904,31 @@ private:
         }
         return any;
     }
+    // The cells that differ among those written, into changes_.
+    int changed_written_cells(const arms_view& before, const arms_view& after, const written_rows& written) {
+        changes_.rows.assign(static_cast<size_t>(before.block.rows + 2), {0, 0});
+        rect& d = changes_.bound;
+        int any = 0;
+        for (int i = 0; i < written.count(); ++i) {
+            const int r = written.row(i);
+            if (r > before.block.rows) continue;
+            int first = std::max(written.first(r), 1), last = std::min(written.last(r), before.block.cols);
+            const uint8_t* a = before.block.at(r, 0);
+            const uint8_t* b = after.block.at(r, 0);
+            while (first <= last && a[first] == b[first]) ++first;
+            while (last >= first && a[last] == b[last]) --last;
+            if (first > last) continue;
+            changes_.rows[static_cast<size_t>(r)] = {first, last};
+            if (!any) d = {r, first, r, last};
+            d.top = std::min(d.top, r);
+            d.bottom = std::max(d.bottom, r);
+            d.left = std::min(d.left, first);
+            d.right = std::max(d.right, last);
+            any = 1;
+        }
+        return any;
+    }
+
     // Per row, the columns within one cell of a changed cell (a few more
     // at most): each cell once.
     std::vector<rect> rows_near_change() const {
@@ -408,23 +1124,18 @@ private:
             if (corners_[i].boxed) new_box(corners_[i].box, corners_[i].key);  // they fitted before
     }
     void follow(const chart& doc, const std::vector<size_t>& gone, std::vector<corner> found) {
-        std::vector<corner> kept;
-        kept.reserve(corners_.size() - gone.size() + found.size());
-        size_t g = 0;
+        // The corners in no order: those searched again in place of those gone.
+        size_t kept = 0, g = 0;
         for (size_t i = 0; i < corners_.size(); ++i) {
             if (g < gone.size() && gone[g] == i) {
                 ++g;
                 continue;
             }
-            kept.push_back(std::move(corners_[i]));
+            if (kept != i) corners_[kept] = std::move(corners_[i]);
+            ++kept;
         }
-        std::vector<corner> merged;
-        merged.reserve(kept.size() + found.size());
-        std::merge(std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()),
-                   std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()),
-                   std::back_inserter(merged),
-                   [](const corner& a, const corner& b) { return std::tie(a.row, a.col) < std::tie(b.row, b.col); });
-        corners_ = std::move(merged);
+        corners_.resize(kept);
+        for (corner& k : found) corners_.push_back(std::move(k));
         // The changed cells and the scratch column, so that the next look at
         // an unchanged chart is one compare.
         const cell_block now = chart_cells(doc);
@@ -477,8 +1188,11 @@ private:
             const uint8_t* row = g.block.at(part.row, 0);
             for (int c = part.left; c <= part.right; ++c) {
                 if (!(char_class[row[c]] & ARMS_MASK)) continue;  // neither a line cell nor a border
-                if (is_line(g, part.row, c) && !visited(part.row, c)) found.push_back(network_from(g, part.row, c));
-                add_pairs(g, part.row, c, &found);
+                const holders& h = held(part.row, c);
+                if (h[0] || h[1] || h[2] || h[3])
+                    add_pairs(g, part.row, c, &found);
+                else if (!visited(part.row, c))
+                    found.push_back(network_from(g, part.row, c));
             }
         }
         std::sort(found.begin(), found.end());
@@ -526,11 +1240,16 @@ private:
         while (!todo.empty()) {
             auto [r, c] = todo.back();
             todo.pop_back();
+            const int arms = g.arms(r, c);
             for (int d = 0; d < 4; ++d) {
-                if (!arms_meet(g, r, c, d)) continue;
+                // The arms meet: the neighbour has arms, so it is a line cell
+                // unless a box holds it.
+                if (!(arms & dir_arm[d])) continue;
                 const int nr = r + dir_row[d], nc = c + dir_col[d];
                 const int back = reverse_dir(d);
-                if (is_line(g, nr, nc)) {
+                if (!(g.arms(nr, nc) & dir_arm[back])) continue;
+                const holders& h = held(nr, nc);
+                if (!h[0] && !h[1] && !h[2] && !h[3]) {
                     if (!visited(nr, nc)) {
                         visit(nr, nc);
                         todo.emplace_back(nr, nc);
@@ -539,7 +1258,7 @@ private:
                 }
                 // A box border cell that the line meets: each box holding it
                 // on the side facing the line.
-                for (int slot : held(nr, nc)) {
+                for (int slot : h) {
                     if (!slot) continue;
                     if (faces_out(box(slot - 1), nr, nc, back)) sides.emplace_back(key_number_of_box(slot - 1), back);
                 }
@@ -593,8 +1312,14 @@ int shape_model::current(const chart& doc) { return s_->current(doc); }
 
 chart_shape shape_model::shape() { return s_->shape(); }
 
-int shape_model::step_kept(const chart& doc) { return s_->step_kept(doc); }
+int shape_model::step_kept(const chart& doc, const written_rows* written) { return s_->step_kept(doc, written); }
 
-int shape_model::follow_same_shape(const chart& doc) { return s_->step_kept(doc, true); }
+int shape_model::follow_same_shape(const chart& doc, const written_rows* written) {
+    return s_->step_kept(doc, written, true);
+}
 
-void shape_model::put_back(chart& doc) const { s_->put_back(doc); }
+void shape_model::put_back(chart& doc, const written_rows* written) const { s_->put_back(doc, written); }
+
+int shape_model::moved_step_kept(const chart& doc, const written_rows& written, const region_move& move) {
+    return s_->moved_step_kept(doc, written, move);
+}

@@ -8,9 +8,23 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "chart/chart.h"
 #include "chart/chart_shape.h"
+#include "layout/engine/cell_changes.h"
+
+// A region of the chart moved as a whole by one step (a group slid, the
+// rest of rows shifted sideways): the region's cells in each row before the
+// move, from row `top` on, and how far it went. Whatever else the step
+// wrote is read as a change; inside the region only its edges are read
+// again, as what lies wholly inside moved with it.
+struct region_move {
+    int top = 0;
+    std::vector<std::pair<int16_t, int16_t>> spans;  // first and last column per row; first > last: none
+    int rows_down = 0, cols_right = 0;
+};
 
 // One run's model; the chart it follows is given to each call.
 class shape_model {
@@ -30,12 +44,18 @@ public:
     // The chart's cells are the model's changed by one step: 1 when the
     // shape is kept (the same boxes, networks and text outside boxes, no
     // more loose ends), and the model then follows the chart; 0 and it stays.
-    int step_kept(const chart& doc);
+    // With the rows written since the model last followed the chart, only
+    // they are compared (every other cell is the model's); without, all.
+    int step_kept(const chart& doc, const written_rows* written = nullptr);
+    // The same for a step that moved one region whole, with the rows it
+    // wrote: what wholly inside the region moved with it is not read again.
+    int moved_step_kept(const chart& doc, const written_rows& written, const region_move& move);
     // The same for a change whose shape must stay exactly, loose ends
     // included: 1 and the model follows the chart, or 0 and it stays.
-    int follow_same_shape(const chart& doc);
-    // The chart's rows and columns (from 1) back as the model holds them.
-    void put_back(chart& doc) const;
+    int follow_same_shape(const chart& doc, const written_rows* written = nullptr);
+    // The chart's rows and columns (from 1) back as the model holds them:
+    // only the rows written, when they are given.
+    void put_back(chart& doc, const written_rows* written = nullptr) const;
 
 private:
     class state;

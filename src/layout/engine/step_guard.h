@@ -52,6 +52,9 @@ struct step_guard_state {
     // the reading.
     std::optional<chart> model_source;
     shape_scratch room;  // for the whole readings of the reference check
+    // The regions moved whole in the step going on, and the first of them.
+    int region_moves = 0;
+    region_move moved;
 };
 
 // While a session is open the shape of the chart before each step is known
@@ -78,6 +81,13 @@ int guard_end_step(layout_work& w, step_kind kind);
 // The step running now is taken back at its end whatever it did: it only
 // prepared a move that then could not be made.
 void guard_discard_step(layout_work& w);
+
+// A region moved whole during the step going on: the marked region of the
+// row spans (chart/moves.h) k cells in direction, or one given row by row.
+// A step that moved one region is checked reading again only the region's
+// edges and what else it wrote (shape_model.h).
+void guard_region_moved(layout_work& w, int k, int direction);
+void guard_region_moved(layout_work& w, region_move move);
 
 // Runs step() as one guarded step; 1 kept, 0 taken back.
 template <typename Step>

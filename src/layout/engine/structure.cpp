@@ -21,12 +21,20 @@ inline int in_chart(const chart& doc, int row, int col) {
 }
 inline int slot_used(const box_slot& slot) { return slot.top >= 1; }
 
+// The slots that can be in use: in a run, none past the last a scan has
+// filled (the steps that take a table back put back one the run had).
+inline int slots_to_read(const layout_work& w) {
+    return w.changes.in_run() ? std::min<int>(w.box_slots_filled, BOX_TABLE_SLOTS) : BOX_TABLE_SLOTS;
+}
+inline void filled_slot(layout_work& w, int slot) { w.box_slots_filled = std::max(w.box_slots_filled, slot); }
+
 }  // namespace
 
 int scan_boxes(layout_work& w, int rows, int columns, int* bottom_limit, int* right_limit, int clear_done) {
     if (!find_boxes(w, rows, columns, clear_done)) return 0;
     count_box_tops(w);
-    for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) {
+    const int slots = slots_to_read(w);
+    for (int i = 1; i <= slots; ++i) {
         const box_slot& slot = w.boxes[i];
         if (!slot_used(slot)) continue;
         if (slot.bottom > *bottom_limit) *bottom_limit = slot.bottom;
@@ -44,26 +52,31 @@ namespace {
 // that looked at a changed cell is made again.
 class search_memo {
 public:
-    // 1 when the chart's cells (rows and columns from 1) changed since the last scan.
-    int follow_chart(const chart& c) {
-        if (c.rows != rows_ || c.cols != cols_ || c.stride != stride_) start(c);
+    // 1 when the chart's cells (rows and columns from 1) changed since the
+    // last scan. Given the rows written since, only those are compared.
+    int follow_chart(const chart& c, const written_rows* written) {
+        if (c.rows != rows_ || c.cols != cols_ || c.stride != stride_) {
+            start(c);
+            written = nullptr;
+        }
         changed_rows_.clear();
-        // One compare for all rows, column 0 (scratch, copied below) included.
-        const size_t run = static_cast<size_t>(rows_ - 1) * static_cast<size_t>(stride_) + static_cast<size_t>(cols_);
-        if (rows_ < 1 || std::memcmp(cell_of(1, 1), c.cell(1, 1), run) == 0) return 0;
-        for (int r = 1; r <= rows_; ++r) *cell_of(r, 0) = *c.cell(r, 0);
-        for (int r = 1; r <= rows_; ++r) {
-            const uint8_t* was = cell_of(r, 1);
-            const uint8_t* now = c.cell(r, 1);
-            if (std::equal(was, was + cols_, now)) continue;
-            int first = 0, last = cols_ - 1;
-            while (first + 8 <= cols_ && std::memcmp(was + first, now + first, 8) == 0) first += 8;
-            while (was[first] == now[first]) ++first;
-            while (last >= 8 && std::memcmp(was + last - 7, now + last - 7, 8) == 0) last -= 8;
-            while (was[last] == now[last]) --last;
-            changed_rows_.push_back({r, first + 1, last + 1});
-            std::copy(now + first, now + last + 1, cell_of(r, 1) + first);
-            list_vertical_cells(r, first + 1, last + 1);
+        dirty_first_ = rows_ + 1;
+        dirty_last_ = 0;
+        if (written && !written->everything()) {
+            written_.assign(written->count(), 0);
+            for (int i = 0; i < written->count(); ++i) written_[static_cast<size_t>(i)] = written->row(i);
+            std::sort(written_.begin(), written_.end());
+            for (int r : written_) {
+                if (r > rows_) continue;
+                follow_row(c, r, std::max(written->first(r), 1) - 1, std::min(written->last(r), cols_) - 1);
+            }
+        } else {
+            // One compare for all rows, column 0 (scratch, copied below) included.
+            const size_t run =
+                static_cast<size_t>(rows_ - 1) * static_cast<size_t>(stride_) + static_cast<size_t>(cols_);
+            if (rows_ < 1 || std::memcmp(cell_of(1, 1), c.cell(1, 1), run) == 0) return 0;
+            for (int r = 1; r <= rows_; ++r) *cell_of(r, 0) = *c.cell(r, 0);
+            for (int r = 1; r <= rows_; ++r) follow_row(c, r, 0, cols_ - 1);
         }
         if (changed_rows_.empty()) return 0;
         changed_bound_ = {changed_rows_.front().row, cols_ + 1, changed_rows_.back().row, 0};
@@ -71,16 +84,39 @@ public:
             changed_bound_.left = std::min(changed_bound_.left, row.first);
             changed_bound_.right = std::max(changed_bound_.right, row.last);
         }
+        dirty_first_ = changed_rows_.front().row;
+        dirty_last_ = changed_rows_.back().row;
         // A search whose cells include a changed one is made again when asked.
         size_t kept = 0;
         for (size_t i = 0; i < searched_.size(); ++i) {
             const size_t at = static_cast<size_t>(searched_[i]);
-            if (touches_change(found_[at].read))
+            if (touches_change(found_[at].read)) {
                 valid_[at] = 0;
-            else
+                const int row = searched_[i] / stride_;
+                dirty_first_ = std::min(dirty_first_, row);
+                dirty_last_ = std::max(dirty_last_, row);
+            } else {
                 searched_[kept++] = searched_[i];
+            }
         }
         searched_.resize(kept);
+        return 1;
+    }
+
+    // The first and last row where a scan like the last one may enter
+    // other boxes: rows that changed and rows with a search to make again
+    // (first > last: none).
+    int dirty_first() const { return dirty_first_; }
+    int dirty_last() const { return dirty_last_; }
+
+    // No cell with up or down arms in rows 1..rows between the two columns.
+    int none_between(int rows, int a, int b) const {
+        if (a > b) std::swap(a, b);
+        for (int r = 1; r <= rows && r <= rows_; ++r) {
+            const std::vector<int16_t>& cols = vertical_[static_cast<size_t>(r)];
+            const auto at = std::upper_bound(cols.begin(), cols.end(), a);
+            if (at != cols.end() && *at <= b) return 0;
+        }
         return 1;
     }
 
@@ -130,6 +166,21 @@ private:
         searched_.clear();
     }
     uint8_t* cell_of(int row, int col) { return cells_.data() + static_cast<size_t>(row) * stride_ + col; }
+    // Row r's cells from..to (from 0) compared with the chart's, and what
+    // changed taken over.
+    void follow_row(const chart& c, int r, int from, int to) {
+        const uint8_t* was = cell_of(r, 1);
+        const uint8_t* now = c.cell(r, 1);
+        if (from > to || std::equal(was + from, was + to + 1, now + from)) return;
+        int first = from, last = to;
+        while (first + 8 <= to + 1 && std::memcmp(was + first, now + first, 8) == 0) first += 8;
+        while (was[first] == now[first]) ++first;
+        while (last - 8 >= from - 1 && std::memcmp(was + last - 7, now + last - 7, 8) == 0) last -= 8;
+        while (was[last] == now[last]) --last;
+        changed_rows_.push_back({r, first + 1, last + 1});
+        std::copy(now + first, now + last + 1, cell_of(r, 1) + first);
+        list_vertical_cells(r, first + 1, last + 1);
+    }
     // The row's list again where columns first to last changed.
     void list_vertical_cells(int row, int first, int last) {
         std::vector<int16_t>& cols = vertical_[static_cast<size_t>(row)];
@@ -165,6 +216,8 @@ private:
     std::vector<int> searched_;                   // the cells whose search is valid
     std::vector<row_change> changed_rows_;
     cell_extent changed_bound_ = {};
+    int dirty_first_ = 1, dirty_last_ = 0;
+    std::vector<int> written_;  // the rows written, in order
 };
 
 // While find_boxes fills the table: for every cell the scan searches from
@@ -186,8 +239,8 @@ struct scan_index {
         marked.clear();
     }
     uint16_t& at(int row, int col) { return slot_at[static_cast<size_t>(row) * stride + col]; }
-    void mark(const box_slot& b, int slot, const search_memo& memo) {
-        for (int r = b.top; r <= b.bottom; ++r) {
+    void mark(const box_slot& b, int slot, const search_memo& memo, int from_row = 1) {
+        for (int r = std::max<int>(b.top, from_row); r <= b.bottom; ++r) {
             const std::vector<int16_t>& cols = memo.vertical_cells(r);
             for (auto c = std::lower_bound(cols.begin(), cols.end(), b.left); c != cols.end() && *c <= b.right; ++c) {
                 uint16_t& cell = at(r, *c);
@@ -209,6 +262,7 @@ struct scan_index {
 struct last_scan {
     int rows = -1, columns = -1;
     std::vector<box_slot> boxes;
+    std::vector<int> entered_before;  // per row r from 1 to rows + 1: the boxes entered before it
 };
 
 }  // namespace
@@ -217,6 +271,7 @@ struct box_scan_memo::state {
     search_memo memo;
     scan_index index;
     last_scan last;
+    std::vector<int> entered_before;  // the scan's own, while it runs
 };
 
 box_scan_memo::box_scan_memo() : s(std::make_unique<state>()) {}
@@ -241,14 +296,38 @@ int enter_scanned_box(layout_work& w, box_scan_memo::state& m, int row, int col)
     return slot;
 }
 
+// The scan state before row r is the last scan's there: as many boxes
+// entered, and the boxes entered in this scan from slot `from` on that
+// reach row r or below the same, so that the rest of the scan enters what
+// the last one entered.
+int same_as_last_scan(const layout_work& w, const last_scan& last, const scan_index& index, int from, int r) {
+    const int entered = index.next_free - 1;
+    if (entered != last.entered_before[static_cast<size_t>(r)]) return 0;
+    for (int s = from; s <= entered; ++s) {
+        const box_slot& now = w.boxes[s];
+        const box_slot& was = last.boxes[static_cast<size_t>(s - 1)];
+        if (now.bottom < r && was.bottom < r) continue;
+        if (now.top != was.top || now.left != was.left || now.bottom != was.bottom || now.right != was.right) return 0;
+    }
+    return 1;
+}
+
 int quick_scan(layout_work& w, int rows, int columns) {
     box_scan_memo::state& m = *w.scan.s;
     search_memo& memo = m.memo;
     scan_index& index = m.index;
     last_scan& last = m.last;
     index.start(w.doc);
-    const int changed = memo.follow_chart(w.doc);
-    if (!changed && rows == last.rows && columns == last.columns) {
+    const int changed = memo.follow_chart(w.doc, w.changes.everything(change_reader::box_scan)
+                                                      ? nullptr
+                                                      : &w.changes.since(change_reader::box_scan));
+    w.changes.looked(change_reader::box_scan);
+    // A scan as far as the last one, or further only over columns without
+    // cells to search from, enters what the last one entered from the
+    // rows that did not change.
+    const int same_reach =
+        rows == last.rows && (columns == last.columns || memo.none_between(rows, last.columns, columns));
+    if (!changed && same_reach) {
         if (stop_requested(w.watch)) return 0;
         for (size_t i = 0; i < last.boxes.size(); ++i) {
             box_slot& slot = w.boxes[i + 1];
@@ -259,9 +338,35 @@ int quick_scan(layout_work& w, int rows, int columns) {
         }
         return 1;
     }
+    // The rows before the first that may enter other boxes enter what they
+    // did; the boxes of those rows that reach further mark their cells there.
+    const int from = same_reach ? std::max(1, std::min(memo.dirty_first(), rows + 1)) : 1;
+    const int kept = last.entered_before.empty() || from == 1 ? 0 : last.entered_before[static_cast<size_t>(from)];
+    for (int s = 1; s <= kept; ++s) {
+        const box_slot& was = last.boxes[static_cast<size_t>(s - 1)];
+        box_slot& slot = w.boxes[s];
+        slot.top = was.top;
+        slot.left = was.left;
+        slot.bottom = was.bottom;
+        slot.right = was.right;
+        if (was.bottom >= from) index.mark(slot, s, memo, from);
+    }
+    index.next_free = kept + 1;
+    std::vector<int>& before = m.entered_before;
+    before.assign(static_cast<size_t>(rows) + 2, 0);
+    if (kept) std::copy(last.entered_before.begin() + 1, last.entered_before.begin() + from + 1, before.begin() + 1);
+    const int dirty_last = same_reach ? memo.dirty_last() : rows;
+    int tries_left = 4;  // of taking over the rest of the last scan
+    int converged = 0;
     last.rows = -1;
     int result = 1;
-    for (int r = 1; r <= rows; ++r) {
+    int r = from;
+    for (; r <= rows; ++r) {
+        before[static_cast<size_t>(r)] = index.next_free - 1;
+        if (r > dirty_last && tries_left > 0 && (--tries_left, same_as_last_scan(w, last, index, kept + 1, r))) {
+            converged = 1;
+            break;
+        }
         if (stop_requested(w.watch)) {
             result = 0;
             break;
@@ -276,11 +381,29 @@ int quick_scan(layout_work& w, int rows, int columns) {
             if (slot && w.boxes[slot].right > c) passed = w.boxes[slot].right;
         }
     }
+    if (converged) {
+        // The rest enters what the last scan entered.
+        for (size_t i = static_cast<size_t>(index.next_free - 1); i < last.boxes.size(); ++i) {
+            box_slot& slot = w.boxes[i + 1];
+            slot.top = last.boxes[i].top;
+            slot.left = last.boxes[i].left;
+            slot.bottom = last.boxes[i].bottom;
+            slot.right = last.boxes[i].right;
+        }
+        index.next_free = static_cast<int>(last.boxes.size()) + 1;
+        std::copy(last.entered_before.begin() + r, last.entered_before.begin() + rows + 2, before.begin() + r);
+    } else {
+        before[static_cast<size_t>(rows) + 1] = index.next_free - 1;
+    }
     index.finish();
+    filled_slot(w, index.next_free - 1);
     if (result) {
         last.rows = rows;
         last.columns = columns;
         last.boxes.assign(w.boxes + 1, w.boxes + index.next_free);
+        last.entered_before.swap(before);
+    } else {
+        last.entered_before.clear();
     }
     return result;
 }
@@ -289,7 +412,9 @@ int quick_scan(layout_work& w, int rows, int columns) {
 
 int find_boxes(layout_work& w, int rows, int columns, int clear_done) {
     stop_check_at_once(w.watch);
-    for (box_slot& slot : w.boxes) {
+    const int slots = slots_to_read(w);
+    for (int i = 0; i <= slots; ++i) {
+        box_slot& slot = w.boxes[i];
         slot.top = slot.left = slot.bottom = slot.right = 0;
         if (clear_done) slot.done = 0;
     }
@@ -329,6 +454,7 @@ int enter_box(layout_work& w, int row, int col) {
         free_slot.left = box.left;
         free_slot.bottom = box.bottom;
         free_slot.right = box.right;
+        filled_slot(w, i);
         return i;
     }
     return 0;
@@ -345,9 +471,10 @@ int box_containing(const layout_work& w, int row, int col) {
 int count_box_tops(layout_work& w) {
     chart& doc = w.doc;
     for (int r = 0; r <= doc.rows; ++r) *doc.cell(r, 0) = 0;
-    for (int c = 0; c <= doc.cols; ++c) *doc.cell(0, c) = 0;
+    std::memset(doc.cell(0, 0), 0, static_cast<size_t>(doc.cols) + 1);
     int used = 0;
-    for (int i = 1; i <= BOX_TABLE_SLOTS; ++i) {
+    const int slots = slots_to_read(w);
+    for (int i = 1; i <= slots; ++i) {
         const box_slot& slot = w.boxes[i];
         if (!slot_used(slot)) continue;
         ++used;

@@ -15,7 +15,7 @@
 
 namespace {
 
-void join_grid_cell(chart& doc, int row, int col) { join_cell(doc, row, col, 0); }
+void join_grid_cell(layout_work& w, int row, int col) { join_layout_cell(w, row, col, 0); }
 
 void center_bottom_line(layout_work& w, const box_slot& box) {
     border_lines down = lines_on_row(w, box.bottom, box.left, box.right, ARM_DOWN);
@@ -57,11 +57,11 @@ void align_hanging_group(layout_work& w, int top, int left, int bottom, int righ
     int direction = target < c ? DIR_LEFT : DIR_RIGHT;
     int amount = target < c ? c - target : target - c;
     if (amount == 0) return;
-    if (move_group(w.doc, bottom + 1, c, amount, direction) > 0) w.changed = 1;
+    if (move_layout_group(w, bottom + 1, c, amount, direction) > 0) w.changed = 1;
     // The border loses the old line's arm and gains the moved one's.
-    join_grid_cell(w.doc, bottom, c);
+    join_grid_cell(w, bottom, c);
     int step = direction == DIR_LEFT ? -1 : 1;
     int col = c;
     while (col != target && !(layout_class(w.doc, bottom + 1, col) & ARM_UP)) col += step;
-    join_grid_cell(w.doc, bottom, col);
+    join_grid_cell(w, bottom, col);
 }

@@ -103,7 +103,7 @@ int widen_left(layout_work& w, int n) {
     return shift_right(w, n);
 }
 
-void join_grid_cell(chart& doc, int row, int col) { join_cell(doc, row, col, 0); }
+void join_grid_cell(layout_work& w, int row, int col) { join_layout_cell(w, row, col, 0); }
 
 // A centring that would have broken the chart, by the box and what it asked.
 struct taken_back {
@@ -139,10 +139,10 @@ void trim_loose_line_end(layout_work& w, int row, int col) {
         int answered = answered_arms(w, row, col);
         int step = !answered ? 0 : answered == (own & ARM_RIGHT) ? 1 : answered == (own & ARM_LEFT) ? -1 : 0;
         if (!step) return;
-        *grid_cell(w.doc, row, col) = 0x20;
+        put_cell(w, row, col, 0x20);
         col += step;
         if (layout_class(w.doc, row, col) & VERTICAL_ARMS) {
-            join_grid_cell(w.doc, row, col);
+            join_grid_cell(w, row, col);
             return;
         }
     }
@@ -168,10 +168,14 @@ centred centre_group(layout_work& w, const centring& want, int* extra, int* bott
     int n = p < mid ? mid - p : p - mid;
     if (direction == DIR_RIGHT) *extra = n;
     uint8_t stub = *grid_cell(w.doc, stub_row, p);
-    int widened = 0;
-    if (direction == DIR_LEFT && trace_group_from(w.doc, stub_row, p, 0)) {
+    int widened = 0, still_marked = 0;
+    // A move that found no room before, and none of whose cells was
+    // written since, finds none again: its group is marked as it was.
+    const int known_to_fail = w.failed.known(w.doc, w.changes, stub_row, p, n, direction);
+    if (direction == DIR_LEFT && (known_to_fail || trace_group_from(w.doc, stub_row, p, 0))) {
         // Room at the left edge first: the whole chart moves right.
         int shortfall = shortfall_left(w, n);
+        still_marked = !shortfall;
         if (shortfall && widen_left(w, shortfall)) {
             p += shortfall;
             widened = 1;
@@ -179,7 +183,17 @@ centred centre_group(layout_work& w, const centring& want, int* extra, int* bott
         if (shortfall > *extra) *extra = shortfall;
         if (!scan_boxes(w, *bottom_limit, *right_limit + *extra, bottom_limit, right_limit, 1)) return centred::stopped;
     }
-    if (move_group(w.doc, stub_row, p, n, direction) <= 0) {
+    // The group traced for the room at the left edge is still marked when
+    // the chart was not widened (the box scan writes only row 0 and column
+    // 0, which a trace never reads): it is not traced again.
+    int moved = 0;
+    if (known_to_fail && (still_marked || direction == DIR_RIGHT)) {
+        moved = 0;
+    } else {
+        moved = still_marked ? move_layout_marked(w, n, direction) : move_layout_group(w, stub_row, p, n, direction);
+        if (moved == 0 && (still_marked || direction == DIR_RIGHT)) w.failed.add(w.doc, w.changes, stub_row, p, n, direction);
+    }
+    if (moved <= 0) {
         // A chart widened for a move that did not happen goes back.
         if (widened) guard_discard_step(w);
         return centred::not_moved;
@@ -193,12 +207,21 @@ centred centre_group(layout_work& w, const centring& want, int* extra, int* bott
     }
     if (went != p) w.changed = 1;
     // The parent's line keeps its cell; the line it meets gets its arm back there.
-    *grid_cell(w.doc, stub_row, went) = 0x20;
-    *grid_cell(w.doc, stub_row, p) = stub;
-    join_grid_cell(w.doc, want.anchor, went);
-    join_grid_cell(w.doc, want.anchor, p);
+    put_cell(w, stub_row, went, 0x20);
+    put_cell(w, stub_row, p, stub);
+    join_grid_cell(w, want.anchor, went);
+    join_grid_cell(w, want.anchor, p);
     trim_loose_line_end(w, want.anchor, went);
     return centred::moved;
+}
+
+// The key of the chart's cells (chart_hash.h), reading again only the rows
+// written since it was last worked out.
+uint64_t walk_key(layout_work& w) {
+    const uint64_t key = w.hashes.key(
+        w.doc, w.changes.everything(change_reader::walk_key) ? nullptr : &w.changes.since(change_reader::walk_key));
+    w.changes.looked(change_reader::walk_key);
+    return key;
 }
 
 }  // namespace
@@ -207,10 +230,9 @@ int center_under_parents(layout_work& w, int* bottom_limit, int* right_limit) {
     stop_check_at_once(w.watch);
     int rescan = 0, extra = 0, result = 1;
     // The charts this call has made: two moves that undo each other would
-    // otherwise start the walk again for ever. The chart it started from is
-    // keyed when the first move needs it.
-    const chart start = w.doc;
-    std::vector<uint64_t> made;
+    // otherwise start the walk again for ever. The chart it starts from is
+    // the first.
+    std::vector<uint64_t> made = {walk_key(w)};
     std::vector<taken_back> given_up;
     for (int k = BOX_TABLE_SLOTS; k >= 1; --k) {
         if (stop_requested(w.watch)) {
@@ -245,8 +267,7 @@ int center_under_parents(layout_work& w, int* bottom_limit, int* right_limit) {
         // box and its line stay where they were.
         if (!kept) given_up.push_back(attempt);
         if (!kept || outcome != centred::moved) continue;
-        if (made.empty()) made.push_back(w.hashes.key(start));
-        uint64_t now = w.hashes.key(w.doc);
+        uint64_t now = walk_key(w);
         if (std::find(made.begin(), made.end(), now) != made.end()) break;  // back to a chart of this walk
         made.push_back(now);
         rescan = 1;

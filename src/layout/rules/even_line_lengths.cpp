@@ -106,15 +106,15 @@ int shorten(layout_work& w, int n, int pivot_row, int col) {
     int arms = 0;
     for (int r = pivot_row + 1; r <= end; ++r) {
         arms = layout_class(w.doc, r, col) & ARM_DOWN;
-        *grid_cell(w.doc, r, col) = 0x20;
+        put_cell(w, r, col, 0x20);
     }
-    put_straight_piece(w.doc, end, col, arms);
-    move_group(w.doc, end, col, n, DIR_UP);
+    put_straight_piece(w, end, col, arms);
+    move_layout_group(w, end, col, n, DIR_UP);
     // A move that fell short is closed up again.
     int last = end + 1 > w.doc.rows ? w.doc.rows : end + 1;
     for (int r = pivot_row + 1; r <= last; ++r) {
         if (!is_blank_code(*grid_cell(w.doc, r, col))) break;
-        put_straight_piece(w.doc, r, col, arms);
+        put_straight_piece(w, r, col, arms);
     }
     return 0;
 }
@@ -129,7 +129,7 @@ void rejoin_cut_lines(layout_work& w, int pivot_row, int pivot_col) {
         int arms = layout_class(w.doc, pivot_row - 1, c) & ARM_DOWN;
         if (!arms) continue;
         for (int r = pivot_row; r <= w.doc.rows && is_blank_code(*grid_cell(w.doc, r, c)); ++r)
-            put_straight_piece(w.doc, r, c, arms);
+            put_straight_piece(w, r, c, arms);
     }
 }
 
@@ -140,16 +140,16 @@ int lengthen(layout_work& w, int n, int pivot_row, int col) {
     if (pivot_row + 1 <= w.doc.rows && !(below & HORIZONTAL_ARMS)) arms = below & ARM_DOWN;
     // The pivot becomes a plain piece, so the group below is cut off from
     // the line through the pivot and moves alone.
-    put_straight_piece(w.doc, pivot_row, col, arms);
-    int moved = move_group(w.doc, pivot_row, col, n, DIR_DOWN);
-    *grid_cell(w.doc, pivot_row, col) = pivot;
+    put_straight_piece(w, pivot_row, col, arms);
+    int moved = move_layout_group(w, pivot_row, col, n, DIR_DOWN);
+    put_cell(w, pivot_row, col, pivot);
     if (moved < 1) return 0;
     rejoin_cut_lines(w, pivot_row, col);
     int r = pivot_row + 1;
     for (; r <= w.doc.rows; ++r) {
         int cls = layout_class(w.doc, r, col);
         if (cls & (HORIZONTAL_ARMS | CC_TEXT)) break;
-        put_straight_piece(w.doc, r, col, arms);
+        put_straight_piece(w, r, col, arms);
     }
     w.changed = 1;
     return r - pivot_row;

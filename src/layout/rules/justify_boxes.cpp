@@ -42,6 +42,8 @@ void justify_box_rows(layout_work& w, const box_spec& area) {
     for (int r = area.top; r <= area.bottom; ++r)
         rows.emplace_back(reinterpret_cast<const char*>(grid_cell(w.doc, r, area.left)), static_cast<size_t>(width));
     justify_text(w.doc, &area);
+    // A run of words reaching out of the area moves whole: its rows are noted whole.
+    for (int r = area.top; r <= area.bottom; ++r) note_written(w, r, 1, w.doc.cols);
     for (int r = area.top; r <= area.bottom; ++r) {
         const std::string& was = rows[static_cast<size_t>(r - area.top)];
         if (words_of(grid_cell(w.doc, r, area.left), width) ==

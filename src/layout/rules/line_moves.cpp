@@ -17,17 +17,19 @@ namespace {
 
 // The cell gets the character with both arms; a pair no character has
 // leaves it blank.
-void put_both_arms(chart& doc, int row, int col, int arms) { put_arms_at(doc, row, col, arms, 2, 0); }
+void put_both_arms(layout_work& w, int row, int col, int arms) {
+    if (put_arms_at(w.doc, row, col, arms, 2, 0)) note_written(w, row, col, col);
+}
 
 int in_chart(const chart& doc, int row, int col) { return row >= 1 && row <= doc.rows && col >= 1 && col <= doc.cols; }
 
 }  // namespace
 
 void join_segment_ends(layout_work& w, segment_record seg) {
-    join_cell(w.doc, seg.f1, seg.f2, 1);
-    join_cell(w.doc, seg.f1, seg.f4, 1);
-    join_cell(w.doc, seg.f3, seg.f4, 1);
-    join_cell(w.doc, seg.f3, seg.f2, 1);
+    join_layout_cell(w, seg.f1, seg.f2, 1);
+    join_layout_cell(w, seg.f1, seg.f4, 1);
+    join_layout_cell(w, seg.f3, seg.f4, 1);
+    join_layout_cell(w, seg.f3, seg.f2, 1);
 }
 
 int move_vertical_line(layout_work& w, segment_record seg) {
@@ -66,15 +68,15 @@ int move_vertical_line(layout_work& w, segment_record seg) {
         uint8_t code = *grid_cell(w.doc, r, from);
         int a = layout_class(w.doc, r, from - step) & back_arm;
         int b = layout_class(w.doc, r, from + step) & front_arm;
-        *grid_cell(w.doc, r, from) = 0x20;
-        *grid_cell(w.doc, r, to) = code;
+        put_cell(w, r, from, 0x20);
+        put_cell(w, r, to, code);
         if (a && b) {
-            put_both_arms(w.doc, r, from, a | b);
+            put_both_arms(w, r, from, a | b);
             // The line runs on ahead of the move; where it ends before the
             // new place it is drawn out to it, and its end piece joined.
             for (int c = from + step; c != to; c += step) {
                 if (is_blank_code(*grid_cell(w.doc, r, c)))
-                    put_straight_piece(w.doc, r, c, b);
+                    put_straight_piece(w, r, c, b);
                 else if ((layout_class(w.doc, r, c) & ARMS_MASK) && !(layout_class(w.doc, r, c) & back_arm))
                     crossings.emplace_back(r, c);
             }
@@ -88,7 +90,7 @@ int move_vertical_line(layout_work& w, segment_record seg) {
                     crossings.emplace_back(r, c);
                     continue;
                 }
-                put_straight_piece(w.doc, r, c, a);
+                put_straight_piece(w, r, c, a);
             }
         } else if (b) {
             // Cut back only as far as the first junction on the way: the
@@ -98,7 +100,7 @@ int move_vertical_line(layout_work& w, segment_record seg) {
                     crossings.emplace_back(r, c);
                     break;
                 }
-                *grid_cell(w.doc, r, c) = 0x20;
+                put_cell(w, r, c, 0x20);
             }
         }
     }
@@ -107,13 +109,13 @@ int move_vertical_line(layout_work& w, segment_record seg) {
     // there ends where it was cut. Junctions on the way are joined first,
     // so that one next to the new place offers it its arm, and again at the
     // end, as the new place may now offer one back.
-    for (const auto& [row, col] : crossings) join_cell(w.doc, row, col, 0);
-    join_cell(w.doc, top, from, 0);
-    join_cell(w.doc, top, to, 1);
-    join_cell(w.doc, bottom, to, 1);
-    join_cell(w.doc, bottom, from, 0);
-    for (int r = top; r <= bottom; ++r) join_cell(w.doc, r, from, 0);
-    for (const auto& [row, col] : crossings) join_cell(w.doc, row, col, 0);
+    for (const auto& [row, col] : crossings) join_layout_cell(w, row, col, 0);
+    join_layout_cell(w, top, from, 0);
+    join_layout_cell(w, top, to, 1);
+    join_layout_cell(w, bottom, to, 1);
+    join_layout_cell(w, bottom, from, 0);
+    for (int r = top; r <= bottom; ++r) join_layout_cell(w, r, from, 0);
+    for (const auto& [row, col] : crossings) join_layout_cell(w, row, col, 0);
     w.changed = 1;
     return 1;
 }
@@ -147,17 +149,17 @@ int move_horizontal_line(layout_work& w, segment_record seg) {
         uint8_t code = *grid_cell(w.doc, row, c);
         int a = layout_class(w.doc, row - step, c) & back_arm;
         int b = layout_class(w.doc, row + step, c) & front_arm;
-        *grid_cell(w.doc, row, c) = 0x20;
-        *grid_cell(w.doc, target, c) = code;
+        put_cell(w, row, c, 0x20);
+        put_cell(w, target, c, code);
         // The line from behind is drawn out from the old row to the new one;
         // the line in front is cut back to it. The new cell keeps what it got.
         if (a && b) {
-            put_both_arms(w.doc, row, c, a | b);
+            put_both_arms(w, row, c, a | b);
         } else if (a) {
-            put_straight_piece(w.doc, row, c, a);
-            for (int r = upper + 1; r < lower; ++r) put_straight_piece(w.doc, r, c, a);
+            put_straight_piece(w, row, c, a);
+            for (int r = upper + 1; r < lower; ++r) put_straight_piece(w, r, c, a);
         } else if (b) {
-            for (int r = upper + 1; r < lower; ++r) *grid_cell(w.doc, r, c) = 0x20;
+            for (int r = upper + 1; r < lower; ++r) put_cell(w, r, c, 0x20);
         }
     }
     join_segment_ends(w, seg);

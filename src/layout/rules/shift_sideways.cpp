@@ -1,11 +1,13 @@
 // The boundary of a box and the sideways row shifts: see shift_sideways.h.
 #include "layout/rules/shift_sideways.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "chart/grid.h"
 #include "chart/trace_group.h"
 #include "layout/engine/layout_state.h"
+#include "layout/engine/step_guard.h"
 #include "layout/engine/structure.h"
 
 namespace {
@@ -17,17 +19,17 @@ inline int slot_in_use(const layout_work& w, int slot) {
 // The first non-blank column of the row from col on, or the last column when
 // there is none.
 int first_non_blank(layout_work& w, int row, int col) {
-    for (int c = col < 1 ? 1 : col; c <= w.doc.cols; ++c)
+    if (col < 1) col = 1;
+    const int first = w.ends.first(w.doc, w.changes, row);
+    if (!first || col > w.ends.last(w.doc, w.changes, row)) return w.doc.cols;
+    if (col <= first) return first;
+    for (int c = col; c <= w.doc.cols; ++c)
         if (!is_blank_code(*grid_cell(w.doc, row, c))) return c;
     return w.doc.cols;
 }
 
 // The last non-blank column of the row, 0 for a blank row.
-int last_non_blank(layout_work& w, int row) {
-    for (int c = w.doc.cols; c >= 1; --c)
-        if (!is_blank_code(*grid_cell(w.doc, row, c))) return c;
-    return 0;
-}
+int last_non_blank(layout_work& w, int row) { return w.ends.last(w.doc, w.changes, row); }
 
 // The lowest slot whose box has its bottom border on row and spans col.
 int box_with_bottom_at(layout_work& w, int row, int col) {
@@ -157,6 +159,15 @@ int shift_right(layout_work& w, int n) {
         if (w.doc.cols - last < n) return 0;
         lasts[r] = static_cast<int16_t>(last);
     }
+    // Each marked row's cells from its boundary to its last moved whole.
+    region_move moved;
+    moved.top = 1;
+    moved.cols_right = n;
+    for (int r = 1; r <= w.doc.rows; ++r) {
+        const int first = w.doc.spans[r].first, last = lasts[r];
+        moved.spans.emplace_back(first > 0 && last > 0 ? first : 1, first > 0 && last > 0 ? last : 0);
+    }
+    guard_region_moved(w, std::move(moved));
     for (int r = 1; r <= w.doc.rows; ++r) {
         w.doc.spans[r].last = lasts[r];
         int first = w.doc.spans[r].first, last = lasts[r];
@@ -165,6 +176,7 @@ int shift_right(layout_work& w, int n) {
             std::memmove(grid_cell(w.doc, r, first + n), grid_cell(w.doc, r, first), static_cast<size_t>(last - first + 1));
         uint8_t fill = *grid_cell(w.doc, r, 0);
         for (int c = first; c < first + n && c <= w.doc.cols; ++c) *grid_cell(w.doc, r, c) = fill;
+        note_written(w, r, first, std::max(last + n, first + n - 1));
     }
     return 1;
 }
@@ -179,12 +191,18 @@ int shift_left(layout_work& w, int n) {
             if (layout_class(w.doc, end, c) & TEXT_OR_VERTICAL) return 0;
     }
     if (end == 1) return 0;  // nothing marked from row 1
+    region_move moved;
+    moved.top = 1;
+    moved.cols_right = -n;
+    for (int r = 1; r < end; ++r) moved.spans.emplace_back(w.doc.spans[r].first, w.doc.cols);
+    guard_region_moved(w, std::move(moved));
     for (int r = 1; r < end; ++r) {
         int first = w.doc.spans[r].first;
         w.doc.spans[r].last = static_cast<int16_t>(w.doc.cols);
         std::memmove(grid_cell(w.doc, r, first - n), grid_cell(w.doc, r, first),
                      static_cast<size_t>(w.doc.cols - first + 1));
         std::memset(grid_cell(w.doc, r, w.doc.cols - n + 1), 0x20, static_cast<size_t>(n));
+        note_written(w, r, first - n, w.doc.cols);
     }
     return 1;
 }

@@ -256,6 +256,25 @@ bool clear_move(const cell_mask& mask, const cell_list& cells, int rows, int col
     return false;
 }
 
+// The drawing of the forest into the chart: the cells the drawing alone
+// took, as draw_forest would write them there (it writes every cell it
+// takes, never a zero code, and reads nothing of the chart), unless a text
+// holds a zero code.
+void put_drawing(const tree_forest& forest, const tree_settings& settings, const tree_layout& layout,
+                 const chart& drawing, chart& out) {
+    for (const tree_box& box : forest.boxes)
+        for (const std::string& line : box.text)
+            if (line.find('\0') != std::string::npos) {
+                draw_forest(forest, settings, layout, out);
+                return;
+            }
+    for (int r = layout.top; r < layout.top + layout.rows; ++r)
+        for (int col = layout.left; col < layout.left + layout.cols; ++col) {
+            const uint8_t code = *drawing.cell(r, col);
+            if (code) *out.cell(r, col) = code;
+        }
+}
+
 afresh_result failure(std::string error) {
     afresh_result result;
     result.error = std::move(error);
@@ -299,6 +318,21 @@ static afresh_result redraw(chart& c, const chart_trees& trees, const std::vecto
         for (int col = at.left; col < at.left + at.cols; ++col)
             if (*drawing.cell(r, col) != 0) blocked.mark_around(r, col);
 
+    // Nothing left on the chart next to the new drawing: nothing to move,
+    // and the drawing goes in as it is.
+    bool crowded = false;
+    for (int r = std::max(at.top - 1, 1); r <= std::min(at.top + at.rows, c.rows) && !crowded; ++r)
+        for (int col = std::max(at.left - 1, 1); col <= std::min(at.left + at.cols, c.cols); ++col)
+            if (blocked.at(r, col) && !is_blank_code(*out.cell(r, col))) {
+                crowded = true;
+                break;
+            }
+    if (!crowded) {
+        put_drawing(forest, settings, placed.layout, drawing, out);
+        result.moved = 0;
+        c = std::move(out);
+        return result;
+    }
     const std::vector<cell_list> pieces = pieces_of(out);
     std::vector<const cell_list*> in_the_way;
     for (const cell_list& piece : pieces)
@@ -327,7 +361,7 @@ static afresh_result redraw(chart& c, const chart_trees& trees, const std::vecto
             const auto [r, col] = (*in_the_way[i])[k];
             *out.cell(r + moves[i].first, col + moves[i].second) = codes[i][k];
         }
-    draw_forest(forest, settings, placed.layout, out);
+    put_drawing(forest, settings, placed.layout, drawing, out);
     result.moved = static_cast<int>(in_the_way.size());
     c = std::move(out);
     return result;
