@@ -95,37 +95,90 @@ int chart_hash_cache::kept_rows::take(const chart& doc, const written_rows* writ
         cols = doc.cols;
         cells.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), 0);
         filled.assign(static_cast<size_t>(rows) + 1, {0, -1});
+        stale.assign(static_cast<size_t>(rows) + 1, 1);
+        stale_rows.clear();
+        for (int r = 1; r <= rows; ++r) stale_rows.push_back(r);
+        first_stale = 1;
     }
     int first = rows + 1;
     auto take_row = [&](int r) {
-        uint8_t* row = row_of(cells, cols, r);
-        std::copy(doc.cell(r, 1), doc.cell(r, 1) + cols, row);
-        filled[static_cast<size_t>(r)] = filled_of(row, cols);
-        changed.push_back(r);
+        std::copy(doc.cell(r, 1), doc.cell(r, 1) + cols, row_of(cells, cols, r));
+        if (!stale[static_cast<size_t>(r)]) {
+            stale[static_cast<size_t>(r)] = 1;
+            stale_rows.push_back(r);
+        }
         first = std::min(first, r);
     };
-    changed.clear();
-    if (fresh || !written || written->everything()) {
+    if (fresh) {
+        for (int r = 1; r <= rows; ++r) take_row(r);
+    } else if (!written || written->everything()) {
         for (int r = 1; r <= rows; ++r)
-            if (fresh || !std::equal(doc.cell(r, 1), doc.cell(r, 1) + cols, row_of(cells, cols, r))) take_row(r);
-        return first;
+            if (!std::equal(doc.cell(r, 1), doc.cell(r, 1) + cols, row_of(cells, cols, r))) take_row(r);
+    } else {
+        for (int i = 0; i < written->count(); ++i) {
+            const int r = written->row(i);
+            if (r > rows) continue;
+            const int left = std::max(written->first(r), 1), right = std::min(written->last(r), cols);
+            if (left <= right &&
+                !std::equal(doc.cell(r, left), doc.cell(r, right) + 1, row_of(cells, cols, r) + left - 1))
+                take_row(r);
+        }
     }
-    for (int i = 0; i < written->count(); ++i) {
-        const int r = written->row(i);
-        if (r > rows) continue;
-        const int left = std::max(written->first(r), 1), right = std::min(written->last(r), cols);
-        if (left <= right && !std::equal(doc.cell(r, left), doc.cell(r, right) + 1, row_of(cells, cols, r) + left - 1))
-            take_row(r);
-    }
+    first_stale = std::min(first_stale, first);
     return first;
 }
 
+int chart_hash_cache::kept_rows::same_as(const chart& doc, const written_rows* written) const {
+    if (rows != doc.rows || cols != doc.cols) return 0;
+    auto same_row = [&](int r, int left, int right) {
+        const uint8_t* kept = row_of(const_cast<std::vector<uint8_t>&>(cells), cols, r);
+        for (int c = left; c <= right; ++c) {
+            const uint8_t x = kept[c - 1], y = *doc.cell(r, c);
+            if (x != y && !(is_blank_code(x) && is_blank_code(y))) return false;
+        }
+        return true;
+    };
+    if (!written || written->everything()) {
+        for (int r = 1; r <= rows; ++r)
+            if (!same_row(r, 1, cols)) return 0;
+        return 1;
+    }
+    for (int i = 0; i < written->count(); ++i) {
+        const int r = written->row(i);
+        if (r <= rows && !same_row(r, std::max(written->first(r), 1), std::min(written->last(r), cols))) return 0;
+    }
+    return 1;
+}
+
+void chart_hash_cache::kept_rows::fill_stale() {
+    for (int r : stale_rows) {
+        filled[static_cast<size_t>(r)] = filled_of(row_of(cells, cols, r), cols);
+        stale[static_cast<size_t>(r)] = 0;
+    }
+}
+
 uint64_t chart_hash_cache::hash(const chart& doc, const written_rows* written) {
+    keep_for_hash(doc, written);
+    return kept_hash();
+}
+
+void chart_hash_cache::keep_for_hash(const chart& doc, const written_rows* written) { hashed_.take(doc, written); }
+
+int chart_hash_cache::same_as_kept_for_hash(const chart& doc, const written_rows* written) const {
+    return hashed_.same_as(doc, written);
+}
+
+uint64_t chart_hash_cache::kept_hash() {
     hashed_cells& h = hashed_;
-    const bool fresh = h.rows != doc.rows || h.cols != doc.cols;
-    const int first = h.take(doc, written);
-    if (fresh) h.start.assign(static_cast<size_t>(h.rows) + 1, FNV_START);
-    if (first > h.rows) return h.start.back();
+    if (h.rows < 0) return FNV_START;
+    if (h.start.size() != static_cast<size_t>(h.rows) + 1) {
+        h.start.assign(static_cast<size_t>(h.rows) + 1, FNV_START);
+        h.first_stale = 1;
+    }
+    const int first = h.first_stale;
+    h.fill_stale();
+    h.stale_rows.clear();
+    h.first_stale = h.rows + 1;
     for (int r = first; r <= h.rows; ++r) {
         const auto [left, right] = h.filled[static_cast<size_t>(r)];
         h.start[static_cast<size_t>(r)] =
@@ -135,14 +188,24 @@ uint64_t chart_hash_cache::hash(const chart& doc, const written_rows* written) {
 }
 
 uint64_t chart_hash_cache::key(const chart& doc, const written_rows* written) {
+    keep_for_key(doc, written);
+    return kept_key();
+}
+
+void chart_hash_cache::keep_for_key(const chart& doc, const written_rows* written) { keyed_.take(doc, written); }
+
+uint64_t chart_hash_cache::kept_key() {
     keyed_rows& k = keyed_;
-    const bool fresh = k.rows != doc.rows || k.cols != doc.cols;
-    k.take(doc, written);
-    if (fresh) k.row_hash.assign(static_cast<size_t>(k.rows), 0);
-    for (int r : k.changed) {
+    if (k.rows < 0) return FNV_START;
+    if (k.row_hash.size() != static_cast<size_t>(k.rows)) k.row_hash.assign(static_cast<size_t>(k.rows), 0);
+    for (int r : k.stale_rows) {
+        k.filled[static_cast<size_t>(r)] = filled_of(row_of(k.cells, k.cols, r), k.cols);
+        k.stale[static_cast<size_t>(r)] = 0;
         const auto [left, right] = k.filled[static_cast<size_t>(r)];
         k.row_hash[static_cast<size_t>(r - 1)] = hash_row(FNV_START, row_of(k.cells, k.cols, r), k.cols, left, right);
     }
+    k.stale_rows.clear();
+    k.first_stale = k.rows + 1;
     uint64_t key = FNV_START;
     for (uint64_t h : k.row_hash) key = (key ^ h) * FNV_PRIME;
     return key;

@@ -24,25 +24,42 @@ bool same_hashed_cells(const chart& a, const chart& b);
 
 // The same two, keeping the cells last hashed and keyed, so that asking
 // again costs only the rows that changed since. Given the rows written
-// since the same chart was last asked for (cell_changes.h), only those are
-// compared; without them, every row.
+// since the same chart was last taken (cell_changes.h), only those are
+// compared; without them, every row. A chart can be kept first and hashed
+// only when its hash is asked for.
 class chart_hash_cache {
 public:
     uint64_t hash(const chart& doc, const written_rows* written = nullptr);
     uint64_t key(const chart& doc, const written_rows* written = nullptr);
 
+    // The chart's cells kept for hash(), or for key(), not yet worked out.
+    void keep_for_hash(const chart& doc, const written_rows* written = nullptr);
+    void keep_for_key(const chart& doc, const written_rows* written = nullptr);
+    // The hash and the key of the cells kept.
+    uint64_t kept_hash();
+    uint64_t kept_key();
+    // 1 when the chart's cells are those kept for hash(), every kind of
+    // blank alike (as same_hashed_cells), without keeping them.
+    int same_as_kept_for_hash(const chart& doc, const written_rows* written = nullptr) const;
+
 private:
-    // A copy of the cells last asked for (rows 1.., columns 1.. only), with
+    // A copy of the cells last taken (rows 1.., columns 1.. only), with
     // the part of each row between its first and last cell that is not
-    // blank (from 0): a hash runs over the blanks around it at once.
+    // blank (from 0): a hash runs over the blanks around it at once. Rows
+    // taken since their hash was last worked out are stale.
     struct kept_rows {
         std::vector<uint8_t> cells;
-        std::vector<std::pair<int16_t, int16_t>> filled;  // by row
-        std::vector<int> changed;                         // the rows the last take copied
+        std::vector<std::pair<int16_t, int16_t>> filled;  // by row, for the rows not stale
+        std::vector<uint8_t> stale;                       // by row
+        std::vector<int> stale_rows;
+        int first_stale = 1;
         int rows = -1, cols = -1;
         // The chart's cells into the copy; the first row that changed
         // (rows + 1: none).
         int take(const chart& doc, const written_rows* written);
+        int same_as(const chart& doc, const written_rows* written) const;
+        // The filled parts of the stale rows, worked out.
+        void fill_stale();
     };
     // The hash runs row after row, so it is worked out again from the first
     // row that changed: the hash before row r at r - 1, the whole hash last.

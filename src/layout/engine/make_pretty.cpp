@@ -34,12 +34,15 @@ int run_stages(layout_work& w, stage_time when, int* bottom, int* right) {
     return 1;
 }
 
+// The rows written since the cycle hash last took the chart.
+const written_rows* written_for_hash(const layout_work& w) {
+    return w.changes.everything(change_reader::cycle_hash) ? nullptr : &w.changes.since(change_reader::cycle_hash);
+}
+
 // The hash of the chart's cells, reading again only the rows written since
 // it was last worked out.
 uint64_t cycle_hash(layout_work& w) {
-    const uint64_t h = w.hashes.hash(w.doc, w.changes.everything(change_reader::cycle_hash)
-                                                 ? nullptr
-                                                 : &w.changes.since(change_reader::cycle_hash));
+    const uint64_t h = w.hashes.hash(w.doc, written_for_hash(w));
     w.changes.looked(change_reader::cycle_hash);
     return h;
 }
@@ -97,7 +100,17 @@ int layout_chart(layout_work& w) {
             w.last_end = layout_end::time_limit;
             return 1;
         }
-        cycle_start now = {cycle_hash(w), bottom, right};
+        // The chart the first cycle starts from is hashed only once that
+        // cycle has changed it: a first cycle that leaves every cell as it
+        // was has settled, whatever the hash. Nothing is seen before it to
+        // compare with.
+        cycle_start now = {0, bottom, right};
+        if (w.cycles == 0) {
+            w.hashes.keep_for_hash(w.doc, written_for_hash(w));
+            w.changes.looked(change_reader::cycle_hash);
+        } else {
+            now.cells = cycle_hash(w);
+        }
         if (last_of_loop && (now == *last_of_loop || loop_cycles_left-- <= 0)) {
             w.last_end = layout_end::repeating;
             return 1;
@@ -119,6 +132,13 @@ int layout_chart(layout_work& w) {
         w.changed = 0;
         ++w.cycles;
         if (!run_stages(w, stage_time::each_cycle, &bottom, &right)) return 0;
+        if (w.cycles == 1) {
+            if (w.hashes.same_as_kept_for_hash(w.doc, written_for_hash(w))) {
+                w.last_end = layout_end::settled;
+                return 1;
+            }
+            now.cells = seen.back().cells = w.hashes.kept_hash();
+        }
         // Settled once a whole cycle leaves every cell as it was (a cycle
         // that only shortened connectors leaves the flag clear, yet a
         // second run would go on from its result).

@@ -215,11 +215,15 @@ centred centre_group(layout_work& w, const centring& want, int* extra, int* bott
     return centred::moved;
 }
 
+// The rows written since the walk key last took the chart.
+const written_rows* written_for_key(const layout_work& w) {
+    return w.changes.everything(change_reader::walk_key) ? nullptr : &w.changes.since(change_reader::walk_key);
+}
+
 // The key of the chart's cells (chart_hash.h), reading again only the rows
 // written since it was last worked out.
 uint64_t walk_key(layout_work& w) {
-    const uint64_t key = w.hashes.key(
-        w.doc, w.changes.everything(change_reader::walk_key) ? nullptr : &w.changes.since(change_reader::walk_key));
+    const uint64_t key = w.hashes.key(w.doc, written_for_key(w));
     w.changes.looked(change_reader::walk_key);
     return key;
 }
@@ -230,9 +234,11 @@ int center_under_parents(layout_work& w, int* bottom_limit, int* right_limit) {
     stop_check_at_once(w.watch);
     int rescan = 0, extra = 0, result = 1;
     // The charts this call has made: two moves that undo each other would
-    // otherwise start the walk again for ever. The chart it starts from is
-    // the first.
-    std::vector<uint64_t> made = {walk_key(w)};
+    // otherwise start the walk again for ever. The chart it started from is
+    // kept, and keyed when the first move needs it.
+    w.hashes.keep_for_key(w.doc, written_for_key(w));
+    w.changes.looked(change_reader::walk_key);
+    std::vector<uint64_t> made;
     std::vector<taken_back> given_up;
     for (int k = BOX_TABLE_SLOTS; k >= 1; --k) {
         if (stop_requested(w.watch)) {
@@ -267,6 +273,7 @@ int center_under_parents(layout_work& w, int* bottom_limit, int* right_limit) {
         // box and its line stay where they were.
         if (!kept) given_up.push_back(attempt);
         if (!kept || outcome != centred::moved) continue;
+        if (made.empty()) made.push_back(w.hashes.kept_key());
         uint64_t now = walk_key(w);
         if (std::find(made.begin(), made.end(), now) != made.end()) break;  // back to a chart of this walk
         made.push_back(now);
